@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+
+// Angle arithmetic, line and segment intersection and point–segment distance. Angles are radians,
+// coordinates scene units. Pure functions; they allocate nothing.
+
+// |a − b| as an angle, in [0, π].
+double UhlovaVzdalenost(double a, double b);
+// a − b brought into [−π, π]; when |a − b| > 100 shows "ch" and returns it unwrapped.
+double RozdilUhlu(double a, double b);
+// a + b brought into [−π, π]; when |a + b| > 100 shows "ch" and returns it unwrapped.
+double SoucetUhlu(double a, double b);
+
+// Intersection of the lines (px1, py1) + s·(dx1, dy1) and (px2, py2) + t·(dx2, dy2). Every test
+// against zero is exact. x and y are written only when true is returned.
+inline bool PrusecikPrimek(double& x, double& y, double px1, double py1, double dx1, double dy1,
+                           double px2, double py2, double dx2, double dy2) {
+    if (dx1 == 0 && dx2 == 0) {
+        return false;
+    }
+    if (dy1 == 0 && dy2 == 0) {
+        return false;
+    }
+    if (dx1 == 0) {
+        const double t = (px1 - px2) / dx2;
+        x = px1;
+        y = py2 + t * dy2;
+        return true;
+    }
+    if (dx2 == 0) {
+        const double s = (px2 - px1) / dx1;
+        x = px2;
+        y = py1 + s * dy1;
+        return true;
+    }
+    if (dy1 == 0) {
+        const double t = (py1 - py2) / dy2;
+        y = py1;
+        x = px2 + t * dx2;
+        return true;
+    }
+    if (dy2 == 0) {
+        const double s = (py2 - py1) / dy1;
+        y = py2;
+        x = px1 + s * dx1;
+        return true;
+    }
+    const double q = dx2 / dx1 - dy2 / dy1;
+    if (q == 0) {
+        return false;
+    }
+    const double t = ((py2 - py1) / dy1 + (px1 - px2) / dx1) / q;
+    x = px2 + t * dx2;
+    y = py2 + t * dy2;
+    return true;
+}
+
+// Whether segment A (ax1, ay1)–(ax2, ay2) meets segment B (bx1, by1)–(bx2, by2), end points
+// included, compared exactly. Parallel segments never meet, even when they overlap. x and y receive
+// the intersection of the two lines whenever the lines meet.
+inline bool PrusecikUsecek(double& x, double& y, double ax1, double ay1, double ax2, double ay2,
+                           double bx1, double by1, double bx2, double by2) {
+    if (!PrusecikPrimek(x, y, ax1, ay1, ax2 - ax1, ay2 - ay1, bx1, by1, bx2 - bx1, by2 - by1)) {
+        return false;
+    }
+    return std::min(ax1, ax2) <= x && x <= std::max(ax1, ax2) && std::min(ay1, ay2) <= y &&
+           y <= std::max(ay1, ay2) && std::min(bx1, bx2) <= x && x <= std::max(bx1, bx2) &&
+           std::min(by1, by2) <= y && y <= std::max(by1, by2);
+}
+
+// Distance of P from the segment AB; a segment of zero length is a point.
+double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double bx, double by);

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "Canvas.h"
+#include "uClasses.h"
+#include "uScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Configurations of the three models. Headings are radians; the reference point is the midpoint
+// of the driven axle.
+class TKonfiguraceAuto : public TKonfigurace {
+public:
+    TKonfiguraceAuto() = default;
+    TKonfiguraceAuto(double x0, double y0, double natoceni0)
+        : TKonfigurace(x0, y0), natoceni(natoceni0) {}
+    double natoceni = 0;
+};
+
+class TKonfiguraceDiff : public TKonfigurace {
+public:
+    TKonfiguraceDiff() = default;
+    TKonfiguraceDiff(double x0, double y0, double natoceni0)
+        : TKonfigurace(x0, y0), natoceni(natoceni0) {}
+    double natoceni = 0;
+};
+
+class TKonfiguraceTahac : public TKonfigurace {
+public:
+    TKonfiguraceTahac() = default;
+    TKonfiguraceTahac(double x0, double y0, double natoceni0, double privesu1, double privesu2)
+        : TKonfigurace(x0, y0), natoceni(natoceni0), natoceniPrivesu1(privesu1),
+          natoceniPrivesu2(privesu2) {}
+    double natoceni = 0;          // tractor
+    double natoceniPrivesu1 = 0;  // trailer 1
+    double natoceniPrivesu2 = 0;  // trailer 2
+};
+
+// The robot as every planner sees it. A model owns its actions; it is immutable after
+// construction, so the operations that only read it may run on several threads at once.
+// Configurations passed in must be of the model's own class; they are never modified, and every
+// configuration returned is new and owned by the caller.
+class TModel {
+    std::vector<TAkce> zasoba_; // storage of all actions; never resized, so addresses are stable
+
+public:
+    virtual ~TModel() = default;
+    TModel(const TModel&) = delete;
+    TModel& operator=(const TModel&) = delete;
+
+    const TSeznamAkci akce;     // the action set, in the model's fixed order
+    const TSeznamAkci akceZpet; // entry i is action i run backwards
+
+    virtual void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
+                          double meritko) const = 0;
+    // True when an edge of the body (or a drawbar, or a jack-knife angle) is not admissible.
+    virtual bool Kolize(const TScene& scena, const TKonfigurace& k) const = 0;
+    // Asks for the heading(s) of a robot at (x, y); null when the user cancels.
+    virtual std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
+                                                           double y) const = 0;
+    // Integrates a for doba time units. With kolize true on entry every step is tested against
+    // scena and kolize tells whether any collided; otherwise nothing is tested.
+    virtual std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                                     const TScene* scena, bool& kolize,
+                                                     int doba) const = 0;
+    virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const = 0;
+    virtual std::unique_ptr<TKonfigurace>
+    NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const = 0;
+    virtual double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const = 0;
+    // a and its neighbours in seznam (akce or akceZpet); empty when a is not in seznam.
+    virtual TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const = 0;
+    virtual int VzdalenostAkci(const TAkce* a, const TAkce* b) const = 0;
+    // Distance the reference point travels in one time unit.
+    virtual double DelkaAkce(const TAkce& a) const = 0;
+    virtual bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2,
+                                  double vzdalenost, double uhel, bool presne) const = 0;
+    // Configurations near the ends of the segment p1–p2 (or its midpoint when it is short),
+    // headed along it. A zero-length segment shows a message and yields none.
+    virtual void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
+                                       std::unique_ptr<TKonfigurace>& prvni,
+                                       std::unique_ptr<TKonfigurace>& druha) const = 0;
+    virtual std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const = 0;
+    virtual double NatoceniKonfigurace(const TKonfigurace& k) const = 0;
+
+protected:
+    // The forward list and, index-parallel, the reversed list.
+    TModel(const std::vector<TAkce>& hodnotyAkci, const std::vector<TAkce>& hodnotyZpet);
+};
+
+// The car: front-wheel steering, forwards or backwards at unit speed, 21 steering angles.
+class TAuto final : public TModel {
+public:
+    TAuto();
+
+    const double rozvor = 10;
+    const double zadniPresah = 2;
+    const double delka = 14;
+    const double sirka = 8;
+
+    void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
+                  double meritko) const override;
+    bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
+    std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
+                                                   double y) const override;
+    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                             const TScene* scena, bool& kolize,
+                                             int doba) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                           const TKonfigurace& stred,
+                                                           double r) const override;
+    double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
+    int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
+    double DelkaAkce(const TAkce& a) const override;
+    bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
+                          double uhel, bool presne) const override;
+    void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
+                               std::unique_ptr<TKonfigurace>& prvni,
+                               std::unique_ptr<TKonfigurace>& druha) const override;
+    std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
+    double NatoceniKonfigurace(const TKonfigurace& k) const override;
+
+private:
+    bool KolizeAuta(const TScene& scena, const TKonfiguraceAuto& k) const;
+};
+
+// The differential drive: one axle with two driven wheels, a long body centred on it.
+class TDiff final : public TModel {
+public:
+    TDiff();
+
+    const double rozchod = 8;
+    const double polomerKola = 1;
+    const double zadniPresah = 15;
+    const double delka = 30;
+    const double sirka = 8;
+
+    void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
+                  double meritko) const override;
+    bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
+    std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
+                                                   double y) const override;
+    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                             const TScene* scena, bool& kolize,
+                                             int doba) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                           const TKonfigurace& stred,
+                                                           double r) const override;
+    double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
+    int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
+    double DelkaAkce(const TAkce& a) const override;
+    bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
+                          double uhel, bool presne) const override;
+    void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
+                               std::unique_ptr<TKonfigurace>& prvni,
+                               std::unique_ptr<TKonfigurace>& druha) const override;
+    std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
+    double NatoceniKonfigurace(const TKonfigurace& k) const override;
+
+private:
+    bool KolizeDiff(const TScene& scena, const TKonfiguraceDiff& k) const;
+};
+
+// The tractor with two trailers, each hitched on the axle of the vehicle in front. Forward only.
+class TTahac final : public TModel {
+public:
+    TTahac();
+
+    const double rozvor = 10;
+    const double delkaOje1 = 14;
+    const double delkaOje2 = 14;
+    const double zadniPresah = 2;
+    const double delka = 14;
+    const double sirka = 8;
+    const double zadniPresahPrivesu = 2;
+    const double delkaPrivesu = 10;
+    const double sirkaPrivesu = 8;
+
+    void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
+                  double meritko) const override;
+    bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
+    std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
+                                                   double y) const override;
+    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                             const TScene* scena, bool& kolize,
+                                             int doba) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                           const TKonfigurace& stred,
+                                                           double r) const override;
+    double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
+    int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
+    double DelkaAkce(const TAkce& a) const override;
+    bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
+                          double uhel, bool presne) const override;
+    void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
+                               std::unique_ptr<TKonfigurace>& prvni,
+                               std::unique_ptr<TKonfigurace>& druha) const override;
+    std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
+    double NatoceniKonfigurace(const TKonfigurace& k) const override;
+
+private:
+    bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
+    // The three headings drawn until the jack-knife limits hold.
+    TKonfiguraceTahac NahodnaNatoceni(TBod pozice) const;
+};
+
+// Replays the path's actions from its start and draws every configuration reached, blue and
+// silver by turns per segment. A path without a start draws nothing.
+void VykresliKonfigurace(const TCesta& cesta, TCanvas& obraz, const TModel& model,
+                         double meritko);

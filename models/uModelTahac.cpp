@@ -1,0 +1,195 @@
+#include "uFce.h"
+#include "uModel.h"
+#include "uModelPomoc.h"
+
+#include <cmath>
+#include <numbers>
+
+using namespace model_pomoc;
+
+namespace {
+
+const TKonfiguraceTahac& Tahac(const TKonfigurace& k) {
+    return static_cast<const TKonfiguraceTahac&>(k);
+}
+
+// The car's forward group; smer −1 gives the reversed list.
+std::vector<TAkce> AkceTahace(double smer) {
+    std::vector<TAkce> akce;
+    for (int j = 0; j <= 20; ++j) {
+        akce.push_back({smer, (j - 10) * (std::numbers::pi / 40)});
+    }
+    return akce;
+}
+
+constexpr double mezZalomeni = 1.4;
+
+// The jack-knife angle between two hitched vehicles: the signed wrapped difference, in size.
+double Zalomeni(double a, double b) { return std::fabs(RozdilUhlu(a, b)); }
+
+TBod Posun(TBod p, double delka, double uhel) {
+    return {p.x + delka * std::cos(uhel), p.y + delka * std::sin(uhel)};
+}
+
+// The points and bodies that follow from a configuration.
+struct TTahacTvar {
+    TBod P, A1, A2, F1, F2;
+    TObdelnik tahac, prives1, prives2;
+};
+
+TTahacTvar Tvar(const TTahac& m, const TKonfiguraceTahac& k) {
+    TTahacTvar t;
+    t.P = {k.x, k.y};
+    t.A1 = Posun(t.P, -m.delkaOje1, k.natoceniPrivesu1);
+    t.A2 = Posun(t.A1, -m.delkaOje2, k.natoceniPrivesu2);
+    const double predekPrivesu = m.delkaPrivesu - m.zadniPresahPrivesu;
+    t.F1 = Posun(t.A1, predekPrivesu, k.natoceniPrivesu1);
+    t.F2 = Posun(t.A2, predekPrivesu, k.natoceniPrivesu2);
+    t.tahac = Obdelnik(t.P, k.natoceni, m.zadniPresah, m.delka, m.sirka);
+    t.prives1 = Obdelnik(t.A1, k.natoceniPrivesu1, m.zadniPresahPrivesu, m.delkaPrivesu,
+                         m.sirkaPrivesu);
+    t.prives2 = Obdelnik(t.A2, k.natoceniPrivesu2, m.zadniPresahPrivesu, m.delkaPrivesu,
+                         m.sirkaPrivesu);
+    return t;
+}
+
+} // namespace
+
+TTahac::TTahac() : TModel(AkceTahace(1), AkceTahace(-1)) {}
+
+bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const {
+    const TTahacTvar t = Tvar(*this, k);
+    return KolizeObdelniku(scena, t.tahac) || KolizeObdelniku(scena, t.prives1) ||
+           Zalomeni(k.natoceni, k.natoceniPrivesu1) > mezZalomeni ||
+           KolizeObdelniku(scena, t.prives2) ||
+           Zalomeni(k.natoceniPrivesu1, k.natoceniPrivesu2) > mezZalomeni ||
+           KolizeUsecky(scena, t.F1, t.P) || KolizeUsecky(scena, t.A1, t.F2);
+}
+
+void TTahac::Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva, double meritko) const {
+    const TTahacTvar t = Tvar(*this, Tahac(k));
+    const TZachovejBarvy barvy(obraz);
+    obraz.SetPenColor(BarvaPera(barva));
+    obraz.SetBrushColor(barva);
+    for (const auto& [od, k2] : {std::pair{t.F1, t.P}, std::pair{t.A1, t.F2}}) {
+        const TPoint a = Pixel(od, meritko);
+        const TPoint b = Pixel(k2, meritko);
+        obraz.MoveTo(a.x, a.y);
+        obraz.LineTo(b.x, b.y);
+    }
+    VykresliObdelnik(obraz, t.tahac, meritko);
+    VykresliObdelnik(obraz, t.prives1, meritko);
+    VykresliObdelnik(obraz, t.prives2, meritko);
+}
+
+bool TTahac::Kolize(const TScene& scena, const TKonfigurace& k) const {
+    return KolizeTahace(scena, Tahac(k));
+}
+
+std::unique_ptr<TKonfigurace> TTahac::ZadejKonfiguraci(const std::string& titulek, double x,
+                                                       double y) const {
+    const auto uhly = ZeptejSeNaUhly(
+        titulek, {vyzvaNatoceni, "Natočení přívěsu 1 [rad]:", "Natočení přívěsu 2 [rad]:"});
+    if (!uhly) {
+        return nullptr;
+    }
+    return std::make_unique<TKonfiguraceTahac>(x, y, (*uhly)[0], (*uhly)[1], (*uhly)[2]);
+}
+
+std::unique_ptr<TKonfigurace> TTahac::ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                                 const TScene* scena, bool& kolize,
+                                                 int doba) const {
+    const auto krok = [&](TKonfiguraceTahac& w, double dt) {
+        const double theta = w.natoceni;
+        const double theta1 = w.natoceniPrivesu1;
+        const double theta2 = w.natoceniPrivesu2;
+        const double v = a.u1;
+        w.x += std::cos(theta) * v * dt;
+        w.y += std::sin(theta) * v * dt;
+        w.natoceni = SoucetUhlu(theta, std::tan(a.u2) * v * dt / rozvor);
+        const double ohyb1 = RozdilUhlu(theta, theta1);
+        w.natoceniPrivesu1 = SoucetUhlu(theta1, std::sin(ohyb1) * v * dt / delkaOje1);
+        w.natoceniPrivesu2 = SoucetUhlu(
+            theta2, std::cos(ohyb1) * std::sin(RozdilUhlu(theta1, theta2)) * v * dt / delkaOje2);
+    };
+    const auto koliduje = [this](const TScene& s, const TKonfiguraceTahac& w) {
+        return KolizeTahace(s, w);
+    };
+    return std::make_unique<TKonfiguraceTahac>(
+        Integruj(Tahac(k), doba, scena, kolize, krok, koliduje));
+}
+
+TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice) const {
+    TKonfiguraceTahac k(pozice.x, pozice.y, 0, 0, 0);
+    do {
+        k.natoceni = NahodneNatoceni();
+        k.natoceniPrivesu1 = NahodneNatoceni();
+        k.natoceniPrivesu2 = NahodneNatoceni();
+    } while (!(Zalomeni(k.natoceni, k.natoceniPrivesu1) < mezZalomeni &&
+               Zalomeni(k.natoceniPrivesu1, k.natoceniPrivesu2) < mezZalomeni));
+    return k;
+}
+
+std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfigurace(const TScene& scena) const {
+    return std::make_unique<TKonfiguraceTahac>(NahodnaNatoceni(NahodnaPozice(scena)));
+}
+
+std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                               const TKonfigurace& stred,
+                                                               double r) const {
+    return std::make_unique<TKonfiguraceTahac>(
+        NahodnaNatoceni(PoziceVOkoli(scena, {stred.x, stred.y}, r)));
+}
+
+double TTahac::Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const {
+    const TKonfiguraceTahac& a = Tahac(k1);
+    const TKonfiguraceTahac& b = Tahac(k2);
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    const double d0 = RozdilUhlu(a.natoceni, b.natoceni);
+    const double d1 = RozdilUhlu(a.natoceniPrivesu1, b.natoceniPrivesu1);
+    const double d2 = RozdilUhlu(a.natoceniPrivesu2, b.natoceniPrivesu2);
+    return std::sqrt(dx * dx + dy * dy + rozvor * rozvor * (d0 * d0 + d1 * d1 + d2 * d2));
+}
+
+// Bounded by the ends of the list.
+TSeznamAkci TTahac::SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const {
+    return SousedniAkceDle(
+        seznam, a, [](int i, int) { return i > 0 ? i - 1 : -1; },
+        [](int i, int c) { return i < c - 1 ? i + 1 : -1; });
+}
+
+int TTahac::VzdalenostAkci(const TAkce* a, const TAkce* b) const {
+    const auto [i, j] = IndexyAkci(akce, a, b, "Chyba v TAuto.VzdalenostAkci");
+    return std::abs(i - j);
+}
+
+double TTahac::DelkaAkce(const TAkce& a) const { return std::fabs(a.u1); }
+
+// The trailers get a wider tolerance unless presne asks for the same one as the tractor.
+bool TTahac::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
+                              double uhel, bool presne) const {
+    const TKonfiguraceTahac& a = Tahac(k1);
+    const TKonfiguraceTahac& b = Tahac(k2);
+    const double uhel1 = presne ? uhel : 2 * uhel;
+    const double uhel2 = presne ? uhel : 3 * uhel;
+    return ShodaPolohy(a, b, vzdalenost) && UhlovaVzdalenost(a.natoceni, b.natoceni) < uhel &&
+           UhlovaVzdalenost(a.natoceniPrivesu1, b.natoceniPrivesu1) < uhel1 &&
+           UhlovaVzdalenost(a.natoceniPrivesu2, b.natoceniPrivesu2) < uhel2;
+}
+
+void TTahac::NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
+                                   std::unique_ptr<TKonfigurace>& prvni,
+                                   std::unique_ptr<TKonfigurace>& druha) const {
+    KonfiguraceNaUsecce(p1, p2, d, "chyba v TTahac.NovaKonfiguraceUsecka", prvni, druha,
+                        [](TBod p, double smer) {
+                            return std::make_unique<TKonfiguraceTahac>(p.x, p.y, smer, smer,
+                                                                       smer);
+                        });
+}
+
+std::unique_ptr<TKonfigurace> TTahac::KopieKonfigurace(const TKonfigurace& k) const {
+    return std::make_unique<TKonfiguraceTahac>(Tahac(k));
+}
+
+double TTahac::NatoceniKonfigurace(const TKonfigurace& k) const { return Tahac(k).natoceni; }

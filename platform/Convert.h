@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// A real in the general form shown to the user: at most 15 significant digits, the shortest form,
+// a decimal comma ("1,5", "1000", "1E-5"). The one place where numbers become user texts.
+std::string FloatToStr(double v);
+
+// A decimal integer as text.
+std::string IntToStr(long long v);
+
+// A real written with "," as the decimal separator (an exponent is allowed). Leading and trailing
+// blanks are ignored. Raises EConvertError for anything else, a "." included.
+double StrToFloat(const std::string& text);
+
+// A decimal integer that fits 32 bits. Raises EConvertError otherwise.
+int StrToInt(const std::string& text);
+
+// Replaces every "." by ",", as a real-valued field does when it is left.
+std::string TeckyNaCarky(std::string text);
+
+// Fixed-point form x:w:d of the logs: d decimals with ".", right-aligned to at least w characters.
+std::string FloatToStrF(double v, int w, int d);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Errors raised by the platform services. A command that meets one ends, and the window reports it
+// with its general error report; errors found by the planners' own logic are messages instead.
+class EPlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number where one is read.
+class EConvertError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};
+
+// A file that cannot be created, opened, read or written, or is shorter than its records.
+class EInOutError : public EPlatformError {
+public:
+    using EPlatformError::EPlatformError;
+};

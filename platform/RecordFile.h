@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One fixed-size binary record; numbers are stored little-endian at byte offsets.
+class TRecord {
+public:
+    // A record of the given size, all bytes zero.
+    explicit TRecord(std::size_t velikost) : bajty_(velikost) {}
+
+    std::size_t Size() const { return bajty_.size(); }
+    const std::vector<std::uint8_t>& Bytes() const { return bajty_; }
+    std::vector<std::uint8_t>& Bytes() { return bajty_; }
+
+    double GetDouble(std::size_t offset) const;
+    std::int32_t GetInt32(std::size_t offset) const;
+    std::uint32_t GetUInt32(std::size_t offset) const;
+    void PutDouble(std::size_t offset, double v);
+    void PutInt32(std::size_t offset, std::int32_t v);
+    void PutUInt32(std::size_t offset, std::uint32_t v);
+
+private:
+    std::uint64_t Get(std::size_t offset, std::size_t n) const;
+    void Put(std::size_t offset, std::size_t n, std::uint64_t v);
+
+    std::vector<std::uint8_t> bajty_;
+};
+
+// Reads a file of fixed-size records. The file is read whole when opened; bytes after the last
+// whole record are never returned.
+class TRecordReader {
+public:
+    // Raises EInOutError when the file cannot be opened or read.
+    TRecordReader(const std::string& soubor, std::size_t velikostZaznamu);
+
+    // True when fewer than one record's bytes remain.
+    bool Eof() const;
+    // The next record; raises EInOutError at the end of the file.
+    TRecord Read();
+
+private:
+    std::string soubor_;
+    std::size_t velikost_;
+    std::vector<std::uint8_t> obsah_;
+    std::size_t pozice_ = 0;
+};
+
+// Collects records and replaces the file with them at once: a temporary file in the same folder
+// is written and then renamed over the target, so a failed save leaves the old file as it was.
+class TRecordWriter {
+public:
+    TRecordWriter(std::string soubor, std::size_t velikostZaznamu);
+
+    void Write(const TRecord& zaznam);
+    // Writes the file; raises EInOutError, leaving the previous file untouched, when it cannot.
+    void Commit();
+
+private:
+    std::string soubor_;
+    std::size_t velikost_;
+    std::vector<std::uint8_t> obsah_;
+};

@@ -1,0 +1,220 @@
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+#include "uFce.h"
+#include "uScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+// Restores the module-level scale after a test that changes it.
+class SceneTest : public ::testing::Test {
+protected:
+    ~SceneTest() override { meritko = 1.0; }
+    TScriptedUserInterface ui;
+    TScene scena{999, 999};
+};
+
+TEST_F(SceneTest, NovaScenaAHraniceJsouPrekazkou) {
+    EXPECT_EQ(scena.start, (TBod{0, 0}));
+    EXPECT_EQ(scena.cil, (TBod{999, 999}));
+    EXPECT_EQ(scena.zvetseni, 0);
+    EXPECT_TRUE(scena.prekazky.empty());
+    EXPECT_EQ(scena.PocetKolizi({10, 10}, {20, 20}), 0);
+    EXPECT_EQ(scena.PocetKolizi({-5, 10}, {5, 10}), 1);
+    // Along the left border (parallel, not counted) and touching the top border at (0, 0).
+    EXPECT_EQ(scena.PocetKolizi({0, 0}, {0, 50}), 1);
+}
+
+TEST_F(SceneTest, ZvetseniCtverceODeset) {
+    TObs& o = PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.ZvetsiPrekazky(10);
+    EXPECT_EQ(scena.zvetseni, 10);
+    const TBod ocekavano[] = {{92.93, 92.93}, {207.07, 92.93}, {207.07, 207.07}, {92.93, 207.07}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(o.zvetsene[k].x, ocekavano[k].x, 0.005) << k;
+        EXPECT_NEAR(o.zvetsene[k].y, ocekavano[k].y, 0.005) << k;
+    }
+    EXPECT_EQ(o.zvetsene[4], o.zvetsene[0]);
+}
+
+TEST_F(SceneTest, ZvetseniBezOsyUhluMaSmerVen) {
+    // A vertex in the middle of the top edge, and a vertex given twice.
+    TObs& primy = PridejObs(scena, {{100, 100}, {150, 100}, {200, 100}, {200, 200}, {100, 200}});
+    TObs& dvojity = PridejObs(scena, {{300, 100}, {400, 100}, {400, 100}, {400, 200}});
+    scena.ZvetsiPrekazky(10);
+    EXPECT_NEAR(primy.zvetsene[1].x, 150, 1e-9);
+    EXPECT_NEAR(primy.zvetsene[1].y, 90, 1e-9);
+    for (const TObs* o : {&primy, &dvojity}) {
+        for (int k = 0; k < o->pocet; ++k) {
+            EXPECT_TRUE(std::isfinite(o->zvetsene[k].x) && std::isfinite(o->zvetsene[k].y));
+            EXPECT_FALSE(o->ObsahujeBod(o->zvetsene[k], 999)) << k;
+        }
+    }
+    // Both copies of the repeated corner move along its bisector, away from the triangle.
+    EXPECT_EQ(dvojity.zvetsene[1], dvojity.zvetsene[2]);
+    EXPECT_GT(dvojity.zvetsene[1].x, 400);
+    EXPECT_LT(dvojity.zvetsene[1].y, 100);
+}
+
+TEST_F(SceneTest, ZvetseniVnitrnihoRohuZustaneVenku) {
+    // An L shape whose corner at (150, 150) is reflex.
+    TObs& l = PridejObs(scena, {{100, 100}, {200, 100}, {200, 150}, {150, 150}, {150, 200},
+                                {100, 200}});
+    scena.ZvetsiPrekazky(10);
+    for (int k = 0; k < l.pocet; ++k) {
+        EXPECT_FALSE(l.ObsahujeBod(l.zvetsene[k], 999)) << k;
+        EXPECT_EQ(l.PocetPruseciku(l.zvetsene[k], l.zvetsene[k + 1]), 0) << k;
+    }
+    EXPECT_GT(l.zvetsene[3].x, 150);
+    EXPECT_GT(l.zvetsene[3].y, 150);
+}
+
+TEST_F(SceneTest, KolizeBoduPasemAZvetsenim) {
+    PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.ZvetsiPrekazky(10);
+    struct Case {
+        TBod p;
+        bool kolize;
+        bool vPrekazce;
+    };
+    const Case cases[] = {{{5, 500}, true, false},     {{10, 500}, false, false},
+                          {{989, 500}, false, false},  {{989.5, 500}, true, false},
+                          {{500, 5}, true, false},     {{500, 994}, true, false},
+                          {{95, 150}, true, false},    {{150, 150}, true, true},
+                          {{300, 300}, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(scena.KolizeBodu(c.p), c.kolize) << c.p.x << ", " << c.p.y;
+        EXPECT_EQ(scena.BodVPrekazce(c.p), c.vPrekazce) << c.p.x << ", " << c.p.y;
+    }
+}
+
+TEST_F(SceneTest, UseckaPoHraneZvetseneNekoliduje) {
+    TObs& o = PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.ZvetsiPrekazky(10);
+    EXPECT_EQ(o.PocetPrusecikuZvetsene(o.zvetsene[0], o.zvetsene[1]), 0);
+    EXPECT_EQ(o.PocetPrusecikuZvetsene(o.zvetsene[0], o.zvetsene[2]), 0);
+    EXPECT_EQ(o.PocetPrusecikuZvetsene({0, 150}, {300, 150}), 2);
+    // The inner border lies at zvetseni from the scene border.
+    EXPECT_EQ(scena.PocetKoliziZvetsene({5, 500}, {15, 500}), 1);
+    EXPECT_EQ(scena.PocetKoliziZvetsene({15, 500}, {50, 500}), 0);
+    EXPECT_EQ(scena.PocetKoliziZvetsene({50, 150}, {300, 150}), 2);
+    EXPECT_EQ(scena.PocetKolizi({50, 150}, {300, 150}), 2);
+    EXPECT_EQ(scena.PocetKolizi({50, 95}, {300, 95}), 0);
+}
+
+TEST_F(SceneTest, PridejPrekazkuMaloBodu) {
+    const TBod body[] = {{10, 10}, {20, 20}};
+    scena.PridejPrekazku(body);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"chyba - pridani prekazky - malo bodu"});
+    EXPECT_TRUE(scena.prekazky.empty());
+}
+
+TEST_F(SceneTest, PridejPrekazkuPrilisMnohoBodu) {
+    std::vector<TBod> body;
+    for (int i = 0; i < 99; ++i) {
+        body.push_back({500 + 100 * std::cos(i * 0.06), 500 + 100 * std::sin(i * 0.06)});
+    }
+    scena.PridejPrekazku(body);
+    EXPECT_EQ(ui.zpravy,
+              std::vector<std::string>{"chyba - pridani prekazky - prilis mnoho bodu"});
+    EXPECT_TRUE(scena.prekazky.empty());
+    body.pop_back();
+    scena.PridejPrekazku(body);
+    ASSERT_EQ(scena.prekazky.size(), 1U);
+    EXPECT_EQ(scena.prekazky[0]->pocet, 98);
+    scena.ZvetsiPrekazky(5);
+    EXPECT_EQ(scena.PocetVrcholu(), 98);
+}
+
+TEST_F(SceneTest, PridejPrekazkuDeliMeritkem) {
+    meritko = 2;
+    const TBod dobre[] = {{1990, 10}, {1990, 100}, {1900, 100}};
+    scena.PridejPrekazku(dobre);
+    ASSERT_EQ(scena.prekazky.size(), 1U);
+    EXPECT_EQ(scena.prekazky[0]->body[0], (TBod{995, 5}));
+    EXPECT_EQ(scena.prekazky[0]->body[3], (TBod{995, 5})); // the closing copy
+    EXPECT_TRUE(ui.zpravy.empty());
+
+    const TBod spatne[] = {{100, 11}, {2020, 10}, {100, 100}};
+    scena.PridejPrekazku(spatne);
+    EXPECT_EQ(scena.prekazky.size(), 1U);
+    EXPECT_EQ(ui.zpravy,
+              (std::vector<std::string>{"Chyba TScene.PridejPrekazku - prekazku nelze pridat",
+                                        "50, 5,5; 1010, 5; "}));
+}
+
+TEST_F(SceneTest, ObejdiPrekazkuSpodemCtverce) {
+    TObs& o = PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.ZvetsiPrekazky(10);
+    TPoleBodu cesta{};
+    int pocet = -1;
+    o.ObejdiPrekazku({0, 160}, {300, 160}, cesta, pocet);
+    ASSERT_EQ(pocet, 4);
+    const TBod ocekavano[] = {{92.93, 160}, {92.93, 207.07}, {207.07, 207.07}, {207.07, 160}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(cesta[k].x, ocekavano[k].x, 0.005) << k;
+        EXPECT_NEAR(cesta[k].y, ocekavano[k].y, 0.005) << k;
+    }
+    // Above the middle the way over the top is shorter; the other direction reverses the order.
+    o.ObejdiPrekazku({300, 140}, {0, 140}, cesta, pocet);
+    ASSERT_EQ(pocet, 4);
+    EXPECT_NEAR(cesta[1].x, 207.07, 0.005);
+    EXPECT_NEAR(cesta[1].y, 92.93, 0.005);
+    o.ObejdiPrekazku({0, 50}, {300, 50}, cesta, pocet);
+    EXPECT_EQ(pocet, 0);
+}
+
+TEST_F(SceneTest, ObejdiPrekazkuKonciVPrekazceNeobchazi) {
+    TObs& o = PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.ZvetsiPrekazky(10);
+    TPoleBodu cesta{};
+    int pocet = -1;
+    // Enters through one enlarged edge only: the nearest crossing is the same from both ends.
+    o.ObejdiPrekazku({0, 150}, {150, 150}, cesta, pocet);
+    EXPECT_EQ(pocet, 0);
+}
+
+// The bounding-box shortcut gives exactly the counts of the plain edge loop.
+TEST(SceneShortcut, PocetKoliziJakoPrimyVypocet) {
+    const auto scena = GenerujScenu(3, 150);
+    const auto primo = [&](TBod A, TBod B, bool zvetsene) {
+        int n = 0;
+        for (const auto& o : scena->prekazky) {
+            const TPoleBodu& b = zvetsene ? o->zvetsene : o->body;
+            for (int i = 0; i < o->pocet; ++i) {
+                const TBod e1 = b[i];
+                const TBod e2 = b[(i + 1) % o->pocet];
+                if (zvetsene && (e1 == A || e1 == B || e2 == A || e2 == B)) {
+                    continue;
+                }
+                double x = 0;
+                double y = 0;
+                n += PrusecikUsecek(x, y, e1.x, e1.y, e2.x, e2.y, A.x, A.y, B.x, B.y) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    std::mt19937_64 gen(11);
+    std::uniform_real_distribution<double> poloha(-20, 1020);
+    std::uniform_real_distribution<double> delka(-80, 80);
+    TScene prazdna(999, 999);
+    prazdna.ZvetsiPrekazky(scena->zvetseni);
+    for (int i = 0; i < 3000; ++i) {
+        const TBod A{poloha(gen), poloha(gen)};
+        const TBod B{A.x + delka(gen), A.y + delka(gen)};
+        ASSERT_EQ(scena->PocetKolizi(A, B), primo(A, B, false) + prazdna.PocetKolizi(A, B));
+        ASSERT_EQ(scena->PocetKoliziZvetsene(A, B),
+                  primo(A, B, true) + prazdna.PocetKoliziZvetsene(A, B));
+    }
+    // Segments between enlarged vertices exercise the skip of shared end points.
+    const TObs& o = *scena->prekazky[0];
+    ASSERT_EQ(scena->PocetKoliziZvetsene(o.zvetsene[0], o.zvetsene[2]),
+              primo(o.zvetsene[0], o.zvetsene[2], true) +
+                  prazdna.PocetKoliziZvetsene(o.zvetsene[0], o.zvetsene[2]));
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "SceneBuilders.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+TObs& PridejObs(TScene& scena, const std::vector<TBod>& vrcholy) {
+    scena.prekazky.push_back(std::make_unique<TObs>(vrcholy));
+    return *scena.prekazky.back();
+}
+
+TObs& PridejObdelnik(TScene& scena, double x1, double y1, double x2, double y2) {
+    return PridejObs(scena, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+}
+
+std::unique_ptr<TScene> GenerujScenu(std::uint64_t seed, int pocet) {
+    auto scena = std::make_unique<TScene>(999, 999);
+    std::mt19937_64 gen(seed);
+    std::uniform_real_distribution<double> poloha(40, 960);
+    std::uniform_real_distribution<double> velikost(8, 30);
+    std::uniform_real_distribution<double> uhel(0, std::numbers::pi);
+    for (int i = 0; i < pocet; ++i) {
+        const TBod s{poloha(gen), poloha(gen)};
+        const double a = velikost(gen);
+        const double b = velikost(gen);
+        const double fi = uhel(gen);
+        const double c = std::cos(fi);
+        const double d = std::sin(fi);
+        const auto bod = [&](double u, double v) {
+            return TBod{s.x + u * c - v * d, s.y + u * d + v * c};
+        };
+        if (i % 3 == 2) {
+            PridejObs(*scena, {bod(-a, -b), bod(a, -b), bod(0, b)});
+        } else {
+            PridejObs(*scena, {bod(-a, -b), bod(a, -b), bod(a, b), bod(-a, b)});
+        }
+    }
+    scena->ZvetsiPrekazky(10);
+    return scena;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "uScene.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Scenes for tests and benchmarks, built without going through the pixel scale.
+
+// Appends an obstacle with the given vertices in scene units.
+TObs& PridejObs(TScene& scena, const std::vector<TBod>& vrcholy);
+// Appends the axis-aligned rectangle [x1, x2] × [y1, y2].
+TObs& PridejObdelnik(TScene& scena, double x1, double y1, double x2, double y2);
+
+// A 999 × 999 scene with about pocet obstacles (rectangles, rotated rectangles and triangles)
+// placed from a seeded generator of its own, so the scene does not depend on the process's one.
+std::unique_ptr<TScene> GenerujScenu(std::uint64_t seed, int pocet);
