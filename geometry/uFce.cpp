@@ -38,9 +38,13 @@ double UhlovaVzdalenost(double a, double b) {
     return std::fabs(c);
 }
 
-double RozdilUhlu(double a, double b) { return ZabalUhel(a - b); }
+double RozdilUhlu(double a, double b) {
+    return ZabalUhel(a - b);
+}
 
-double SoucetUhlu(double a, double b) { return ZabalUhel(a + b); }
+double SoucetUhlu(double a, double b) {
+    return ZabalUhel(a + b);
+}
 
 double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double bx, double by) {
     if (ax == bx && ay == by) {
@@ -53,7 +57,9 @@ double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double
     const double eA = std::sqrt((px - ax) * (px - ax) + (py - ay) * (py - ay));
     const double eB = std::sqrt((px - bx) * (px - bx) + (py - by) * (py - by));
     const double delka = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
-    const auto odvesna = [d](double e) { return e * e - d * d >= 0 ? std::sqrt(e * e - d * d) : 0; };
+    const auto odvesna = [d](double e) {
+        return e * e - d * d >= 0 ? std::sqrt(e * e - d * d) : 0;
+    };
     if (odvesna(eA) > delka || odvesna(eB) > delka) {
         return std::min(eA, eB);
     }

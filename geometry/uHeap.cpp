@@ -73,4 +73,3 @@ TUzel* THeap::ExtractMin() {
     ProbublejDolu(1);
     return r;
 }
-

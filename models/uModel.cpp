@@ -32,8 +32,7 @@ TModel::TModel(const std::vector<TAkce>& hodnotyAkci, const std::vector<TAkce>& 
     : zasoba_(Spoj(hodnotyAkci, hodnotyZpet)), akce(Adresy(zasoba_, 0, hodnotyAkci.size())),
       akceZpet(Adresy(zasoba_, hodnotyAkci.size(), hodnotyZpet.size())) {}
 
-void VykresliKonfigurace(const TCesta& cesta, TCanvas& obraz, const TModel& model,
-                         double meritko) {
+void VykresliKonfigurace(const TCesta& cesta, TCanvas& obraz, const TModel& model, double meritko) {
     if (!cesta.start) {
         return;
     }
@@ -66,7 +65,9 @@ TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, dou
              {predni.x + n.x, predni.y + n.y}}};
 }
 
-bool KolizeUsecky(const TScene& scena, TBod a, TBod b) { return scena.PocetKolizi(a, b) != 0; }
+bool KolizeUsecky(const TScene& scena, TBod a, TBod b) {
+    return scena.PocetKolizi(a, b) != 0;
+}
 
 bool KolizeObdelniku(const TScene& scena, const TObdelnik& o) {
     for (std::size_t i = 0; i < o.size(); ++i) {
@@ -81,7 +82,9 @@ TColor BarvaPera(TColor barva) {
     return barva == clWhite || barva == clSilver ? barva : clBlack;
 }
 
-TPoint Pixel(TBod b, double meritko) { return {NaPixel(b.x, meritko), NaPixel(b.y, meritko)}; }
+TPoint Pixel(TBod b, double meritko) {
+    return {NaPixel(b.x, meritko), NaPixel(b.y, meritko)};
+}
 
 void VykresliObdelnik(TCanvas& obraz, const TObdelnik& o, double meritko) {
     const std::array<TPoint, 4> pixely{Pixel(o[0], meritko), Pixel(o[1], meritko),
@@ -104,7 +107,9 @@ std::pair<int, int> IndexyAkci(const TSeznamAkci& akce, const TAkce* a, const TA
     return {i, j};
 }
 
-double NahodneNatoceni() { return std::numbers::pi - 2 * std::numbers::pi * Random(); }
+double NahodneNatoceni() {
+    return std::numbers::pi - 2 * std::numbers::pi * Random();
+}
 
 TBod NahodnaPozice(const TScene& scena) {
     const double x = Random() * scena.sirka;

@@ -32,9 +32,9 @@ public:
     TKonfiguraceTahac(double x0, double y0, double natoceni0, double privesu1, double privesu2)
         : TKonfigurace(x0, y0), natoceni(natoceni0), natoceniPrivesu1(privesu1),
           natoceniPrivesu2(privesu2) {}
-    double natoceni = 0;          // tractor
-    double natoceniPrivesu1 = 0;  // trailer 1
-    double natoceniPrivesu2 = 0;  // trailer 2
+    double natoceni = 0;         // tractor
+    double natoceniPrivesu1 = 0; // trailer 1
+    double natoceniPrivesu2 = 0; // trailer 2
 };
 
 // The robot as every planner sees it. A model owns its actions; it is immutable after
@@ -73,8 +73,8 @@ public:
     virtual int VzdalenostAkci(const TAkce* a, const TAkce* b) const = 0;
     // Distance the reference point travels in one time unit.
     virtual double DelkaAkce(const TAkce& a) const = 0;
-    virtual bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2,
-                                  double vzdalenost, double uhel, bool presne) const = 0;
+    virtual bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
+                                  double uhel, bool presne) const = 0;
     // Configurations near the ends of the segment p1–p2 (or its midpoint when it is short),
     // headed along it. A zero-length segment shows a message and yields none.
     virtual void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
@@ -212,5 +212,4 @@ private:
 
 // Replays the path's actions from its start and draws every configuration reached, blue and
 // silver by turns per segment. A path without a start draws nothing.
-void VykresliKonfigurace(const TCesta& cesta, TCanvas& obraz, const TModel& model,
-                         double meritko);
+void VykresliKonfigurace(const TCesta& cesta, TCanvas& obraz, const TModel& model, double meritko);

@@ -53,8 +53,7 @@ std::unique_ptr<TKonfigurace> TAuto::ZadejKonfiguraci(const std::string& titulek
 }
 
 std::unique_ptr<TKonfigurace> TAuto::ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                                const TScene* scena, bool& kolize,
-                                                int doba) const {
+                                                const TScene* scena, bool& kolize, int doba) const {
     const auto krok = [&](TKonfiguraceAuto& w, double dt) {
         const double theta = w.natoceni;
         w.x += std::cos(theta) * a.u1 * dt;
@@ -73,9 +72,8 @@ std::unique_ptr<TKonfigurace> TAuto::NahodnaKonfigurace(const TScene& scena) con
     return std::make_unique<TKonfiguraceAuto>(p.x, p.y, NahodneNatoceni());
 }
 
-std::unique_ptr<TKonfigurace> TAuto::NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                              const TKonfigurace& stred,
-                                                              double r) const {
+std::unique_ptr<TKonfigurace>
+TAuto::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const {
     const TBod p = PoziceVOkoli(scena, {stred.x, stred.y}, r);
     return std::make_unique<TKonfiguraceAuto>(p.x, p.y, NahodneNatoceni());
 }
@@ -102,7 +100,9 @@ int TAuto::VzdalenostAkci(const TAkce* a, const TAkce* b) const {
     return std::abs(i - j);
 }
 
-double TAuto::DelkaAkce(const TAkce& a) const { return std::fabs(a.u1); }
+double TAuto::DelkaAkce(const TAkce& a) const {
+    return std::fabs(a.u1);
+}
 
 bool TAuto::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
                              double uhel, bool) const {
@@ -113,14 +113,15 @@ bool TAuto::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, dou
 void TAuto::NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
                                   std::unique_ptr<TKonfigurace>& prvni,
                                   std::unique_ptr<TKonfigurace>& druha) const {
-    KonfiguraceNaUsecce(p1, p2, d, "chyba v TAuto.NovaKonfiguraceUsecka", prvni, druha,
-                        [](TBod p, double smer) {
-                            return std::make_unique<TKonfiguraceAuto>(p.x, p.y, smer);
-                        });
+    KonfiguraceNaUsecce(
+        p1, p2, d, "chyba v TAuto.NovaKonfiguraceUsecka", prvni, druha,
+        [](TBod p, double smer) { return std::make_unique<TKonfiguraceAuto>(p.x, p.y, smer); });
 }
 
 std::unique_ptr<TKonfigurace> TAuto::KopieKonfigurace(const TKonfigurace& k) const {
     return std::make_unique<TKonfiguraceAuto>(Auto(k));
 }
 
-double TAuto::NatoceniKonfigurace(const TKonfigurace& k) const { return Auto(k).natoceni; }
+double TAuto::NatoceniKonfigurace(const TKonfigurace& k) const {
+    return Auto(k).natoceni;
+}

@@ -14,7 +14,8 @@ const TKonfiguraceDiff& Diff(const TKonfigurace& k) {
 
 // Wheel-speed pairs once around the border of the square [−1, 1]²; smer −1 reverses both.
 std::vector<TAkce> AkceDiff(double smer) {
-    const double kruh[8][2] = {{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}};
+    const double kruh[8][2] = {{1, 1},   {1, 0},  {1, -1}, {0, -1},
+                               {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}};
     std::vector<TAkce> akce;
     for (const auto& kola : kruh) {
         akce.push_back({smer * kola[0], smer * kola[1]});
@@ -50,8 +51,7 @@ std::unique_ptr<TKonfigurace> TDiff::ZadejKonfiguraci(const std::string& titulek
 }
 
 std::unique_ptr<TKonfigurace> TDiff::ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                                const TScene* scena, bool& kolize,
-                                                int doba) const {
+                                                const TScene* scena, bool& kolize, int doba) const {
     const double r = polomerKola;
     const auto krok = [&](TKonfiguraceDiff& w, double dt) {
         const double theta = w.natoceni;
@@ -71,9 +71,8 @@ std::unique_ptr<TKonfigurace> TDiff::NahodnaKonfigurace(const TScene& scena) con
     return std::make_unique<TKonfiguraceDiff>(p.x, p.y, NahodneNatoceni());
 }
 
-std::unique_ptr<TKonfigurace> TDiff::NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                              const TKonfigurace& stred,
-                                                              double r) const {
+std::unique_ptr<TKonfigurace>
+TDiff::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const {
     const TBod p = PoziceVOkoli(scena, {stred.x, stred.y}, r);
     return std::make_unique<TKonfiguraceDiff>(p.x, p.y, NahodneNatoceni());
 }
@@ -98,7 +97,9 @@ int TDiff::VzdalenostAkci(const TAkce* a, const TAkce* b) const {
     return d <= 4 ? d : 8 - d;
 }
 
-double TDiff::DelkaAkce(const TAkce& a) const { return std::fabs((a.u1 + a.u2) / 2); }
+double TDiff::DelkaAkce(const TAkce& a) const {
+    return std::fabs((a.u1 + a.u2) / 2);
+}
 
 bool TDiff::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
                              double uhel, bool) const {
@@ -109,14 +110,15 @@ bool TDiff::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, dou
 void TDiff::NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
                                   std::unique_ptr<TKonfigurace>& prvni,
                                   std::unique_ptr<TKonfigurace>& druha) const {
-    KonfiguraceNaUsecce(p1, p2, d, "chyba v TDiff.NovaKonfiguraceUsecka", prvni, druha,
-                        [](TBod p, double smer) {
-                            return std::make_unique<TKonfiguraceDiff>(p.x, p.y, smer);
-                        });
+    KonfiguraceNaUsecce(
+        p1, p2, d, "chyba v TDiff.NovaKonfiguraceUsecka", prvni, druha,
+        [](TBod p, double smer) { return std::make_unique<TKonfiguraceDiff>(p.x, p.y, smer); });
 }
 
 std::unique_ptr<TKonfigurace> TDiff::KopieKonfigurace(const TKonfigurace& k) const {
     return std::make_unique<TKonfiguraceDiff>(Diff(k));
 }
 
-double TDiff::NatoceniKonfigurace(const TKonfigurace& k) const { return Diff(k).natoceni; }
+double TDiff::NatoceniKonfigurace(const TKonfigurace& k) const {
+    return Diff(k).natoceni;
+}

@@ -25,7 +25,9 @@ std::vector<TAkce> AkceTahace(double smer) {
 constexpr double mezZalomeni = 1.4;
 
 // The jack-knife angle between two hitched vehicles: the signed wrapped difference, in size.
-double Zalomeni(double a, double b) { return std::fabs(RozdilUhlu(a, b)); }
+double Zalomeni(double a, double b) {
+    return std::fabs(RozdilUhlu(a, b));
+}
 
 TBod Posun(TBod p, double delka, double uhel) {
     return {p.x + delka * std::cos(uhel), p.y + delka * std::sin(uhel)};
@@ -46,10 +48,10 @@ TTahacTvar Tvar(const TTahac& m, const TKonfiguraceTahac& k) {
     t.F1 = Posun(t.A1, predekPrivesu, k.natoceniPrivesu1);
     t.F2 = Posun(t.A2, predekPrivesu, k.natoceniPrivesu2);
     t.tahac = Obdelnik(t.P, k.natoceni, m.zadniPresah, m.delka, m.sirka);
-    t.prives1 = Obdelnik(t.A1, k.natoceniPrivesu1, m.zadniPresahPrivesu, m.delkaPrivesu,
-                         m.sirkaPrivesu);
-    t.prives2 = Obdelnik(t.A2, k.natoceniPrivesu2, m.zadniPresahPrivesu, m.delkaPrivesu,
-                         m.sirkaPrivesu);
+    t.prives1 =
+        Obdelnik(t.A1, k.natoceniPrivesu1, m.zadniPresahPrivesu, m.delkaPrivesu, m.sirkaPrivesu);
+    t.prives2 =
+        Obdelnik(t.A2, k.natoceniPrivesu2, m.zadniPresahPrivesu, m.delkaPrivesu, m.sirkaPrivesu);
     return t;
 }
 
@@ -134,9 +136,8 @@ std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfigurace(const TScene& scena) co
     return std::make_unique<TKonfiguraceTahac>(NahodnaNatoceni(NahodnaPozice(scena)));
 }
 
-std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                               const TKonfigurace& stred,
-                                                               double r) const {
+std::unique_ptr<TKonfigurace>
+TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const {
     return std::make_unique<TKonfiguraceTahac>(
         NahodnaNatoceni(PoziceVOkoli(scena, {stred.x, stred.y}, r)));
 }
@@ -164,7 +165,9 @@ int TTahac::VzdalenostAkci(const TAkce* a, const TAkce* b) const {
     return std::abs(i - j);
 }
 
-double TTahac::DelkaAkce(const TAkce& a) const { return std::fabs(a.u1); }
+double TTahac::DelkaAkce(const TAkce& a) const {
+    return std::fabs(a.u1);
+}
 
 // The trailers get a wider tolerance unless presne asks for the same one as the tractor.
 bool TTahac::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
@@ -183,8 +186,7 @@ void TTahac::NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p
                                    std::unique_ptr<TKonfigurace>& druha) const {
     KonfiguraceNaUsecce(p1, p2, d, "chyba v TTahac.NovaKonfiguraceUsecka", prvni, druha,
                         [](TBod p, double smer) {
-                            return std::make_unique<TKonfiguraceTahac>(p.x, p.y, smer, smer,
-                                                                       smer);
+                            return std::make_unique<TKonfiguraceTahac>(p.x, p.y, smer, smer, smer);
                         });
 }
 
@@ -192,4 +194,6 @@ std::unique_ptr<TKonfigurace> TTahac::KopieKonfigurace(const TKonfigurace& k) co
     return std::make_unique<TKonfiguraceTahac>(Tahac(k));
 }
 
-double TTahac::NatoceniKonfigurace(const TKonfigurace& k) const { return Tahac(k).natoceni; }
+double TTahac::NatoceniKonfigurace(const TKonfigurace& k) const {
+    return Tahac(k).natoceni;
+}

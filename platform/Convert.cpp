@@ -21,7 +21,9 @@ std::string_view Orizni(std::string_view text) {
     return text;
 }
 
-bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+bool JeCislice(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // [+-] digits [, digits] [(e|E) [+-] digits], at least one digit before the exponent.
 bool JeRealneCislo(std::string_view t) {
@@ -96,7 +98,9 @@ std::string FloatToStr(double v) {
     return text;
 }
 
-std::string IntToStr(long long v) { return std::to_string(v); }
+std::string IntToStr(long long v) {
+    return std::to_string(v);
+}
 
 double StrToFloat(const std::string& text) {
     const std::string_view t = Orizni(text);
@@ -134,8 +138,8 @@ std::string TeckyNaCarky(std::string text) {
 std::string FloatToStrF(double v, int w, int d) {
     std::array<char, 400> buf{};
     const int desetinna = std::clamp(d, 0, 30);
-    auto vysledek = std::to_chars(buf.data(), buf.data() + buf.size(), v,
-                                  std::chars_format::fixed, desetinna);
+    auto vysledek =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, desetinna);
     if (vysledek.ec != std::errc()) {
         // Only a huge value with many decimals overflows: fall back to the exponent form.
         vysledek = std::to_chars(buf.data(), buf.data() + buf.size(), v,

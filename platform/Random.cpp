@@ -13,11 +13,13 @@ std::mt19937_64& Generator() {
 } // namespace
 
 void Randomize() {
-    RandSeed(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    RandSeed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void RandSeed(std::uint64_t seed) { Generator().seed(seed); }
+void RandSeed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 double Random() {
     // The top 53 bits make every double of the form k / 2^53, so 1.0 is never reached.

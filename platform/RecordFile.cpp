@@ -49,7 +49,9 @@ void TRecord::PutInt32(std::size_t offset, std::int32_t v) {
     PutUInt32(offset, static_cast<std::uint32_t>(v));
 }
 
-void TRecord::PutUInt32(std::size_t offset, std::uint32_t v) { Put(offset, 4, v); }
+void TRecord::PutUInt32(std::size_t offset, std::uint32_t v) {
+    Put(offset, 4, v);
+}
 
 TRecordReader::TRecordReader(const std::string& soubor, std::size_t velikostZaznamu)
     : soubor_(soubor), velikost_(velikostZaznamu) {
@@ -63,7 +65,9 @@ TRecordReader::TRecordReader(const std::string& soubor, std::size_t velikostZazn
     }
 }
 
-bool TRecordReader::Eof() const { return obsah_.size() - pozice_ < velikost_; }
+bool TRecordReader::Eof() const {
+    return obsah_.size() - pozice_ < velikost_;
+}
 
 TRecord TRecordReader::Read() {
     if (Eof()) {

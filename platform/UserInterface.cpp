@@ -37,4 +37,6 @@ TUserInterface* InstallUserInterface(TUserInterface* ui) {
     return installed.exchange(ui, std::memory_order_acq_rel);
 }
 
-void ShowMessage(const std::string& text) { UserInterface().ShowMessage(text); }
+void ShowMessage(const std::string& text) {
+    UserInterface().ShowMessage(text);
+}

@@ -12,7 +12,9 @@ double meritko = 1.0;
 
 namespace {
 
-double Delka(TBod a, TBod b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double Delka(TBod a, TBod b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 bool Protina(TBod e1, TBod e2, TBod A, TBod B, TBod* prusecik = nullptr) {
     double x = 0;
@@ -212,8 +214,7 @@ void TObs::ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) c
     Objizdka(iA, iB, XA, XB, dopredu < dozadu, &vystup, &pocetVystup);
 }
 
-TScene::TScene(double sirka0, double vyska0)
-    : cil{sirka0, vyska0}, sirka(sirka0), vyska(vyska0) {}
+TScene::TScene(double sirka0, double vyska0) : cil{sirka0, vyska0}, sirka(sirka0), vyska(vyska0) {}
 
 void TScene::PridejPrekazku(std::span<const TBod> body) {
     if (body.size() < 3) {

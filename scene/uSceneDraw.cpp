@@ -2,7 +2,9 @@
 
 namespace {
 
-TPoint Pixel(TBod b) { return {NaPixel(b.x, meritko), NaPixel(b.y, meritko)}; }
+TPoint Pixel(TBod b) {
+    return {NaPixel(b.x, meritko), NaPixel(b.y, meritko)};
+}
 
 void VykresliMnohouhelnik(TCanvas& obraz, const TObs& o) {
     std::array<TPoint, slotuVrcholu> pixely{};

@@ -76,17 +76,17 @@ TEST(PrusecikPrimek, KazdaVetevDavaPrusecik) {
         double x, y;
     };
     const Case cases[] = {
-        {{2, 0, 0, 1, 0, 1, 1, 1}, 2, 3},    // line 1 vertical
-        {{0, 1, 1, 1, 2, 0, 0, 1}, 2, 3},    // line 2 vertical
-        {{0, 3, 1, 0, 0, 1, 1, 1}, 2, 3},    // line 1 horizontal
-        {{0, 1, 1, 1, 0, 3, 1, 0}, 2, 3},    // line 2 horizontal
-        {{0, 0, 1, 1, 0, 10, 1, -1}, 5, 5},  // general
+        {{2, 0, 0, 1, 0, 1, 1, 1}, 2, 3},   // line 1 vertical
+        {{0, 1, 1, 1, 2, 0, 0, 1}, 2, 3},   // line 2 vertical
+        {{0, 3, 1, 0, 0, 1, 1, 1}, 2, 3},   // line 1 horizontal
+        {{0, 1, 1, 1, 0, 3, 1, 0}, 2, 3},   // line 2 horizontal
+        {{0, 0, 1, 1, 0, 10, 1, -1}, 5, 5}, // general
     };
     for (const Case& c : cases) {
         double x = 0;
         double y = 0;
-        ASSERT_TRUE(PrusecikPrimek(x, y, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6],
-                                   c.p[7]));
+        ASSERT_TRUE(
+            PrusecikPrimek(x, y, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7]));
         EXPECT_NEAR(x, c.x, 1e-12);
         EXPECT_NEAR(y, c.y, 1e-12);
     }
@@ -99,19 +99,19 @@ TEST(PrusecikUsecek, DotykKolinearitaKrizeniMinuti) {
         double x, y;
     };
     const Case cases[] = {
-        {{0, 0, 10, 0, 10, 0, 10, 5}, true, 10, 0},    // touching at an end point
-        {{0, 0, 10, 0, 5, 0, 15, 0}, false, 0, 0},     // collinear, overlapping
-        {{0, 0, 10, 10, 0, 10, 10, 0}, true, 5, 5},    // crossing
-        {{0, 0, 4, 4, 5, 0, 10, -5}, false, 0, 0},     // lines meet outside both
-        {{0, 0, 10, 0, 5, -5, 5, 5}, true, 5, 0},      // T crossing
-        {{0, 0, 10, 0, 3, 1, 3, 5}, false, 0, 0},      // stops short of segment A
+        {{0, 0, 10, 0, 10, 0, 10, 5}, true, 10, 0}, // touching at an end point
+        {{0, 0, 10, 0, 5, 0, 15, 0}, false, 0, 0},  // collinear, overlapping
+        {{0, 0, 10, 10, 0, 10, 10, 0}, true, 5, 5}, // crossing
+        {{0, 0, 4, 4, 5, 0, 10, -5}, false, 0, 0},  // lines meet outside both
+        {{0, 0, 10, 0, 5, -5, 5, 5}, true, 5, 0},   // T crossing
+        {{0, 0, 10, 0, 3, 1, 3, 5}, false, 0, 0},   // stops short of segment A
     };
     for (const Case& c : cases) {
         double x = 0;
         double y = 0;
-        EXPECT_EQ(PrusecikUsecek(x, y, c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6],
-                                 c.s[7]),
-                  c.ano);
+        EXPECT_EQ(
+            PrusecikUsecek(x, y, c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7]),
+            c.ano);
         if (c.ano) {
             EXPECT_NEAR(x, c.x, 1e-12);
             EXPECT_NEAR(y, c.y, 1e-12);

@@ -61,9 +61,9 @@ TEST_F(HeapTest, ShrinkNaStejnouHodnotuHlasiANemeniNic) {
     heap->Insert(uzly[1].get());
     heap->Shrink(1, 3);
     heap->Shrink(2, 7.25);
-    EXPECT_EQ(ui.zpravy, (std::vector<std::string>{
-                             "chyba pri volani THeap.Shrink, index = 1 f=3 ad=3",
-                             "chyba pri volani THeap.Shrink, index = 2 f=4,5 ad=7,25"}));
+    EXPECT_EQ(ui.zpravy,
+              (std::vector<std::string>{"chyba pri volani THeap.Shrink, index = 1 f=3 ad=3",
+                                        "chyba pri volani THeap.Shrink, index = 2 f=4,5 ad=7,25"}));
     EXPECT_EQ(uzly[0]->f, 3);
     EXPECT_EQ(uzly[0]->pozice, 1);
     EXPECT_EQ(uzly[1]->f, 4.5);

@@ -1,1 +1,292 @@
+#include "Errors.h"
+#include "ModelFixtures.h"
+#include "Random.h"
+#include "RecordingCanvas.h"
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Druh = TRecordingCanvas::Druh;
+constexpr double pi = std::numbers::pi;
+
+class KazdyModel : public ::testing::TestWithParam<ModelCase> {
+protected:
+    std::unique_ptr<TModel> model = GetParam().vytvor();
+    TScriptedUserInterface ui;
+    TScene scena{999, 999};
+
+    std::unique_ptr<TKonfigurace> K(double x, double y, double uhel) const {
+        return GetParam().konfigurace(x, y, uhel);
+    }
+    const TAkce& Rovne() const { return *model->akce[GetParam().rovneVpred]; }
+};
+
+TEST_P(KazdyModel, DobaNulaVraciKopii) {
+    const auto k = K(100, 200, 0.3);
+    bool kolize = true;
+    const auto vysledek = model->ProvedAkci(*model->akce[1], *k, &scena, kolize, 0);
+    EXPECT_TRUE(StejneKonfigurace(*vysledek, *k));
+    EXPECT_NE(vysledek.get(), k.get());
+    EXPECT_FALSE(kolize);
+}
+
+TEST_P(KazdyModel, BezSceny) {
+    const auto k = K(100, 200, 0);
+    bool kolize = false;
+    const auto vysledek = model->ProvedAkci(Rovne(), *k, nullptr, kolize, 3);
+    EXPECT_NEAR(vysledek->x, 100 + 3 * model->DelkaAkce(Rovne()), 1e-12);
+    EXPECT_FALSE(kolize);
+    kolize = true; // asked to test without a scene: nothing to collide with
+    model->ProvedAkci(Rovne(), *k, nullptr, kolize, 3);
+    EXPECT_FALSE(kolize);
+}
+
+// A speck that the front edge crosses after the first step and covers after the second.
+TEST_P(KazdyModel, KolizeUprostredPohybu) {
+    const double predek = GetParam().predek;
+    const double v = model->DelkaAkce(Rovne());
+    const double x = 100 + predek + v / 2;
+    PridejObdelnik(scena, x - 0.1, 499, x + 0.1, 499.1);
+    const auto k = K(100, 500, 0);
+    bool kolize = true;
+    const auto sTestem = model->ProvedAkci(Rovne(), *k, &scena, kolize, 1);
+    EXPECT_TRUE(kolize);
+    bool bezTestu = false;
+    const auto bez = model->ProvedAkci(Rovne(), *k, &scena, bezTestu, 1);
+    EXPECT_TRUE(StejneKonfigurace(*sTestem, *bez));
+    EXPECT_FALSE(model->Kolize(scena, *bez));
+}
+
+TEST_P(KazdyModel, KolizeHranyAneTelaUvnitr) {
+    PridejObdelnik(scena, 200, 200, 600, 600);
+    EXPECT_TRUE(model->Kolize(scena, *K(200, 400, 0)));  // across the left edge
+    EXPECT_FALSE(model->Kolize(scena, *K(400, 400, 0))); // wholly inside
+    EXPECT_FALSE(model->Kolize(scena, *K(800, 800, 0))); // free
+    EXPECT_TRUE(model->Kolize(scena, *K(1, 500, 0)));    // across the scene border
+}
+
+TEST_P(KazdyModel, VzdalenostAShoda) {
+    const auto a = K(0, 0, pi);
+    const auto b = K(0, 0, -pi);
+    EXPECT_NEAR(model->Vzdalenost(*a, *a), 0, 1e-12);
+    EXPECT_NEAR(model->Vzdalenost(*a, *b), 0, 1e-12);
+    const auto c = K(3, 4, 0.1);
+    const auto d = K(0, 0, -0.1);
+    EXPECT_DOUBLE_EQ(model->Vzdalenost(*c, *d), model->Vzdalenost(*d, *c));
+    EXPECT_GT(model->Vzdalenost(*c, *d), 5);
+    EXPECT_FALSE(model->ShodaKonfiguraci(*K(3, 4, 0), *K(0, 0, 0), 5, 0.1, true));
+    EXPECT_TRUE(model->ShodaKonfiguraci(*K(3, 4, 0), *K(0, 0, 0), 5.0001, 0.1, true));
+    EXPECT_FALSE(model->ShodaKonfiguraci(*K(0, 0, 0.2), *K(0, 0, 0), 1, 0.2, true));
+    EXPECT_TRUE(model->ShodaKonfiguraci(*K(0, 0, pi - 0.05), *K(0, 0, -pi + 0.05), 1, 0.2, true));
+}
+
+TEST_P(KazdyModel, SousedniAkceZeStejnehoSeznamu) {
+    const TAkce* a = model->akceZpet[3];
+    const TSeznamAkci sousede = model->SousedniAkce(model->akceZpet, a);
+    ASSERT_FALSE(sousede.empty());
+    EXPECT_EQ(sousede[0], a);
+    for (const TAkce* s : sousede) {
+        EXPECT_NE(std::find(model->akceZpet.begin(), model->akceZpet.end(), s),
+                  model->akceZpet.end());
+    }
+    EXPECT_TRUE(model->SousedniAkce(model->akce, a).empty());
+    const TAkce cizi{1, 0};
+    EXPECT_TRUE(model->SousedniAkce(model->akce, &cizi).empty());
+}
+
+TEST_P(KazdyModel, AkceZpetJsouObracene) {
+    ASSERT_EQ(model->akce.size(), model->akceZpet.size());
+    for (std::size_t i = 0; i < model->akce.size(); ++i) {
+        EXPECT_EQ(model->akceZpet[i]->u1, -model->akce[i]->u1);
+        EXPECT_NE(model->akceZpet[i], model->akce[i]);
+    }
+}
+
+TEST_P(KazdyModel, NovaKonfiguraceUsecka) {
+    std::unique_ptr<TKonfigurace> prvni;
+    std::unique_ptr<TKonfigurace> druha;
+    // Exactly 3·d: configurations at d and at 2·d.
+    model->NovaKonfiguraceUsecka(*K(0, 0, 1), *K(30, 0, 2), 10, prvni, druha);
+    ASSERT_TRUE(prvni && druha);
+    EXPECT_DOUBLE_EQ(prvni->x, 10);
+    EXPECT_DOUBLE_EQ(druha->x, 20);
+    EXPECT_EQ(model->NatoceniKonfigurace(*prvni), 0);
+    EXPECT_TRUE(StejneKonfigurace(*prvni, *K(10, 0, 0)));
+    // Just below 3·d: the midpoint only.
+    model->NovaKonfiguraceUsecka(*K(0, 0, 0), *K(29.999, 0, 0), 10, prvni, druha);
+    ASSERT_TRUE(prvni);
+    EXPECT_EQ(druha, nullptr);
+    EXPECT_DOUBLE_EQ(prvni->x, 29.999 / 2);
+    // Straight up the screen, and to the left.
+    model->NovaKonfiguraceUsecka(*K(5, 100, 0), *K(5, 0, 0), 10, prvni, druha);
+    EXPECT_EQ(model->NatoceniKonfigurace(*prvni), -pi / 2);
+    EXPECT_DOUBLE_EQ(prvni->y, 90);
+    EXPECT_DOUBLE_EQ(druha->y, 10);
+    model->NovaKonfiguraceUsecka(*K(100, 5, 0), *K(0, 5, 0), 10, prvni, druha);
+    EXPECT_EQ(model->NatoceniKonfigurace(*prvni), pi);
+    model->NovaKonfiguraceUsecka(*K(0, 0, 0), *K(-10, -10, 0), 1, prvni, druha);
+    EXPECT_DOUBLE_EQ(model->NatoceniKonfigurace(*prvni), -3 * pi / 4);
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+TEST_P(KazdyModel, NovaKonfiguraceUseckaNulovaDelka) {
+    std::unique_ptr<TKonfigurace> prvni = K(1, 1, 1);
+    std::unique_ptr<TKonfigurace> druha = K(1, 1, 1);
+    model->NovaKonfiguraceUsecka(*K(7, 7, 0), *K(7, 7, 1), 10, prvni, druha);
+    EXPECT_EQ(ui.zpravy,
+              std::vector<std::string>{"chyba v " + GetParam().trida + ".NovaKonfiguraceUsecka"});
+    EXPECT_EQ(prvni, nullptr);
+    EXPECT_EQ(druha, nullptr);
+}
+
+TEST_P(KazdyModel, KopieANatoceni) {
+    bool kolize = false;
+    // A configuration with distinct trailer headings, for the tractor.
+    const auto k = model->ProvedAkci(*model->akce[0], *K(300, 300, 0.4), nullptr, kolize, 7);
+    const auto kopie = model->KopieKonfigurace(*k);
+    EXPECT_NE(kopie.get(), k.get());
+    EXPECT_TRUE(StejneKonfigurace(*kopie, *k));
+    EXPECT_EQ(model->NatoceniKonfigurace(*K(1, 2, 0.75)), 0.75);
+}
+
+TEST_P(KazdyModel, ZadejKonfiguraciTeckaICarka) {
+    const int otazek = GetParam().trida == "TTahac" ? 3 : 1;
+    for (const char* text : {"1.5", "1,5"}) {
+        for (int i = 0; i < otazek; ++i) {
+            ui.odpovedi.push_back(std::string(text));
+        }
+        const auto k = model->ZadejKonfiguraci("Konfigurace robotu při startu", 10, 20);
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(StejneKonfigurace(*k, *K(10, 20, 1.5)));
+    }
+    ASSERT_EQ(ui.otazky.size(), static_cast<std::size_t>(2 * otazek));
+    EXPECT_EQ(ui.otazky[0].titulek, "Konfigurace robotu při startu");
+    EXPECT_EQ(ui.otazky[0].vyzva, "Natočení robotu [rad]:");
+    EXPECT_EQ(ui.otazky[0].vychozi, "0");
+}
+
+TEST_P(KazdyModel, ZadejKonfiguraciZruseniANecislo) {
+    ui.odpovedi = {std::nullopt};
+    EXPECT_EQ(model->ZadejKonfiguraci("Konfigurace robotu v cíli", 0, 0), nullptr);
+    ui.odpovedi = {"abc", "0", "0"};
+    EXPECT_THROW(model->ZadejKonfiguraci("Konfigurace robotu v cíli", 0, 0), EConvertError);
+}
+
+TEST_P(KazdyModel, VykresliBarvyPera) {
+    TRecordingCanvas obraz;
+    const TColor stetec = obraz.BrushColor();
+    const TColor pero = obraz.PenColor();
+    const struct {
+        TColor barva, pero;
+    } cases[] = {{clWhite, clWhite},  {clSilver, clSilver}, {clBlue, clBlack},
+                 {clYellow, clBlack}, {clGreen, clBlack},   {clGray, clBlack}};
+    for (const auto& c : cases) {
+        obraz.volani.clear();
+        model->Vykresli(obraz, *K(100, 100, 0.3), c.barva, 1.0);
+        ASSERT_FALSE(obraz.Jen(Druh::Polygon).empty());
+        for (const auto& v : obraz.volani) {
+            EXPECT_EQ(v.pero, c.pero);
+            if (v.druh == Druh::Polygon) {
+                EXPECT_EQ(v.stetec, c.barva);
+            }
+        }
+        EXPECT_EQ(obraz.BrushColor(), stetec);
+        EXPECT_EQ(obraz.PenColor(), pero);
+    }
+}
+
+TEST_P(KazdyModel, BilaSmazeModrou) {
+    TRecordingCanvas obraz;
+    const auto k = K(250.5, 100.25, 1.1);
+    model->Vykresli(obraz, *k, clBlue, 1.5);
+    const auto modre = obraz.volani;
+    obraz.volani.clear();
+    model->Vykresli(obraz, *k, clWhite, 1.5);
+    ASSERT_EQ(obraz.volani.size(), modre.size());
+    for (std::size_t i = 0; i < modre.size(); ++i) {
+        EXPECT_EQ(obraz.volani[i].body, modre[i].body); // the same pixels, outline included
+        EXPECT_EQ(obraz.volani[i].pero, clWhite);
+    }
+}
+
+TEST_P(KazdyModel, NahodnaKonfiguracePoradiTahu) {
+    TScene mala(500, 300);
+    RandSeed(99);
+    const double r1 = Random();
+    const double r2 = Random();
+    const double r3 = Random();
+    RandSeed(99);
+    const auto k = model->NahodnaKonfigurace(mala);
+    EXPECT_EQ(k->x, r1 * 500);
+    EXPECT_EQ(k->y, r2 * 300);
+    if (GetParam().trida != "TTahac") {
+        EXPECT_EQ(model->NatoceniKonfigurace(*k), pi - 2 * pi * r3);
+    }
+}
+
+TEST_P(KazdyModel, NahodnaKonfiguraceVOkoli) {
+    TScene mala(500, 300);
+    RandSeed(5);
+    const double r[4] = {Random(), Random(), Random(), Random()};
+    RandSeed(5);
+    const auto stred = K(250, 150, 0);
+    const auto k = model->NahodnaKonfiguraceVOkoli(mala, *stred, 20);
+    EXPECT_EQ(k->x, r[0] < 0.5 ? 250 + r[1] * 20 : 250 - r[1] * 20);
+    EXPECT_EQ(k->y, r[2] < 0.5 ? 150 + r[3] * 20 : 150 - r[3] * 20);
+    // Near a corner only the part of the square inside the scene is drawn.
+    const auto roh = K(1, 299, 0);
+    for (int i = 0; i < 500; ++i) {
+        const auto p = model->NahodnaKonfiguraceVOkoli(mala, *roh, 5);
+        ASSERT_GT(p->x, 0);
+        ASSERT_LT(p->x, 6);
+        ASSERT_GT(p->y, 294);
+        ASSERT_LT(p->y, 300);
+    }
+    // A square that misses the scene's inside does not hang the draw.
+    const auto venku = model->NahodnaKonfiguraceVOkoli(mala, *K(-50, 150, 0), 10);
+    EXPECT_GE(venku->x, 0);
+    EXPECT_LT(venku->x, 500);
+}
+
+TEST_P(KazdyModel, VykresliKonfiguraceModraStribrna) {
+    TCesta cesta;
+    cesta.start = K(100, 100, 0);
+    for (int pocet : {2, 1, 1}) {
+        auto s = std::make_unique<TSegment>();
+        s->akce.assign(static_cast<std::size_t>(pocet), &Rovne());
+        cesta.segmenty.push_back(std::move(s));
+    }
+    TRecordingCanvas obraz;
+    const TColor stetec = obraz.BrushColor();
+    VykresliKonfigurace(cesta, obraz, *model, 1.0);
+    const std::size_t naTeleso = GetParam().trida == "TTahac" ? 3 : 1;
+    const std::vector<TColor> ocekavano{clBlue, clBlue, clBlue, clSilver, clBlue};
+    ASSERT_EQ(obraz.Jen(Druh::Polygon).size(), ocekavano.size() * naTeleso);
+    for (std::size_t i = 0; i < ocekavano.size(); ++i) {
+        EXPECT_EQ(obraz.Jen(Druh::Polygon)[i * naTeleso].stetec, ocekavano[i]) << i;
+    }
+    // The last body drawn stands where four actions have driven the robot.
+    TRecordingCanvas konec;
+    bool kolize = false;
+    model->Vykresli(konec, *model->ProvedAkci(Rovne(), *cesta.start, nullptr, kolize, 4), clBlue,
+                    1.0);
+    EXPECT_EQ(obraz.Jen(Druh::Polygon)[4 * naTeleso].body, konec.Jen(Druh::Polygon)[0].body);
+    EXPECT_EQ(obraz.BrushColor(), stetec);
+
+    cesta.start.reset();
+    obraz.volani.clear();
+    VykresliKonfigurace(cesta, obraz, *model, 1.0);
+    EXPECT_TRUE(obraz.volani.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modely, KazdyModel, ::testing::Values(modelAuto, modelDiff, modelTahac),
+                         [](const auto& info) { return info.param.nazev; });
+
+} // namespace

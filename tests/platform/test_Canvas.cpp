@@ -10,9 +10,9 @@ TEST(NaPixel, ZaokrouhlujePolovinyKSude) {
         double v, meritko;
         int pixel;
     };
-    const Case cases[] = {{2.5, 1, 2},   {3.5, 1, 4},      {-2.5, 1, -2},  {10.5, 1.5, 16},
-                          {20.5, 1.5, 31}, {0.49, 1, 0},   {7, 0.5, 4},    {5, 0.5, 2},
-                          {1e300, 1, 1000000000}, {-1e300, 1, -1000000000}};
+    const Case cases[] = {
+        {2.5, 1, 2},  {3.5, 1, 4}, {-2.5, 1, -2}, {10.5, 1.5, 16},        {20.5, 1.5, 31},
+        {0.49, 1, 0}, {7, 0.5, 4}, {5, 0.5, 2},   {1e300, 1, 1000000000}, {-1e300, 1, -1000000000}};
     for (const Case& c : cases) {
         EXPECT_EQ(NaPixel(c.v, c.meritko), c.pixel) << c.v << " at " << c.meritko;
     }

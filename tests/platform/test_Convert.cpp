@@ -10,10 +10,17 @@ TEST(FloatToStr, ObecnyTvarSDesetinnouCarkou) {
         double v;
         const char* text;
     };
-    const Case cases[] = {{1.5, "1,5"},       {1000, "1000"},          {0, "0"},
-                          {-0.0, "0"},        {0.1 + 0.2, "0,3"},      {-2.25, "-2,25"},
-                          {1e-5, "1E-5"},     {1.5e20, "1,5E20"},      {123456.789, "123456,789"},
-                          {1.0 / 3, "0,333333333333333"},              {0.0001, "0,0001"}};
+    const Case cases[] = {{1.5, "1,5"},
+                          {1000, "1000"},
+                          {0, "0"},
+                          {-0.0, "0"},
+                          {0.1 + 0.2, "0,3"},
+                          {-2.25, "-2,25"},
+                          {1e-5, "1E-5"},
+                          {1.5e20, "1,5E20"},
+                          {123456.789, "123456,789"},
+                          {1.0 / 3, "0,333333333333333"},
+                          {0.0001, "0,0001"}};
     for (const Case& c : cases) {
         EXPECT_EQ(FloatToStr(c.v), c.text);
     }
@@ -40,7 +47,9 @@ TEST(StrToInt, DesitkoveCeleCislo) {
     }
 }
 
-TEST(TeckyNaCarky, NahradiKazdouTecku) { EXPECT_EQ(TeckyNaCarky("1.5.2"), "1,5,2"); }
+TEST(TeckyNaCarky, NahradiKazdouTecku) {
+    EXPECT_EQ(TeckyNaCarky("1.5.2"), "1,5,2");
+}
 
 TEST(FloatToStrF, PevnaCarkaSTeckou) {
     EXPECT_EQ(FloatToStrF(3.14159, 8, 3), "   3.142");

@@ -13,9 +13,10 @@ namespace fs = std::filesystem;
 class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        adresar = fs::temp_directory_path() /
-                  ("travik_record_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        adresar =
+            fs::temp_directory_path() /
+            ("travik_record_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(adresar);
         fs::create_directories(adresar);
     }

@@ -62,8 +62,8 @@ TEST_F(SceneTest, ZvetseniBezOsyUhluMaSmerVen) {
 
 TEST_F(SceneTest, ZvetseniVnitrnihoRohuZustaneVenku) {
     // An L shape whose corner at (150, 150) is reflex.
-    TObs& l = PridejObs(scena, {{100, 100}, {200, 100}, {200, 150}, {150, 150}, {150, 200},
-                                {100, 200}});
+    TObs& l =
+        PridejObs(scena, {{100, 100}, {200, 100}, {200, 150}, {150, 150}, {150, 200}, {100, 200}});
     scena.ZvetsiPrekazky(10);
     for (int k = 0; k < l.pocet; ++k) {
         EXPECT_FALSE(l.ObsahujeBod(l.zvetsene[k], 999)) << k;
@@ -81,11 +81,10 @@ TEST_F(SceneTest, KolizeBoduPasemAZvetsenim) {
         bool kolize;
         bool vPrekazce;
     };
-    const Case cases[] = {{{5, 500}, true, false},     {{10, 500}, false, false},
-                          {{989, 500}, false, false},  {{989.5, 500}, true, false},
-                          {{500, 5}, true, false},     {{500, 994}, true, false},
-                          {{95, 150}, true, false},    {{150, 150}, true, true},
-                          {{300, 300}, false, false}};
+    const Case cases[] = {
+        {{5, 500}, true, false},     {{10, 500}, false, false}, {{989, 500}, false, false},
+        {{989.5, 500}, true, false}, {{500, 5}, true, false},   {{500, 994}, true, false},
+        {{95, 150}, true, false},    {{150, 150}, true, true},  {{300, 300}, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(scena.KolizeBodu(c.p), c.kolize) << c.p.x << ", " << c.p.y;
         EXPECT_EQ(scena.BodVPrekazce(c.p), c.vPrekazce) << c.p.x << ", " << c.p.y;
@@ -119,8 +118,7 @@ TEST_F(SceneTest, PridejPrekazkuPrilisMnohoBodu) {
         body.push_back({500 + 100 * std::cos(i * 0.06), 500 + 100 * std::sin(i * 0.06)});
     }
     scena.PridejPrekazku(body);
-    EXPECT_EQ(ui.zpravy,
-              std::vector<std::string>{"chyba - pridani prekazky - prilis mnoho bodu"});
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"chyba - pridani prekazky - prilis mnoho bodu"});
     EXPECT_TRUE(scena.prekazky.empty());
     body.pop_back();
     scena.PridejPrekazku(body);

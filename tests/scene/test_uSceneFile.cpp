@@ -37,7 +37,8 @@ protected:
     }
     void ZapisBajty(const std::vector<std::uint8_t>& b) const {
         std::ofstream vystup(soubor, std::ios::binary | std::ios::trunc);
-        vystup.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        vystup.write(reinterpret_cast<const char*>(b.data()),
+                     static_cast<std::streamsize>(b.size()));
     }
     // A file of a header and one obstacle record per count, each a small triangle.
     void ZapisSPocty(const std::vector<std::int32_t>& pocty) const {
