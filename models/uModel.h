@@ -88,81 +88,86 @@ protected:
     TModel(const std::vector<TAkce>& hodnotyAkci, const std::vector<TAkce>& hodnotyZpet);
 };
 
+// A model whose body is one rectangle and whose configuration is a position and one heading: the
+// car and the differential drive. They differ in their actions, their step and their rules for
+// neighbouring actions.
+template <class K> class TModelJednohoTelesa : public TModel {
+public:
+    const double zadniPresah; // rear edge to the reference point
+    const double delka;       // body length
+    const double sirka;       // body width
+
+    void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
+                  double meritko) const override;
+    bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
+    std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
+                                                   double y) const override;
+    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                             const TScene* scena, bool& kolize,
+                                             int doba) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                           const TKonfigurace& stred,
+                                                           double r) const override;
+    double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
+                          double uhel, bool presne) const override;
+    void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
+                               std::unique_ptr<TKonfigurace>& prvni,
+                               std::unique_ptr<TKonfigurace>& druha) const override;
+    std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
+    double NatoceniKonfigurace(const TKonfigurace& k) const override;
+
+protected:
+    struct TRozmery {
+        double zadniPresah;
+        double delka;
+        double sirka;
+        double vahaUhlu; // angle weight w of Vzdalenost
+    };
+    TModelJednohoTelesa(const std::vector<TAkce>& hodnotyAkci,
+                        const std::vector<TAkce>& hodnotyZpet, TRozmery rozmery,
+                        const char* jmenoTridy);
+
+    // One Euler step of length dt from the values before it.
+    virtual void Krok(K& w, const TAkce& a, double dt) const = 0;
+
+private:
+    bool KolizeTela(const TScene& scena, const K& k) const;
+
+    double vahaUhlu_;
+    const char* jmenoTridy_;
+};
+
 // The car: front-wheel steering, forwards or backwards at unit speed, 21 steering angles.
-class TAuto final : public TModel {
+class TAuto final : public TModelJednohoTelesa<TKonfiguraceAuto> {
 public:
     TAuto();
 
-    const double rozvor = 10;
-    const double zadniPresah = 2;
-    const double delka = 14;
-    const double sirka = 8;
+    const double rozvor = 10; // wheelbase; also the angle weight
 
-    void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
-                  double meritko) const override;
-    bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
-    std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
-                                                   double y) const override;
-    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                             const TScene* scena, bool& kolize,
-                                             int doba) const override;
-    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
-    std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                           const TKonfigurace& stred,
-                                                           double r) const override;
-    double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
     TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
-    bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
-                          double uhel, bool presne) const override;
-    void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
-                               std::unique_ptr<TKonfigurace>& prvni,
-                               std::unique_ptr<TKonfigurace>& druha) const override;
-    std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
-    double NatoceniKonfigurace(const TKonfigurace& k) const override;
 
-private:
-    bool KolizeAuta(const TScene& scena, const TKonfiguraceAuto& k) const;
+protected:
+    void Krok(TKonfiguraceAuto& w, const TAkce& a, double dt) const override;
 };
 
 // The differential drive: one axle with two driven wheels, a long body centred on it.
-class TDiff final : public TModel {
+class TDiff final : public TModelJednohoTelesa<TKonfiguraceDiff> {
 public:
     TDiff();
 
-    const double rozchod = 8;
-    const double polomerKola = 1;
-    const double zadniPresah = 15;
-    const double delka = 30;
-    const double sirka = 8;
+    const double rozchod = 8;     // distance of the wheels; also the angle weight
+    const double polomerKola = 1; // wheel speed times this is the wheel's ground speed
 
-    void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
-                  double meritko) const override;
-    bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
-    std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
-                                                   double y) const override;
-    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                             const TScene* scena, bool& kolize,
-                                             int doba) const override;
-    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
-    std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                           const TKonfigurace& stred,
-                                                           double r) const override;
-    double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
     TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
-    bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
-                          double uhel, bool presne) const override;
-    void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
-                               std::unique_ptr<TKonfigurace>& prvni,
-                               std::unique_ptr<TKonfigurace>& druha) const override;
-    std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
-    double NatoceniKonfigurace(const TKonfigurace& k) const override;
 
-private:
-    bool KolizeDiff(const TScene& scena, const TKonfiguraceDiff& k) const;
+protected:
+    void Krok(TKonfiguraceDiff& w, const TAkce& a, double dt) const override;
 };
 
 // The tractor with two trailers, each hitched on the axle of the vehicle in front. Forward only.

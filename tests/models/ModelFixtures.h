@@ -2,10 +2,12 @@
 
 #include "uModel.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // What the shared model tests need to know of each model.
 struct ModelCase {
@@ -37,6 +39,16 @@ inline const ModelCase modelDiff{
     "Diff", [] { return std::make_unique<TDiff>(); }, KonfiguraceDiff, "TDiff", 0, 15};
 inline const ModelCase modelTahac{
     "Tahac", [] { return std::make_unique<TTahac>(); }, KonfiguraceTahac, "TTahac", 10, 12};
+
+// The indices in model.akce of the actions SousedniAkce gives for akce[i].
+inline std::vector<int> IndexySousedu(const TModel& model, int i) {
+    std::vector<int> vysledek;
+    for (const TAkce* a : model.SousedniAkce(model.akce, model.akce[static_cast<std::size_t>(i)])) {
+        vysledek.push_back(static_cast<int>(std::find(model.akce.begin(), model.akce.end(), a) -
+                                            model.akce.begin()));
+    }
+    return vysledek;
+}
 
 // Field-by-field equality of two configurations of the same model.
 inline bool StejneKonfigurace(const TKonfigurace& a, const TKonfigurace& b) {

@@ -1,3 +1,4 @@
+#include "ModelFixtures.h"
 #include "ScriptedUserInterface.h"
 #include "uModel.h"
 
@@ -70,15 +71,7 @@ TEST_F(AutoTest, PlnyKruhMaPolomerDeset) {
 }
 
 TEST_F(AutoTest, SousedniAkce) {
-    const auto indexy = [&](int i) {
-        std::vector<int> vysledek;
-        for (const TAkce* a :
-             model.SousedniAkce(model.akce, model.akce[static_cast<std::size_t>(i)])) {
-            vysledek.push_back(static_cast<int>(std::find(model.akce.begin(), model.akce.end(), a) -
-                                                model.akce.begin()));
-        }
-        return vysledek;
-    };
+    const auto indexy = [&](int i) { return IndexySousedu(model, i); };
     EXPECT_EQ(indexy(20), (std::vector<int>{20, 19}));
     EXPECT_EQ(indexy(21), (std::vector<int>{21, 22}));
     EXPECT_EQ(indexy(0), (std::vector<int>{0, 1}));

@@ -1,3 +1,4 @@
+#include "ModelFixtures.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "uModel.h"
@@ -18,10 +19,6 @@ protected:
         bool kolize = false;
         return static_cast<TKonfiguraceDiff&>(
             *model.ProvedAkci(*model.akce[static_cast<std::size_t>(index)], k, nullptr, kolize, 1));
-    }
-    int Index(const TAkce* a) const {
-        return static_cast<int>(std::find(model.akce.begin(), model.akce.end(), a) -
-                                model.akce.begin());
     }
 };
 
@@ -60,14 +57,7 @@ TEST_F(DiffTest, Krok) {
 }
 
 TEST_F(DiffTest, SousedniAkceVKruhu) {
-    const auto indexy = [&](int i) {
-        std::vector<int> vysledek;
-        for (const TAkce* a :
-             model.SousedniAkce(model.akce, model.akce[static_cast<std::size_t>(i)])) {
-            vysledek.push_back(Index(a));
-        }
-        return vysledek;
-    };
+    const auto indexy = [&](int i) { return IndexySousedu(model, i); };
     EXPECT_EQ(indexy(0), (std::vector<int>{0, 7, 1}));
     EXPECT_EQ(indexy(7), (std::vector<int>{7, 6, 0}));
     EXPECT_EQ(indexy(3), (std::vector<int>{3, 2, 4}));

@@ -1,0 +1,111 @@
+#include "uFce.h"
+#include "uModel.h"
+#include "uModelPomoc.h"
+
+#include <cmath>
+
+using namespace model_pomoc;
+
+template <class K>
+TModelJednohoTelesa<K>::TModelJednohoTelesa(const std::vector<TAkce>& hodnotyAkci,
+                                            const std::vector<TAkce>& hodnotyZpet, TRozmery rozmery,
+                                            const char* jmenoTridy)
+    : TModel(hodnotyAkci, hodnotyZpet), zadniPresah(rozmery.zadniPresah), delka(rozmery.delka),
+      sirka(rozmery.sirka), vahaUhlu_(rozmery.vahaUhlu), jmenoTridy_(jmenoTridy) {}
+
+namespace {
+
+template <class K> const K& Telo(const TKonfigurace& k) {
+    return static_cast<const K&>(k);
+}
+
+} // namespace
+
+template <class K> bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k) const {
+    return KolizeObdelniku(scena, Obdelnik({k.x, k.y}, k.natoceni, zadniPresah, delka, sirka));
+}
+
+template <class K>
+void TModelJednohoTelesa<K>::Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
+                                      double meritko) const {
+    const K& t = Telo<K>(k);
+    VykresliTeleso(obraz, Obdelnik({t.x, t.y}, t.natoceni, zadniPresah, delka, sirka), barva,
+                   meritko);
+}
+
+template <class K>
+bool TModelJednohoTelesa<K>::Kolize(const TScene& scena, const TKonfigurace& k) const {
+    return KolizeTela(scena, Telo<K>(k));
+}
+
+template <class K>
+std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std::string& titulek,
+                                                                       double x, double y) const {
+    const auto uhly = ZeptejSeNaUhly(titulek, {vyzvaNatoceni});
+    if (!uhly) {
+        return nullptr;
+    }
+    return std::make_unique<K>(x, y, (*uhly)[0]);
+}
+
+template <class K>
+std::unique_ptr<TKonfigurace>
+TModelJednohoTelesa<K>::ProvedAkci(const TAkce& a, const TKonfigurace& k, const TScene* scena,
+                                   bool& kolize, int doba) const {
+    const auto krok = [&](K& w, double dt) { Krok(w, a, dt); };
+    const auto koliduje = [this](const TScene& s, const K& w) { return KolizeTela(s, w); };
+    return std::make_unique<K>(Integruj(Telo<K>(k), doba, scena, kolize, krok, koliduje));
+}
+
+template <class K>
+std::unique_ptr<TKonfigurace>
+TModelJednohoTelesa<K>::NahodnaKonfigurace(const TScene& scena) const {
+    const TBod p = NahodnaPozice(scena);
+    return std::make_unique<K>(p.x, p.y, NahodneNatoceni());
+}
+
+template <class K>
+std::unique_ptr<TKonfigurace>
+TModelJednohoTelesa<K>::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred,
+                                                 double r) const {
+    const TBod p = PoziceVOkoli(scena, {stred.x, stred.y}, r);
+    return std::make_unique<K>(p.x, p.y, NahodneNatoceni());
+}
+
+template <class K>
+double TModelJednohoTelesa<K>::Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const {
+    const double dx = k1.x - k2.x;
+    const double dy = k1.y - k2.y;
+    const double dfi = vahaUhlu_ * RozdilUhlu(Telo<K>(k1).natoceni, Telo<K>(k2).natoceni);
+    return std::sqrt(dx * dx + dy * dy + dfi * dfi);
+}
+
+// Position and heading only; presne matters for the tractor alone.
+template <class K>
+bool TModelJednohoTelesa<K>::ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2,
+                                              double vzdalenost, double uhel, bool) const {
+    return ShodaPolohy(k1, k2, vzdalenost) &&
+           UhlovaVzdalenost(Telo<K>(k1).natoceni, Telo<K>(k2).natoceni) < uhel;
+}
+
+template <class K>
+void TModelJednohoTelesa<K>::NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2,
+                                                   double d, std::unique_ptr<TKonfigurace>& prvni,
+                                                   std::unique_ptr<TKonfigurace>& druha) const {
+    const std::string zprava = std::string("chyba v ") + jmenoTridy_ + ".NovaKonfiguraceUsecka";
+    KonfiguraceNaUsecce(p1, p2, d, zprava.c_str(), prvni, druha,
+                        [](TBod p, double smer) { return std::make_unique<K>(p.x, p.y, smer); });
+}
+
+template <class K>
+std::unique_ptr<TKonfigurace>
+TModelJednohoTelesa<K>::KopieKonfigurace(const TKonfigurace& k) const {
+    return std::make_unique<K>(Telo<K>(k));
+}
+
+template <class K> double TModelJednohoTelesa<K>::NatoceniKonfigurace(const TKonfigurace& k) const {
+    return Telo<K>(k).natoceni;
+}
+
+template class TModelJednohoTelesa<TKonfiguraceAuto>;
+template class TModelJednohoTelesa<TKonfiguraceDiff>;
