@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -284,6 +285,40 @@ TEST_P(KazdyModel, VykresliKonfiguraceModraStribrna) {
     obraz.volani.clear();
     VykresliKonfigurace(cesta, obraz, *model, 1.0);
     EXPECT_TRUE(obraz.volani.empty());
+}
+
+// The operations the two-thread search calls touch no shared state: two threads over one model
+// and one scene get what one thread gets.
+TEST_P(KazdyModel, DveVlaknaJakoJedno) {
+    const auto hustsi = GenerujScenu(4, 60);
+    const TScene& s = *hustsi;
+    const auto prubeh = [&](std::vector<double>& stopa) {
+        auto k = K(500, 500, 0.5);
+        for (int i = 0; i < 150; ++i) {
+            const TAkce* a = model->akce[static_cast<std::size_t>(i) % model->akce.size()];
+            bool kolize = true;
+            auto dalsi = model->ProvedAkci(*a, *k, &s, kolize, 2);
+            const TSeznamAkci sousede = model->SousedniAkce(model->akce, a);
+            stopa.push_back(dalsi->x + dalsi->y + model->NatoceniKonfigurace(*dalsi));
+            stopa.push_back(model->Vzdalenost(*k, *dalsi) + static_cast<double>(sousede.size()));
+            stopa.push_back(kolize + 2.0 * model->Kolize(s, *dalsi) +
+                            4.0 * model->ShodaKonfiguraci(*k, *dalsi, 3, 0.2, true));
+            if (!kolize) {
+                k = std::move(dalsi);
+            }
+        }
+    };
+    std::vector<double> sama;
+    prubeh(sama);
+    std::vector<double> prvni;
+    std::vector<double> druha;
+    std::thread a([&] { prubeh(prvni); });
+    std::thread b([&] { prubeh(druha); });
+    a.join();
+    b.join();
+    EXPECT_EQ(prvni, sama);
+    EXPECT_EQ(druha, sama);
+    EXPECT_TRUE(ui.zpravy.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modely, KazdyModel, ::testing::Values(modelAuto, modelDiff, modelTahac),
