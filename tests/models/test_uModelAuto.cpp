@@ -1,4 +1,5 @@
 #include "ModelFixtures.h"
+#include "RecordingCanvas.h"
 #include "ScriptedUserInterface.h"
 #include "uModel.h"
 
@@ -114,6 +115,19 @@ TEST_F(AutoTest, TeloOdZadniNapravyDvaDozaduDvanactDopredu) {
     EXPECT_TRUE(model.Kolize(scena, TKonfiguraceAuto{100, 49, 0}));
     EXPECT_FALSE(model.Kolize(scena, TKonfiguraceAuto{99.8, 49, 0})); // front edge passed it
     EXPECT_TRUE(model.Kolize(scena, TKonfiguraceAuto{114, 49, 0}));   // rear edge over it
+}
+
+TEST_F(AutoTest, VykresliRohyVPoradiAZaokrouhleni) {
+    TRecordingCanvas obraz;
+    // Rear centre (98.5, 50), front centre (112.5, 50), n = (0, −1): halves go to even pixels.
+    model.Vykresli(obraz, TKonfiguraceAuto{100.5, 50, 0}, clBlue, 1.0);
+    ASSERT_EQ(obraz.volani.size(), 1U);
+    EXPECT_EQ(obraz.volani[0].body,
+              (std::vector<TPoint>{{98, 46}, {98, 54}, {112, 54}, {112, 46}}));
+    obraz.volani.clear();
+    // Heading down the screen at scale 2: n = (1, 0).
+    model.Vykresli(obraz, TKonfiguraceAuto{10, 10, pi / 2}, clBlue, 2.0);
+    EXPECT_EQ(obraz.volani[0].body, (std::vector<TPoint>{{28, 16}, {12, 16}, {12, 44}, {28, 44}}));
 }
 
 } // namespace
