@@ -36,12 +36,12 @@ class TUzel {
 public:
     virtual ~TUzel() = default;
 
-    const TAkce* akce = nullptr;         // the action that reached the node; null at a root
-    TKonfigurace* konfigurace = nullptr; // the configuration (or point) of the node
-    double f = 0;                        // heap key
-    double g = 0;                        // cost from the start
-    double h = 0;                        // estimate to the goal
-    int pozice = -1;                     // 1-based index in the heap, −1 when not in it
+    const TAkce* akce = nullptr;               // the action that reached the node; null at a root
+    const TKonfigurace* konfigurace = nullptr; // the configuration (or point) of the node
+    double f = 0;                              // heap key
+    double g = 0;                              // cost from the start
+    double h = 0;                              // estimate to the goal
+    int pozice = -1;                           // 1-based index in the heap, −1 when not in it
 };
 
 // One piece of a path: two points, optional intermediate configurations and the actions driven

@@ -1,0 +1,185 @@
+#include "uRRT.h"
+
+#include "Clock.h"
+#include "Random.h"
+#include "UserInterface.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double nekonecno = std::numeric_limits<double>::infinity();
+constexpr double pstCile = 0.05;
+constexpr int davka = 1001;
+constexpr int maxPokusuOblasti = 100001;
+
+// A node's pixel: truncated toward zero, as the tree has always been drawn.
+void NakresliBod(TCanvas& obraz, const TKonfigurace& k, double meritko) {
+    obraz.SetPixel(static_cast<int>(std::trunc(meritko * k.x)),
+                   static_cast<int>(std::trunc(meritko * k.y)), clBlack);
+}
+
+} // namespace
+
+TUzelRRT::TUzelRRT(const TKonfigurace* koren) {
+    konfigurace = koren;
+}
+
+TUzelRRT::TUzelRRT(std::unique_ptr<TKonfigurace> k, TUzelRRT* rodic0, const TAkce* akce0)
+    : rodic(rodic0), vlastni_(std::move(k)) {
+    konfigurace = vlastni_.get();
+    akce = akce0;
+}
+
+TMetodaRRT::TMetodaRRT(const TModel& model0, const TScene& scena0) : scena(scena0), model(model0) {}
+
+TUzelRRT* TMetodaRRT::NejblizsiUzel(const TKonfigurace& k) const {
+    TUzelRRT* nejblizsi = nullptr;
+    double nejmensi = nekonecno;
+    for (const auto& u : uzly) {
+        const double d = model.Vzdalenost(k, *u->konfigurace);
+        if (d < nejmensi || nejblizsi == nullptr) {
+            nejmensi = d;
+            nejblizsi = u.get();
+        }
+    }
+    return nejblizsi;
+}
+
+const TAkce* TMetodaRRT::NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const {
+    double nejlepe = nekonecno;
+    const TAkce* vysledek = nullptr;
+    for (const TAkce* a : model.akce) {
+        bool kolize = true;
+        const auto c = model.ProvedAkci(*a, *uzel.konfigurace, &scena, kolize, dobaAkce);
+        const double d = model.Vzdalenost(*c, cil);
+        if (d < nejlepe && !kolize) {
+            nejlepe = d;
+            vysledek = a;
+        }
+    }
+    return vysledek;
+}
+
+TUzelRRT* TMetodaRRT::Rozsir(const TKonfigurace& s, TCanvas* obraz, double meritko) {
+    TUzelRRT* n = NejblizsiUzel(s);
+    const TAkce* a = NejlepsiAkce(*n, s);
+    if (a == nullptr) {
+        return nullptr;
+    }
+    bool bezTestu = false;
+    auto k = model.ProvedAkci(*a, *n->konfigurace, &scena, bezTestu, dobaAkce);
+    if (obraz != nullptr) {
+        NakresliBod(*obraz, *k, meritko);
+        UserInterface().ProcessMessages();
+    }
+    uzly.push_back(std::make_unique<TUzelRRT>(std::move(k), n, a));
+    return uzly.back().get();
+}
+
+const TKonfigurace& TMetodaRRT::VzorekOblasti(const TKonfigurace& cil, double polomer, double pst) {
+    const double R = Random();
+    if (R < pst) {
+        return cil;
+    }
+    auto s = model.NahodnaKonfigurace(scena);
+    if (R < 0.5) {
+        for (int i = 0; i < maxPokusuOblasti && model.Vzdalenost(*s, cil) > polomer; ++i) {
+            s = model.NahodnaKonfigurace(scena);
+        }
+    }
+    vzorky.push_back(std::move(s));
+    return *vzorky.back();
+}
+
+std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& cil,
+                                                           double deadline) const {
+    const TUzelRRT* q = NejblizsiUzel(cil);
+    const double d = model.Vzdalenost(cil, *q->konfigurace);
+    if (d == 0) {
+        // The tree already stands on the goal: no sample can be nearer, so aim at the goal.
+        return model.KopieKonfigurace(cil);
+    }
+    std::unique_ptr<TKonfigurace> s;
+    do {
+        if (MonotonicNow() > deadline) {
+            return nullptr;
+        }
+        s = model.NahodnaKonfiguraceVOkoli(scena, cil, d);
+    } while (!(model.Vzdalenost(*s, *q->konfigurace) < d));
+    return s;
+}
+
+bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil, TCanvas* obraz,
+                             double meritko, double dobaAkce0, double maxVzdalenostCile,
+                             double maxUhelCile, char varianta0, double casovyLimit) {
+    start = &start0;
+    dobaAkce = static_cast<int>(std::trunc(dobaAkce0));
+    varianta = varianta0;
+    uzly.push_back(std::make_unique<TUzelRRT>(&start0));
+    nejlepsi = uzly.front().get();
+    const double deadline = MonotonicNow() + casovyLimit;
+    const auto vCili = [&](const TUzelRRT& u) {
+        return model.ShodaKonfiguraci(cil, *u.konfigurace, maxVzdalenostCile, maxUhelCile, true);
+    };
+
+    if (varianta == 'R') {
+        double polomer = nekonecno;
+        bool nalezeno = false;
+        while (!nalezeno) {
+            for (int i = 0; i < davka; ++i) {
+                if (MonotonicNow() > deadline) {
+                    return false;
+                }
+                Rozsir(VzorekOblasti(cil, polomer, pstCile), obraz, meritko);
+            }
+            nejlepsi = NejblizsiUzel(cil);
+            polomer = 1.0 * model.Vzdalenost(cil, *nejlepsi->konfigurace);
+            nalezeno = vCili(*nejlepsi);
+        }
+        return nalezeno;
+    }
+
+    while (true) {
+        if (MonotonicNow() > deadline) {
+            return false;
+        }
+        std::unique_ptr<TKonfigurace> vzorek;
+        const TKonfigurace* s = &cil;
+        if (Random() >= pstCile) {
+            vzorek = model.NahodnaKonfigurace(scena);
+            s = vzorek.get();
+        } else if (varianta == 'Z') {
+            vzorek = VzorekPriblizeni(cil, deadline);
+            if (!vzorek) {
+                return false;
+            }
+            s = vzorek.get();
+        }
+        if (TUzelRRT* m = Rozsir(*s, obraz, meritko)) {
+            nejlepsi = m;
+            if (vCili(*m)) {
+                return true;
+            }
+        }
+    }
+}
+
+std::unique_ptr<TCesta> TMetodaRRT::VytvorCestu() const {
+    auto cesta = std::make_unique<TCesta>();
+    cesta->start = model.KopieKonfigurace(*start);
+    auto segment = std::make_unique<TSegment>();
+    const int opakovani = dobaAkce > 1 ? dobaAkce : 1;
+    for (const TUzelRRT* u = nejlepsi; u != nullptr && u->rodic != nullptr; u = u->rodic) {
+        segment->akce.insert(segment->akce.begin(), static_cast<std::size_t>(opakovani), u->akce);
+    }
+    cesta->segmenty.push_back(std::move(segment));
+    return cesta;
+}
+
+void TMetodaRRT::VykresliStrom(TCanvas& obraz, double meritko) const {
+    for (const auto& u : uzly) {
+        NakresliBod(obraz, *u->konfigurace, meritko);
+    }
+}

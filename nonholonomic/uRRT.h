@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Canvas.h"
+#include "uClasses.h"
+#include "uModel.h"
+#include "uScene.h"
+
+#include <memory>
+#include <vector>
+
+// A node of the RRT tree. Every node but the root owns its configuration.
+class TUzelRRT : public TUzel {
+public:
+    explicit TUzelRRT(const TKonfigurace* koren);
+    TUzelRRT(std::unique_ptr<TKonfigurace> k, TUzelRRT* rodic0, const TAkce* akce0);
+
+    TUzelRRT* rodic = nullptr; // null at the root
+
+private:
+    std::unique_ptr<TKonfigurace> vlastni_;
+};
+
+// A rapidly-exploring random tree grown from the start, one model action held dobaAkce time units
+// per edge. One search per object; the model and the scene must outlive it.
+class TMetodaRRT {
+public:
+    TMetodaRRT(const TModel& model, const TScene& scena);
+
+    const TScene& scena;
+    const TModel& model;
+    std::vector<std::unique_ptr<TUzelRRT>> uzly;       // the root first
+    std::vector<std::unique_ptr<TKonfigurace>> vzorky; // samples of the region variant
+    const TKonfigurace* start = nullptr;               // the caller's; must outlive the tree
+    int dobaAkce = 0;
+    char varianta = 'B';
+    TUzelRRT* nejlepsi = nullptr; // the node the path leads to
+
+    // Variants 'B' (goal bias), 'Z' (goal zoom) and 'R' (goal region). With obraz given every new
+    // node is drawn and the window processes its events. casovyLimit is a duration in days.
+    bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
+                     double meritko, double dobaAkce, double maxVzdalenostCile, double maxUhelCile,
+                     char varianta, double casovyLimit);
+    // The path from the start to nejlepsi: one segment, each action dobaAkce times.
+    std::unique_ptr<TCesta> VytvorCestu() const;
+    void VykresliStrom(TCanvas& obraz, double meritko) const;
+    const TKonfigurace& VzorekOblasti(const TKonfigurace& cil, double polomer, double pstCile);
+    // Ties keep the earlier node.
+    TUzelRRT* NejblizsiUzel(const TKonfigurace& k) const;
+    // The collision-free action whose end comes nearest to cil; ties keep the earlier action.
+    const TAkce* NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const;
+
+private:
+    // Grows the tree one edge towards s; returns the new node, or null.
+    TUzelRRT* Rozsir(const TKonfigurace& s, TCanvas* obraz, double meritko);
+    // The sample of the zoom variant; null when the deadline passes while drawing it.
+    std::unique_ptr<TKonfigurace> VzorekPriblizeni(const TKonfigurace& cil, double deadline) const;
+};

@@ -1,0 +1,434 @@
+#include "main.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "Errors.h"
+#include "Random.h"
+#include "UserInterface.h"
+#include "Zalozky.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// The face colour of the window's buttons, behind the scene.
+constexpr TColor barvaPodkladu{240, 240, 240};
+constexpr double nejmensiMeritko = 0.1;
+const QString vlozitPrekazku = QString::fromUtf8("Vložit překážku");
+const QString novaPrekazka = QString::fromUtf8("Nová překážka");
+const std::string filtrSceny = "scena (*.sce)|*.SCE";
+
+} // namespace
+
+TObrazek::TObrazek(QWidget* rodic) : QWidget(rodic), obraz(2000, 2000, QImage::Format_RGB32) {
+    obraz.fill(Qt::white);
+    setFixedSize(obraz.size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TObrazek::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, obraz);
+}
+
+void TObrazek::mousePressEvent(QMouseEvent* udalost) {
+    const QPoint bod = udalost->position().toPoint();
+    emit MouseDown(bod.x(), bod.y());
+}
+
+std::string PridejPriponu(const std::string& jmeno, const std::string& pripona) {
+    const bool ma = jmeno.size() >= pripona.size() &&
+                    jmeno.compare(jmeno.size() - pripona.size(), pripona.size(), pripona) == 0;
+    return ma ? jmeno : jmeno + pripona;
+}
+
+TForm1::~TForm1() {
+    Timer1->stop();
+    // Paths and planners refer to the model's actions and to the scene: they go first.
+    ws.aktualniKonfigurace.reset();
+    ws.predchoziKonfigurace.reset();
+    ws.cestaRRT.reset();
+    ws.metodaRRT.reset();
+    ws.cestaGV.reset();
+    ws.grafViditelnosti.reset();
+}
+
+void TForm1::FormCreate() {
+    ws.scena = std::make_unique<TScene>(999, 999);
+    UkazVelikostSceny();
+    Refresh1Click();
+    ws.model = std::make_unique<TAuto>();
+    Randomize();
+}
+
+void TForm1::Prikaz(const std::function<void()>& telo) {
+    try {
+        telo();
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+}
+
+TForm1::TBehVypoctu::TBehVypoctu(TForm1& okno) : okno_(okno) {
+    if (okno_.bezicichVypoctu_++ == 0) {
+        okno_.NastavBlokovani(true);
+    }
+}
+
+TForm1::TBehVypoctu::~TBehVypoctu() {
+    if (--okno_.bezicichVypoctu_ == 0) {
+        okno_.NastavBlokovani(false);
+    }
+}
+
+void TForm1::NastavBlokovani(bool blokovat) {
+    for (QWidget* w : blokovaneOvladace_) {
+        w->setEnabled(!blokovat);
+    }
+    for (QAction* a : blokovanePolozky_) {
+        a->setEnabled(!blokovat);
+    }
+}
+
+void TForm1::PripojRealnePole(QLineEdit* pole) {
+    // OpravReal: leaving a real-valued field turns every "." into ",".
+    connect(pole, &QLineEdit::editingFinished, this, [pole] {
+        pole->setText(QString::fromStdString(TeckyNaCarky(pole->text().toStdString())));
+    });
+}
+
+void TForm1::UkazVelikostSceny() {
+    StatusBar1[0]->setText(QString::fromStdString(FloatToStr(ws.scena->sirka + 1) + " X " +
+                                                  FloatToStr(ws.scena->vyska + 1)));
+}
+
+void TForm1::UkazDobu(const std::string& text, const std::vector<double>& casy) {
+    std::string zprava = text;
+    for (std::size_t i = 0; i + 1 < casy.size(); i += 2) {
+        zprava += (i > 0 ? " + " : "") + FloatToStr(UplynuleSekundy(casy[i], casy[i + 1]));
+    }
+    StatusBar1[2]->setText(QString::fromStdString(zprava + " s"));
+}
+
+// --- Menu "Scéna" -------------------------------------------------------------------------
+
+void TForm1::NEW1Click() {
+    if (Odmitnout()) {
+        return;
+    }
+    Prikaz([this] {
+        std::string sirka = ws.scena ? FloatToStr(ws.scena->sirka + 1) : "1000";
+        std::string vyska = ws.scena ? FloatToStr(ws.scena->vyska + 1) : "1000";
+        if (!UserInterface().InputQuery("Dimension", "X-axis:", sirka) ||
+            !UserInterface().InputQuery("Dimension", "Y-axis:", vyska)) {
+            return;
+        }
+        const double w = StrToFloat(sirka);
+        const double h = StrToFloat(vyska);
+        NastavScenu(std::make_unique<TScene>(w - 1, h - 1));
+    });
+}
+
+void TForm1::Open1Click() {
+    if (Odmitnout()) {
+        return;
+    }
+    Prikaz([this] {
+        std::string soubor;
+        if (!UserInterface().OpenFileDialog(filtrSceny, soubor)) {
+            return;
+        }
+        // Read first: a file that cannot be read leaves the current scene as it was.
+        NastavScenu(NactiScenu(soubor));
+    });
+}
+
+void TForm1::NastavScenu(std::unique_ptr<TScene> scena) {
+    ZrusPlanovaceSceny();
+    ListBox1->clear();
+    ws.scena = std::move(scena);
+    UkazVelikostSceny();
+    Refresh1Click();
+    TabSheet1Show();
+}
+
+// The planners search a scene they do not own; they go with it. Their paths stay.
+void TForm1::ZrusPlanovaceSceny() {
+    ws.grafViditelnosti.reset();
+    ws.metodaRRT.reset();
+}
+
+void TForm1::Save1Click() {
+    if (!ws.scena) {
+        return;
+    }
+    Prikaz([this] {
+        std::string soubor;
+        if (!UserInterface().SaveFileDialog(filtrSceny, soubor)) {
+            return;
+        }
+        soubor = PridejPriponu(soubor, ".sce");
+        if (std::filesystem::exists(soubor)) {
+            const std::string jmeno = std::filesystem::path(soubor).filename().string();
+            if (!UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?")) {
+                return;
+            }
+        }
+        ws.scena->Uloz(soubor);
+    });
+}
+
+void TForm1::CloseScene1Click() {
+    if (Odmitnout() || !ws.scena) {
+        return;
+    }
+    ZrusPlanovaceSceny();
+    ws.scena.reset();
+    ListBox1->clear();
+    Refresh1Click();
+}
+
+// --- Menu "Zobrazení" ---------------------------------------------------------------------
+
+void TForm1::Refresh1Click() {
+    TCanvas& c = Canvas();
+    const TColor stetec = c.BrushColor();
+    c.SetBrushColor(barvaPodkladu);
+    c.FillRect(0, 0, Image1->obraz.width(), Image1->obraz.height());
+    if (ws.scena) {
+        c.SetBrushColor(clWhite);
+        c.FillRect(0, 0, NaPixel(ws.scena->sirka, meritko), NaPixel(ws.scena->vyska, meritko));
+        ws.scena->Vykresli(c, Vykreslzvets1->isChecked());
+        StatusBar1[1]->setText(QString::fromStdString("Měřítko: " + FloatToStr(meritko)));
+    }
+    c.SetBrushColor(stetec);
+}
+
+void TForm1::Zoom1Click() {
+    meritko += 0.1;
+    Refresh1Click();
+}
+
+// The scale never drops to zero or below: drawing multiplies and clicks divide by it.
+void TForm1::Zoom2Click() {
+    meritko = std::max(meritko - 0.1, nejmensiMeritko);
+    Refresh1Click();
+}
+
+std::string TForm1::JmenoSnimku(double cas) const {
+    const double denniDoba = cas - std::floor(cas);
+    return "_snapshot__" + IntToStr(static_cast<long long>(std::trunc(denniDoba * 1000000))) +
+           ".bmp";
+}
+
+void TForm1::Savescreen1Click() {
+    Prikaz([this] {
+        const std::string soubor = JmenoSnimku(Now());
+        if (!Image1->obraz.save(QString::fromStdString(soubor), "BMP")) {
+            throw EInOutError("Soubor nelze zapsat: " + soubor);
+        }
+    });
+}
+
+// --- "Překážky" ---------------------------------------------------------------------------
+
+void TForm1::TabSheet1Show() {
+    ListBox1->clear();
+    if (!ws.scena) {
+        return;
+    }
+    for (std::size_t i = 0; i < ws.scena->prekazky.size(); ++i) {
+        ListBox1->addItem(QString::fromUtf8("Překážka č. ") + QString::number(i));
+    }
+}
+
+void TForm1::ListBox1Click() {
+    if (!ws.scena) {
+        return;
+    }
+    Refresh1Click();
+    ws.scena->VykresliPrekazku(Canvas(), ListBox1->currentRow());
+}
+
+void TForm1::btObsDelClick() {
+    const int vybrana = ListBox1->currentRow();
+    if (Odmitnout() || !ws.scena || vybrana < 0 ||
+        vybrana >= static_cast<int>(ws.scena->prekazky.size())) {
+        return;
+    }
+    ws.scena->prekazky.erase(ws.scena->prekazky.begin() + vybrana);
+    TabSheet1Show();
+    Refresh1Click();
+}
+
+void TForm1::btObsNewClick() {
+    if (btObsNew->text() != vlozitPrekazku) {
+        btObsNew->setText(vlozitPrekazku);
+        return;
+    }
+    if (Odmitnout()) {
+        return;
+    }
+    btObsNew->setText(novaPrekazka);
+    const int pocet = ws.pocetZadanychBodu;
+    ws.pocetZadanychBodu = 0;
+    if (pocet < 3) {
+        ShowMessage("Překážka nebyla přidána");
+        return;
+    }
+    if (!ws.scena) {
+        return;
+    }
+    ws.scena->PridejPrekazku(
+        std::span<const TBod>(ws.zadaneBody.data(), static_cast<std::size_t>(pocet)));
+    Refresh1Click();
+    TabSheet1Show();
+}
+
+void TForm1::VykresliZadaneBody() {
+    for (int j = 0; j + 1 < ws.pocetZadanychBodu; ++j) {
+        const TBod a = ws.zadaneBody[static_cast<std::size_t>(j)];
+        const TBod b = ws.zadaneBody[static_cast<std::size_t>(j) + 1];
+        Canvas().MoveTo(static_cast<int>(a.x), static_cast<int>(a.y));
+        Canvas().LineTo(static_cast<int>(b.x), static_cast<int>(b.y));
+    }
+}
+
+void TForm1::Image1MouseDown(int x, int y) {
+    if (ws.pocetZadanychBodu >= 100 || !ws.scena) {
+        return;
+    }
+    if (btObsNew->text() == vlozitPrekazku) {
+        Canvas().SetPixel(x, y, clBlack);
+        ws.zadaneBody[static_cast<std::size_t>(ws.pocetZadanychBodu++)] = {double(x), double(y)};
+        VykresliZadaneBody();
+    }
+    const TBod bod{x / meritko, y / meritko};
+    if (!btStart->isEnabled()) {
+        ws.scena->start = bod;
+        btStart->setEnabled(true);
+        Refresh1Click();
+    }
+    if (!btGoal->isEnabled()) {
+        ws.scena->cil = bod;
+        btGoal->setEnabled(true);
+        Refresh1Click();
+    }
+}
+
+// --- "Robot" ------------------------------------------------------------------------------
+
+void TForm1::btStartClick() {
+    btStart->setEnabled(false);
+}
+
+void TForm1::btGoalClick() {
+    btGoal->setEnabled(false);
+}
+
+// Paths and planners hold the old model's actions: they go with it, and so does a replay.
+void TForm1::ZmenModel(std::unique_ptr<TModel> model) {
+    ZastavPrehravani();
+    ws.cestaRRT.reset();
+    ws.metodaRRT.reset();
+    ws.startRRT.reset();
+    ws.cilRRT.reset();
+    ws.model = std::move(model);
+}
+
+void TForm1::RadioButton10Click() {
+    if (!Odmitnout()) {
+        ZmenModel(std::make_unique<TAuto>());
+    }
+}
+
+void TForm1::RadioButton11Click() {
+    if (!Odmitnout()) {
+        ZmenModel(std::make_unique<TTahac>());
+    }
+}
+
+void TForm1::RadioButton12Click() {
+    if (!Odmitnout()) {
+        ZmenModel(std::make_unique<TDiff>());
+    }
+}
+
+void TForm1::ScrollBarxChange(int pozice) {
+    Image1->move(Image1->x() + ws.posunX - 10 * pozice, Image1->y());
+    ws.posunX = 10 * pozice;
+}
+
+void TForm1::ScrollBaryChange(int pozice) {
+    Image1->move(Image1->x(), Image1->y() + ws.posunY - 10 * pozice);
+    ws.posunY = 10 * pozice;
+}
+
+// --- Replay -------------------------------------------------------------------------------
+
+void TForm1::ZastavPrehravani() {
+    Timer1->stop();
+    ws.prochazenaCesta = nullptr;
+    ws.aktualniKonfigurace.reset();
+    ws.predchoziKonfigurace.reset();
+}
+
+void TForm1::ProjdiCestu(const TCesta* cesta) {
+    if (cesta == nullptr || cesta->segmenty.empty() || !cesta->start) {
+        return;
+    }
+    ws.prochazenaCesta = cesta;
+    ws.indexSegmentu = 0;
+    ws.indexAkce = 0;
+    ws.aktualniKonfigurace = ws.model->KopieKonfigurace(*cesta->start);
+    ws.predchoziKonfigurace.reset();
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+    if (!ws.aktualniKonfigurace) {
+        Timer1->stop();
+        return;
+    }
+    const TModel& model = *ws.model;
+    if (ws.predchoziKonfigurace) {
+        model.Vykresli(Canvas(), *ws.predchoziKonfigurace, clWhite, meritko);
+        if (ws.scena) {
+            ws.scena->VykresliStartCil(Canvas());
+        }
+        ws.predchoziKonfigurace.reset();
+    }
+    model.Vykresli(Canvas(), *ws.aktualniKonfigurace, clBlue, meritko);
+    const auto& segmenty = ws.prochazenaCesta->segmenty;
+    // Segments without actions are passed over.
+    while (ws.indexSegmentu < static_cast<int>(segmenty.size()) &&
+           segmenty[static_cast<std::size_t>(ws.indexSegmentu)]->akce.empty()) {
+        ++ws.indexSegmentu;
+    }
+    if (ws.indexSegmentu >= static_cast<int>(segmenty.size())) {
+        ZastavPrehravani();
+        return;
+    }
+    const TSegment& segment = *segmenty[static_cast<std::size_t>(ws.indexSegmentu)];
+    const TAkce& a = *segment.akce[static_cast<std::size_t>(ws.indexAkce)];
+    bool kolize = false;
+    ws.predchoziKonfigurace = std::move(ws.aktualniKonfigurace);
+    ws.aktualniKonfigurace =
+        model.ProvedAkci(a, *ws.predchoziKonfigurace, ws.scena.get(), kolize, 1);
+    if (++ws.indexAkce >= static_cast<int>(segment.akce.size())) {
+        ++ws.indexSegmentu;
+        ws.indexAkce = 0;
+    }
+}

@@ -1,0 +1,235 @@
+#pragma once
+
+#include "QtCanvas.h"
+#include "uClasses.h"
+#include "uGvisib.h"
+#include "uModel.h"
+#include "uRRT.h"
+#include "uScene.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class TZalozky;
+class QTimer;
+
+// The objects that live between two commands of the window.
+struct TPracovniProstor {
+    std::unique_ptr<TScene> scena;
+    std::unique_ptr<TModel> model;
+
+    std::unique_ptr<TGrafViditelnosti> grafViditelnosti;
+    std::unique_ptr<TCesta> cestaGV;
+
+    // The RRT planner keeps references to the start and goal it searched between; they live here
+    // with it and go with it.
+    std::unique_ptr<TMetodaRRT> metodaRRT;
+    std::unique_ptr<TKonfigurace> startRRT;
+    std::unique_ptr<TKonfigurace> cilRRT;
+    std::unique_ptr<TCesta> cestaRRT;
+
+    std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
+    int pocetZadanychBodu = 0;
+
+    const TCesta* prochazenaCesta = nullptr; // the path being replayed; not owned
+    int indexSegmentu = 0;
+    int indexAkce = 0;
+    std::unique_ptr<TKonfigurace> aktualniKonfigurace;
+    std::unique_ptr<TKonfigurace> predchoziKonfigurace;
+
+    int posunX = 0; // how far the picture is shifted, pixels
+    int posunY = 0;
+};
+
+// The 2000 × 2000 picture; clicks are reported in its own pixels.
+class TObrazek final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TObrazek(QWidget* rodic);
+    QImage obraz;
+
+signals:
+    void MouseDown(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* udalost) override;
+    void mousePressEvent(QMouseEvent* udalost) override;
+};
+
+// Appends pripona unless the name already ends with exactly it (case-sensitive).
+std::string PridejPriponu(const std::string& jmeno, const std::string& pripona);
+
+// The main window.
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    TPracovniProstor ws;
+
+    // Menus and their items.
+    QAction* NEW1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* CloseScene1 = nullptr;
+    QAction* Refresh1 = nullptr;
+    QAction* Zoom1 = nullptr;
+    QAction* Zoom2 = nullptr;
+    QAction* Savescreen1 = nullptr;
+    QAction* Vykreslzvets1 = nullptr; // its check mark alone; outlines follow at the next refresh
+
+    // Status bar panels 0, 1 and 2.
+    std::array<QLabel*, 3> StatusBar1{};
+
+    TZalozky* PageControl1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* btObsNew = nullptr;
+    QPushButton* btObsDel = nullptr;
+    QPushButton* btStart = nullptr;
+    QPushButton* btGoal = nullptr;
+    QRadioButton* RadioButton10 = nullptr; // "Auto"
+    QRadioButton* RadioButton11 = nullptr; // "Tahac"
+    QRadioButton* RadioButton12 = nullptr; // "Diferencialni rizeni"
+
+    // "HolR." / "Graf viditelnosti"
+    QLineEdit* Edit5 = nullptr;
+    QRadioButton* RadioButton5 = nullptr; // "Dikstrův algoritmus"
+    QRadioButton* RadioButton6 = nullptr; // "A*"
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QPushButton* Button19 = nullptr;
+
+    // "NeholR." / "RRT"
+    QLineEdit* Edit6 = nullptr;            // "Doba akce:"
+    QLineEdit* Edit7 = nullptr;            // "Max. vzdálenost cíle:", distance
+    QLineEdit* Edit38 = nullptr;           // "Max. vzdálenost cíle:", angle
+    QRadioButton* RadioButton14 = nullptr; // "RRT-GoalBias"
+    QRadioButton* RadioButton15 = nullptr; // "RRT-GoalZoom"
+    QRadioButton* RadioButton16 = nullptr; // "RRT-GoalRegionBiasedConf"
+    QCheckBox* CheckBox3 = nullptr;        // "Zobrazovat vytváření stromu"
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button11 = nullptr;
+
+    QWidget* Panel1 = nullptr;
+    TObrazek* Image1 = nullptr;
+    QScrollBar* ScrollBarx = nullptr;
+    QScrollBar* ScrollBary = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    TCanvas& Canvas() { return *canvas_; }
+    // True while a command that lets the window process events is running.
+    bool ProbihaVypocet() const { return bezicichVypoctu_ > 0; }
+
+    // Start-up: a 999 × 999 scene, the car, a seeded generator.
+    void FormCreate();
+
+    // Menu "Scéna" and "Zobrazení".
+    void NEW1Click();
+    void Open1Click();
+    void Save1Click();
+    void CloseScene1Click();
+    void Refresh1Click();
+    void Zoom1Click();
+    void Zoom2Click();
+    void Savescreen1Click();
+
+    // "Překážky" and "Robot".
+    void TabSheet1Show();
+    void ListBox1Click();
+    void btObsNewClick();
+    void btObsDelClick();
+    void Image1MouseDown(int x, int y);
+    void btStartClick();
+    void btGoalClick();
+    void RadioButton10Click();
+    void RadioButton11Click();
+    void RadioButton12Click();
+    void ScrollBarxChange(int pozice);
+    void ScrollBaryChange(int pozice);
+
+    // "HolR." / "Graf viditelnosti".
+    void Button8Click();
+    void Button18Click();
+    void Button19Click();
+
+    // "NeholR." / "RRT".
+    void Button9Click();
+    void Button3Click();
+    void Button4Click();
+    void Button11Click();
+
+    // Replay of a path, one time unit per tick.
+    void ProjdiCestu(const TCesta* cesta);
+    void Timer1Timer();
+
+    // The name of the snapshot file for the given wall time in days.
+    std::string JmenoSnimku(double cas) const;
+
+    // Marks a run that processes events: until the returned guard ends, the commands that would
+    // destroy the scene, the model or a planner in use are refused and their controls disabled.
+    class TBehVypoctu {
+    public:
+        explicit TBehVypoctu(TForm1& okno);
+        ~TBehVypoctu();
+        TBehVypoctu(const TBehVypoctu&) = delete;
+        TBehVypoctu& operator=(const TBehVypoctu&) = delete;
+
+    private:
+        TForm1& okno_;
+    };
+
+private:
+    void VytvorMenu();
+    void VytvorStavovyRadek();
+    QWidget* VytvorZalozkuPrekazky();
+    QWidget* VytvorZalozkuRobot();
+    QWidget* VytvorZalozkuHolR();
+    QWidget* VytvorZalozkuNeholR();
+    QWidget* VytvorKresliciPanel();
+    void PripojRealnePole(QLineEdit* pole);
+
+    // Runs a command: platform errors end it with the general error report.
+    void Prikaz(const std::function<void()>& telo);
+    // Refuses (true) when a run is in progress.
+    bool Odmitnout() const { return ProbihaVypocet(); }
+    // The common start of a planning command: refused during a run or without a scene; the
+    // replay stops, since the paths it could be showing are about to be replaced.
+    bool ZacniPlanovani();
+    // Asks for the start and goal headings at the scene's points and draws both in blue; false
+    // when the user cancels.
+    bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c);
+    void UkazDobu(const std::string& text, const std::vector<double>& casy);
+
+    void NastavScenu(std::unique_ptr<TScene> scena);
+    void ZrusPlanovaceSceny();
+    void ZmenModel(std::unique_ptr<TModel> model);
+    void ZastavPrehravani();
+    void UkazVelikostSceny();
+    void VykresliZadaneBody();
+    void NastavBlokovani(bool blokovat);
+
+    std::unique_ptr<TQtCanvas> canvas_;
+    int bezicichVypoctu_ = 0;
+    std::vector<QWidget*> blokovaneOvladace_;
+    std::vector<QAction*> blokovanePolozky_;
+};

@@ -1,0 +1,254 @@
+// The window's layout: menus, status bar, the tabs on the left and the drawing panel.
+#include "main.h"
+
+#include "Zalozky.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Tlacitko(const char* titulek, QWidget* rodic) {
+    return new QPushButton(QString::fromUtf8(titulek), rodic);
+}
+
+QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
+    auto* pole = new QLineEdit(QString::fromUtf8(vychozi), rodic);
+    pole->setMaximumWidth(70);
+    return pole;
+}
+
+} // namespace
+
+void TForm1::VytvorMenu() {
+    const auto polozka = [this](QMenu* menu, const char* text, void (TForm1::*handler)()) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* scena = menuBar()->addMenu(QString::fromUtf8("Scéna"));
+    NEW1 = polozka(scena, "Nová...", &TForm1::NEW1Click);
+    Open1 = polozka(scena, "Načíst...", &TForm1::Open1Click);
+    Save1 = polozka(scena, "Uložit...", &TForm1::Save1Click);
+    CloseScene1 = polozka(scena, "Zavřít scénu", &TForm1::CloseScene1Click);
+    QMenu* zobrazeni = menuBar()->addMenu(QString::fromUtf8("Zobrazení"));
+    Refresh1 = polozka(zobrazeni, "Obnovit", &TForm1::Refresh1Click);
+    Zoom1 = polozka(zobrazeni, "Zvětšit +", &TForm1::Zoom1Click);
+    Zoom2 = polozka(zobrazeni, "Zmenšit -", &TForm1::Zoom2Click);
+    Savescreen1 = polozka(zobrazeni, "Vytvoř .bmp", &TForm1::Savescreen1Click);
+    Vykreslzvets1 = zobrazeni->addAction(QString::fromUtf8("Vykreslovat zvětšené překážky"));
+    Vykreslzvets1->setCheckable(true);
+    blokovanePolozky_ = {NEW1, Open1, CloseScene1};
+}
+
+void TForm1::VytvorStavovyRadek() {
+    const int sirky[3] = {100, 100, 0};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(this);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (sirky[i] > 0) {
+            panel->setFixedWidth(sirky[i]);
+            statusBar()->addWidget(panel);
+        } else {
+            statusBar()->addWidget(panel, 1);
+        }
+        StatusBar1[static_cast<std::size_t>(i)] = panel;
+    }
+}
+
+QWidget* TForm1::VytvorZalozkuPrekazky() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    ListBox1 = new QListWidget(stranka);
+    btObsNew = Tlacitko("Nová překážka", stranka);
+    btObsDel = Tlacitko("Odstranit překážku", stranka);
+    sloupec->addWidget(ListBox1, 1);
+    sloupec->addWidget(btObsNew);
+    sloupec->addWidget(btObsDel);
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(btObsNew, &QPushButton::clicked, this, &TForm1::btObsNewClick);
+    connect(btObsDel, &QPushButton::clicked, this, &TForm1::btObsDelClick);
+    return stranka;
+}
+
+QWidget* TForm1::VytvorZalozkuRobot() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* startCil = new QGroupBox(QString::fromUtf8("Start a cíl"), stranka);
+    auto* tlacitka = new QVBoxLayout(startCil);
+    btStart = Tlacitko("Nový start", startCil);
+    btGoal = Tlacitko("Nový cíl", startCil);
+    tlacitka->addWidget(btStart);
+    tlacitka->addWidget(btGoal);
+    auto* robot = new QGroupBox(QString::fromUtf8("Robot"), stranka);
+    auto* volba = new QVBoxLayout(robot);
+    RadioButton10 = new QRadioButton(QString::fromUtf8("Auto"), robot);
+    RadioButton11 = new QRadioButton(QString::fromUtf8("Tahac"), robot);
+    RadioButton12 = new QRadioButton(QString::fromUtf8("Diferencialni rizeni"), robot);
+    RadioButton10->setChecked(true);
+    for (QRadioButton* r : {RadioButton10, RadioButton11, RadioButton12}) {
+        volba->addWidget(r);
+    }
+    sloupec->addWidget(startCil);
+    sloupec->addWidget(robot);
+    sloupec->addStretch(1);
+    connect(btStart, &QPushButton::clicked, this, &TForm1::btStartClick);
+    connect(btGoal, &QPushButton::clicked, this, &TForm1::btGoalClick);
+    connect(RadioButton10, &QRadioButton::clicked, this, &TForm1::RadioButton10Click);
+    connect(RadioButton11, &QRadioButton::clicked, this, &TForm1::RadioButton11Click);
+    connect(RadioButton12, &QRadioButton::clicked, this, &TForm1::RadioButton12Click);
+    return stranka;
+}
+
+QWidget* TForm1::VytvorZalozkuHolR() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* skupina = new QGroupBox(QString::fromUtf8("Graf viditelnosti"), stranka);
+    auto* obsah = new QVBoxLayout(skupina);
+    auto* pole = new QFormLayout;
+    Edit5 = Pole("1", skupina);
+    pole->addRow(QString::fromUtf8("Vzdálenost od překážek:"), Edit5);
+    obsah->addLayout(pole);
+    RadioButton5 = new QRadioButton(QString::fromUtf8("Dikstrův algoritmus"), skupina);
+    RadioButton6 = new QRadioButton(QString::fromUtf8("A*"), skupina);
+    RadioButton6->setChecked(true);
+    obsah->addWidget(RadioButton5);
+    obsah->addWidget(RadioButton6);
+    Button8 = Tlacitko("Hledat cestu", skupina);
+    Button18 = Tlacitko("Zobrazit graf", skupina);
+    Button19 = Tlacitko("Zobrazit cestu", skupina);
+    for (QPushButton* b : {Button8, Button18, Button19}) {
+        obsah->addWidget(b);
+    }
+    sloupec->addWidget(skupina);
+    sloupec->addStretch(1);
+    PripojRealnePole(Edit5);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+    connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
+    return stranka;
+}
+
+QWidget* TForm1::VytvorZalozkuNeholR() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* skupina = new QGroupBox(QString::fromUtf8("RRT"), stranka);
+    auto* obsah = new QVBoxLayout(skupina);
+    auto* pole = new QFormLayout;
+    Edit6 = Pole("5", skupina);
+    pole->addRow(QString::fromUtf8("Doba akce:"), Edit6);
+    Edit7 = Pole("4,5", skupina);
+    Edit38 = Pole("0,3", skupina);
+    auto* cil = new QHBoxLayout;
+    cil->addWidget(Edit7);
+    cil->addWidget(Edit38);
+    pole->addRow(QString::fromUtf8("Max. vzdálenost cíle:"), cil);
+    obsah->addLayout(pole);
+    RadioButton14 = new QRadioButton(QString::fromUtf8("RRT-GoalBias"), skupina);
+    RadioButton15 = new QRadioButton(QString::fromUtf8("RRT-GoalZoom"), skupina);
+    RadioButton16 = new QRadioButton(QString::fromUtf8("RRT-GoalRegionBiasedConf"), skupina);
+    RadioButton14->setChecked(true);
+    CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
+    CheckBox3->setChecked(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RadioButton14, RadioButton15, RadioButton16, CheckBox3}) {
+        obsah->addWidget(w);
+    }
+    Button9 = Tlacitko("Hledat cestu", skupina);
+    Button3 = Tlacitko("Zobrazit strom", skupina);
+    Button4 = Tlacitko("Zobrazit cestu", skupina);
+    Button11 = Tlacitko("Projít cestu", skupina);
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button9, 0, 0);
+    tlacitka->addWidget(Button3, 0, 1);
+    tlacitka->addWidget(Button4, 1, 0);
+    tlacitka->addWidget(Button11, 1, 1);
+    obsah->addLayout(tlacitka);
+    sloupec->addWidget(skupina);
+    sloupec->addStretch(1);
+    PripojRealnePole(Edit7);
+    PripojRealnePole(Edit38);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    return stranka;
+}
+
+QWidget* TForm1::VytvorKresliciPanel() {
+    auto* oblast = new QWidget(this);
+    auto* mrizka = new QGridLayout(oblast);
+    mrizka->setContentsMargins(0, 0, 0, 0);
+    mrizka->setSpacing(0);
+    Panel1 = new QWidget(oblast);
+    Panel1->setAccessibleName(QString::fromUtf8("Vytvořte scénu!"));
+    Image1 = new TObrazek(Panel1);
+    Image1->move(-8, -8);
+    ScrollBarx = new QScrollBar(Qt::Horizontal, oblast);
+    ScrollBary = new QScrollBar(Qt::Vertical, oblast);
+    for (QScrollBar* s : {ScrollBarx, ScrollBary}) {
+        s->setRange(0, 100);
+        s->setPageStep(10);
+    }
+    mrizka->addWidget(Panel1, 0, 0);
+    mrizka->addWidget(ScrollBary, 0, 1);
+    mrizka->addWidget(ScrollBarx, 1, 0);
+    connect(ScrollBarx, &QScrollBar::valueChanged, this, &TForm1::ScrollBarxChange);
+    connect(ScrollBary, &QScrollBar::valueChanged, this, &TForm1::ScrollBaryChange);
+    connect(Image1, &TObrazek::MouseDown, this, &TForm1::Image1MouseDown);
+    return oblast;
+}
+
+TForm1::TForm1() {
+    setWindowTitle(QStringLiteral("Travik"));
+    resize(732, 541);
+    VytvorMenu();
+    VytvorStavovyRadek();
+
+    auto* stred = new QWidget(this);
+    auto* radek = new QHBoxLayout(stred);
+    radek->setContentsMargins(0, 0, 0, 0);
+    radek->setSpacing(0);
+    PageControl1 = new TZalozky(4, stred);
+    PageControl1->setFixedWidth(273);
+    PageControl1->addTab(VytvorZalozkuPrekazky(), QString::fromUtf8("Překážky"));
+    PageControl1->addTab(VytvorZalozkuRobot(), QString::fromUtf8("Robot"));
+    PageControl1->addTab(VytvorZalozkuHolR(), QString::fromUtf8("HolR."));
+    PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
+    for (const char* titulek : {"Trans.", "Příp. graf", "Testy"}) {
+        PageControl1->addTab(new QWidget, QString::fromUtf8(titulek));
+    }
+    connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
+        if (index == 0) {
+            TabSheet1Show();
+        }
+    });
+    radek->addWidget(PageControl1);
+    radek->addWidget(VytvorKresliciPanel(), 1);
+    setCentralWidget(stred);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    blokovaneOvladace_ = {btObsNew,      btObsDel, RadioButton10, RadioButton11,
+                          RadioButton12, Button8,  Button9};
+
+    canvas_ = std::make_unique<TQtCanvas>(Image1->obraz, [this] { Image1->update(); });
+    FormCreate();
+}
