@@ -39,8 +39,10 @@ double Now() {
 }
 
 double MonotonicNow() {
-    return static_cast<double>(ZkratNaMs(std::chrono::steady_clock::now().time_since_epoch())) /
-           msZaDen;
+    // Full resolution: a limit of zero has passed by the next reading.
+    const std::chrono::duration<double, std::ratio<86400>> dny =
+        std::chrono::steady_clock::now().time_since_epoch();
+    return dny.count();
 }
 
 double UplynuleSekundy(double t0, double t1) {

@@ -7,8 +7,8 @@
 // The local wall time, millisecond resolution. For file names and log headers.
 double Now();
 
-// A monotonic clock in days from an arbitrary origin, millisecond resolution. For deadlines and
-// elapsed times, so that changing the system clock neither stops nor prolongs a run.
+// A monotonic clock in days from an arbitrary origin, at the clock's full resolution. For
+// deadlines and elapsed times, so that changing the system clock neither stops nor prolongs a run.
 double MonotonicNow();
 
 // Seconds between two clock readings, rounded to 5 decimal places with halves to even.

@@ -129,6 +129,7 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button11 = nullptr;
+    std::string casovyLimitRRT = "00:00:30"; // the RRT command's time limit
 
     QWidget* Panel1 = nullptr;
     TObrazek* Image1 = nullptr;

@@ -18,9 +18,6 @@ int CtiCele(const QLineEdit* pole) {
     return StrToInt(pole->text().toStdString());
 }
 
-// The time limits of the planners.
-const std::string limitRRT = "00:00:30";
-
 } // namespace
 
 bool TForm1::ZacniPlanovani() {
@@ -112,7 +109,7 @@ void TForm1::Button9Click() {
         const double maxVzdalenost = CtiReal(Edit7);
         const double maxUhel = CtiReal(Edit38);
         const bool kreslit = CheckBox3->isChecked();
-        const double limit = StrToTime(limitRRT);
+        const double limit = StrToTime(casovyLimitRRT);
         bool nalezeno = false;
         const double t0 = MonotonicNow();
         {

@@ -3,6 +3,7 @@
 #include "UserInterface.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,12 @@ public:
     bool SaveFileDialog(const std::string&, std::string& soubor) override {
         return DalsiSoubor(soubor);
     }
-    void ProcessMessages() override { ++zpracovaniUdalosti; }
+    void ProcessMessages() override {
+        ++zpracovaniUdalosti;
+        if (priZpracovaniUdalosti) {
+            priZpracovaniUdalosti();
+        }
+    }
 
     std::vector<std::string> zpravy;
     std::vector<Otazka> otazky;
@@ -63,6 +69,7 @@ public:
     std::deque<bool> odpovediAnoNe;
     std::deque<std::optional<std::string>> soubory;
     int zpracovaniUdalosti = 0;
+    std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
 
 private:
     bool DalsiSoubor(std::string& soubor) {

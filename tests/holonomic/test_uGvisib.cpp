@@ -1,0 +1,146 @@
+#include "RecordingCanvas.h"
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+#include "uGvisib.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<TKonfigurace> Bod(double x, double y) {
+    return std::make_unique<TKonfigurace>(x, y);
+}
+
+double Delka(const TCesta& c) {
+    double d = 0;
+    for (const auto& s : c.segmenty) {
+        d += std::hypot(s->x2 - s->x1, s->y2 - s->y1);
+    }
+    return d;
+}
+
+class GrafTest : public ::testing::Test {
+protected:
+    TScriptedUserInterface ui;
+    TScene scena{999, 999};
+};
+
+TEST_F(GrafTest, PrazdnaScenaCtyriRohy) {
+    scena.ZvetsiPrekazky(1);
+    TGrafViditelnosti a(scena);
+    a.VytvorGraf();
+    ASSERT_EQ(a.uzly.size(), 4U);
+    EXPECT_EQ(a.uzly[1]->konfigurace->x, 979);
+    EXPECT_EQ(a.uzly[1]->konfigurace->y, 20);
+    EXPECT_EQ(a.hrany.size(), 6U);
+    const auto astar = a.HledejAStar(Bod(100, 100), Bod(800, 700));
+    ASSERT_NE(astar, nullptr);
+    ASSERT_EQ(astar->segmenty.size(), 1U);
+    EXPECT_EQ(astar->segmenty[0]->x1, 100);
+    EXPECT_EQ(astar->segmenty[0]->y2, 700);
+    EXPECT_EQ(astar->start, nullptr);
+
+    TGrafViditelnosti d(scena);
+    d.VytvorGraf();
+    const auto dijkstra = d.HledejDijkstra(Bod(100, 100), Bod(800, 700));
+    // No direct edge: through the corner point that makes the way shortest.
+    ASSERT_EQ(dijkstra->segmenty.size(), 2U);
+    EXPECT_EQ(dijkstra->segmenty[0]->x2, 20);
+    EXPECT_EQ(dijkstra->segmenty[0]->y2, 20);
+    EXPECT_EQ(dijkstra->segmenty[1]->x2, 800);
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+// Four bars boxing the start in, overlapping at the corners.
+void Ohrada(TScene& scena) {
+    PridejObdelnik(scena, 200, 200, 400, 220);
+    PridejObdelnik(scena, 200, 380, 400, 400);
+    PridejObdelnik(scena, 200, 200, 220, 400);
+    PridejObdelnik(scena, 380, 200, 400, 400);
+    scena.ZvetsiPrekazky(1);
+}
+
+TEST_F(GrafTest, UzavrenyStartNedosazitelny) {
+    Ohrada(scena);
+    TGrafViditelnosti d(scena);
+    d.VytvorGraf();
+    const auto dijkstra = d.HledejDijkstra(Bod(300, 300), Bod(800, 800));
+    ASSERT_NE(dijkstra, nullptr);
+    EXPECT_TRUE(dijkstra->segmenty.empty());
+    TGrafViditelnosti a(scena);
+    a.VytvorGraf();
+    EXPECT_EQ(a.HledejAStar(Bod(300, 300), Bod(800, 800)), nullptr);
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+TEST_F(GrafTest, SousedeVPoradiUzlu) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    PridejObs(scena, {{100, 700}, {200, 650}, {180, 800}});
+    scena.ZvetsiPrekazky(10);
+    TGrafViditelnosti g(scena);
+    g.VytvorGraf();
+    const auto index = [&](const TUzelGV* u) {
+        for (std::size_t i = 0; i < g.uzly.size(); ++i) {
+            if (g.uzly[i].get() == u) {
+                return i;
+            }
+        }
+        return g.uzly.size();
+    };
+    std::size_t hran = 0;
+    for (const auto& u : g.uzly) {
+        for (std::size_t k = 1; k < u->sousede.size(); ++k) {
+            EXPECT_LT(index(u->sousede[k - 1]), index(u->sousede[k]));
+        }
+        hran += u->sousede.size();
+    }
+    EXPECT_EQ(hran, 2 * g.hrany.size());
+    // Start and goal see each other: the goal vertex lists the start first.
+    const auto cesta = g.HledejAStar(Bod(300, 300), Bod(700, 300));
+    ASSERT_NE(cesta, nullptr);
+    ASSERT_FALSE(g.uzly.back()->sousede.empty());
+    EXPECT_EQ(g.uzly.back()->sousede[0], g.uzly[g.uzly.size() - 2].get());
+    EXPECT_EQ(cesta->segmenty.size(), 1U);
+}
+
+TEST_F(GrafTest, NejkratsiObjezdCtverce) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    scena.ZvetsiPrekazky(10);
+    const double r = 10 / std::sqrt(2.0);
+    const double ocekavano = 2 * std::hypot(100 - r, 100 + r) + 200 + 2 * r;
+    for (const bool astar : {true, false}) {
+        TGrafViditelnosti g(scena);
+        g.VytvorGraf();
+        const auto cesta = astar ? g.HledejAStar(Bod(300, 500), Bod(700, 500))
+                                 : g.HledejDijkstra(Bod(300, 500), Bod(700, 500));
+        ASSERT_NE(cesta, nullptr);
+        EXPECT_EQ(cesta->segmenty.size(), 3U);
+        EXPECT_NEAR(Delka(*cesta), ocekavano, 1e-9) << astar;
+        for (std::size_t i = 1; i < cesta->segmenty.size(); ++i) {
+            EXPECT_EQ(cesta->segmenty[i]->x1, cesta->segmenty[i - 1]->x2);
+        }
+    }
+}
+
+TEST_F(GrafTest, VykresliUzlyAHranyBezZmenyBarev) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    scena.ZvetsiPrekazky(10);
+    TGrafViditelnosti g(scena);
+    g.VytvorGraf();
+    TRecordingCanvas obraz;
+    const TColor stetec = obraz.BrushColor();
+    const TColor pero = obraz.PenColor();
+    g.Vykresli(obraz);
+    EXPECT_EQ(obraz.Jen(TRecordingCanvas::Druh::Ellipse).size(), g.uzly.size());
+    EXPECT_EQ(obraz.Jen(TRecordingCanvas::Druh::LineTo).size(), g.hrany.size());
+    for (const auto& v : obraz.volani) {
+        EXPECT_EQ(v.stetec, stetec);
+        EXPECT_EQ(v.pero, pero);
+    }
+    const auto elipsy = obraz.Jen(TRecordingCanvas::Druh::Ellipse);
+    EXPECT_EQ(elipsy[0].body, (std::vector<TPoint>{{392, 392}, {394, 394}})); // 392.93 ± 1
+}
+
+} // namespace

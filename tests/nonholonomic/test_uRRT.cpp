@@ -1,0 +1,206 @@
+#include "Random.h"
+#include "RecordingCanvas.h"
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+#include "uRRT.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double sekunda = 1.0 / 86400;
+constexpr double pi = std::numbers::pi;
+
+bool Stejne(const TKonfiguraceAuto& a, const TKonfiguraceAuto& b) {
+    return a.x == b.x && a.y == b.y && a.natoceni == b.natoceni;
+}
+
+const TKonfiguraceAuto& Auto(const TKonfigurace* k) {
+    return static_cast<const TKonfiguraceAuto&>(*k);
+}
+
+class RRTTest : public ::testing::Test {
+protected:
+    void SetUp() override { RandSeed(123); }
+    TScriptedUserInterface ui;
+    TAuto model;
+    TScene scena{999, 999};
+};
+
+TEST_F(RRTTest, NulovyLimitJenKoren) {
+    const TKonfiguraceAuto start{100, 100, 0};
+    const TKonfiguraceAuto cil{800, 800, 0};
+    TMetodaRRT rrt(model, scena);
+    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 0));
+    ASSERT_EQ(rrt.uzly.size(), 1U);
+    EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get());
+    const auto cesta = rrt.VytvorCestu();
+    ASSERT_NE(cesta->start, nullptr);
+    EXPECT_TRUE(Stejne(Auto(cesta->start.get()), start));
+    EXPECT_NE(cesta->start.get(), &start);
+    ASSERT_EQ(cesta->segmenty.size(), 1U);
+    EXPECT_TRUE(cesta->segmenty[0]->akce.empty());
+}
+
+TEST_F(RRTTest, StartVCiliBaZPridajiUzel) {
+    const TKonfiguraceAuto k{500, 500, 0.5};
+    for (const char varianta : {'B', 'Z'}) {
+        TMetodaRRT rrt(model, scena);
+        EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 0, 1, 4.5, 0.3, varianta, 10 * sekunda));
+        EXPECT_GE(rrt.uzly.size(), 2U) << varianta;
+        EXPECT_NE(rrt.nejlepsi, rrt.uzly[0].get());
+    }
+}
+
+TEST_F(RRTTest, StartVCiliRPoPrvniDavce) {
+    const TKonfiguraceAuto k{500, 500, 0.5};
+    TMetodaRRT rrt(model, scena);
+    EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 0, 5, 4.5, 0.3, 'R', 60 * sekunda));
+    EXPECT_GT(rrt.uzly.size(), 1U);
+    EXPECT_LE(rrt.uzly.size(), 1002U);
+    EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get()); // the root, at distance 0, keeps its place
+}
+
+TEST_F(RRTTest, UzavrenyRobotNepridaUzel) {
+    // Bars 0.2 from the car's body all round: every action's first step touches one.
+    PridejObdelnik(scena, 97, 495, 113, 495.8);
+    PridejObdelnik(scena, 97, 504.2, 113, 505);
+    PridejObdelnik(scena, 97, 495, 97.8, 505);
+    PridejObdelnik(scena, 112.2, 495, 113, 505);
+    const TKonfiguraceAuto start{100, 500, 0};
+    ASSERT_FALSE(model.Kolize(scena, start));
+    const TKonfiguraceAuto cil{800, 800, 0};
+    TMetodaRRT rrt(model, scena);
+    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 0.05 * sekunda));
+    EXPECT_EQ(rrt.uzly.size(), 1U);
+}
+
+// The key property: every node is what replaying its actions one time unit at a time gives, and
+// no step on the way collides.
+TEST_F(RRTTest, PrehraniReprodukujeKazdyUzel) {
+    const auto prekazky = GenerujScenu(9, 40);
+    const TKonfiguraceAuto start{60, 60, 0.3};
+    const TKonfiguraceAuto cil{300, 250, 0};
+    ASSERT_FALSE(model.Kolize(*prekazky, start));
+    for (const char varianta : {'B', 'Z', 'R'}) {
+        RandSeed(7);
+        TMetodaRRT rrt(model, *prekazky);
+        rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0.3 * sekunda);
+        ASSERT_GT(rrt.uzly.size(), 20U) << varianta;
+        for (std::size_t i = 1; i < rrt.uzly.size(); ++i) {
+            const TUzelRRT& u = *rrt.uzly[i];
+            std::unique_ptr<TKonfigurace> k = model.KopieKonfigurace(*u.rodic->konfigurace);
+            for (int t = 0; t < rrt.dobaAkce; ++t) {
+                bool kolize = true;
+                k = model.ProvedAkci(*u.akce, *k, prekazky.get(), kolize, 1);
+                ASSERT_FALSE(kolize) << varianta << " node " << i;
+            }
+            ASSERT_TRUE(Stejne(Auto(k.get()), Auto(u.konfigurace))) << varianta << " node " << i;
+        }
+        const auto cesta = rrt.VytvorCestu();
+        EXPECT_EQ(cesta->segmenty[0]->akce.size() % 5, 0U);
+        std::unique_ptr<TKonfigurace> k = model.KopieKonfigurace(*cesta->start);
+        for (const TAkce* a : cesta->segmenty[0]->akce) {
+            bool kolize = false;
+            k = model.ProvedAkci(*a, *k, nullptr, kolize, 1);
+        }
+        EXPECT_TRUE(Stejne(Auto(k.get()), Auto(rrt.nejlepsi->konfigurace))) << varianta;
+    }
+}
+
+TEST_F(RRTTest, StejnySeedStejnyStrom) {
+    const TKonfiguraceAuto start{100, 100, 0};
+    const TKonfiguraceAuto cil{250, 180, 0.5};
+    const auto strom = [&] {
+        RandSeed(42);
+        TMetodaRRT rrt(model, scena);
+        EXPECT_TRUE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60 * sekunda));
+        std::vector<double> stopa;
+        for (const auto& u : rrt.uzly) {
+            stopa.push_back(u->konfigurace->x);
+            stopa.push_back(Auto(u->konfigurace).natoceni);
+        }
+        return stopa;
+    };
+    const auto prvni = strom();
+    EXPECT_GT(prvni.size(), 4U);
+    EXPECT_EQ(strom(), prvni);
+}
+
+TEST_F(RRTTest, VzorekOblastiSNekonecnymPolomerem) {
+    const TKonfiguraceAuto cil{500, 500, 0};
+    TMetodaRRT rrt(model, scena);
+    for (int i = 0; i < 200; ++i) {
+        RandSeed(static_cast<std::uint64_t>(1000 + i));
+        const double R = Random();
+        const double x = Random() * 999;
+        RandSeed(static_cast<std::uint64_t>(1000 + i));
+        const TKonfigurace& s =
+            rrt.VzorekOblasti(cil, std::numeric_limits<double>::infinity(), 0.05);
+        if (R < 0.05) {
+            EXPECT_EQ(&s, &cil);
+        } else {
+            EXPECT_EQ(s.x, x); // the first configuration drawn is taken
+        }
+    }
+    EXPECT_GT(rrt.vzorky.size(), 150U);
+}
+
+TEST_F(RRTTest, VzorekOblastiVPolomeru) {
+    const TKonfiguraceAuto cil{500, 500, 0};
+    TMetodaRRT rrt(model, scena);
+    for (int i = 0; i < 100; ++i) {
+        RandSeed(static_cast<std::uint64_t>(i));
+        const double R = Random();
+        RandSeed(static_cast<std::uint64_t>(i));
+        const TKonfigurace& s = rrt.VzorekOblasti(cil, 300, 0.05);
+        if (R >= 0.05 && R < 0.5) {
+            EXPECT_LE(model.Vzdalenost(s, cil), 300);
+        }
+    }
+}
+
+TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
+    const TKonfiguraceAuto start{100, 100, 0};
+    TMetodaRRT rrt(model, scena);
+    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', 0);
+    rrt.uzly.push_back(std::make_unique<TUzelRRT>(std::make_unique<TKonfiguraceAuto>(100, 100, 0),
+                                                  rrt.uzly[0].get(), model.akce[0]));
+    EXPECT_EQ(rrt.NejblizsiUzel(TKonfiguraceAuto{100, 100, 0}), rrt.uzly[0].get());
+    EXPECT_EQ(rrt.NejblizsiUzel(TKonfiguraceAuto{90, 100, pi}), rrt.uzly[0].get());
+}
+
+TEST_F(RRTTest, NejlepsiAkceMireKCiliAVynechaKolize) {
+    const TKonfiguraceAuto start{500, 500, 0};
+    TMetodaRRT rrt(model, scena);
+    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', 0);
+    EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{505, 500, 0}), model.akce[10]);
+    EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{495, 500, 0}), model.akce[31]);
+    // A wall just ahead: the straight action collides, and backwards wins.
+    PridejObdelnik(scena, 514, 400, 520, 600);
+    EXPECT_NE(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{530, 500, 0}), model.akce[10]);
+}
+
+TEST_F(RRTTest, KresleniStromuAUdalosti) {
+    const TKonfiguraceAuto start{100, 100, 0};
+    const TKonfiguraceAuto cil{250, 180, 0.5};
+    TRecordingCanvas obraz;
+    TMetodaRRT rrt(model, scena);
+    rrt.HledejCestu(start, cil, &obraz, 2.0, 5, 4.5, 0.3, 'B', 0.2 * sekunda);
+    ASSERT_GT(rrt.uzly.size(), 1U);
+    const auto body = obraz.Jen(TRecordingCanvas::Druh::SetPixel);
+    ASSERT_EQ(body.size(), rrt.uzly.size() - 1); // every node but the root, as it is made
+    EXPECT_EQ(ui.zpracovaniUdalosti, static_cast<int>(rrt.uzly.size()) - 1);
+    const TKonfigurace& k = *rrt.uzly[1]->konfigurace;
+    EXPECT_EQ(body[0].body[0], (TPoint{static_cast<int>(std::trunc(2 * k.x)),
+                                       static_cast<int>(std::trunc(2 * k.y))}));
+    obraz.volani.clear();
+    rrt.VykresliStrom(obraz, 1.0);
+    EXPECT_EQ(obraz.Jen(TRecordingCanvas::Druh::SetPixel).size(), rrt.uzly.size());
+}
+
+} // namespace
