@@ -1,0 +1,485 @@
+#include "Clock.h"
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+#include "Zalozky.h"
+#include "main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const QLabel* l) {
+    return l->text().toStdString();
+}
+
+class OknoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        adresar = fs::temp_directory_path() /
+                  (std::string("travik_okno_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(adresar);
+        fs::create_directories(adresar);
+        puvodni = fs::current_path();
+        fs::current_path(adresar);
+        meritko = 1.0;
+        okno = std::make_unique<TForm1>();
+    }
+    void TearDown() override {
+        okno.reset();
+        meritko = 1.0;
+        fs::current_path(puvodni);
+        fs::remove_all(adresar);
+    }
+
+    QRgb Pixel(int x, int y) const { return okno->Image1->obraz.pixel(x, y); }
+    // A line's pixels may lie one off its exact course.
+    bool CernaPoblize(int x, int y) const {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (Pixel(x + dx, y + dy) == qRgb(0, 0, 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    std::string Soubor(const char* jmeno) const { return (adresar / jmeno).string(); }
+    std::vector<std::string> Seznam() const {
+        std::vector<std::string> polozky;
+        for (int i = 0; i < okno->ListBox1->count(); ++i) {
+            polozky.push_back(okno->ListBox1->item(i)->text().toStdString());
+        }
+        return polozky;
+    }
+    void Klikni(int x, int y) { okno->Image1MouseDown(x, y); }
+
+    TScriptedUserInterface ui;
+    fs::path adresar;
+    fs::path puvodni;
+    std::unique_ptr<TForm1> okno;
+};
+
+TEST_F(OknoTest, StavPoStartu) {
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Travik");
+    EXPECT_EQ(Text(okno->StatusBar1[0]), "1000 X 1000");
+    EXPECT_EQ(Text(okno->StatusBar1[1]), "Měřítko: 1");
+    ASSERT_NE(okno->ws.scena, nullptr);
+    EXPECT_EQ(okno->ws.scena->sirka, 999);
+    EXPECT_EQ(okno->ws.scena->start, (TBod{0, 0}));
+    EXPECT_EQ(okno->ws.scena->cil, (TBod{999, 999}));
+    EXPECT_NE(dynamic_cast<TAuto*>(okno->ws.model.get()), nullptr);
+    EXPECT_TRUE(okno->RadioButton10->isChecked());
+    const std::vector<std::string> zalozky{"Překážky", "Robot",      "HolR.", "NeholR.",
+                                           "Trans.",   "Příp. graf", "Testy"};
+    ASSERT_EQ(okno->PageControl1->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(okno->PageControl1->tabText(i).toStdString(),
+                  zalozky[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_FALSE(okno->Vykreslzvets1->isChecked());
+    EXPECT_FALSE(okno->Timer1->isActive());
+    EXPECT_EQ(okno->Timer1->interval(), 1);
+    // The scene is white up to its size, the rest the face colour.
+    EXPECT_EQ(Pixel(500, 500), qRgb(255, 255, 255));
+    EXPECT_EQ(Pixel(1000, 500), qRgb(240, 240, 240));
+}
+
+TEST_F(OknoTest, NovaScenaVychoziAZruseni) {
+    ui.odpovedi = {"1000", "1000"};
+    okno->NEW1Click();
+    ASSERT_EQ(ui.otazky.size(), 2U);
+    EXPECT_EQ(ui.otazky[0].titulek, "Dimension");
+    EXPECT_EQ(ui.otazky[0].vyzva, "X-axis:");
+    EXPECT_EQ(ui.otazky[0].vychozi, "1000");
+    EXPECT_EQ(ui.otazky[1].vyzva, "Y-axis:");
+    EXPECT_EQ(okno->ws.scena->sirka, 999);
+    EXPECT_EQ(Text(okno->StatusBar1[0]), "1000 X 1000");
+
+    ui.odpovedi = {"640", "480"};
+    okno->NEW1Click();
+    EXPECT_EQ(ui.otazky[2].vychozi, "1000");
+    EXPECT_EQ(okno->ws.scena->vyska, 479);
+    EXPECT_EQ(Text(okno->StatusBar1[0]), "640 X 480");
+
+    const TScene* pred = okno->ws.scena.get();
+    ui.odpovedi = {std::nullopt};
+    okno->NEW1Click();
+    ui.odpovedi = {"800", std::nullopt};
+    okno->NEW1Click();
+    EXPECT_EQ(okno->ws.scena.get(), pred);
+    EXPECT_EQ(ui.otazky[4].vychozi, "640");
+
+    ui.odpovedi = {"abc", "100"};
+    okno->NEW1Click();
+    EXPECT_EQ(okno->ws.scena.get(), pred);
+    ASSERT_EQ(ui.zpravy.size(), 1U); // the conversion error, reported
+}
+
+TEST_F(OknoTest, UlozeniPriponaAPrepsani) {
+    PridejObdelnik(*okno->ws.scena, 10, 10, 50, 50);
+    struct Case {
+        const char* jmeno;
+        const char* soubor;
+    };
+    for (const Case& c : {Case{"scena", "scena.sce"}, Case{"jina.sce", "jina.sce"},
+                          Case{"velka.SCE", "velka.SCE.sce"}}) {
+        ui.soubory = {Soubor(c.jmeno)};
+        okno->Save1Click();
+        EXPECT_TRUE(fs::exists(Soubor(c.soubor))) << c.soubor;
+        EXPECT_EQ(fs::file_size(Soubor(c.soubor)), 2 * 1608U);
+    }
+    EXPECT_TRUE(ui.potvrzeni.empty());
+
+    // An existing file: No keeps it, Yes overwrites it.
+    okno->ws.scena->prekazky.clear();
+    ui.soubory = {Soubor("scena")};
+    ui.odpovediAnoNe = {false};
+    okno->Save1Click();
+    EXPECT_EQ(ui.potvrzeni, std::vector<std::string>{"Soubor scena.sce existuje. Přepsat?"});
+    EXPECT_EQ(fs::file_size(Soubor("scena.sce")), 2 * 1608U);
+    ui.soubory = {Soubor("scena")};
+    ui.odpovediAnoNe = {true};
+    okno->Save1Click();
+    EXPECT_EQ(fs::file_size(Soubor("scena.sce")), 1608U);
+
+    // Cancelled dialog, and no scene: nothing happens.
+    ui.soubory = {std::nullopt};
+    okno->Save1Click();
+    okno->CloseScene1Click();
+    ui.soubory = {Soubor("nic")};
+    okno->Save1Click();
+    EXPECT_FALSE(fs::exists(Soubor("nic.sce")));
+}
+
+TEST_F(OknoTest, NacteniAPoskozenySoubor) {
+    TScene s(500, 400);
+    PridejObdelnik(s, 10, 10, 50, 50);
+    PridejObdelnik(s, 100, 100, 150, 150);
+    meritko = 1.5;
+    s.Uloz(Soubor("a.sce"));
+    meritko = 1.0;
+    ui.soubory = {Soubor("a.sce")};
+    okno->Open1Click();
+    EXPECT_EQ(okno->ws.scena->sirka, 500);
+    EXPECT_EQ(meritko, 1.5);
+    EXPECT_EQ(Text(okno->StatusBar1[0]), "501 X 401");
+    EXPECT_EQ(Text(okno->StatusBar1[1]), "Měřítko: 1,5");
+    EXPECT_EQ(Seznam(), (std::vector<std::string>{"Překážka č. 0", "Překážka č. 1"}));
+
+    std::ofstream(Soubor("zly.sce"), std::ios::binary) << "kratky";
+    const TScene* pred = okno->ws.scena.get();
+    ui.soubory = {Soubor("zly.sce")};
+    okno->Open1Click();
+    EXPECT_EQ(okno->ws.scena.get(), pred); // the scene in the window is kept
+    EXPECT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_EQ(Seznam().size(), 2U);
+    EXPECT_EQ(meritko, 1.5);
+}
+
+TEST_F(OknoTest, ZvetseniAZmenseni) {
+    okno->Zoom1Click();
+    EXPECT_EQ(Text(okno->StatusBar1[1]), "Měřítko: 1,1");
+    EXPECT_EQ(Pixel(1098, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(Pixel(1099, 300), qRgb(240, 240, 240));
+    for (int i = 0; i < 30; ++i) {
+        okno->Zoom2Click();
+    }
+    EXPECT_GT(meritko, 0);
+    EXPECT_NEAR(meritko, 0.1, 1e-12);
+    EXPECT_EQ(Text(okno->StatusBar1[1]), "Měřítko: 0,1");
+}
+
+TEST_F(OknoTest, TrojuhelnikKliknutim) {
+    okno->btObsNewClick();
+    EXPECT_EQ(okno->btObsNew->text().toStdString(), "Vložit překážku");
+    Klikni(100, 100);
+    Klikni(200, 100);
+    Klikni(150, 180);
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 3);
+    EXPECT_EQ(Pixel(150, 180), qRgb(0, 0, 0));
+    okno->btObsNewClick();
+    EXPECT_EQ(okno->btObsNew->text().toStdString(), "Nová překážka");
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+    ASSERT_EQ(okno->ws.scena->prekazky.size(), 1U);
+    EXPECT_EQ(okno->ws.scena->prekazky[0]->body[2], (TBod{150, 180}));
+    EXPECT_EQ(Seznam(), std::vector<std::string>{"Překážka č. 0"});
+    EXPECT_EQ(Pixel(150, 130), qRgb(255, 0, 0)); // drawn filled red
+    // Two points are not an obstacle.
+    okno->btObsNewClick();
+    Klikni(300, 300);
+    Klikni(400, 300);
+    okno->btObsNewClick();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Překážka nebyla přidána"});
+    EXPECT_EQ(okno->ws.scena->prekazky.size(), 1U);
+}
+
+TEST_F(OknoTest, ViceNezStoKliknutiSeIgnoruje) {
+    okno->btObsNewClick();
+    for (int i = 0; i < 105; ++i) {
+        Klikni(10 + i, 10 + (i % 7));
+    }
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 100);
+    okno->btStartClick();
+    Klikni(500, 500);
+    EXPECT_FALSE(okno->btStart->isEnabled()); // not placed either
+    okno->btObsNewClick();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"chyba - pridani prekazky - prilis mnoho bodu"});
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+}
+
+TEST_F(OknoTest, VyberASmazaniPrecisluje) {
+    for (int i = 0; i < 3; ++i) {
+        PridejObdelnik(*okno->ws.scena, 100 + 100 * i, 100, 150 + 100 * i, 150);
+    }
+    const TObs* druha = okno->ws.scena->prekazky[1].get();
+    okno->TabSheet1Show();
+    okno->ListBox1->setCurrentRow(1);
+    okno->ListBox1Click();
+    EXPECT_EQ(Pixel(225, 125), qRgb(0, 0, 255)); // the selected one in blue
+    EXPECT_EQ(Pixel(125, 125), qRgb(255, 0, 0));
+    okno->ListBox1->setCurrentRow(0);
+    okno->btObsDelClick();
+    EXPECT_EQ(Seznam(), (std::vector<std::string>{"Překážka č. 0", "Překážka č. 1"}));
+    EXPECT_EQ(okno->ws.scena->prekazky[0].get(), druha);
+    okno->ListBox1->setCurrentRow(-1);
+    okno->btObsDelClick();
+    EXPECT_EQ(okno->ws.scena->prekazky.size(), 2U);
+}
+
+TEST_F(OknoTest, StartACilPriMeritkuDva) {
+    meritko = 2;
+    okno->btStartClick();
+    EXPECT_FALSE(okno->btStart->isEnabled());
+    Klikni(100, 50);
+    EXPECT_EQ(okno->ws.scena->start, (TBod{50, 25}));
+    EXPECT_TRUE(okno->btStart->isEnabled());
+    okno->btStartClick();
+    okno->btGoalClick();
+    Klikni(300, 20);
+    EXPECT_EQ(okno->ws.scena->start, (TBod{150, 10}));
+    EXPECT_EQ(okno->ws.scena->cil, (TBod{150, 10}));
+    EXPECT_TRUE(okno->btGoal->isEnabled());
+    Klikni(10, 10); // without a pressed button nothing moves
+    EXPECT_EQ(okno->ws.scena->cil, (TBod{150, 10}));
+}
+
+TEST_F(OknoTest, SnimekObrazku) {
+    EXPECT_EQ(okno->JmenoSnimku(45000.5), "_snapshot__500000.bmp");
+    EXPECT_EQ(okno->JmenoSnimku(45000.25), "_snapshot__250000.bmp");
+    okno->Savescreen1Click();
+    int snimku = 0;
+    for (const auto& soubor : fs::directory_iterator(adresar)) {
+        const std::string jmeno = soubor.path().filename().string();
+        if (jmeno.rfind("_snapshot__", 0) == 0 && soubor.path().extension() == ".bmp") {
+            ++snimku;
+            QImage nacteny(QString::fromStdString(soubor.path().string()));
+            EXPECT_EQ(nacteny.size(), QSize(2000, 2000));
+        }
+    }
+    EXPECT_EQ(snimku, 1);
+}
+
+TEST_F(OknoTest, PosunObrazu) {
+    const QPoint pred = okno->Image1->pos();
+    okno->ScrollBarx->setValue(3);
+    EXPECT_EQ(okno->Image1->pos(), pred + QPoint(-30, 0));
+    EXPECT_EQ(okno->ws.posunX, 30);
+    okno->ScrollBary->setValue(100);
+    okno->ScrollBarx->setValue(0);
+    EXPECT_EQ(okno->Image1->pos(), pred + QPoint(0, -1000));
+}
+
+TEST_F(OknoTest, OpravaRealnehoPole) {
+    okno->Edit7->setText("1.5");
+    emit okno->Edit7->editingFinished();
+    EXPECT_EQ(okno->Edit7->text().toStdString(), "1,5");
+}
+
+TEST_F(OknoTest, PrehraniDvouSegmentu) {
+    const TModel& model = *okno->ws.model;
+    TCesta cesta;
+    cesta.start = std::make_unique<TKonfiguraceAuto>(100, 300, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto s = std::make_unique<TSegment>();
+        s->akce = {model.akce[10], model.akce[10]};
+        cesta.segmenty.push_back(std::move(s));
+    }
+    okno->ProjdiCestu(&cesta);
+    EXPECT_TRUE(okno->Timer1->isActive());
+    for (int tik = 1; tik <= 4; ++tik) {
+        okno->Timer1Timer();
+        EXPECT_TRUE(okno->Timer1->isActive()) << tik;
+    }
+    okno->Timer1Timer();
+    EXPECT_FALSE(okno->Timer1->isActive());
+    EXPECT_EQ(okno->ws.aktualniKonfigurace, nullptr);
+    // The last position (x 104) is drawn in blue; the first was erased to white.
+    EXPECT_EQ(Pixel(110, 300), qRgb(0, 0, 255));
+    EXPECT_EQ(Pixel(99, 300), qRgb(255, 255, 255));
+    // A path without segments does not start.
+    TCesta prazdna;
+    okno->ProjdiCestu(&prazdna);
+    EXPECT_FALSE(okno->Timer1->isActive());
+}
+
+TEST_F(OknoTest, BehemVypoctuSeNicNezrusi) {
+    const TScene* scena = okno->ws.scena.get();
+    PridejObdelnik(*okno->ws.scena, 100, 100, 150, 150);
+    okno->TabSheet1Show();
+    {
+        const TForm1::TBehVypoctu beh(*okno);
+        EXPECT_FALSE(okno->NEW1->isEnabled());
+        EXPECT_FALSE(okno->RadioButton11->isEnabled());
+        ui.odpovedi = {"100", "100"};
+        okno->NEW1Click();
+        ui.soubory = {Soubor("a.sce")};
+        okno->Open1Click();
+        okno->CloseScene1Click();
+        okno->ListBox1->setCurrentRow(0);
+        okno->btObsDelClick();
+        okno->RadioButton11Click();
+        okno->Button8Click();
+        okno->Button9Click();
+    }
+    EXPECT_TRUE(ui.otazky.empty());
+    EXPECT_EQ(okno->ws.scena.get(), scena);
+    EXPECT_EQ(okno->ws.scena->prekazky.size(), 1U);
+    EXPECT_NE(dynamic_cast<TAuto*>(okno->ws.model.get()), nullptr);
+    EXPECT_EQ(okno->ws.grafViditelnosti, nullptr);
+    EXPECT_TRUE(okno->NEW1->isEnabled());
+    EXPECT_TRUE(okno->RadioButton11->isEnabled());
+}
+
+TEST_F(OknoTest, GrafViditelnostiZOkna) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->ws.scena->start = {300, 500};
+    okno->ws.scena->cil = {700, 500};
+    okno->Edit5->setText("10");
+    okno->Button8Click();
+    EXPECT_EQ(okno->ws.scena->zvetseni, 10);
+    ASSERT_NE(okno->ws.cestaGV, nullptr);
+    EXPECT_EQ(okno->ws.cestaGV->segmenty.size(), 3U);
+    const std::string stav = Text(okno->StatusBar1[2]);
+    EXPECT_EQ(stav.rfind("Doba výpočtu pomocí Grafu viditelnosti: ", 0), 0U) << stav;
+    EXPECT_NE(stav.find(" + "), std::string::npos);
+    EXPECT_EQ(stav.substr(stav.size() - 2), " s");
+    // The middle of the path's first piece is drawn black.
+    const TSegment& prvni = *okno->ws.cestaGV->segmenty[0];
+    const int mx = NaPixel((prvni.x1 + prvni.x2) / 2, 1);
+    const int my = NaPixel((prvni.y1 + prvni.y2) / 2, 1);
+    EXPECT_TRUE(CernaPoblize(mx, my));
+    okno->Button18Click();
+    EXPECT_EQ(Pixel(393, 393), qRgb(0, 0, 0)); // an enlarged corner as a graph vertex
+
+    // With A* and the goal boxed in nothing is drawn, and both times are still shown.
+    PridejObdelnik(*okno->ws.scena, 650, 450, 750, 460);
+    PridejObdelnik(*okno->ws.scena, 650, 540, 750, 550);
+    PridejObdelnik(*okno->ws.scena, 650, 450, 660, 550);
+    PridejObdelnik(*okno->ws.scena, 740, 450, 750, 550);
+    okno->StatusBar1[2]->clear();
+    okno->Button8Click();
+    EXPECT_EQ(okno->ws.cestaGV, nullptr);
+    EXPECT_NE(Text(okno->StatusBar1[2]).find(" + "), std::string::npos);
+    EXPECT_FALSE(CernaPoblize(mx, my));
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {103, 100};
+    okno->Edit6->setText("1");
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(ui.otazky[0].titulek, "Konfigurace robotu při startu");
+    EXPECT_EQ(ui.otazky[1].titulek, "Konfigurace robotu v cíli");
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
+    ASSERT_NE(okno->ws.cestaRRT, nullptr);
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu pomocí RRT: ", 0), 0U);
+    EXPECT_GT(ui.zpracovaniUdalosti, 0); // the tree was drawn while the window stayed responsive
+    okno->Button11Click();
+    EXPECT_TRUE(okno->Timer1->isActive());
+    okno->Button3Click();
+    okno->Button4Click();
+
+    // Not found within the limit.
+    okno->casovyLimitRRT = "00:00:00";
+    okno->ws.scena->cil = {800, 800};
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(ui.zpravy.back(), "Cesta nenalezena");
+    ASSERT_NE(okno->ws.cestaRRT, nullptr);
+    EXPECT_FALSE(okno->Timer1->isActive()); // the new run stopped the replay
+
+    // Cancelling a question leaves everything as it was.
+    const TCesta* cesta = okno->ws.cestaRRT.get();
+    ui.odpovedi = {"0", std::nullopt};
+    okno->Button9Click();
+    EXPECT_EQ(okno->ws.cestaRRT.get(), cesta);
+}
+
+TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {900, 900};
+    okno->casovyLimitRRT = "00:00:01";
+    int pokusu = 0;
+    ui.priZpracovaniUdalosti = [&] {
+        if (pokusu++ == 0) {
+            okno->CloseScene1Click();
+            okno->RadioButton12Click();
+            okno->Button9Click();
+        }
+    };
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_GT(pokusu, 0);
+    EXPECT_NE(okno->ws.scena, nullptr);
+    EXPECT_NE(dynamic_cast<TAuto*>(okno->ws.model.get()), nullptr);
+    EXPECT_EQ(ui.otazky.size(), 2U); // the second RRT command never asked
+}
+
+TEST_F(OknoTest, ZmenaModeluZahodiCestyRRT) {
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {103, 100};
+    okno->Edit6->setText("1");
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    ASSERT_NE(okno->ws.cestaRRT, nullptr);
+    okno->Button11Click();
+    okno->RadioButton11->setChecked(true);
+    okno->RadioButton11Click();
+    EXPECT_NE(dynamic_cast<TTahac*>(okno->ws.model.get()), nullptr);
+    EXPECT_EQ(okno->ws.cestaRRT, nullptr);
+    EXPECT_EQ(okno->ws.metodaRRT, nullptr);
+    EXPECT_FALSE(okno->Timer1->isActive());
+    okno->Button4Click(); // nothing left to draw with the old model
+    okno->Button11Click();
+    EXPECT_FALSE(okno->Timer1->isActive());
+}
+
+TEST_F(OknoTest, ZavreniSceny) {
+    okno->CloseScene1Click();
+    EXPECT_EQ(okno->ws.scena, nullptr);
+    EXPECT_EQ(Pixel(500, 500), qRgb(240, 240, 240));
+    okno->Button8Click(); // planning without a scene does nothing
+    okno->btObsNewClick();
+    Klikni(10, 10);
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+}
+
+} // namespace
