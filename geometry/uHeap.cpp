@@ -3,7 +3,9 @@
 #include "Convert.h"
 #include "UserInterface.h"
 
-THeap::THeap() : prvky(std::make_unique<TUzel*[]>(kapacita + 1)) {}
+// Slots are written before they are read, so the array is left uninitialised: a search that
+// touches few nodes does not pay for clearing eight megabytes.
+THeap::THeap() : prvky(std::make_unique_for_overwrite<TUzel*[]>(kapacita + 1)) {}
 
 void THeap::Umisti(int i, TUzel* uzel) {
     prvky[i] = uzel;
