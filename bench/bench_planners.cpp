@@ -71,7 +71,8 @@ void BM_Hledej(benchmark::State& state, const TScene* scena, bool astar) {
         benchmark::DoNotOptimize(cesta);
     }
 }
-BENCHMARK_CAPTURE(BM_Hledej, astar_generated_150, &Generovana(), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Hledej, astar_generated_150, &Generovana(), true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Hledej, dijkstra_generated_150, &Generovana(), false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Hledej, astar_few_obstacles, &Mala(), true)->Unit(benchmark::kMillisecond);
@@ -111,10 +112,9 @@ void RegistrujRRT() {
                                      TKonfiguraceDiff{60, 200, 0}, TKonfiguraceDiff{240, 120, 0})
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
-        benchmark::RegisterBenchmark(("BM_RRT/tractor/" + jmeno).c_str(),
-                                     BM_RRT<TTahac, TKonfiguraceTahac>, s.scena,
-                                     TKonfiguraceTahac{60, 200, 0, 0, 0},
-                                     TKonfiguraceTahac{240, 120, 0, 0, 0})
+        benchmark::RegisterBenchmark(
+            ("BM_RRT/tractor/" + jmeno).c_str(), BM_RRT<TTahac, TKonfiguraceTahac>, s.scena,
+            TKonfiguraceTahac{60, 200, 0, 0, 0}, TKonfiguraceTahac{240, 120, 0, 0, 0})
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
     }

@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "RecordFile.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,9 @@ namespace fs = std::filesystem;
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        adresar =
-            fs::temp_directory_path() /
-            ("travik_record_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(adresar);
-        fs::create_directories(adresar);
-    }
-    void TearDown() override { fs::remove_all(adresar); }
+    std::string Soubor(const char* jmeno) const { return adresar.Soubor(jmeno); }
 
-    std::string Soubor(const char* jmeno) const { return (adresar / jmeno).string(); }
-
-    fs::path adresar;
+    TDocasnyAdresar adresar{"travik_record_"};
 };
 
 TEST_F(RecordFileTest, PoleJsouLittleEndian) {

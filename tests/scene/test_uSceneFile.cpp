@@ -2,6 +2,7 @@
 #include "RecordFile.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
+#include "TempDir.h"
 #include "uScene.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,7 @@ constexpr std::size_t zaznam = 1608;
 
 class SceneFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        adresar = fs::temp_directory_path() /
-                  (std::string("travik_scene_") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(adresar);
-        fs::create_directories(adresar);
-        soubor = (adresar / "scena.sce").string();
-    }
-    void TearDown() override {
-        fs::remove_all(adresar);
-        meritko = 1.0;
-    }
+    void TearDown() override { meritko = 1.0; }
 
     std::vector<std::uint8_t> Bajty() const {
         std::ifstream vstup(soubor, std::ios::binary);
@@ -60,8 +50,8 @@ protected:
         zapis.Commit();
     }
 
-    fs::path adresar;
-    std::string soubor;
+    TDocasnyAdresar adresar{"travik_scene_"};
+    std::string soubor = adresar.Soubor("scena.sce");
     TScriptedUserInterface ui;
 };
 
@@ -160,7 +150,7 @@ TEST_F(SceneFileTest, KratkyNeboChybejiciSouborJeChybaVstupu) {
     ZapisBajty(std::vector<std::uint8_t>(100, 0));
     meritko = 2;
     EXPECT_THROW(NactiScenu(soubor), EInOutError);
-    EXPECT_THROW(NactiScenu((adresar / "neni.sce").string()), EInOutError);
+    EXPECT_THROW(NactiScenu(adresar.Soubor("neni.sce")), EInOutError);
     EXPECT_EQ(meritko, 2); // nothing of a failed load is left behind
 }
 

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
+#include "TempDir.h"
 #include "Zalozky.h"
 #include "main.h"
 
@@ -30,13 +31,8 @@ std::string Text(const QLabel* l) {
 class OknoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        adresar = fs::temp_directory_path() /
-                  (std::string("travik_okno_") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(adresar);
-        fs::create_directories(adresar);
         puvodni = fs::current_path();
-        fs::current_path(adresar);
+        fs::current_path(adresar.cesta);
         meritko = 1.0;
         okno = std::make_unique<TForm1>();
     }
@@ -44,7 +40,6 @@ protected:
         okno.reset();
         meritko = 1.0;
         fs::current_path(puvodni);
-        fs::remove_all(adresar);
     }
 
     QRgb Pixel(int x, int y) const { return okno->Image1->obraz.pixel(x, y); }
@@ -59,7 +54,7 @@ protected:
         }
         return false;
     }
-    std::string Soubor(const char* jmeno) const { return (adresar / jmeno).string(); }
+    std::string Soubor(const char* jmeno) const { return adresar.Soubor(jmeno); }
     std::vector<std::string> Seznam() const {
         std::vector<std::string> polozky;
         for (int i = 0; i < okno->ListBox1->count(); ++i) {
@@ -70,7 +65,7 @@ protected:
     void Klikni(int x, int y) { okno->Image1MouseDown(x, y); }
 
     TScriptedUserInterface ui;
-    fs::path adresar;
+    TDocasnyAdresar adresar{"travik_okno_"};
     fs::path puvodni;
     std::unique_ptr<TForm1> okno;
 };
@@ -284,7 +279,7 @@ TEST_F(OknoTest, SnimekObrazku) {
     EXPECT_EQ(okno->JmenoSnimku(45000.25), "_snapshot__250000.bmp");
     okno->Savescreen1Click();
     int snimku = 0;
-    for (const auto& soubor : fs::directory_iterator(adresar)) {
+    for (const auto& soubor : fs::directory_iterator(adresar.cesta)) {
         const std::string jmeno = soubor.path().filename().string();
         if (jmeno.rfind("_snapshot__", 0) == 0 && soubor.path().extension() == ".bmp") {
             ++snimku;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+// A fresh folder for the running test, removed with it.
+class TDocasnyAdresar {
+public:
+    explicit TDocasnyAdresar(const std::string& predpona)
+        : cesta(std::filesystem::temp_directory_path() /
+                (predpona + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(cesta);
+        std::filesystem::create_directories(cesta);
+    }
+    ~TDocasnyAdresar() {
+        std::error_code ignorovat;
+        std::filesystem::remove_all(cesta, ignorovat);
+    }
+    TDocasnyAdresar(const TDocasnyAdresar&) = delete;
+    TDocasnyAdresar& operator=(const TDocasnyAdresar&) = delete;
+
+    std::string Soubor(const std::string& jmeno) const { return (cesta / jmeno).string(); }
+
+    const std::filesystem::path cesta;
+};
