@@ -5,17 +5,14 @@
 #include "Errors.h"
 #include "Random.h"
 #include "UserInterface.h"
-#include "Zalozky.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <cmath>
@@ -54,16 +51,7 @@ std::string PridejPriponu(const std::string& jmeno, const std::string& pripona) 
     return ma ? jmeno : jmeno + pripona;
 }
 
-TForm1::~TForm1() {
-    Timer1->stop();
-    // Paths and planners refer to the model's actions and to the scene: they go first.
-    ws.aktualniKonfigurace.reset();
-    ws.predchoziKonfigurace.reset();
-    ws.cestaRRT.reset();
-    ws.metodaRRT.reset();
-    ws.cestaGV.reset();
-    ws.grafViditelnosti.reset();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     ws.scena = std::make_unique<TScene>(999, 999);
@@ -167,7 +155,13 @@ void TForm1::NastavScenu(std::unique_ptr<TScene> scena) {
 // The planners search a scene they do not own; they go with it. Their paths stay.
 void TForm1::ZrusPlanovaceSceny() {
     ws.grafViditelnosti.reset();
+    ZrusPlanovacRRT();
+}
+
+void TForm1::ZrusPlanovacRRT() {
     ws.metodaRRT.reset();
+    ws.startRRT.reset();
+    ws.cilRRT.reset();
 }
 
 void TForm1::Save1Click() {
@@ -342,9 +336,7 @@ void TForm1::btGoalClick() {
 void TForm1::ZmenModel(std::unique_ptr<TModel> model) {
     ZastavPrehravani();
     ws.cestaRRT.reset();
-    ws.metodaRRT.reset();
-    ws.startRRT.reset();
-    ws.cilRRT.reset();
+    ZrusPlanovacRRT();
     ws.model = std::move(model);
 }
 

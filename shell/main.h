@@ -30,7 +30,8 @@ class QScrollBar;
 class TZalozky;
 class QTimer;
 
-// The objects that live between two commands of the window.
+// The objects that live between two commands of the window. Members are destroyed in reverse
+// order: paths and planners before the start and goal they refer to, all before model and scene.
 struct TPracovniProstor {
     std::unique_ptr<TScene> scena;
     std::unique_ptr<TModel> model;
@@ -40,9 +41,9 @@ struct TPracovniProstor {
 
     // The RRT planner keeps references to the start and goal it searched between; they live here
     // with it and go with it.
-    std::unique_ptr<TMetodaRRT> metodaRRT;
     std::unique_ptr<TKonfigurace> startRRT;
     std::unique_ptr<TKonfigurace> cilRRT;
+    std::unique_ptr<TMetodaRRT> metodaRRT;
     std::unique_ptr<TCesta> cestaRRT;
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
@@ -223,6 +224,7 @@ private:
 
     void NastavScenu(std::unique_ptr<TScene> scena);
     void ZrusPlanovaceSceny();
+    void ZrusPlanovacRRT();
     void ZmenModel(std::unique_ptr<TModel> model);
     void ZastavPrehravani();
     void UkazVelikostSceny();

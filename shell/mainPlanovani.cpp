@@ -98,7 +98,7 @@ void TForm1::Button9Click() {
             return;
         }
         ws.cestaRRT.reset();
-        ws.metodaRRT.reset();
+        ZrusPlanovacRRT();
         ws.startRRT = std::move(s);
         ws.cilRRT = std::move(c);
         ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
