@@ -214,9 +214,10 @@ private:
     void Prikaz(const std::function<void()>& telo);
     // Refuses (true) when a run is in progress.
     bool Odmitnout() const { return ProbihaVypocet(); }
-    // The common start of a planning command: refused during a run or without a scene; the
-    // replay stops, since the paths it could be showing are about to be replaced.
+    // The common start of a planning command: refused during a run or without a scene.
     bool ZacniPlanovani();
+    // Destroys a kept path; a replay showing it stops first.
+    void ZrusCestu(std::unique_ptr<TCesta>& cesta);
     // Asks for the start and goal headings at the scene's points and draws both in blue; false
     // when the user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c);

@@ -21,11 +21,14 @@ int CtiCele(const QLineEdit* pole) {
 } // namespace
 
 bool TForm1::ZacniPlanovani() {
-    if (Odmitnout() || !ws.scena) {
-        return false;
+    return !Odmitnout() && ws.scena;
+}
+
+void TForm1::ZrusCestu(std::unique_ptr<TCesta>& cesta) {
+    if (cesta && ws.prochazenaCesta == cesta.get()) {
+        ZastavPrehravani();
     }
-    ZastavPrehravani();
-    return true;
+    cesta.reset();
 }
 
 bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c) {
@@ -51,7 +54,7 @@ void TForm1::Button8Click() {
     }
     Prikaz([this] {
         ws.scena->ZvetsiPrekazky(CtiReal(Edit5));
-        ws.cestaGV.reset();
+        ZrusCestu(ws.cestaGV);
         ws.grafViditelnosti.reset();
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
         auto s = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
@@ -97,7 +100,7 @@ void TForm1::Button9Click() {
         if (!ZadejStartACil(s, c)) {
             return;
         }
-        ws.cestaRRT.reset();
+        ZrusCestu(ws.cestaRRT);
         ZrusPlanovacRRT();
         ws.startRRT = std::move(s);
         ws.cilRRT = std::move(c);

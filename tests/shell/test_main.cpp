@@ -421,11 +421,13 @@ TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     EXPECT_FALSE(okno->Timer1->isActive()); // the new run stopped the replay
 
-    // Cancelling a question leaves everything as it was.
+    // Cancelling a question leaves everything as it was, a running replay included.
     const TCesta* cesta = okno->ws.cestaRRT.get();
+    okno->Button11Click();
     ui.odpovedi = {"0", std::nullopt};
     okno->Button9Click();
     EXPECT_EQ(okno->ws.cestaRRT.get(), cesta);
+    EXPECT_TRUE(okno->Timer1->isActive());
 }
 
 TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
