@@ -30,17 +30,18 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// The drawing surface of the picture. Coordinates are integer pixels, y grows downward.
+// The drawing surface of the picture. Coordinates are integer pixels, y grows downward. Every
+// surface keeps its brush, pen and brush style the same way; only the drawing differs.
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
 
-    virtual TColor BrushColor() const = 0;
-    virtual void SetBrushColor(TColor c) = 0;
-    virtual TColor PenColor() const = 0;
-    virtual void SetPenColor(TColor c) = 0;
-    virtual TBrushStyle BrushStyle() const = 0;
-    virtual void SetBrushStyle(TBrushStyle s) = 0;
+    TColor BrushColor() const { return stetec_; }
+    void SetBrushColor(TColor c) { stetec_ = c; }
+    TColor PenColor() const { return pero_; }
+    void SetPenColor(TColor c) { pero_ = c; }
+    TBrushStyle BrushStyle() const { return styl_; }
+    void SetBrushStyle(TBrushStyle s) { styl_ = s; }
 
     // Fills [x1, x2) × [y1, y2) with the brush, no outline.
     virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
@@ -53,6 +54,14 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     virtual void SetPixel(int x, int y, TColor c) = 0;
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+
+protected:
+    TCanvas(TColor stetec, TColor pero) : stetec_(stetec), pero_(pero) {}
+
+private:
+    TColor stetec_;
+    TColor pero_;
+    TBrushStyle styl_ = TBrushStyle::bsSolid;
 };
 
 // The one rule from scene units to pixels: v · meritko to the nearest integer, halves to even.

@@ -14,15 +14,16 @@ QColor Barva(TColor c) {
 } // namespace
 
 TQtCanvas::TQtCanvas(QImage& obraz, std::function<void()> zmena)
-    : obraz_(obraz), zmena_(std::move(zmena)) {}
+    : TCanvas(clWhite, clBlack), obraz_(obraz), zmena_(std::move(zmena)) {}
 
 template <class Kresleni> void TQtCanvas::Kresli(Kresleni kresleni) {
     {
         QPainter p(&obraz_);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Barva(pero_), 0));
-        p.setBrush(QBrush(Barva(stetec_),
-                          styl_ == TBrushStyle::bsCross ? Qt::CrossPattern : Qt::SolidPattern));
+        p.setPen(QPen(Barva(PenColor()), 0));
+        p.setBrush(QBrush(Barva(BrushColor()), BrushStyle() == TBrushStyle::bsCross
+                                                   ? Qt::CrossPattern
+                                                   : Qt::SolidPattern));
         kresleni(p);
     }
     zmena_();

@@ -13,13 +13,6 @@ class TQtCanvas final : public TCanvas {
 public:
     TQtCanvas(QImage& obraz, std::function<void()> zmena);
 
-    TColor BrushColor() const override { return stetec_; }
-    void SetBrushColor(TColor c) override { stetec_ = c; }
-    TColor PenColor() const override { return pero_; }
-    void SetPenColor(TColor c) override { pero_ = c; }
-    TBrushStyle BrushStyle() const override { return styl_; }
-    void SetBrushStyle(TBrushStyle s) override { styl_ = s; }
-
     void FillRect(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const TPoint> body) override;
     void MoveTo(int x, int y) override;
@@ -33,8 +26,5 @@ private:
 
     QImage& obraz_;
     std::function<void()> zmena_;
-    TColor stetec_ = clWhite;
-    TColor pero_ = clBlack;
-    TBrushStyle styl_ = TBrushStyle::bsSolid;
     QPoint pero_pozice_;
 };

@@ -22,8 +22,24 @@
 
 namespace {
 
-QPushButton* Tlacitko(const char* titulek, QWidget* rodic) {
-    return new QPushButton(QString::fromUtf8(titulek), rodic);
+using THandler = void (TForm1::*)();
+
+// A button that runs its handler when clicked.
+QPushButton* Tlacitko(TForm1* okno, const char* titulek, QWidget* rodic, THandler handler) {
+    auto* tlacitko = new QPushButton(QString::fromUtf8(titulek), rodic);
+    QObject::connect(tlacitko, &QPushButton::clicked, okno, handler);
+    return tlacitko;
+}
+
+// A radio button, added to sloupec; handler (if any) runs when the user clicks it.
+QRadioButton* Prepinac(TForm1* okno, const char* titulek, QWidget* rodic, QVBoxLayout* sloupec,
+                       THandler handler = nullptr) {
+    auto* prepinac = new QRadioButton(QString::fromUtf8(titulek), rodic);
+    sloupec->addWidget(prepinac);
+    if (handler != nullptr) {
+        QObject::connect(prepinac, &QRadioButton::clicked, okno, handler);
+    }
+    return prepinac;
 }
 
 QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
@@ -75,14 +91,12 @@ QWidget* TForm1::VytvorZalozkuPrekazky() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     ListBox1 = new QListWidget(stranka);
-    btObsNew = Tlacitko("Nová překážka", stranka);
-    btObsDel = Tlacitko("Odstranit překážku", stranka);
+    btObsNew = Tlacitko(this, "Nová překážka", stranka, &TForm1::btObsNewClick);
+    btObsDel = Tlacitko(this, "Odstranit překážku", stranka, &TForm1::btObsDelClick);
     sloupec->addWidget(ListBox1, 1);
     sloupec->addWidget(btObsNew);
     sloupec->addWidget(btObsDel);
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(btObsNew, &QPushButton::clicked, this, &TForm1::btObsNewClick);
-    connect(btObsDel, &QPushButton::clicked, this, &TForm1::btObsDelClick);
     return stranka;
 }
 
@@ -91,27 +105,20 @@ QWidget* TForm1::VytvorZalozkuRobot() {
     auto* sloupec = new QVBoxLayout(stranka);
     auto* startCil = new QGroupBox(QString::fromUtf8("Start a cíl"), stranka);
     auto* tlacitka = new QVBoxLayout(startCil);
-    btStart = Tlacitko("Nový start", startCil);
-    btGoal = Tlacitko("Nový cíl", startCil);
+    btStart = Tlacitko(this, "Nový start", startCil, &TForm1::btStartClick);
+    btGoal = Tlacitko(this, "Nový cíl", startCil, &TForm1::btGoalClick);
     tlacitka->addWidget(btStart);
     tlacitka->addWidget(btGoal);
     auto* robot = new QGroupBox(QString::fromUtf8("Robot"), stranka);
     auto* volba = new QVBoxLayout(robot);
-    RadioButton10 = new QRadioButton(QString::fromUtf8("Auto"), robot);
-    RadioButton11 = new QRadioButton(QString::fromUtf8("Tahac"), robot);
-    RadioButton12 = new QRadioButton(QString::fromUtf8("Diferencialni rizeni"), robot);
+    RadioButton10 = Prepinac(this, "Auto", robot, volba, &TForm1::RadioButton10Click);
+    RadioButton11 = Prepinac(this, "Tahac", robot, volba, &TForm1::RadioButton11Click);
+    RadioButton12 =
+        Prepinac(this, "Diferencialni rizeni", robot, volba, &TForm1::RadioButton12Click);
     RadioButton10->setChecked(true);
-    for (QRadioButton* r : {RadioButton10, RadioButton11, RadioButton12}) {
-        volba->addWidget(r);
-    }
     sloupec->addWidget(startCil);
     sloupec->addWidget(robot);
     sloupec->addStretch(1);
-    connect(btStart, &QPushButton::clicked, this, &TForm1::btStartClick);
-    connect(btGoal, &QPushButton::clicked, this, &TForm1::btGoalClick);
-    connect(RadioButton10, &QRadioButton::clicked, this, &TForm1::RadioButton10Click);
-    connect(RadioButton11, &QRadioButton::clicked, this, &TForm1::RadioButton11Click);
-    connect(RadioButton12, &QRadioButton::clicked, this, &TForm1::RadioButton12Click);
     return stranka;
 }
 
@@ -124,23 +131,18 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     Edit5 = Pole("1", skupina);
     pole->addRow(QString::fromUtf8("Vzdálenost od překážek:"), Edit5);
     obsah->addLayout(pole);
-    RadioButton5 = new QRadioButton(QString::fromUtf8("Dikstrův algoritmus"), skupina);
-    RadioButton6 = new QRadioButton(QString::fromUtf8("A*"), skupina);
+    RadioButton5 = Prepinac(this, "Dikstrův algoritmus", skupina, obsah);
+    RadioButton6 = Prepinac(this, "A*", skupina, obsah);
     RadioButton6->setChecked(true);
-    obsah->addWidget(RadioButton5);
-    obsah->addWidget(RadioButton6);
-    Button8 = Tlacitko("Hledat cestu", skupina);
-    Button18 = Tlacitko("Zobrazit graf", skupina);
-    Button19 = Tlacitko("Zobrazit cestu", skupina);
+    Button8 = Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click);
+    Button18 = Tlacitko(this, "Zobrazit graf", skupina, &TForm1::Button18Click);
+    Button19 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button19Click);
     for (QPushButton* b : {Button8, Button18, Button19}) {
         obsah->addWidget(b);
     }
     sloupec->addWidget(skupina);
     sloupec->addStretch(1);
     PripojRealnePole(Edit5);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
-    connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
     return stranka;
 }
 
@@ -159,20 +161,17 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     cil->addWidget(Edit38);
     pole->addRow(QString::fromUtf8("Max. vzdálenost cíle:"), cil);
     obsah->addLayout(pole);
-    RadioButton14 = new QRadioButton(QString::fromUtf8("RRT-GoalBias"), skupina);
-    RadioButton15 = new QRadioButton(QString::fromUtf8("RRT-GoalZoom"), skupina);
-    RadioButton16 = new QRadioButton(QString::fromUtf8("RRT-GoalRegionBiasedConf"), skupina);
+    RadioButton14 = Prepinac(this, "RRT-GoalBias", skupina, obsah);
+    RadioButton15 = Prepinac(this, "RRT-GoalZoom", skupina, obsah);
+    RadioButton16 = Prepinac(this, "RRT-GoalRegionBiasedConf", skupina, obsah);
     RadioButton14->setChecked(true);
     CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
     CheckBox3->setChecked(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{RadioButton14, RadioButton15, RadioButton16, CheckBox3}) {
-        obsah->addWidget(w);
-    }
-    Button9 = Tlacitko("Hledat cestu", skupina);
-    Button3 = Tlacitko("Zobrazit strom", skupina);
-    Button4 = Tlacitko("Zobrazit cestu", skupina);
-    Button11 = Tlacitko("Projít cestu", skupina);
+    obsah->addWidget(CheckBox3);
+    Button9 = Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button9Click);
+    Button3 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button3Click);
+    Button4 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button4Click);
+    Button11 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button11Click);
     auto* tlacitka = new QGridLayout;
     tlacitka->addWidget(Button9, 0, 0);
     tlacitka->addWidget(Button3, 0, 1);
@@ -183,10 +182,6 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     sloupec->addStretch(1);
     PripojRealnePole(Edit7);
     PripojRealnePole(Edit38);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     return stranka;
 }
 

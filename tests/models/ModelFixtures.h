@@ -50,6 +50,14 @@ inline std::vector<int> IndexySousedu(const TModel& model, int i) {
     return vysledek;
 }
 
+// The configuration after action number index of the model, driven doba time units from k
+// without a scene.
+template <class K> K Jed(const TModel& model, int index, const K& k, int doba = 1) {
+    bool kolize = false;
+    return static_cast<const K&>(
+        *model.ProvedAkci(*model.akce[static_cast<std::size_t>(index)], k, nullptr, kolize, doba));
+}
+
 // Field-by-field equality of two configurations of the same model.
 inline bool StejneKonfigurace(const TKonfigurace& a, const TKonfigurace& b) {
     if (a.x != b.x || a.y != b.y) {

@@ -17,12 +17,6 @@ class AutoTest : public ::testing::Test {
 protected:
     TAuto model;
     TScriptedUserInterface ui;
-
-    TKonfiguraceAuto Jed(int index, TKonfiguraceAuto k, int doba = 1) const {
-        bool kolize = false;
-        return static_cast<TKonfiguraceAuto&>(*model.ProvedAkci(
-            *model.akce[static_cast<std::size_t>(index)], k, nullptr, kolize, doba));
-    }
 };
 
 TEST_F(AutoTest, RozmeryAAkce) {
@@ -53,7 +47,7 @@ TEST_F(AutoTest, Krok) {
         {10, {5, 5, pi / 2}, 5, 6, pi / 2},
     };
     for (const Case& c : cases) {
-        const TKonfiguraceAuto k = Jed(c.index, c.z);
+        const TKonfiguraceAuto k = Jed<TKonfiguraceAuto>(model, c.index, c.z);
         EXPECT_NEAR(k.x, c.x, 1e-12) << c.index;
         EXPECT_NEAR(k.y, c.y, 1e-12) << c.index;
         EXPECT_NEAR(k.natoceni, c.natoceni, 1e-12) << c.index;
@@ -61,13 +55,13 @@ TEST_F(AutoTest, Krok) {
 }
 
 TEST_F(AutoTest, NatoceniPretecePresPi) {
-    const TKonfiguraceAuto k = Jed(20, {0, 0, pi - 0.02});
+    const TKonfiguraceAuto k = Jed<TKonfiguraceAuto>(model, 20, {0, 0, pi - 0.02});
     EXPECT_NEAR(k.natoceni, -pi + 0.08, 1e-12);
 }
 
 TEST_F(AutoTest, PlnyKruhMaPolomerDeset) {
     // 0.1 rad per time unit, one unit of arc: about 63 units for the whole circle.
-    const TKonfiguraceAuto k = Jed(20, {0, 0, 0}, 63);
+    const TKonfiguraceAuto k = Jed<TKonfiguraceAuto>(model, 20, {0, 0, 0}, 63);
     EXPECT_NEAR(std::hypot(k.x, k.y), 0, 0.6);
 }
 

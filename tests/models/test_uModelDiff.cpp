@@ -14,12 +14,6 @@ class DiffTest : public ::testing::Test {
 protected:
     TDiff model;
     TScriptedUserInterface ui;
-
-    TKonfiguraceDiff Jed(int index, TKonfiguraceDiff k) const {
-        bool kolize = false;
-        return static_cast<TKonfiguraceDiff&>(
-            *model.ProvedAkci(*model.akce[static_cast<std::size_t>(index)], k, nullptr, kolize, 1));
-    }
 };
 
 TEST_F(DiffTest, AkceKolemCtverce) {
@@ -48,7 +42,7 @@ TEST_F(DiffTest, Krok) {
         {3, -0.25 - 0.25 * std::cos(0.0625), -0.25 * std::sin(0.0625), 0.125, 0.5},
     };
     for (const Case& c : cases) {
-        const TKonfiguraceDiff k = Jed(c.index, {0, 0, 0});
+        const TKonfiguraceDiff k = Jed<TKonfiguraceDiff>(model, c.index, {0, 0, 0});
         EXPECT_NEAR(k.x, c.x, 1e-12) << c.index;
         EXPECT_NEAR(k.y, c.y, 1e-12) << c.index;
         EXPECT_NEAR(k.natoceni, c.natoceni, 1e-12) << c.index;

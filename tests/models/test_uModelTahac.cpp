@@ -1,3 +1,4 @@
+#include "ModelFixtures.h"
 #include "Random.h"
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
@@ -19,12 +20,6 @@ protected:
     TTahac model;
     TScriptedUserInterface ui;
     TScene scena{999, 999};
-
-    TKonfiguraceTahac Jed(int index, const TKonfiguraceTahac& k, int doba) const {
-        bool kolize = false;
-        return static_cast<TKonfiguraceTahac&>(*model.ProvedAkci(
-            *model.akce[static_cast<std::size_t>(index)], k, nullptr, kolize, doba));
-    }
 };
 
 TEST_F(TahacTest, AkceJenVpred) {
@@ -38,7 +33,7 @@ TEST_F(TahacTest, AkceJenVpred) {
 }
 
 TEST_F(TahacTest, RovneDrziNatoceni) {
-    const TKonfiguraceTahac k = Jed(10, {100, 100, 0.3, 0.3, 0.3}, 5);
+    const TKonfiguraceTahac k = Jed<TKonfiguraceTahac>(model, 10, {100, 100, 0.3, 0.3, 0.3}, 5);
     EXPECT_EQ(k.natoceni, 0.3);
     EXPECT_EQ(k.natoceniPrivesu1, 0.3);
     EXPECT_EQ(k.natoceniPrivesu2, 0.3);
@@ -49,7 +44,7 @@ TEST_F(TahacTest, PrivesyNasleduji) {
     TKonfiguraceTahac k{100, 100, 0, 0.5, 0.5};
     double predchozi1 = k.natoceniPrivesu1;
     for (int i = 0; i < 10; ++i) {
-        k = Jed(10, k, 1);
+        k = Jed<TKonfiguraceTahac>(model, 10, k, 1);
         EXPECT_LT(k.natoceniPrivesu1, predchozi1);
         EXPECT_GT(k.natoceniPrivesu1, 0);
         EXPECT_GT(k.natoceniPrivesu2, k.natoceniPrivesu1); // trailer 2 lags behind trailer 1
@@ -57,7 +52,7 @@ TEST_F(TahacTest, PrivesyNasleduji) {
     }
     EXPECT_LT(k.natoceniPrivesu2, 0.5); // and has started to follow
     // The first step's exact values, from the values before it.
-    const TKonfiguraceTahac prvni = Jed(10, {0, 0, 0, 0.5, 0.2}, 1);
+    const TKonfiguraceTahac prvni = Jed<TKonfiguraceTahac>(model, 10, {0, 0, 0, 0.5, 0.2}, 1);
     const double t1 = 0.5 + std::sin(-0.5) * 0.5 / 14;
     const double t2 = 0.2 + std::cos(-0.5) * std::sin(0.3) * 0.5 / 14;
     EXPECT_NEAR(prvni.natoceniPrivesu1, t1 + std::sin(-t1) * 0.5 / 14, 1e-12);

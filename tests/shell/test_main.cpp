@@ -63,6 +63,14 @@ protected:
         return polozky;
     }
     void Klikni(int x, int y) { okno->Image1MouseDown(x, y); }
+    // An RRT command whose goal lies 3 units straight ahead, reached by the first node.
+    void HledejBlizkyCilRRT() {
+        okno->ws.scena->start = {100, 100};
+        okno->ws.scena->cil = {103, 100};
+        okno->Edit6->setText("1");
+        ui.odpovedi = {"0", "0"};
+        okno->Button9Click();
+    }
 
     TScriptedUserInterface ui;
     TDocasnyAdresar adresar{"travik_okno_"};
@@ -396,11 +404,7 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
 }
 
 TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
-    okno->ws.scena->start = {100, 100};
-    okno->ws.scena->cil = {103, 100};
-    okno->Edit6->setText("1");
-    ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    HledejBlizkyCilRRT();
     EXPECT_EQ(ui.otazky[0].titulek, "Konfigurace robotu při startu");
     EXPECT_EQ(ui.otazky[1].titulek, "Konfigurace robotu v cíli");
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
@@ -451,11 +455,7 @@ TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
 }
 
 TEST_F(OknoTest, ZmenaModeluZahodiCestyRRT) {
-    okno->ws.scena->start = {100, 100};
-    okno->ws.scena->cil = {103, 100};
-    okno->Edit6->setText("1");
-    ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    HledejBlizkyCilRRT();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     okno->Button11Click();
     okno->RadioButton11->setChecked(true);

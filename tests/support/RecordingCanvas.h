@@ -18,12 +18,8 @@ public:
         std::string text;
     };
 
-    TColor BrushColor() const override { return stetec_; }
-    void SetBrushColor(TColor c) override { stetec_ = c; }
-    TColor PenColor() const override { return pero_; }
-    void SetPenColor(TColor c) override { pero_ = c; }
-    TBrushStyle BrushStyle() const override { return styl_; }
-    void SetBrushStyle(TBrushStyle s) override { styl_ = s; }
+    // Colours no drawing code uses, so that restoring them is visible.
+    TRecordingCanvas() : TCanvas({1, 2, 3}, {4, 5, 6}) {}
 
     void FillRect(int x1, int y1, int x2, int y2) override {
         Zapis(Druh::FillRect, {{x1, y1}, {x2, y2}});
@@ -60,10 +56,6 @@ public:
 
 private:
     void Zapis(Druh druh, std::vector<TPoint> body) {
-        volani.push_back({druh, std::move(body), stetec_, pero_, {}});
+        volani.push_back({druh, std::move(body), BrushColor(), PenColor(), {}});
     }
-
-    TColor stetec_ = {1, 2, 3}; // a colour no drawing code uses, so restoring it is visible
-    TColor pero_ = {4, 5, 6};
-    TBrushStyle styl_ = TBrushStyle::bsSolid;
 };

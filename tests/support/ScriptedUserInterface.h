@@ -29,31 +29,19 @@ public:
     bool InputQuery(const std::string& titulek, const std::string& vyzva,
                     std::string& hodnota) override {
         otazky.push_back({titulek, vyzva, hodnota});
-        if (odpovedi.empty() || !odpovedi.front()) {
-            if (!odpovedi.empty()) {
-                odpovedi.pop_front();
-            }
-            return false;
-        }
-        hodnota = *odpovedi.front();
-        odpovedi.pop_front();
-        return true;
+        return Odpovez(odpovedi, hodnota);
     }
 
     bool Confirm(const std::string& text) override {
         potvrzeni.push_back(text);
-        const bool ano = !odpovediAnoNe.empty() && odpovediAnoNe.front();
-        if (!odpovediAnoNe.empty()) {
-            odpovediAnoNe.pop_front();
-        }
-        return ano;
+        return Dalsi(odpovediAnoNe).value_or(false);
     }
 
     bool OpenFileDialog(const std::string&, std::string& soubor) override {
-        return DalsiSoubor(soubor);
+        return Odpovez(soubory, soubor);
     }
     bool SaveFileDialog(const std::string&, std::string& soubor) override {
-        return DalsiSoubor(soubor);
+        return Odpovez(soubory, soubor);
     }
     void ProcessMessages() override {
         ++zpracovaniUdalosti;
@@ -72,16 +60,23 @@ public:
     std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
 
 private:
-    bool DalsiSoubor(std::string& soubor) {
-        if (soubory.empty()) {
+    // The next queued answer, or nothing when the queue is empty.
+    template <class T> static std::optional<T> Dalsi(std::deque<T>& fronta) {
+        if (fronta.empty()) {
+            return std::nullopt;
+        }
+        T dalsi = fronta.front();
+        fronta.pop_front();
+        return dalsi;
+    }
+
+    // Confirms with the next queued text; an empty or missing answer cancels.
+    static bool Odpovez(std::deque<std::optional<std::string>>& fronta, std::string& text) {
+        const std::optional<std::string> odpoved = Dalsi(fronta).value_or(std::nullopt);
+        if (!odpoved) {
             return false;
         }
-        const auto dalsi = soubory.front();
-        soubory.pop_front();
-        if (!dalsi) {
-            return false;
-        }
-        soubor = *dalsi;
+        text = *odpoved;
         return true;
     }
 
