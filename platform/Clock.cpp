@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -25,6 +26,62 @@ int CtiCast(const std::string& text, std::size_t od, std::size_t doPoz, int maxi
         throw EConvertError("'" + text + "' není platný čas");
     }
     return hodnota;
+}
+
+// A date-time value split into its calendar day and time of day.
+struct TRozklad {
+    long long den; // calendar day, 0 = 1899-12-30
+    long long ms;  // 0 … 86399999
+};
+
+constexpr double prvniDen = -693593.0;        // 0001-01-01
+constexpr double zaPoslednimDnem = 2958466.0; // 10000-01-01
+
+// Rounds to whole milliseconds, the clock's resolution, before anything is cut to whole seconds:
+// 8:05:03 stored as 8:05:02.9999999 must still print as 8:05:03, and a time that rounds up to
+// midnight belongs to the next day, never "24:00:00".
+TRozklad Rozloz(double datum) {
+    if (!(datum > prvniDen - 1 && datum < zaPoslednimDnem)) {
+        throw EConvertError("Datum mimo rozsah");
+    }
+    // Negative values keep the time of day as a positive fraction (the date-time convention).
+    const double cele = std::trunc(datum);
+    TRozklad r{static_cast<long long>(cele), std::llround(std::fabs(datum - cele) * msZaDen)};
+    if (r.ms >= static_cast<long long>(msZaDen)) { // rounded up to the next midnight
+        r.ms -= static_cast<long long>(msZaDen);
+        r.den += 1;
+    }
+    if (r.den < static_cast<long long>(prvniDen) ||
+        r.den >= static_cast<long long>(zaPoslednimDnem)) {
+        throw EConvertError("Datum mimo rozsah");
+    }
+    return r;
+}
+
+struct TDatum {
+    long long rok;
+    int mesic;
+    int den;
+};
+
+// Gregorian calendar date of a day count, through 400-year cycles of 146097 days counted from
+// 0000-03-01, so that the leap day is the last day of each cycle year.
+TDatum ObcanskeDatum(long long denOd1899) {
+    constexpr long long dnuCyklu = 146097;
+    constexpr long long od0000_03_01 = 693899; // days from 0000-03-01 to 1899-12-30
+    const long long d = denOd1899 + od0000_03_01;
+    const long long cyklus = (d >= 0 ? d : d - dnuCyklu + 1) / dnuCyklu;
+    const long long denCyklu = d - cyklus * dnuCyklu; // 0 … 146096
+    // Years of the cycle: every 4th is a leap year, except every 100th, except the 400th.
+    const long long rokCyklu =
+        (denCyklu - denCyklu / 1460 + denCyklu / 36524 - denCyklu / 146096) / 365; // 0 … 399
+    const long long denRoku = denCyklu - (365 * rokCyklu + rokCyklu / 4 - rokCyklu / 100);
+    // Months from March, 153 days per five months.
+    const long long m = (5 * denRoku + 2) / 153; // 0 = March … 11 = February
+    const int den = static_cast<int>(denRoku - (153 * m + 2) / 5 + 1);
+    const int mesic = static_cast<int>(m < 10 ? m + 3 : m - 9);
+    const long long rok = cyklus * 400 + rokCyklu + (mesic <= 2 ? 1 : 0);
+    return {rok, mesic, den};
 }
 
 } // namespace
@@ -60,4 +117,18 @@ double StrToTime(const std::string& text) {
     const int minuty = CtiCast(text, prvni + 1, druha, 59);
     const int sekundy = CtiCast(text, druha + 1, text.size(), 59);
     return (hodiny * 3600.0 + minuty * 60.0 + sekundy) / 86400.0;
+}
+
+std::string DateToStr(double datum) {
+    const TDatum d = ObcanskeDatum(Rozloz(datum).den);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%d.%04lld", d.den, d.mesic, d.rok);
+    return text;
+}
+
+std::string TimeToStr(double datum) {
+    const long long s = Rozloz(datum).ms / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+    return text;
 }

@@ -17,3 +17,12 @@ double UplynuleSekundy(double t0, double t1);
 // "hh:mm:ss" (hours may have more digits, minutes and seconds 0 … 59) as a duration in days.
 // Raises EConvertError for anything else.
 double StrToTime(const std::string& text);
+
+// The date of a date-time value as "d.M.yyyy" ("5.3.2026"), for log headers. A negative value
+// counts whole days back from 1899-12-30, its fraction still being the time of that day. Raises
+// EConvertError outside the years 1 … 9999 and for a value that is not finite.
+std::string DateToStr(double datum);
+
+// The time of day of a date-time value as "H:mm:ss" ("8:05:03"), whole seconds, for log headers.
+// Same range and errors as DateToStr.
+std::string TimeToStr(double datum);

@@ -2,10 +2,11 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,25 +54,77 @@ void TRecord::PutUInt32(std::size_t offset, std::uint32_t v) {
     Put(offset, 4, v);
 }
 
-TRecordReader::TRecordReader(const std::string& soubor, std::size_t velikostZaznamu)
-    : soubor_(soubor), velikost_(velikostZaznamu) {
+namespace {
+
+// The whole file, read in blocks: the size reported beforehand is only a hint, since a file may
+// grow while it is read.
+std::vector<std::uint8_t> NactiCelySoubor(const std::string& soubor) {
+    namespace fs = std::filesystem;
+    std::error_code chyba;
+    const fs::file_status stav = fs::status(soubor, chyba);
+    if (!fs::exists(stav)) {
+        throw EInOutError("Soubor nelze otevřít: " + soubor);
+    }
+    // Anything else (a folder, a device, a pipe) would fail or block on reading.
+    if (!fs::is_regular_file(stav)) {
+        throw EInOutError("Není to běžný soubor: " + soubor);
+    }
     std::ifstream vstup(soubor, std::ios::binary);
     if (!vstup) {
         throw EInOutError("Soubor nelze otevřít: " + soubor);
     }
-    obsah_.assign(std::istreambuf_iterator<char>(vstup), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> obsah;
+    const std::uintmax_t velikost = fs::file_size(soubor, chyba);
+    if (!chyba && velikost > obsah.max_size()) {
+        throw EInOutError("Soubor je příliš velký: " + soubor);
+    }
+    if (!chyba) {
+        obsah.reserve(static_cast<std::size_t>(velikost));
+    }
+    std::vector<char> blok(1 << 16);
+    while (vstup) {
+        vstup.read(blok.data(), static_cast<std::streamsize>(blok.size()));
+        const auto precteno = static_cast<std::size_t>(vstup.gcount());
+        obsah.insert(obsah.end(), blok.begin(),
+                     blok.begin() + static_cast<std::ptrdiff_t>(precteno));
+    }
     if (vstup.bad()) {
+        throw EInOutError("Soubor nelze přečíst: " + soubor);
+    }
+    return obsah;
+}
+
+} // namespace
+
+TRecordReader::TRecordReader(const std::string& soubor, std::size_t velikostZaznamu,
+                             TRezimCteni rezim)
+    : soubor_(soubor), velikost_(velikostZaznamu), rezim_(rezim) {
+    // The callers report platform errors only; no standard-library exception may leave.
+    try {
+        obsah_ = NactiCelySoubor(soubor);
+    } catch (const EPlatformError&) {
+        throw;
+    } catch (const std::length_error&) {
+        throw EInOutError("Soubor je příliš velký: " + soubor);
+    } catch (const std::bad_alloc&) {
+        throw EInOutError("Soubor je příliš velký: " + soubor);
+    } catch (const std::exception&) {
         throw EInOutError("Soubor nelze přečíst: " + soubor);
     }
 }
 
 bool TRecordReader::Eof() const {
-    return obsah_.size() - pozice_ < velikost_;
+    const std::size_t zbyva = obsah_.size() - pozice_;
+    return rezim_ == TRezimCteni::Prisny ? zbyva == 0 : zbyva < velikost_;
 }
 
 TRecord TRecordReader::Read() {
-    if (Eof()) {
+    const std::size_t zbyva = obsah_.size() - pozice_;
+    if (zbyva == 0 || (zbyva < velikost_ && rezim_ == TRezimCteni::Tolerantni)) {
         throw EInOutError("Čtení za koncem souboru: " + soubor_);
+    }
+    if (zbyva < velikost_) {
+        throw EInOutError("Neúplný záznam na konci souboru: " + soubor_);
     }
     TRecord zaznam(velikost_);
     const auto od = obsah_.begin() + static_cast<std::ptrdiff_t>(pozice_);
@@ -90,26 +143,36 @@ void TRecordWriter::Write(const TRecord& zaznam) {
     obsah_.insert(obsah_.end(), zaznam.Bytes().begin(), zaznam.Bytes().end());
 }
 
-void TRecordWriter::Commit() {
-    const std::filesystem::path cil(soubor_);
+namespace {
+
+void ZapisPresDocasny(const std::string& soubor, const std::vector<std::uint8_t>& obsah) {
+    const std::filesystem::path cil(soubor);
     std::filesystem::path docasny = cil;
     docasny += ".~tmp";
-    {
-        std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
-        vystup.write(reinterpret_cast<const char*>(obsah_.data()),
-                     static_cast<std::streamsize>(obsah_.size()));
-        vystup.close();
-        if (!vystup) {
-            std::error_code ignorovat;
-            std::filesystem::remove(docasny, ignorovat);
-            throw EInOutError("Soubor nelze zapsat: " + soubor_);
-        }
-    }
+    std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
+    vystup.write(reinterpret_cast<const char*>(obsah.data()),
+                 static_cast<std::streamsize>(obsah.size()));
+    vystup.close();
     std::error_code chyba;
-    std::filesystem::rename(docasny, cil, chyba);
-    if (chyba) {
+    if (vystup) {
+        std::filesystem::rename(docasny, cil, chyba);
+    }
+    if (!vystup || chyba) {
         std::error_code ignorovat;
         std::filesystem::remove(docasny, ignorovat);
-        throw EInOutError("Soubor nelze zapsat: " + soubor_ + " (" + chyba.message() + ")");
+        // The system's English reason stays out of the user's Czech message.
+        throw EInOutError("Soubor nelze zapsat: " + soubor);
+    }
+}
+
+} // namespace
+
+void TRecordWriter::Commit() {
+    try {
+        ZapisPresDocasny(soubor_, obsah_);
+    } catch (const EPlatformError&) {
+        throw;
+    } catch (const std::exception&) {
+        throw EInOutError("Soubor nelze zapsat: " + soubor_);
     }
 }

@@ -29,21 +29,29 @@ private:
     std::vector<std::uint8_t> bajty_;
 };
 
-// Reads a file of fixed-size records. The file is read whole when opened; bytes after the last
-// whole record are never returned.
+// What a reader does with a last record that is cut short.
+enum class TRezimCteni {
+    Tolerantni, // the bytes after the last whole record are ignored
+    Prisny,     // reading them raises EInOutError
+};
+
+// Reads a file of fixed-size records. The file is read whole when opened.
 class TRecordReader {
 public:
-    // Raises EInOutError when the file cannot be opened or read.
-    TRecordReader(const std::string& soubor, std::size_t velikostZaznamu);
+    // Raises EInOutError when the file is missing, is not a regular file, or cannot be read.
+    TRecordReader(const std::string& soubor, std::size_t velikostZaznamu,
+                  TRezimCteni rezim = TRezimCteni::Tolerantni);
 
-    // True when fewer than one record's bytes remain.
+    // Tolerant: true when fewer than one record's bytes remain. Strict: true when no byte remains.
     bool Eof() const;
-    // The next record; raises EInOutError at the end of the file.
+    // The next record; raises EInOutError at the end of the file and, in the strict mode, on a
+    // short last record.
     TRecord Read();
 
 private:
     std::string soubor_;
     std::size_t velikost_;
+    TRezimCteni rezim_;
     std::vector<std::uint8_t> obsah_;
     std::size_t pozice_ = 0;
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 TEST(UplynuleSekundy, ZaokrouhliNaPetMistAZobraziCarkou) {
@@ -19,6 +22,66 @@ TEST(StrToTime, HodinyMinutySekundy) {
     EXPECT_DOUBLE_EQ(StrToTime("01:02:03"), 3723.0 / 86400);
     for (const char* spatne : {"", "15", "00:15", "00:60:00", "aa:00:00", "00:00:1x", "0::1"}) {
         EXPECT_THROW(StrToTime(spatne), EConvertError) << spatne;
+    }
+}
+
+TEST(DatumACas, ZnameHodnoty) {
+    // A time of day in days, as a date-time value stores it.
+    const auto cas = [](int h, int m, int s) { return (h * 3600.0 + m * 60.0 + s) / 86400.0; };
+    const struct {
+        double hodnota;
+        const char* datum;
+        const char* cas;
+    } pripady[] = {
+        {0, "30.12.1899", "0:00:00"},
+        {1, "31.12.1899", "0:00:00"},
+        {2, "1.1.1900", "0:00:00"},
+        {60, "28.2.1900", "0:00:00"}, // 1900 is not a leap year
+        {61, "1.3.1900", "0:00:00"},
+        {25569.5, "1.1.1970", "12:00:00"},
+        {36585 + cas(23, 59, 59), "29.2.2000", "23:59:59"}, // 2000 is
+        {36586, "1.3.2000", "0:00:00"},
+        {46086 + cas(10, 0, 0), "5.3.2026", "10:00:00"},
+        {46371 + cas(8, 5, 3), "15.12.2026", "8:05:03"},
+        {-1, "29.12.1899", "0:00:00"},
+        // A negative day keeps its time of day as a positive fraction.
+        {-1.25, "29.12.1899", "6:00:00"},
+        {-36463 - cas(13, 1, 2), "1.3.1800", "13:01:02"},
+        {-109512, "29.2.1600", "0:00:00"},
+        {-693593, "1.1.0001", "0:00:00"},
+        {2958465 + cas(23, 59, 59), "31.12.9999", "23:59:59"},
+        // Cut to whole seconds, not rounded...
+        {cas(8, 5, 3) + 0.999 / 86400, "30.12.1899", "8:05:03"},
+        {0.99999999, "30.12.1899", "23:59:59"},
+        // ...except below a millisecond, which is noise of the stored value: never "24:00:00".
+        {0.9999999999, "31.12.1899", "0:00:00"},
+        {std::nextafter(1.0, 0.0), "31.12.1899", "0:00:00"},
+        {-1.9999999999, "30.12.1899", "0:00:00"},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(DateToStr(p.hodnota), p.datum) << p.hodnota;
+        EXPECT_EQ(TimeToStr(p.hodnota), p.cas) << p.hodnota;
+    }
+}
+
+TEST(DatumACas, KazdaSekundaDneSeVypiseZpet) {
+    // A whole second stored as a fraction of a day is often a hair below it.
+    for (double den : {0.0, 46371.0, -3.0}) {
+        for (int s = 0; s < 86400; s += 7) {
+            const double hodnota = den + (den < 0 ? -s : s) / 86400.0;
+            char ocekavano[16];
+            std::snprintf(ocekavano, sizeof ocekavano, "%d:%02d:%02d", s / 3600, s / 60 % 60,
+                          s % 60);
+            ASSERT_EQ(TimeToStr(hodnota), ocekavano) << den << " + " << s << " s";
+        }
+    }
+}
+
+TEST(DatumACas, MimoRokyJednaAzDevetTisicJeChyba) {
+    for (double spatne : {-693594.0, 2958466.0, std::nextafter(2958466.0, 0.0), 1e300, -1e300,
+                          std::nan(""), HUGE_VAL}) {
+        EXPECT_THROW(DateToStr(spatne), EConvertError) << spatne;
+        EXPECT_THROW(TimeToStr(spatne), EConvertError) << spatne;
     }
 }
 

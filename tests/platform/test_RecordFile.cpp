@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -52,15 +53,84 @@ TEST_F(RecordFileTest, ZapisACteniZaznamu) {
     EXPECT_THROW(cteni.Read(), EInOutError);
 }
 
-TEST_F(RecordFileTest, NeuplnyZaznamNaKonciSeNecte) {
-    std::ofstream(Soubor("b.dat"), std::ios::binary) << std::string(12, 'x');
-    TRecordReader cteni(Soubor("b.dat"), 8);
-    cteni.Read();
-    EXPECT_TRUE(cteni.Eof());
+// The message of the EInOutError that the call raises; fails the test when it raises nothing or
+// anything else.
+template <class F> std::string ChybaVstupu(F&& volani) {
+    try {
+        volani();
+    } catch (const EInOutError& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "jiná výjimka: " << e.what();
+        return {};
+    }
+    ADD_FAILURE() << "žádná výjimka";
+    return {};
 }
 
-TEST_F(RecordFileTest, ChybejiciSouborJeChybaVstupu) {
-    EXPECT_THROW(TRecordReader(Soubor("nic.dat"), 8), EInOutError);
+TEST_F(RecordFileTest, KonecSouboruPodleRezimu) {
+    struct TPripad {
+        std::size_t bajtu;
+        std::optional<TRezimCteni> rezim; // none: the constructor's default
+        int celychZaznamu;
+        bool neuplny; // a short last record that the reader reports
+    };
+    const TPripad pripady[] = {
+        {0, std::nullopt, 0, false},
+        {12, std::nullopt, 1, false},
+        {0, TRezimCteni::Tolerantni, 0, false},
+        {7, TRezimCteni::Tolerantni, 0, false},
+        {12, TRezimCteni::Tolerantni, 1, false},
+        {16, TRezimCteni::Tolerantni, 2, false},
+        {0, TRezimCteni::Prisny, 0, false},
+        {1, TRezimCteni::Prisny, 0, true},
+        {8, TRezimCteni::Prisny, 1, false},
+        {15, TRezimCteni::Prisny, 1, true},
+        {16, TRezimCteni::Prisny, 2, false},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(::testing::Message()
+                     << p.bajtu << " bajtů, režim " << (p.rezim ? static_cast<int>(*p.rezim) : -1));
+        const std::string soubor = Soubor("b.dat");
+        std::string obsah;
+        for (std::size_t i = 0; i < p.bajtu; ++i) {
+            obsah.push_back(static_cast<char>(i));
+        }
+        std::ofstream(soubor, std::ios::binary | std::ios::trunc) << obsah;
+        TRecordReader cteni =
+            p.rezim ? TRecordReader(soubor, 8, *p.rezim) : TRecordReader(soubor, 8);
+        for (int i = 0; i < p.celychZaznamu; ++i) {
+            ASSERT_FALSE(cteni.Eof());
+            // Each record starts where the previous one ended.
+            EXPECT_EQ(cteni.Read().Bytes()[0], 8 * i);
+        }
+        EXPECT_EQ(cteni.Eof(), !p.neuplny);
+        const std::string ocekavano = p.neuplny ? "Neúplný záznam na konci souboru: " + soubor
+                                                : "Čtení za koncem souboru: " + soubor;
+        EXPECT_EQ(ChybaVstupu([&] { cteni.Read(); }), ocekavano);
+        // A failed read consumes nothing.
+        EXPECT_EQ(cteni.Eof(), !p.neuplny);
+    }
+}
+
+TEST_F(RecordFileTest, SpatnySouborJeCeskaChybaVstupu) {
+    const std::string adresarSoubor = adresar.cesta.string();
+    const std::string chybi = Soubor("nic.dat");
+    const std::string vChybejicimAdresari = Soubor("neni/nic.dat");
+    const struct {
+        std::string soubor;
+        std::string zprava;
+    } pripady[] = {
+        {adresarSoubor, "Není to běžný soubor: " + adresarSoubor},
+        {"/dev/null", "Není to běžný soubor: /dev/null"},
+        {chybi, "Soubor nelze otevřít: " + chybi},
+        {vChybejicimAdresari, "Soubor nelze otevřít: " + vChybejicimAdresari},
+    };
+    for (const auto& p : pripady) {
+        for (TRezimCteni rezim : {TRezimCteni::Tolerantni, TRezimCteni::Prisny}) {
+            EXPECT_EQ(ChybaVstupu([&] { TRecordReader(p.soubor, 8, rezim); }), p.zprava);
+        }
+    }
 }
 
 TEST_F(RecordFileTest, NezdarenyZapisNechaPuvodniSoubor) {
@@ -69,17 +139,24 @@ TEST_F(RecordFileTest, NezdarenyZapisNechaPuvodniSoubor) {
     fs::create_directory(Soubor("c.dat.~tmp"));
     TRecordWriter zapis(Soubor("c.dat"), 4);
     zapis.Write(TRecord(4));
-    EXPECT_THROW(zapis.Commit(), EInOutError);
+    EXPECT_EQ(ChybaVstupu([&] { zapis.Commit(); }), "Soubor nelze zapsat: " + Soubor("c.dat"));
     std::ifstream vstup(Soubor("c.dat"));
     std::string obsah;
     vstup >> obsah;
     EXPECT_EQ(obsah, "puvodni");
 }
 
-TEST_F(RecordFileTest, ZapisDoNeexistujicihoAdresareSelze) {
-    TRecordWriter zapis(Soubor("neni/d.dat"), 4);
-    zapis.Write(TRecord(4));
-    EXPECT_THROW(zapis.Commit(), EInOutError);
+TEST_F(RecordFileTest, NezdarenyZapisMaJenCeskyText) {
+    // A folder as the target: the temporary file is written, the rename over it fails.
+    fs::create_directory(Soubor("slozka.dat"));
+    const std::string chybiAdresar = Soubor("neni/d.dat");
+    for (const std::string& soubor : {Soubor("slozka.dat"), chybiAdresar}) {
+        TRecordWriter zapis(soubor, 4);
+        zapis.Write(TRecord(4));
+        EXPECT_EQ(ChybaVstupu([&] { zapis.Commit(); }), "Soubor nelze zapsat: " + soubor);
+        EXPECT_FALSE(fs::exists(soubor + ".~tmp"));
+    }
+    EXPECT_TRUE(fs::is_directory(Soubor("slozka.dat")));
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+// How a text log treats a file that is already there.
+enum class TOtevreniLogu {
+    Novy,     // created anew, old contents dropped
+    Pripojit, // lines are added after the old ones; a missing file is created
+};
+
+// A text file written one line at a time. Every line is handed to the system as soon as it is
+// written, so a crash or a kill of the program loses no finished line. Raises EInOutError with a
+// Czech text, naming the file, on every failure.
+class TTextovyLog {
+public:
+    TTextovyLog(const std::string& soubor, TOtevreniLogu jak);
+    // Closes the file; a failure there is not reported (call Zavri to have it reported).
+    ~TTextovyLog();
+
+    TTextovyLog(const TTextovyLog&) = delete;
+    TTextovyLog& operator=(const TTextovyLog&) = delete;
+
+    // Writes the line and "\n". UTF-8 text is written byte for byte.
+    void ZapisRadek(const std::string& radek);
+    // Closes the file; writing afterwards raises EInOutError. Closing again does nothing.
+    void Zavri();
+
+    bool Otevreny() const { return vystup_.is_open(); }
+    const std::string& Soubor() const { return soubor_; }
+
+private:
+    std::string soubor_;
+    std::ofstream vystup_;
+};
