@@ -65,3 +65,36 @@ double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double
     }
     return d;
 }
+
+double SmerVektoru(double dx, double dy) {
+    if (dx == 0) {
+        return dy > 0 ? pi / 2 : -pi / 2;
+    }
+    double smer = std::atan(dy / dx);
+    if (dx < 0) {
+        smer += dy >= 0 ? pi : -pi;
+    }
+    return smer;
+}
+
+double VnitrniUhel(double ax, double ay, double bx, double by, double cx, double cy) {
+    const double a = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+    const double b = std::sqrt((cx - bx) * (cx - bx) + (cy - by) * (cy - by));
+    const double c = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
+    if (a == 0 || b == 0) {
+        return pi;
+    }
+    const double kosinus = (a * a + b * b - c * c) / (2 * a * b);
+    if (!(kosinus >= -1 && kosinus <= 1)) {
+        return pi;
+    }
+    return std::acos(kosinus);
+}
+
+double NormalizujUhel(double uhel) {
+    if (std::fabs(uhel) <= pi) {
+        return uhel;
+    }
+    // remainder is exact: the result differs from uhel by a whole multiple of the double 2π.
+    return std::remainder(uhel, 2 * pi);
+}

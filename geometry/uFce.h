@@ -71,3 +71,13 @@ inline bool PrusecikUsecek(double& x, double& y, double ax1, double ay1, double 
 
 // Distance of P from the segment AB; a segment of zero length is a point.
 double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double bx, double by);
+
+// The direction of the vector (dx, dy) in (−π, π]; the zero vector has the direction −π/2.
+double SmerVektoru(double dx, double dy);
+
+// The inner angle at B of the polyline A → B → C, in [0, π]: π for a straight continuation, 0 for
+// a reversal, and π when AB or BC has no length or rounding puts the cosine outside [−1, 1].
+double VnitrniUhel(double ax, double ay, double bx, double by, double cx, double cy);
+
+// An angle typed by the user brought into [−π, π], the range every computed heading keeps.
+double NormalizujUhel(double uhel);

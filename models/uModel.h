@@ -4,6 +4,7 @@
 #include "uClasses.h"
 #include "uScene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,20 @@ public:
     double natoceniPrivesu2 = 0; // trailer 2
 };
 
+// An action and at most two neighbouring actions, in a fixed array: what SousedniAkce lists,
+// without allocating.
+class TSousedniAkce {
+public:
+    void Pridej(const TAkce* a) { akce_[static_cast<std::size_t>(pocet_++)] = a; }
+    int Pocet() const { return pocet_; }
+    const TAkce* const* begin() const { return akce_.data(); }
+    const TAkce* const* end() const { return akce_.data() + pocet_; }
+
+private:
+    std::array<const TAkce*, 3> akce_{};
+    int pocet_ = 0;
+};
+
 // The robot as every planner sees it. A model owns its actions; it is immutable after
 // construction, so the operations that only read it may run on several threads at once.
 // Configurations passed in must be of the model's own class; they are never modified, and every
@@ -61,15 +76,20 @@ public:
                                                            double y) const = 0;
     // Integrates a for doba time units. With kolize true on entry every step is tested against
     // scena and kolize tells whether any collided; otherwise nothing is tested.
-    virtual std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                                     const TScene* scena, bool& kolize,
-                                                     int doba) const = 0;
+    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
+                                             const TScene* scena, bool& kolize, int doba) const;
+    // ProvedAkci writing its end configuration into vysledek, a configuration of the model's class
+    // owned by the caller (k itself allowed); allocates nothing. The same values bit for bit.
+    virtual void ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena,
+                              bool& kolize, int doba, TKonfigurace& vysledek) const = 0;
     virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const = 0;
     virtual std::unique_ptr<TKonfigurace>
     NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const = 0;
     virtual double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const = 0;
     // a and its neighbours in seznam (akce or akceZpet); empty when a is not in seznam.
-    virtual TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const = 0;
+    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const;
+    // The same list in a fixed array, without allocating.
+    virtual TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const = 0;
     virtual int VzdalenostAkci(const TAkce* a, const TAkce* b) const = 0;
     // Distance the reference point travels in one time unit.
     virtual double DelkaAkce(const TAkce& a) const = 0;
@@ -102,9 +122,8 @@ public:
     bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
     std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
                                                    double y) const override;
-    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                             const TScene* scena, bool& kolize,
-                                             int doba) const override;
+    void ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena, bool& kolize,
+                      int doba, TKonfigurace& vysledek) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
                                                            const TKonfigurace& stred,
@@ -146,7 +165,7 @@ public:
 
     const double rozvor = 10; // wheelbase; also the angle weight
 
-    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
+    TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
 
@@ -162,7 +181,7 @@ public:
     const double rozchod = 8;     // distance of the wheels; also the angle weight
     const double polomerKola = 1; // wheel speed times this is the wheel's ground speed
 
-    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
+    TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
 
@@ -190,15 +209,14 @@ public:
     bool Kolize(const TScene& scena, const TKonfigurace& k) const override;
     std::unique_ptr<TKonfigurace> ZadejKonfiguraci(const std::string& titulek, double x,
                                                    double y) const override;
-    std::unique_ptr<TKonfigurace> ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                             const TScene* scena, bool& kolize,
-                                             int doba) const override;
+    void ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena, bool& kolize,
+                      int doba, TKonfigurace& vysledek) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
                                                            const TKonfigurace& stred,
                                                            double r) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
-    TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const override;
+    TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
     bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
@@ -211,7 +229,8 @@ public:
 
 private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
-    // The three headings drawn until the jack-knife limits hold.
+    // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
+    // jack-knife limit in size (the collision test wraps them; sampling does not).
     TKonfiguraceTahac NahodnaNatoceni(TBod pozice) const;
 };
 

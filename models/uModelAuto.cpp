@@ -1,6 +1,6 @@
 #include "uFce.h"
 #include "uModel.h"
-#include "uModelPomoc.h"
+#include "uModelAkce.h"
 
 #include <cmath>
 #include <numbers>
@@ -33,7 +33,7 @@ void TAuto::Krok(TKonfiguraceAuto& w, const TAkce& a, double dt) const {
 }
 
 // Forward and backward actions are never neighbours.
-TSeznamAkci TAuto::SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const {
+TSousedniAkce TAuto::SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const {
     return SousedniAkceDle(
         seznam, a, [](int i, int) { return i > 0 && i != 21 ? i - 1 : -1; },
         [](int i, int c) { return i < c - 1 && i != 20 ? i + 1 : -1; });

@@ -1,6 +1,6 @@
 #include "uFce.h"
 #include "uModel.h"
-#include "uModelPomoc.h"
+#include "uModelAkce.h"
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ void TDiff::Krok(TKonfiguraceDiff& w, const TAkce& a, double dt) const {
 }
 
 // The actions form a ring: every one has two neighbours.
-TSeznamAkci TDiff::SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const {
+TSousedniAkce TDiff::SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const {
     return SousedniAkceDle(
         seznam, a, [](int i, int c) { return i > 0 ? i - 1 : c - 1; },
         [](int i, int c) { return i < c - 1 ? i + 1 : 0; });

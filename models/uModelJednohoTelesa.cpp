@@ -1,6 +1,8 @@
 #include "uFce.h"
 #include "uModel.h"
-#include "uModelPomoc.h"
+#include "uModelDotaz.h"
+#include "uModelNahoda.h"
+#include "uModelTelo.h"
 
 #include <cmath>
 
@@ -49,12 +51,12 @@ std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std
 }
 
 template <class K>
-std::unique_ptr<TKonfigurace>
-TModelJednohoTelesa<K>::ProvedAkci(const TAkce& a, const TKonfigurace& k, const TScene* scena,
-                                   bool& kolize, int doba) const {
+void TModelJednohoTelesa<K>::ProvedAkciDo(const TAkce& a, const TKonfigurace& k,
+                                          const TScene* scena, bool& kolize, int doba,
+                                          TKonfigurace& vysledek) const {
     const auto krok = [&](K& w, double dt) { Krok(w, a, dt); };
     const auto koliduje = [this](const TScene& s, const K& w) { return KolizeTela(s, w); };
-    return std::make_unique<K>(Integruj(Telo<K>(k), doba, scena, kolize, krok, koliduje));
+    static_cast<K&>(vysledek) = Integruj(Telo<K>(k), doba, scena, kolize, krok, koliduje);
 }
 
 template <class K>

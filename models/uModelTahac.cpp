@@ -1,6 +1,9 @@
 #include "uFce.h"
 #include "uModel.h"
-#include "uModelPomoc.h"
+#include "uModelAkce.h"
+#include "uModelDotaz.h"
+#include "uModelNahoda.h"
+#include "uModelTelo.h"
 
 #include <cmath>
 #include <numbers>
@@ -98,9 +101,8 @@ std::unique_ptr<TKonfigurace> TTahac::ZadejKonfiguraci(const std::string& titule
     return std::make_unique<TKonfiguraceTahac>(x, y, (*uhly)[0], (*uhly)[1], (*uhly)[2]);
 }
 
-std::unique_ptr<TKonfigurace> TTahac::ProvedAkci(const TAkce& a, const TKonfigurace& k,
-                                                 const TScene* scena, bool& kolize,
-                                                 int doba) const {
+void TTahac::ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena, bool& kolize,
+                          int doba, TKonfigurace& vysledek) const {
     const auto krok = [&](TKonfiguraceTahac& w, double dt) {
         const double theta = w.natoceni;
         const double theta1 = w.natoceniPrivesu1;
@@ -117,8 +119,8 @@ std::unique_ptr<TKonfigurace> TTahac::ProvedAkci(const TAkce& a, const TKonfigur
     const auto koliduje = [this](const TScene& s, const TKonfiguraceTahac& w) {
         return KolizeTahace(s, w);
     };
-    return std::make_unique<TKonfiguraceTahac>(
-        Integruj(Tahac(k), doba, scena, kolize, krok, koliduje));
+    static_cast<TKonfiguraceTahac&>(vysledek) =
+        Integruj(Tahac(k), doba, scena, kolize, krok, koliduje);
 }
 
 TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice) const {
@@ -127,8 +129,8 @@ TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice) const {
         k.natoceni = NahodneNatoceni();
         k.natoceniPrivesu1 = NahodneNatoceni();
         k.natoceniPrivesu2 = NahodneNatoceni();
-    } while (!(Zalomeni(k.natoceni, k.natoceniPrivesu1) < mezZalomeni &&
-               Zalomeni(k.natoceniPrivesu1, k.natoceniPrivesu2) < mezZalomeni));
+    } while (!(std::fabs(k.natoceni - k.natoceniPrivesu1) < mezZalomeni &&
+               std::fabs(k.natoceniPrivesu1 - k.natoceniPrivesu2) < mezZalomeni));
     return k;
 }
 
@@ -154,7 +156,7 @@ double TTahac::Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const 
 }
 
 // Bounded by the ends of the list.
-TSeznamAkci TTahac::SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const {
+TSousedniAkce TTahac::SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const {
     return SousedniAkceDle(
         seznam, a, [](int i, int) { return i > 0 ? i - 1 : -1; },
         [](int i, int c) { return i < c - 1 ? i + 1 : -1; });

@@ -135,4 +135,51 @@ TEST(VzdalenostBoduOdUsecky, KolmiceKonecABod) {
     EXPECT_NEAR(VzdalenostBoduOdUsecky(0, 10, 0, 0, 10, 10), std::sqrt(50.0), 1e-12);
 }
 
+TEST(SmerVektoru, CelyKruhANulovyVektor) {
+    const struct {
+        double dx, dy, smer;
+    } pripady[] = {
+        {1, 0, 0},       {0, 1, pi / 2},      {0, -1, -pi / 2},
+        {-1, 0, pi},     {-1, -0.0, pi},      {-1, -1e-300, -pi},
+        {1, 1, pi / 4},  {-1, 1, 3 * pi / 4}, {-1, -1, -3 * pi / 4},
+        {0, 0, -pi / 2},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_DOUBLE_EQ(SmerVektoru(p.dx, p.dy), p.smer) << p.dx << " " << p.dy;
+    }
+}
+
+TEST(VnitrniUhel, RovneZpetPravyAZdegenerovane) {
+    const struct {
+        double ax, ay, bx, by, cx, cy, uhel;
+    } pripady[] = {
+        {0, 0, 1, 0, 2, 0, pi},     // straight on
+        {0, 0, 1, 0, 0, 0, 0},      // back the same way
+        {0, 0, 1, 0, 1, 1, pi / 2}, // a right corner
+        {0, 0, 1, 0, 0, 1, pi / 4}, // sharp
+        {0, 0, 0, 0, 5, 5, pi},     // AB has no length
+        {0, 0, 3, 4, 3, 4, pi},     // BC has no length
+    };
+    for (const auto& p : pripady) {
+        EXPECT_NEAR(VnitrniUhel(p.ax, p.ay, p.bx, p.by, p.cx, p.cy), p.uhel, 1e-12);
+    }
+    // Rounding puts this straight continuation's cosine just below −1: π, never NaN.
+    const double a = 1.3436424411240122;
+    const double b = 8.474337369372327;
+    EXPECT_EQ(VnitrniUhel(0, 0, a, 0, a + b, 0), pi);
+}
+
+TEST(NormalizujUhel, RozsahZachovaSmer) {
+    for (const double u : {0.0, 1.0, -pi, pi, 3.5, -3.5, 200.0, -1e6, 1e15}) {
+        const double n = NormalizujUhel(u);
+        EXPECT_LE(std::fabs(n), pi) << u;
+        if (std::fabs(u) <= pi) {
+            EXPECT_EQ(n, u);
+        } else if (std::fabs(u) < 1e6) {
+            EXPECT_NEAR(std::cos(n), std::cos(u), 1e-9) << u;
+            EXPECT_NEAR(std::sin(n), std::sin(u), 1e-9) << u;
+        }
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "Convert.h"
 #include "Errors.h"
 #include "ModelFixtures.h"
 #include "Random.h"
@@ -173,6 +174,27 @@ TEST_P(KazdyModel, ZadejKonfiguraciTeckaICarka) {
     EXPECT_EQ(ui.otazky[0].vychozi, "0");
 }
 
+// Headings typed beyond ±π keep their direction and come into the range every step keeps, so a
+// run from them shows no "ch".
+TEST_P(KazdyModel, ZadejKonfiguraciPrevedeUhelDoRozsahu) {
+    const int otazek = GetParam().trida == "TTahac" ? 3 : 1;
+    for (const char* text : {"200", "-7", "3,14159"}) {
+        for (int i = 0; i < otazek; ++i) {
+            ui.odpovedi.push_back(std::string(text));
+        }
+        const auto k = model->ZadejKonfiguraci("t", 10, 20);
+        ASSERT_NE(k, nullptr);
+        const double zadany = StrToFloat(TeckyNaCarky(text));
+        const double u = model->NatoceniKonfigurace(*k);
+        EXPECT_LE(std::fabs(u), pi) << text;
+        EXPECT_NEAR(std::cos(u), std::cos(zadany), 1e-12) << text;
+        EXPECT_NEAR(std::sin(u), std::sin(zadany), 1e-12) << text;
+        bool kolize = false;
+        model->ProvedAkci(Rovne(), *k, nullptr, kolize, 50);
+    }
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
 TEST_P(KazdyModel, ZadejKonfiguraciZruseniANecislo) {
     ui.odpovedi = {std::nullopt};
     EXPECT_EQ(model->ZadejKonfiguraci("Konfigurace robotu v cíli", 0, 0), nullptr);
@@ -285,6 +307,48 @@ TEST_P(KazdyModel, VykresliKonfiguraceModraStribrna) {
     obraz.volani.clear();
     VykresliKonfigurace(cesta, obraz, *model, 1.0);
     EXPECT_TRUE(obraz.volani.empty());
+}
+
+// The allocation-free step gives ProvedAkci's configuration bit for bit, also into a used
+// configuration or into k itself, and driving doba units at once equals doba single units.
+TEST_P(KazdyModel, KrokDoPripravenePameti) {
+    const auto hustsi = GenerujScenu(4, 60);
+    RandSeed(31);
+    auto pracovni = K(0, 0, 0);
+    for (int i = 0; i < 400; ++i) {
+        const auto k = model->NahodnaKonfigurace(*hustsi);
+        const TAkce& a = *model->akce[static_cast<std::size_t>(Random(model->akce.size()))];
+        const int doba = 1 + Random(6);
+        bool kolize = true;
+        const auto nova = model->ProvedAkci(a, *k, hustsi.get(), kolize, doba);
+        bool koliceDo = true;
+        model->ProvedAkciDo(a, *k, hustsi.get(), koliceDo, doba, *pracovni);
+        ASSERT_TRUE(StejneKonfigurace(*nova, *pracovni)) << i;
+        ASSERT_EQ(kolize, koliceDo) << i;
+        auto postupne = model->KopieKonfigurace(*k);
+        bool nekdy = false;
+        for (int j = 0; j < doba; ++j) {
+            bool kolizeKroku = true;
+            model->ProvedAkciDo(a, *postupne, hustsi.get(), kolizeKroku, 1, *postupne);
+            nekdy = nekdy || kolizeKroku;
+        }
+        ASSERT_TRUE(StejneKonfigurace(*nova, *postupne)) << i;
+        ASSERT_EQ(kolize, nekdy) << i;
+    }
+}
+
+// The fixed array lists what the list does, for every action of both lists, and nothing for an
+// action of another model.
+TEST_P(KazdyModel, SousedniAkceDoPole) {
+    for (const TSeznamAkci* seznam : {&model->akce, &model->akceZpet}) {
+        for (const TAkce* a : *seznam) {
+            const TSousedniAkce pole = model->SousedniAkceDo(*seznam, a);
+            EXPECT_EQ(TSeznamAkci(pole.begin(), pole.end()), model->SousedniAkce(*seznam, a));
+            EXPECT_GE(pole.Pocet(), 2);
+        }
+    }
+    const auto jiny = GetParam().vytvor();
+    EXPECT_EQ(model->SousedniAkceDo(model->akce, jiny->akce[0]).Pocet(), 0);
 }
 
 // The operations the two-thread search calls touch no shared state: two threads over one model

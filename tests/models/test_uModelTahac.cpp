@@ -110,8 +110,9 @@ TEST_F(TahacTest, NahodnaKonfiguraceDrziMeze) {
     for (int i = 0; i < 2000; ++i) {
         const auto k = model.NahodnaKonfigurace(scena);
         const auto& t = static_cast<const TKonfiguraceTahac&>(*k);
-        ASSERT_LT(std::fabs(RozdilUhlu(t.natoceni, t.natoceniPrivesu1)), 1.4);
-        ASSERT_LT(std::fabs(RozdilUhlu(t.natoceniPrivesu1, t.natoceniPrivesu2)), 1.4);
+        // The plain differences: a train straight across ±π is not drawn.
+        ASSERT_LT(std::fabs(t.natoceni - t.natoceniPrivesu1), 1.4);
+        ASSERT_LT(std::fabs(t.natoceniPrivesu1 - t.natoceniPrivesu2), 1.4);
         ASSERT_GT(t.natoceni, -pi);
         ASSERT_LE(t.natoceni, pi);
         ruznych += t.natoceni != t.natoceniPrivesu1 && t.natoceniPrivesu1 != t.natoceniPrivesu2;
@@ -126,7 +127,7 @@ TEST_F(TahacTest, NahodnaKonfiguraceDrziMeze) {
         for (double& u : t) {
             u = pi - 2 * pi * Random();
         }
-    } while (!(std::fabs(RozdilUhlu(t[0], t[1])) < 1.4 && std::fabs(RozdilUhlu(t[1], t[2])) < 1.4));
+    } while (!(std::fabs(t[0] - t[1]) < 1.4 && std::fabs(t[1] - t[2]) < 1.4));
     RandSeed(8);
     const auto k = model.NahodnaKonfigurace(scena);
     const auto& tk = static_cast<const TKonfiguraceTahac&>(*k);
