@@ -66,6 +66,8 @@ private:
 
 // The one rule from scene units to pixels: v · meritko to the nearest integer, halves to even.
 int NaPixel(double v, double meritko);
+// v · meritko truncated toward zero: how the points of a search tree are drawn.
+int NaPixelUseknuty(double v, double meritko);
 
 // Remembers the brush and pen colours and puts them back when it goes out of scope.
 class TZachovejBarvy {

@@ -110,8 +110,17 @@ public:
     void VykresliPrekazku(TCanvas& obraz, int index) const;
 };
 
+// What a sane scene holds: the bounds that the scene file and the window's "Nová..." accept. A
+// file beyond them is not a scene file, and no scene made here can be saved beyond them.
+inline constexpr double nejmensiRozmerSceny = 1;     // sirka and vyska
+inline constexpr double nejvetsiRozmerSceny = 99999; // beyond any picture the window can show
+inline constexpr double nejmensiMeritko = 0.01;
+inline constexpr double nejvetsiMeritko = 100;
+inline constexpr double nejvetsiSouradnice = 1e9; // start, goal and vertices, in size
+
 // Reads a scene file into a new scene and sets meritko from it. Raises EInOutError for a file that
-// cannot be read or is shorter than its header.
+// cannot be read, is shorter than its header, or whose header (size, start, goal, scale) or a
+// vertex lies outside the bounds above or is not a finite number; meritko is then unchanged.
 std::unique_ptr<TScene> NactiScenu(const std::string& soubor);
 
 // Messages shared by adding and loading an obstacle.

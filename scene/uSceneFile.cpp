@@ -1,9 +1,8 @@
 #include "uScene.h"
 
+#include "Errors.h"
 #include "RecordFile.h"
 #include "UserInterface.h"
-
-#include <cmath>
 
 namespace {
 
@@ -40,14 +39,29 @@ TRecord ZaznamPrekazky(const TObs& o) {
     return r;
 }
 
-// The scale of a header with both marks; a file without them, or with a scale that cannot be
-// drawn with, loads at 1.0.
-double MeritkoHlavicky(const TRecord& r) {
+bool VRozsahu(double v, double od, double do_) {
+    return v >= od && v <= do_; // false for NaN
+}
+
+bool PlatnyBod(TBod b) {
+    return VRozsahu(b.x, -nejvetsiSouradnice, nejvetsiSouradnice) &&
+           VRozsahu(b.y, -nejvetsiSouradnice, nejvetsiSouradnice);
+}
+
+[[noreturn]] void NeniScena(const std::string& soubor) {
+    throw EInOutError("Soubor není soubor scény: " + soubor);
+}
+
+// The scale of a header with both marks; a file without them loads at 1.0.
+double MeritkoHlavicky(const TRecord& r, const std::string& soubor) {
     if (r.GetUInt32(offsetZnacky1) != znacka1 || r.GetUInt32(offsetZnacky2) != znacka2) {
         return 1.0;
     }
     const double m = r.GetDouble(offsetMeritka);
-    return std::isfinite(m) && m > 0 ? m : 1.0;
+    if (!VRozsahu(m, nejmensiMeritko, nejvetsiMeritko)) {
+        NeniScena(soubor);
+    }
+    return m;
 }
 
 } // namespace
@@ -64,9 +78,19 @@ void TScene::Uloz(const std::string& soubor) const {
 std::unique_ptr<TScene> NactiScenu(const std::string& soubor) {
     TRecordReader cteni(soubor, velikostZaznamu);
     const TRecord hlavicka = cteni.Read();
-    auto scena = std::make_unique<TScene>(hlavicka.GetDouble(32), hlavicka.GetDouble(40));
-    scena->start = {hlavicka.GetDouble(0), hlavicka.GetDouble(8)};
-    scena->cil = {hlavicka.GetDouble(16), hlavicka.GetDouble(24)};
+    const double sirka = hlavicka.GetDouble(32);
+    const double vyska = hlavicka.GetDouble(40);
+    const TBod start{hlavicka.GetDouble(0), hlavicka.GetDouble(8)};
+    const TBod cil{hlavicka.GetDouble(16), hlavicka.GetDouble(24)};
+    if (!VRozsahu(sirka, nejmensiRozmerSceny, nejvetsiRozmerSceny) ||
+        !VRozsahu(vyska, nejmensiRozmerSceny, nejvetsiRozmerSceny) || !PlatnyBod(start) ||
+        !PlatnyBod(cil)) {
+        NeniScena(soubor);
+    }
+    const double meritkoSouboru = MeritkoHlavicky(hlavicka, soubor);
+    auto scena = std::make_unique<TScene>(sirka, vyska);
+    scena->start = start;
+    scena->cil = cil;
     while (!cteni.Eof()) {
         const TRecord r = cteni.Read();
         const std::int32_t pocet = r.GetInt32(offsetPoctu);
@@ -78,10 +102,13 @@ std::unique_ptr<TScene> NactiScenu(const std::string& soubor) {
         for (int k = 0; k < pocet; ++k) {
             vrcholy[k] = {r.GetDouble(16 * static_cast<std::size_t>(k)),
                           r.GetDouble(16 * static_cast<std::size_t>(k) + 8)};
+            if (!PlatnyBod(vrcholy[k])) {
+                NeniScena(soubor);
+            }
         }
         scena->prekazky.push_back(
             std::make_unique<TObs>(std::span<const TBod>(vrcholy.data(), pocet)));
     }
-    meritko = MeritkoHlavicky(hlavicka);
+    meritko = meritkoSouboru;
     return scena;
 }

@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "Random.h"
 #include "RecordFile.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -128,13 +130,68 @@ TEST_F(SceneFileTest, HlavickaBezZnacekMaMeritkoJedna) {
     EXPECT_EQ(meritko, 1.0);
 }
 
-TEST_F(SceneFileTest, NepouzitelneMeritkoJeJedna) {
-    TScene scena(999, 999);
-    meritko = 0;
-    scena.Uloz(soubor);
+// A header or vertex that no sane scene has: the file is refused whole and the scale stays.
+TEST_F(SceneFileTest, NesmyslnaHlavickaNeboVrcholJeOdmitnut) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::size_t offset; // in the file: the header, then the triangle's record
+        double hodnota;
+    } pripady[] = {
+        {48, 0},
+        {48, 1e300},
+        {48, nan},
+        {48, -1.5}, // marked scale
+        {32, -5},
+        {32, 0},
+        {32, 1e300},
+        {32, nan}, // width
+        {40, inf},
+        {40, 0.5},
+        {0, nan},
+        {8, -inf}, // height, start
+        {16, 2e9},
+        {24, nan}, // goal
+        {zaznam + 0, nan},
+        {zaznam + 24, inf},
+        {zaznam + 40, -1e10}, // vertices
+    };
+    for (const auto& p : pripady) {
+        ZapisSPocty({3});
+        auto b = Bajty();
+        TRecord r(8);
+        r.PutDouble(0, p.hodnota);
+        std::copy(r.Bytes().begin(), r.Bytes().end(), b.begin() + static_cast<long>(p.offset));
+        ZapisBajty(b);
+        meritko = 2;
+        EXPECT_THROW(NactiScenu(soubor), EInOutError) << p.offset << " " << p.hodnota;
+        EXPECT_EQ(meritko, 2);
+    }
+    EXPECT_TRUE(ui.zpravy.empty());
+    // The bounds themselves are a scene.
+    TScene okraj(nejvetsiRozmerSceny, nejmensiRozmerSceny);
+    okraj.start = {-nejvetsiSouradnice, nejvetsiSouradnice};
+    meritko = nejmensiMeritko;
+    okraj.Uloz(soubor);
     meritko = 2;
-    NactiScenu(soubor);
-    EXPECT_EQ(meritko, 1.0);
+    EXPECT_EQ(NactiScenu(soubor)->sirka, nejvetsiRozmerSceny);
+    EXPECT_EQ(meritko, nejmensiMeritko);
+}
+
+TEST_F(SceneFileTest, NahodneBajtyNejsouScena) {
+    RandSeed(9);
+    std::vector<std::uint8_t> b(5000);
+    for (int pokus = 0; pokus < 50; ++pokus) {
+        for (auto& bajt : b) {
+            bajt = static_cast<std::uint8_t>(Random(256));
+        }
+        ZapisBajty(b);
+        EXPECT_THROW(NactiScenu(soubor), EInOutError);
+    }
+}
+
+TEST_F(SceneFileTest, AdresarJeChybaVstupu) {
+    EXPECT_THROW(NactiScenu(adresar.cesta.string()), EInOutError);
 }
 
 TEST_F(SceneFileTest, NeuplnyPosledniZaznamSeNecte) {

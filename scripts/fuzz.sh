@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the file-reader fuzz harnesses with clang (preset fuzz) and runs
+# each for the given number of seconds (default 60) over a temporary copy of its seed corpus.
+# Exits non-zero when a harness crashes; the crashing input is kept in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+# One harness per file reader: build/fuzz/fuzz/fuzz_NAME with its seeds in fuzz/corpus/NAME/.
+targets=(scene)
+
+# clang with its compiler runtime; libFuzzer's runtime is in libclang-rt-dev
+# (libclang-rt-14-dev for Debian 12's clang 14); llvm brings llvm-symbolizer for the stacks.
+packages=(clang libclang-rt-dev llvm cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/travik_fuzz.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+findings="$PWD/build/fuzz/findings"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+status=0
+for t in "${targets[@]}"; do
+    # New inputs go to the copy, never into the repository's corpus.
+    mkdir -p "$work/$t" "$findings/$t"
+    cp -R "fuzz/corpus/$t/." "$work/$t/"
+    log="$work/$t.log"
+    echo "Fuzzing $t for ${seconds} s"
+    rc=0
+    "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/$t/" "$work/$t" >"$log" 2>&1 || rc=$?
+    if [ "$rc" -ne 0 ]; then
+        echo "fuzz_$t failed (exit $rc); the input is in $findings/$t/. End of its log:"
+        tail -n 80 "$log"
+        status=1
+    fi
+    # The last progress line (exec/s) and libFuzzer's final statistics.
+    grep -E '^#[0-9]+[[:space:]]+(DONE|pulse|NEW|REDUCE|INITED)' "$log" | tail -n 1 || true
+    grep -E '^(Done [0-9]+ runs|stat::)' "$log" || true
+done
+exit "$status"
