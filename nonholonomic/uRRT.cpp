@@ -1,6 +1,6 @@
 #include "uRRT.h"
 
-#include "Clock.h"
+#include "Convert.h"
 #include "Random.h"
 #include "UserInterface.h"
 
@@ -14,10 +14,8 @@ constexpr double pstCile = 0.05;
 constexpr int davka = 1001;
 constexpr int maxPokusuOblasti = 100001;
 
-// A node's pixel: truncated toward zero, as the tree has always been drawn.
 void NakresliBod(TCanvas& obraz, const TKonfigurace& k, double meritko) {
-    obraz.SetPixel(static_cast<int>(std::trunc(meritko * k.x)),
-                   static_cast<int>(std::trunc(meritko * k.y)), clBlack);
+    obraz.SetPixel(NaPixelUseknuty(k.x, meritko), NaPixelUseknuty(k.y, meritko), clBlack);
 }
 
 } // namespace
@@ -48,15 +46,22 @@ TUzelRRT* TMetodaRRT::NejblizsiUzel(const TKonfigurace& k) const {
 }
 
 const TAkce* TMetodaRRT::NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const {
+    if (!pracovni_) {
+        pracovni_ = model.KopieKonfigurace(*uzel.konfigurace);
+    }
     double nejlepe = nekonecno;
     const TAkce* vysledek = nullptr;
     for (const TAkce* a : model.akce) {
         bool kolize = true;
-        const auto c = model.ProvedAkci(*a, *uzel.konfigurace, &scena, kolize, dobaAkce);
-        const double d = model.Vzdalenost(*c, cil);
+        model.ProvedAkciDo(*a, *uzel.konfigurace, &scena, kolize, dobaAkce, *pracovni_);
+        const double d = model.Vzdalenost(*pracovni_, cil);
         if (d < nejlepe && !kolize) {
             nejlepe = d;
             vysledek = a;
+        }
+        // Long actions in a dense scene can make one extension last; the window stays live.
+        if (beh_ != nullptr) {
+            beh_->Udalosti();
         }
     }
     return vysledek;
@@ -94,7 +99,7 @@ const TKonfigurace& TMetodaRRT::VzorekOblasti(const TKonfigurace& cil, double po
 }
 
 std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& cil,
-                                                           double deadline) const {
+                                                           TBeh& beh) const {
     const TUzelRRT* q = NejblizsiUzel(cil);
     const double d = model.Vzdalenost(cil, *q->konfigurace);
     if (d == 0) {
@@ -103,7 +108,7 @@ std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& c
     }
     std::unique_ptr<TKonfigurace> s;
     do {
-        if (MonotonicNow() > deadline) {
+        if (beh.Skoncit()) {
             return nullptr;
         }
         s = model.NahodnaKonfiguraceVOkoli(scena, cil, d);
@@ -119,7 +124,17 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
     varianta = varianta0;
     uzly.push_back(std::make_unique<TUzelRRT>(&start0));
     nejlepsi = uzly.front().get();
-    const double deadline = MonotonicNow() + casovyLimit;
+    TBeh beh("RRT", casovyLimit, [this] { return "uzlů: " + IntToStr(std::ssize(uzly)); });
+    beh_ = &beh;
+    const struct TZapomenBeh {
+        TBeh*& beh;
+        ~TZapomenBeh() { beh = nullptr; }
+    } zapomen{beh_};
+    return Hledej(cil, obraz, meritko, maxVzdalenostCile, maxUhelCile, beh);
+}
+
+bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
+                        double maxVzdalenostCile, double maxUhelCile, TBeh& beh) {
     const auto vCili = [&](const TUzelRRT& u) {
         return model.ShodaKonfiguraci(cil, *u.konfigurace, maxVzdalenostCile, maxUhelCile, true);
     };
@@ -129,7 +144,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
         bool nalezeno = false;
         while (!nalezeno) {
             for (int i = 0; i < davka; ++i) {
-                if (MonotonicNow() > deadline) {
+                if (beh.Skoncit()) {
                     return false;
                 }
                 Rozsir(VzorekOblasti(cil, polomer, pstCile), obraz, meritko);
@@ -142,7 +157,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
     }
 
     while (true) {
-        if (MonotonicNow() > deadline) {
+        if (beh.Skoncit()) {
             return false;
         }
         std::unique_ptr<TKonfigurace> vzorek;
@@ -151,7 +166,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
             vzorek = model.NahodnaKonfigurace(scena);
             s = vzorek.get();
         } else if (varianta == 'Z') {
-            vzorek = VzorekPriblizeni(cil, deadline);
+            vzorek = VzorekPriblizeni(cil, beh);
             if (!vzorek) {
                 return false;
             }

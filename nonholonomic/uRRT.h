@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "RunControl.h"
 #include "uClasses.h"
 #include "uModel.h"
 #include "uScene.h"
@@ -36,7 +37,8 @@ public:
     TUzelRRT* nejlepsi = nullptr; // the node the path leads to
 
     // Variants 'B' (goal bias), 'Z' (goal zoom) and 'R' (goal region). With obraz given every new
-    // node is drawn and the window processes its events. casovyLimit is a duration in days.
+    // node is drawn and the window processes its events. casovyLimit is a duration in days; the
+    // run shows its node count and ends as at its limit when the user stops it.
     bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
                      double meritko, double dobaAkce, double maxVzdalenostCile, double maxUhelCile,
                      char varianta, double casovyLimit);
@@ -50,8 +52,13 @@ public:
     const TAkce* NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const;
 
 private:
+    bool Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko, double maxVzdalenostCile,
+                double maxUhelCile, TBeh& beh);
     // Grows the tree one edge towards s; returns the new node, or null.
     TUzelRRT* Rozsir(const TKonfigurace& s, TCanvas* obraz, double meritko);
-    // The sample of the zoom variant; null when the deadline passes while drawing it.
-    std::unique_ptr<TKonfigurace> VzorekPriblizeni(const TKonfigurace& cil, double deadline) const;
+    // The sample of the zoom variant; null when the run ends while drawing it.
+    std::unique_ptr<TKonfigurace> VzorekPriblizeni(const TKonfigurace& cil, TBeh& beh) const;
+
+    TBeh* beh_ = nullptr; // the search in progress, for event processing inside an extension
+    mutable std::unique_ptr<TKonfigurace> pracovni_; // where NejlepsiAkce tries the actions
 };

@@ -1,12 +1,27 @@
 #include "UserInterface.h"
 
-#include <atomic>
+#include "Convert.h"
+
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 
+std::string TStavBehu::Text() const {
+    std::string text = nazev;
+    if (!popis.empty()) {
+        text += ": " + popis;
+    }
+    text += ", " + FloatToStr(std::round(uplynulo * 10) / 10);
+    if (limit > 0) {
+        text += " / " + FloatToStr(limit);
+    }
+    return text + " s";
+}
+
 namespace {
 
-// Without a window nobody can answer: questions are cancelled, messages go to stderr.
+// Without a window nobody can answer: questions are cancelled, messages go to stderr, and a run
+// that lasts prints its state about once a second.
 class THeadlessUserInterface final : public TUserInterface {
 public:
     void ShowMessage(const std::string& text) override {
@@ -19,8 +34,19 @@ public:
     bool SaveFileDialog(const std::string&, std::string&) override { return false; }
     void ProcessMessages() override {}
 
+    void RunStarted(const std::string&) override { dalsiVypis_ = 1; }
+    void ReportProgress(const TStavBehu& stav) override {
+        if (stav.uplynulo < dalsiVypis_) {
+            return;
+        }
+        dalsiVypis_ = std::floor(stav.uplynulo) + 1;
+        ShowMessage(stav.Text());
+    }
+    void RunEnded() override {}
+
 private:
     std::mutex mutex_;
+    double dalsiVypis_ = 1; // seconds into the run when the next state line is due
 };
 
 THeadlessUserInterface headless;

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
-// The services of the window that the core calls: messages, questions, file dialogs and the
-// processing of pending window events. One implementation is installed per process: the window's,
-// a scripted one in tests, or the headless default that writes messages to stderr.
+// What a long run shows while it works: its name, a short state text and the time it has used.
+struct TStavBehu {
+    std::string nazev;   // the run, e.g. "RRT"
+    std::string popis;   // its state, e.g. "uzlů: 1234"
+    double uplynulo = 0; // seconds since the run started
+    double limit = 0;    // the run's time limit in seconds; 0 when it has none
+
+    // "RRT: uzlů: 1234, 3,2 / 30 s", the line the window and the headless default show.
+    std::string Text() const;
+};
+
+// The services of the window that the core calls: messages, questions, file dialogs, the
+// processing of pending window events and the control of long runs. One implementation is
+// installed per process: the window's, a scripted one in tests, or the headless default that
+// writes messages to stderr.
 class TUserInterface {
 public:
     virtual ~TUserInterface() = default;
 
-    // A modal message; returns when the user has dismissed it. May be called from any thread.
+    // A message. From the window's thread it is modal and returns when dismissed; from any other
+    // thread it is queued and the caller goes on, so a worker never waits for the window.
     virtual void ShowMessage(const std::string& text) = 0;
     // An input box; hodnota holds the initial text and receives the answer. False on cancel.
     virtual bool InputQuery(const std::string& titulek, const std::string& vyzva,
@@ -19,8 +33,24 @@ public:
     // File dialogs with a filter such as "scena (*.sce)|*.SCE"; false when cancelled.
     virtual bool OpenFileDialog(const std::string& filtr, std::string& soubor) = 0;
     virtual bool SaveFileDialog(const std::string& filtr, std::string& soubor) = 0;
-    // Lets the window repaint and handle input from inside a long computation.
+    // Lets the window repaint and handle input from inside a long computation; messages queued
+    // by worker threads are shown here. Window's thread only.
     virtual void ProcessMessages() = 0;
+
+    // A long run begins, reports its state now and then, and ends (window's thread only; see
+    // TBeh, which calls these).
+    virtual void RunStarted(const std::string& nazev) = 0;
+    virtual void ReportProgress(const TStavBehu& stav) = 0;
+    virtual void RunEnded() = 0;
+
+    // The user's request to stop the current run: set by the stop button, Esc or closing the
+    // window, polled by the core. Safe from any thread.
+    void RequestStop() { zastavit_.store(true, std::memory_order_relaxed); }
+    bool StopRequested() const { return zastavit_.load(std::memory_order_relaxed); }
+    void ClearStop() { zastavit_.store(false, std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> zastavit_{false};
 };
 
 // The installed services, or the headless default when none is installed.

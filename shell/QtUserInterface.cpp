@@ -1,20 +1,30 @@
 #include "QtUserInterface.h"
 
+#include "main.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 const QString titulekOkna = QStringLiteral("Travik");
 
+bool JeVlaknoOkna() {
+    return QThread::currentThread() == qApp->thread();
+}
+
 // Runs f on the window's thread, waiting for it when called from another thread.
 template <class F> void NaVlaknuOkna(F f) {
-    if (QThread::currentThread() == qApp->thread()) {
+    if (JeVlaknoOkna()) {
         f();
     } else {
         QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
@@ -23,11 +33,50 @@ template <class F> void NaVlaknuOkna(F f) {
 
 } // namespace
 
-TQtUserInterface::TQtUserInterface(QWidget* okno) : okno_(okno) {}
+TQtUserInterface::TQtUserInterface(TForm1* okno) : okno_(okno) {}
 
 void TQtUserInterface::ShowMessage(const std::string& text) {
-    NaVlaknuOkna(
-        [&] { QMessageBox::information(okno_, titulekOkna, QString::fromStdString(text)); });
+    if (!JeVlaknoOkna()) {
+        {
+            const std::lock_guard lock(mutex_);
+            fronta_.push_back(text);
+        }
+        QMetaObject::invokeMethod(
+            &kontext_, [this] { UkazFrontu(); }, Qt::QueuedConnection);
+        return;
+    }
+    UkazFrontu(); // what workers said earlier comes first
+    UkazZpravu(text);
+}
+
+void TQtUserInterface::UkazFrontu() {
+    // A message box processes events, which may call this again: the outer call shows the rest.
+    if (ukazujiFrontu_) {
+        return;
+    }
+    ukazujiFrontu_ = true;
+    while (true) {
+        std::string text;
+        {
+            const std::lock_guard lock(mutex_);
+            if (fronta_.empty()) {
+                break;
+            }
+            text = std::move(fronta_.front());
+            fronta_.pop_front();
+        }
+        UkazZpravu(text);
+    }
+    ukazujiFrontu_ = false;
+}
+
+void TQtUserInterface::UkazZpravu(const std::string& text) {
+    if (okno_ != nullptr && okno_->Zavira()) {
+        // The window closes once its stopped run has ended: nobody is left to read a box.
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+    QMessageBox::information(okno_, titulekOkna, QString::fromStdString(text));
 }
 
 bool TQtUserInterface::InputQuery(const std::string& titulek, const std::string& vyzva,
@@ -38,6 +87,12 @@ bool TQtUserInterface::InputQuery(const std::string& titulek, const std::string&
         dialog.setWindowTitle(QString::fromStdString(titulek));
         dialog.setLabelText(QString::fromStdString(vyzva));
         dialog.setTextValue(QString::fromStdString(hodnota));
+        // Wide enough for the whole title beside the frame's buttons, not only for the prompt.
+        // The dialog's layout sizes it from its contents, so the text field carries the width.
+        const QFontMetrics pismo = dialog.fontMetrics();
+        if (auto* pole = dialog.findChild<QLineEdit*>()) {
+            pole->setMinimumWidth(pismo.horizontalAdvance(dialog.windowTitle()) + 140);
+        }
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("Zrušit"));
         potvrzeno = dialog.exec() == QDialog::Accepted;
@@ -99,4 +154,23 @@ bool TQtUserInterface::SaveFileDialog(const std::string& filtr, std::string& sou
 
 void TQtUserInterface::ProcessMessages() {
     QCoreApplication::processEvents();
+    UkazFrontu();
+}
+
+void TQtUserInterface::RunStarted(const std::string& nazev) {
+    if (okno_ != nullptr) {
+        okno_->ZacatekBehu(nazev);
+    }
+}
+
+void TQtUserInterface::ReportProgress(const TStavBehu& stav) {
+    if (okno_ != nullptr) {
+        okno_->UkazBeh(stav);
+    }
+}
+
+void TQtUserInterface::RunEnded() {
+    if (okno_ != nullptr) {
+        okno_->KonecBehu();
+    }
 }

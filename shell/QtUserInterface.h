@@ -2,15 +2,23 @@
 
 #include "UserInterface.h"
 
+#include <QObject>
 #include <QString>
 
-class QWidget;
+#include <deque>
+#include <mutex>
+#include <string>
 
-// The window's user-interface services: Qt dialogs over the main window. Messages from other
-// threads are carried to the window's thread and wait there for the user.
+class TForm1;
+
+// The window's user-interface services: Qt dialogs over the main window, and the run control
+// shown in its status bar. A message from another thread is queued and shown, in order, when the
+// window's thread next processes events, so a worker never waits for the window. Questions from
+// another thread are carried to the window's thread and wait for the answer.
 class TQtUserInterface final : public TUserInterface {
 public:
-    explicit TQtUserInterface(QWidget* okno);
+    // okno may be null: dialogs then have no parent and runs are not shown.
+    explicit TQtUserInterface(TForm1* okno);
 
     void ShowMessage(const std::string& text) override;
     bool InputQuery(const std::string& titulek, const std::string& vyzva,
@@ -20,8 +28,20 @@ public:
     bool SaveFileDialog(const std::string& filtr, std::string& soubor) override;
     void ProcessMessages() override;
 
+    void RunStarted(const std::string& nazev) override;
+    void ReportProgress(const TStavBehu& stav) override;
+    void RunEnded() override;
+
 private:
-    QWidget* okno_;
+    // Shows the messages queued by other threads, oldest first.
+    void UkazFrontu();
+    void UkazZpravu(const std::string& text);
+
+    TForm1* okno_;
+    QObject kontext_; // queued calls to this object are dropped when the services go
+    std::mutex mutex_;
+    std::deque<std::string> fronta_;
+    bool ukazujiFrontu_ = false;
 };
 
 // "scena (*.sce)|*.SCE" as a Qt file-dialog filter, matching the pattern in either case.

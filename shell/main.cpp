@@ -3,15 +3,18 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Errors.h"
+#include "Pole.h"
 #include "Random.h"
 #include "UserInterface.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,7 +25,8 @@ namespace {
 
 // The face colour of the window's buttons, behind the scene.
 constexpr TColor barvaPodkladu{240, 240, 240};
-constexpr double nejmensiMeritko = 0.1;
+// "Zmenšit -" stops here; a scene file may bring a smaller scale, which it then keeps.
+constexpr double nejmensiMeritkoZmenseni = 0.1;
 const QString vlozitPrekazku = QString::fromUtf8("Vložit překážku");
 const QString novaPrekazka = QString::fromUtf8("Nová překážka");
 const std::string filtrSceny = "scena (*.sce)|*.SCE";
@@ -69,15 +73,25 @@ void TForm1::Prikaz(const std::function<void()>& telo) {
     }
 }
 
-TForm1::TBehVypoctu::TBehVypoctu(TForm1& okno) : okno_(okno) {
+TForm1::TBehVypoctu::TBehVypoctu(TForm1& okno, TSlotPlanovace* slot) : okno_(okno), slot_(slot) {
+    if (slot_ != nullptr) {
+        ++slot_->drzeno;
+    }
     if (okno_.bezicichVypoctu_++ == 0) {
         okno_.NastavBlokovani(true);
     }
 }
 
 TForm1::TBehVypoctu::~TBehVypoctu() {
+    if (slot_ != nullptr) {
+        --slot_->drzeno;
+    }
     if (--okno_.bezicichVypoctu_ == 0) {
         okno_.NastavBlokovani(false);
+        if (okno_.zavritPoBehu_) {
+            // Closed during the run: close once the command has returned to the event loop.
+            QTimer::singleShot(0, &okno_, [okno = &okno_] { okno->close(); });
+        }
     }
 }
 
@@ -88,6 +102,45 @@ void TForm1::NastavBlokovani(bool blokovat) {
     for (QAction* a : blokovanePolozky_) {
         a->setEnabled(!blokovat);
     }
+    ButtonZastavit->setEnabled(blokovat);
+}
+
+void TForm1::Zastavit() {
+    if (ProbihaVypocet()) {
+        UserInterface().RequestStop();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* udalost) {
+    if (ProbihaVypocet()) {
+        // The run is on this thread below us: stop it, and close when it has returned.
+        zavritPoBehu_ = true;
+        UserInterface().RequestStop();
+        udalost->ignore();
+        return;
+    }
+    udalost->accept();
+}
+
+void TForm1::ZacatekBehu(const std::string& nazev) {
+    StatusBar1[2]->setText(QString::fromStdString(nazev));
+    ProgressBar1->setValue(0);
+}
+
+void TForm1::UkazBeh(const TStavBehu& stav) {
+    StatusBar1[2]->setText(QString::fromStdString(stav.Text()));
+    if (stav.limit > 0) {
+        constexpr int dilku = 1000;
+        ProgressBar1->setRange(0, dilku);
+        ProgressBar1->setValue(static_cast<int>(std::min(1.0, stav.uplynulo / stav.limit) * dilku));
+    } else {
+        ProgressBar1->setRange(0, 0); // no limit known: a busy indicator
+    }
+}
+
+void TForm1::KonecBehu() {
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
 }
 
 void TForm1::PripojRealnePole(QLineEdit* pole) {
@@ -123,8 +176,10 @@ void TForm1::NEW1Click() {
             !UserInterface().InputQuery("Dimension", "Y-axis:", vyska)) {
             return;
         }
-        const double w = StrToFloat(sirka);
-        const double h = StrToFloat(vyska);
+        // The window shows and asks for the size + 1.
+        const TRozsahPole rozsah{nejmensiRozmerSceny + 1, nejvetsiRozmerSceny + 1};
+        const double w = CtiRealnyText(sirka, "X-axis:", rozsah);
+        const double h = CtiRealnyText(vyska, "Y-axis:", rozsah);
         NastavScenu(std::make_unique<TScene>(w - 1, h - 1));
     });
 }
@@ -154,14 +209,9 @@ void TForm1::NastavScenu(std::unique_ptr<TScene> scena) {
 
 // The planners search a scene they do not own; they go with it. Their paths stay.
 void TForm1::ZrusPlanovaceSceny() {
-    ws.grafViditelnosti.reset();
-    ZrusPlanovacRRT();
-}
-
-void TForm1::ZrusPlanovacRRT() {
-    ws.metodaRRT.reset();
-    ws.startRRT.reset();
-    ws.cilRRT.reset();
+    for (TSlotPlanovace* slot : ws.sloty) {
+        ZrusSlot(*slot, false);
+    }
 }
 
 void TForm1::Save1Click() {
@@ -210,14 +260,16 @@ void TForm1::Refresh1Click() {
     c.SetBrushColor(stetec);
 }
 
+// No larger than a scene file may hold, so that every scene saved can be loaded again.
 void TForm1::Zoom1Click() {
-    meritko += 0.1;
+    meritko = std::min(meritko + 0.1, nejvetsiMeritko);
     Refresh1Click();
 }
 
-// The scale never drops to zero or below: drawing multiplies and clicks divide by it.
+// The scale never drops to zero or below (drawing multiplies and clicks divide by it), and
+// "Zmenšit -" never enlarges a smaller scale that a scene file brought.
 void TForm1::Zoom2Click() {
-    meritko = std::max(meritko - 0.1, nejmensiMeritko);
+    meritko = std::max(meritko - 0.1, std::min(meritko, nejmensiMeritkoZmenseni));
     Refresh1Click();
 }
 
@@ -309,6 +361,10 @@ void TForm1::Image1MouseDown(int x, int y) {
         ws.zadaneBody[static_cast<std::size_t>(ws.pocetZadanychBodu++)] = {double(x), double(y)};
         VykresliZadaneBody();
     }
+    // A run may read the scene's start and goal: they wait until it has ended.
+    if (Odmitnout()) {
+        return;
+    }
     const TBod bod{x / meritko, y / meritko};
     if (!btStart->isEnabled()) {
         ws.scena->start = bod;
@@ -332,30 +388,31 @@ void TForm1::btGoalClick() {
     btGoal->setEnabled(false);
 }
 
-// Paths and planners hold the old model's actions: they go with it, and so does a replay.
-void TForm1::ZmenModel(std::unique_ptr<TModel> model) {
+// Paths and planners that hold the old model or its actions go with it, and so does a replay.
+// Choosing the model the window already has changes nothing.
+template <class M> void TForm1::ZvolModel() {
+    if (Odmitnout() || dynamic_cast<const M*>(ws.model.get()) != nullptr) {
+        return;
+    }
     ZastavPrehravani();
-    ws.cestaRRT.reset();
-    ZrusPlanovacRRT();
-    ws.model = std::move(model);
+    for (TSlotPlanovace* slot : ws.sloty) {
+        if (slot->zavisiNaModelu) {
+            ZrusSlot(*slot, true);
+        }
+    }
+    ws.model = std::make_unique<M>();
 }
 
 void TForm1::RadioButton10Click() {
-    if (!Odmitnout()) {
-        ZmenModel(std::make_unique<TAuto>());
-    }
+    ZvolModel<TAuto>();
 }
 
 void TForm1::RadioButton11Click() {
-    if (!Odmitnout()) {
-        ZmenModel(std::make_unique<TTahac>());
-    }
+    ZvolModel<TTahac>();
 }
 
 void TForm1::RadioButton12Click() {
-    if (!Odmitnout()) {
-        ZmenModel(std::make_unique<TDiff>());
-    }
+    ZvolModel<TDiff>();
 }
 
 void TForm1::ScrollBarxChange(int pozice) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtCanvas.h"
+#include "UserInterface.h"
 #include "uClasses.h"
 #include "uGvisib.h"
 #include "uModel.h"
@@ -24,11 +25,45 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class TZalozky;
 class QTimer;
+
+// One planner kind's objects in the workspace: the planner, the start and goal it searched
+// between, and its result path. The workspace names them; the slot knows how to discard them, so
+// replacing the scene or the model goes through every slot and none is forgotten. A command that
+// runs with its slot holds it, and a held slot is never discarded.
+class TSlotPlanovace {
+public:
+    template <class P>
+    TSlotPlanovace(std::unique_ptr<P>& planovac, std::unique_ptr<TCesta>& cesta,
+                   bool zavisiNaModelu0, std::unique_ptr<TKonfigurace>* start = nullptr,
+                   std::unique_ptr<TKonfigurace>* cil = nullptr)
+        : zavisiNaModelu(zavisiNaModelu0), zrusPlanovac_([&planovac] { planovac.reset(); }),
+          cesta_(cesta), start_(start), cil_(cil) {}
+    TSlotPlanovace(const TSlotPlanovace&) = delete;
+    TSlotPlanovace& operator=(const TSlotPlanovace&) = delete;
+
+    // Whether the planner or the path holds the model or its actions.
+    const bool zavisiNaModelu;
+    // Commands running with the slot.
+    int drzeno = 0;
+
+    // The planner, then the start and goal it refers to; the path stays. Nothing when held.
+    void ZrusPlanovac();
+    // The planner and the path. Nothing when held.
+    void Zrus();
+    const TCesta* Cesta() const { return cesta_.get(); }
+
+private:
+    std::function<void()> zrusPlanovac_;
+    std::unique_ptr<TCesta>& cesta_;
+    std::unique_ptr<TKonfigurace>* start_;
+    std::unique_ptr<TKonfigurace>* cil_;
+};
 
 // The objects that live between two commands of the window. Members are destroyed in reverse
 // order: paths and planners before the start and goal they refer to, all before model and scene.
@@ -45,6 +80,11 @@ struct TPracovniProstor {
     std::unique_ptr<TKonfigurace> cilRRT;
     std::unique_ptr<TMetodaRRT> metodaRRT;
     std::unique_ptr<TCesta> cestaRRT;
+
+    TSlotPlanovace slotGV{grafViditelnosti, cestaGV, false};
+    TSlotPlanovace slotRRT{metodaRRT, cestaRRT, true, &startRRT, &cilRRT};
+    // Every planner kind's slot, once.
+    const std::array<TSlotPlanovace*, 2> sloty{&slotGV, &slotRRT};
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
@@ -138,9 +178,24 @@ public:
     QScrollBar* ScrollBary = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // Run control in the status bar: how far the run is and the button that stops it (Esc too).
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* ButtonZastavit = nullptr;
+
     TCanvas& Canvas() { return *canvas_; }
     // True while a command that lets the window process events is running.
     bool ProbihaVypocet() const { return bezicichVypoctu_ > 0; }
+    // The controls greyed out during a run, each registered once where it is made.
+    const std::vector<QWidget*>& HlidaneOvladace() const { return blokovaneOvladace_; }
+    // True once the user closed the window during a run: it closes when the run has ended.
+    bool Zavira() const { return zavritPoBehu_; }
+
+    // The stop button and Esc: the run in progress ends as at its time limit.
+    void Zastavit();
+    // What the user-interface services report of a run.
+    void ZacatekBehu(const std::string& nazev);
+    void UkazBeh(const TStavBehu& stav);
+    void KonecBehu();
 
     // Start-up: a 999 × 999 scene, the car, a seeded generator.
     void FormCreate();
@@ -189,16 +244,21 @@ public:
 
     // Marks a run that processes events: until the returned guard ends, the commands that would
     // destroy the scene, the model or a planner in use are refused and their controls disabled.
+    // The slot the command runs with, if given, is held meanwhile.
     class TBehVypoctu {
     public:
-        explicit TBehVypoctu(TForm1& okno);
+        explicit TBehVypoctu(TForm1& okno, TSlotPlanovace* slot = nullptr);
         ~TBehVypoctu();
         TBehVypoctu(const TBehVypoctu&) = delete;
         TBehVypoctu& operator=(const TBehVypoctu&) = delete;
 
     private:
         TForm1& okno_;
+        TSlotPlanovace* slot_;
     };
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
 
 private:
     void VytvorMenu();
@@ -209,15 +269,21 @@ private:
     QWidget* VytvorZalozkuNeholR();
     QWidget* VytvorKresliciPanel();
     void PripojRealnePole(QLineEdit* pole);
+    // Registers a control whose command is refused during a run: it is greyed out meanwhile.
+    template <class W> W* Hlidany(W* ovladac) {
+        blokovaneOvladace_.push_back(ovladac);
+        return ovladac;
+    }
 
     // Runs a command: platform errors end it with the general error report.
     void Prikaz(const std::function<void()>& telo);
     // Refuses (true) when a run is in progress.
     bool Odmitnout() const { return ProbihaVypocet(); }
-    // The common start of a planning command: refused during a run or without a scene.
-    bool ZacniPlanovani();
-    // Destroys a kept path; a replay showing it stops first.
-    void ZrusCestu(std::unique_ptr<TCesta>& cesta);
+    // The common start of a planning command: refused during a run, while its slot is held or
+    // without a scene.
+    bool ZacniPlanovani(const TSlotPlanovace& slot);
+    // Discards a slot's planner (and its path too when sCestou); a replay of the path stops first.
+    void ZrusSlot(TSlotPlanovace& slot, bool sCestou);
     // Asks for the start and goal headings at the scene's points and draws both in blue; false
     // when the user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c);
@@ -225,8 +291,8 @@ private:
 
     void NastavScenu(std::unique_ptr<TScene> scena);
     void ZrusPlanovaceSceny();
-    void ZrusPlanovacRRT();
-    void ZmenModel(std::unique_ptr<TModel> model);
+    // Replaces the model unless it is already of the class M.
+    template <class M> void ZvolModel();
     void ZastavPrehravani();
     void UkazVelikostSceny();
     void VykresliZadaneBody();
@@ -234,6 +300,7 @@ private:
 
     std::unique_ptr<TQtCanvas> canvas_;
     int bezicichVypoctu_ = 0;
+    bool zavritPoBehu_ = false;
     std::vector<QWidget*> blokovaneOvladace_;
     std::vector<QAction*> blokovanePolozky_;
 };

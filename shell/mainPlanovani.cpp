@@ -2,33 +2,61 @@
 #include "main.h"
 
 #include "Clock.h"
-#include "Convert.h"
+#include "Pole.h"
 #include "UserInterface.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <numbers>
+
 namespace {
 
-double CtiReal(const QLineEdit* pole) {
-    return StrToFloat(pole->text().toStdString());
-}
-int CtiCele(const QLineEdit* pole) {
-    return StrToInt(pole->text().toStdString());
-}
+// The ranges of the fields: wide enough for any sensible run, narrow enough that none overflows
+// or runs for hours on a slip of the keyboard.
+const TRozsahPole rozsahVzdalenostiOdPrekazek{0, 1000};
+constexpr int nejdelsiDobaAkce = 1000;
+const TRozsahPole rozsahVzdalenostiCile{0, 1e6, false};
+const TRozsahPole rozsahUhluCile{0, std::numbers::pi, false};
 
 } // namespace
 
-bool TForm1::ZacniPlanovani() {
-    return !Odmitnout() && ws.scena;
+bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
+    return !Odmitnout() && slot.drzeno == 0 && ws.scena;
 }
 
-void TForm1::ZrusCestu(std::unique_ptr<TCesta>& cesta) {
-    if (cesta && ws.prochazenaCesta == cesta.get()) {
+void TSlotPlanovace::ZrusPlanovac() {
+    if (drzeno > 0) {
+        return;
+    }
+    zrusPlanovac_();
+    if (start_ != nullptr) {
+        start_->reset();
+    }
+    if (cil_ != nullptr) {
+        cil_->reset();
+    }
+}
+
+void TSlotPlanovace::Zrus() {
+    if (drzeno > 0) {
+        return;
+    }
+    cesta_.reset();
+    ZrusPlanovac();
+}
+
+void TForm1::ZrusSlot(TSlotPlanovace& slot, bool sCestou) {
+    if (sCestou && slot.drzeno == 0 && slot.Cesta() != nullptr &&
+        ws.prochazenaCesta == slot.Cesta()) {
         ZastavPrehravani();
     }
-    cesta.reset();
+    if (sCestou) {
+        slot.Zrus();
+    } else {
+        slot.ZrusPlanovac();
+    }
 }
 
 bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c) {
@@ -49,13 +77,14 @@ bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TK
 // --- "HolR." / "Graf viditelnosti" --------------------------------------------------------
 
 void TForm1::Button8Click() {
-    if (!ZacniPlanovani()) {
+    if (!ZacniPlanovani(ws.slotGV)) {
         return;
     }
     Prikaz([this] {
-        ws.scena->ZvetsiPrekazky(CtiReal(Edit5));
-        ZrusCestu(ws.cestaGV);
-        ws.grafViditelnosti.reset();
+        const double vzdalenost =
+            CtiRealnePole(Edit5, "Vzdálenost od překážek:", rozsahVzdalenostiOdPrekazek);
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        ZrusSlot(ws.slotGV, true);
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
         auto s = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
         auto c = std::make_unique<TKonfigurace>(ws.scena->cil.x, ws.scena->cil.y);
@@ -91,32 +120,33 @@ void TForm1::Button19Click() {
 // --- "NeholR." / "RRT" --------------------------------------------------------------------
 
 void TForm1::Button9Click() {
-    if (!ZacniPlanovani()) {
+    if (!ZacniPlanovani(ws.slotRRT)) {
         return;
     }
     Prikaz([this] {
+        // The fields first: a bad one ends the command before anything is asked or discarded.
+        const int dobaAkce = CtiCelePole(Edit6, "Doba akce:", 1, nejdelsiDobaAkce);
+        const double maxVzdalenost =
+            CtiRealnePole(Edit7, "Max. vzdálenost cíle:", rozsahVzdalenostiCile);
+        const double maxUhel = CtiRealnePole(Edit38, "Max. vzdálenost cíle:", rozsahUhluCile);
+        const char varianta = RadioButton15->isChecked()   ? 'Z'
+                              : RadioButton16->isChecked() ? 'R'
+                                                           : 'B';
+        const bool kreslit = CheckBox3->isChecked();
+        const double limit = StrToTime(casovyLimitRRT);
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
         if (!ZadejStartACil(s, c)) {
             return;
         }
-        ZrusCestu(ws.cestaRRT);
-        ZrusPlanovacRRT();
+        ZrusSlot(ws.slotRRT, true);
         ws.startRRT = std::move(s);
         ws.cilRRT = std::move(c);
         ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
-        const char varianta = RadioButton15->isChecked()   ? 'Z'
-                              : RadioButton16->isChecked() ? 'R'
-                                                           : 'B';
-        const int dobaAkce = CtiCele(Edit6);
-        const double maxVzdalenost = CtiReal(Edit7);
-        const double maxUhel = CtiReal(Edit38);
-        const bool kreslit = CheckBox3->isChecked();
-        const double limit = StrToTime(casovyLimitRRT);
         bool nalezeno = false;
         const double t0 = MonotonicNow();
         {
-            const TBehVypoctu beh(*this);
+            const TBehVypoctu beh(*this, &ws.slotRRT);
             nalezeno = ws.metodaRRT->HledejCestu(
                 *ws.startRRT, *ws.cilRRT, kreslit ? &Canvas() : nullptr, kreslit ? meritko : 0,
                 dobaAkce, maxVzdalenost, maxUhel, varianta, limit);

@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -85,18 +87,35 @@ void TForm1::VytvorStavovyRadek() {
         }
         StatusBar1[static_cast<std::size_t>(i)] = panel;
     }
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setFixedWidth(80);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    statusBar()->addPermanentWidget(ProgressBar1);
+    ButtonZastavit = Tlacitko(this, "Zastavit", this, &TForm1::Zastavit);
+    ButtonZastavit->setEnabled(false);
+    statusBar()->addPermanentWidget(ButtonZastavit);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &TForm1::Zastavit);
 }
 
 QWidget* TForm1::VytvorZalozkuPrekazky() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
     ListBox1 = new QListWidget(stranka);
-    btObsNew = Tlacitko(this, "Nová překážka", stranka, &TForm1::btObsNewClick);
-    btObsDel = Tlacitko(this, "Odstranit překážku", stranka, &TForm1::btObsDelClick);
+    btObsNew = Hlidany(Tlacitko(this, "Nová překážka", stranka, &TForm1::btObsNewClick));
+    btObsDel = Hlidany(Tlacitko(this, "Odstranit překážku", stranka, &TForm1::btObsDelClick));
     sloupec->addWidget(ListBox1, 1);
     sloupec->addWidget(btObsNew);
     sloupec->addWidget(btObsDel);
+    // A click, and a choice made with the keyboard.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int radek) {
+        if (radek >= 0) {
+            ListBox1Click();
+        }
+    });
     return stranka;
 }
 
@@ -111,10 +130,10 @@ QWidget* TForm1::VytvorZalozkuRobot() {
     tlacitka->addWidget(btGoal);
     auto* robot = new QGroupBox(QString::fromUtf8("Robot"), stranka);
     auto* volba = new QVBoxLayout(robot);
-    RadioButton10 = Prepinac(this, "Auto", robot, volba, &TForm1::RadioButton10Click);
-    RadioButton11 = Prepinac(this, "Tahac", robot, volba, &TForm1::RadioButton11Click);
+    RadioButton10 = Hlidany(Prepinac(this, "Auto", robot, volba, &TForm1::RadioButton10Click));
+    RadioButton11 = Hlidany(Prepinac(this, "Tahac", robot, volba, &TForm1::RadioButton11Click));
     RadioButton12 =
-        Prepinac(this, "Diferencialni rizeni", robot, volba, &TForm1::RadioButton12Click);
+        Hlidany(Prepinac(this, "Diferencialni rizeni", robot, volba, &TForm1::RadioButton12Click));
     RadioButton10->setChecked(true);
     sloupec->addWidget(startCil);
     sloupec->addWidget(robot);
@@ -134,7 +153,7 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     RadioButton5 = Prepinac(this, "Dikstrův algoritmus", skupina, obsah);
     RadioButton6 = Prepinac(this, "A*", skupina, obsah);
     RadioButton6->setChecked(true);
-    Button8 = Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click);
+    Button8 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click));
     Button18 = Tlacitko(this, "Zobrazit graf", skupina, &TForm1::Button18Click);
     Button19 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button19Click);
     for (QPushButton* b : {Button8, Button18, Button19}) {
@@ -168,7 +187,7 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
     CheckBox3->setChecked(true);
     obsah->addWidget(CheckBox3);
-    Button9 = Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button9Click);
+    Button9 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button9Click));
     Button3 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button3Click);
     Button4 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button4Click);
     Button11 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button11Click);
@@ -240,9 +259,6 @@ TForm1::TForm1() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-
-    blokovaneOvladace_ = {btObsNew,      btObsDel, RadioButton10, RadioButton11,
-                          RadioButton12, Button8,  Button9};
 
     canvas_ = std::make_unique<TQtCanvas>(Image1->obraz, [this] { Image1->update(); });
     FormCreate();

@@ -194,13 +194,74 @@ TEST_F(RRTTest, KresleniStromuAUdalosti) {
     ASSERT_GT(rrt.uzly.size(), 1U);
     const auto body = obraz.Jen(TRecordingCanvas::Druh::SetPixel);
     ASSERT_EQ(body.size(), rrt.uzly.size() - 1); // every node but the root, as it is made
-    EXPECT_EQ(ui.zpracovaniUdalosti, static_cast<int>(rrt.uzly.size()) - 1);
+    // After every node drawn, and by time besides.
+    EXPECT_GE(ui.zpracovaniUdalosti, static_cast<int>(rrt.uzly.size()) - 1);
     const TKonfigurace& k = *rrt.uzly[1]->konfigurace;
     EXPECT_EQ(body[0].body[0], (TPoint{static_cast<int>(std::trunc(2 * k.x)),
                                        static_cast<int>(std::trunc(2 * k.y))}));
     obraz.volani.clear();
     rrt.VykresliStrom(obraz, 1.0);
     EXPECT_EQ(obraz.Jen(TRecordingCanvas::Druh::SetPixel).size(), rrt.uzly.size());
+}
+
+// A start boxed in, no drawing and a long limit: no node can be added, yet the window processes
+// its events and shows the run, and the user's stop ends it as the limit would, in every variant.
+TEST_F(RRTTest, ZastaveniBezKresleniJakoLimit) {
+    PridejObdelnik(scena, 97, 495, 113, 495.8);
+    PridejObdelnik(scena, 97, 504.2, 113, 505);
+    PridejObdelnik(scena, 97, 495, 97.8, 505);
+    PridejObdelnik(scena, 112.2, 495, 113, 505);
+    const TKonfiguraceAuto start{100, 500, 0};
+    const TKonfiguraceAuto cil{800, 800, 0};
+    for (const char varianta : {'B', 'Z', 'R'}) {
+        int udalosti = 0;
+        ui.priZpracovaniUdalosti = [&] {
+            if (++udalosti == 3) {
+                ui.RequestStop();
+            }
+        };
+        TMetodaRRT rrt(model, scena);
+        EXPECT_FALSE(
+            rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 3600 * sekunda));
+        EXPECT_EQ(udalosti, 3) << varianta; // it ended at the first poll after the request
+        EXPECT_EQ(rrt.uzly.size(), 1U);
+        EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get());
+    }
+    ASSERT_FALSE(ui.prubehy.empty());
+    EXPECT_EQ(ui.prubehy.back().Text().rfind("RRT: uzlů: 1, ", 0), 0U);
+    EXPECT_EQ(ui.prubehy.back().limit, 3600);
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+// Processing events and stopping never change what is computed: a stopped seeded run grows the
+// same tree as an unstopped one, as far as it got.
+TEST_F(RRTTest, ZastavenyStromJePocatkemCelehoStromu) {
+    const TKonfiguraceAuto start{100, 100, 0};
+    const TKonfiguraceAuto cil{900, 900, 0.5};
+    const auto strom = [&](int zastavitPoUdalostech) {
+        RandSeed(77);
+        int udalosti = 0;
+        ui.priZpracovaniUdalosti = [&] {
+            if (++udalosti == zastavitPoUdalostech) {
+                ui.RequestStop();
+            }
+        };
+        TMetodaRRT rrt(model, scena);
+        TRecordingCanvas obraz;
+        rrt.HledejCestu(start, cil, &obraz, 1, 5, 4.5, 0.3, 'B', 0.3 * sekunda);
+        std::vector<double> stopa;
+        for (const auto& u : rrt.uzly) {
+            stopa.push_back(u->konfigurace->x);
+            stopa.push_back(u->konfigurace->y);
+            stopa.push_back(Auto(u->konfigurace).natoceni);
+        }
+        return stopa;
+    };
+    const auto cely = strom(-1);
+    const auto zastaveny = strom(40);
+    ASSERT_LT(zastaveny.size(), cely.size());
+    EXPECT_GT(zastaveny.size(), 3U);
+    EXPECT_TRUE(std::equal(zastaveny.begin(), zastaveny.end(), cely.begin()));
 }
 
 } // namespace

@@ -1,15 +1,22 @@
+#include "Preklady.h"
 #include "QtUserInterface.h"
+#include "RunControl.h"
+#include "main.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -38,8 +45,9 @@ private:
     QTimer casovac_;
 };
 
-// A message from a worker thread is shown by the window's thread, and the worker waits for it.
-TEST(TQtUserInterface, ZpravaZJinehoVlaknaPockaNaUzivatele) {
+// A question from a worker thread is shown by the window's thread, and the worker waits for the
+// answer; its message before it is shown first.
+TEST(TQtUserInterface, OtazkaZJinehoVlaknaPockaNaUzivatele) {
     TQtUserInterface ui(nullptr);
     const TPotvrzovac uzivatel("2,5");
     std::atomic<bool> hotovo{false};
@@ -68,6 +76,85 @@ TEST(TQtUserInterface, ZrusenyDotazNechaHodnotu) {
     std::string hodnota = "1";
     EXPECT_FALSE(ui.InputQuery("T", "V", hodnota));
     EXPECT_EQ(hodnota, "1");
+}
+
+// Closes every message box as it appears and keeps its text.
+class TCtenarZprav {
+public:
+    TCtenarZprav() {
+        QObject::connect(&casovac_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texty.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        casovac_.start(5);
+    }
+    std::vector<std::string> texty;
+
+private:
+    QTimer casovac_;
+};
+
+// A worker's messages never wait for the window: the window's thread may wait for the worker
+// without processing events, and shows the messages in order when it next processes them.
+TEST(TQtUserInterface, ZpravyZPracovnihoVlaknaSeFrontuji) {
+    TQtUserInterface ui(nullptr);
+    const TCtenarZprav uzivatel;
+    std::thread pracovni([&] {
+        ui.ShowMessage("první");
+        ui.ShowMessage("druhá");
+    });
+    pracovni.join(); // would never return if a message waited for the window
+    EXPECT_TRUE(uzivatel.texty.empty());
+    ui.ProcessMessages();
+    EXPECT_EQ(uzivatel.texty, (std::vector<std::string>{"první", "druhá"}));
+    // A message of the window's own thread comes after what workers queued before it.
+    std::thread([&] { ui.ShowMessage("třetí"); }).join();
+    ui.ShowMessage("vlastní");
+    EXPECT_EQ(uzivatel.texty, (std::vector<std::string>{"první", "druhá", "třetí", "vlastní"}));
+}
+
+TEST(TQtUserInterface, DotazUkazeCelyTitulek) {
+    TQtUserInterface ui(nullptr);
+    int sirka = 0;
+    int potrebna = 0;
+    QTimer::singleShot(5, [&] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            sirka = dialog->width();
+            potrebna = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+            dialog->reject();
+        }
+    });
+    std::string hodnota = "0";
+    ui.InputQuery("Konfigurace robotu při startu", "Natočení robotu [rad]:", hodnota);
+    EXPECT_GT(potrebna, 0);
+    EXPECT_GT(sirka, potrebna + 100); // room for the frame's icon and buttons too
+}
+
+// The services show a run in the window's status bar.
+TEST(TQtUserInterface, BehVeStavovemRadku) {
+    TForm1 okno;
+    TQtUserInterface ui(&okno);
+    TUserInterface* predchozi = InstallUserInterface(&ui);
+    {
+        const TForm1::TBehVypoctu beh(okno);
+        TBeh rrt("RRT", 30.0 / 86400, [] { return std::string("uzlů: 7"); });
+        EXPECT_FALSE(rrt.Skoncit());
+        EXPECT_EQ(okno.StatusBar1[2]->text().toStdString(), "RRT: uzlů: 7, 0 / 30 s");
+        EXPECT_TRUE(okno.ButtonZastavit->isEnabled());
+        EXPECT_EQ(okno.ProgressBar1->maximum(), 1000);
+        okno.ButtonZastavit->click();
+        EXPECT_TRUE(rrt.Skoncit());
+    }
+    EXPECT_EQ(okno.ProgressBar1->value(), 0);
+    EXPECT_FALSE(okno.ButtonZastavit->isEnabled());
+    InstallUserInterface(predchozi);
+}
+
+TEST(Preklady, DialogyMluviCesky) {
+    ASSERT_TRUE(NainstalujCeskePreklady(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Zrušit");
 }
 
 } // namespace

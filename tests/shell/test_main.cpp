@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "Random.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "TempDir.h"
@@ -7,18 +8,23 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -63,6 +69,16 @@ protected:
         return polozky;
     }
     void Klikni(int x, int y) { okno->Image1MouseDown(x, y); }
+    // Bars round a car at (100, 500) heading 0: no action can move it.
+    void UzavriStart() {
+        okno->ws.scena->start = {100, 500};
+        okno->ws.scena->cil = {800, 800};
+        PridejObdelnik(*okno->ws.scena, 97, 495, 113, 495.8);
+        PridejObdelnik(*okno->ws.scena, 97, 504.2, 113, 505);
+        PridejObdelnik(*okno->ws.scena, 97, 495, 97.8, 505);
+        PridejObdelnik(*okno->ws.scena, 112.2, 495, 113, 505);
+        okno->casovyLimitRRT = "01:00:00";
+    }
     // An RRT command whose goal lies 3 units straight ahead, reached by the first node.
     void HledejBlizkyCilRRT() {
         okno->ws.scena->start = {100, 100};
@@ -477,6 +493,266 @@ TEST_F(OknoTest, ZavreniSceny) {
     okno->btObsNewClick();
     Klikni(10, 10);
     EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+}
+
+// A run that can add no node, without drawing and with an hour's limit: the window processes
+// events and shows the run, the stop button (enabled only meanwhile) ends it as the limit would.
+TEST_F(OknoTest, ZastaveniTlacitkemBezKresleni) {
+    UzavriStart();
+    okno->CheckBox3->setChecked(false);
+    EXPECT_FALSE(okno->ButtonZastavit->isEnabled());
+    int udalosti = 0;
+    bool povoleno = false;
+    ui.priZpracovaniUdalosti = [&] {
+        if (++udalosti == 3) {
+            povoleno = okno->ButtonZastavit->isEnabled();
+            okno->ButtonZastavit->click();
+        }
+    };
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(udalosti, 3);
+    EXPECT_TRUE(povoleno);
+    EXPECT_FALSE(okno->ButtonZastavit->isEnabled());
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"}); // as at the limit
+    ASSERT_NE(okno->ws.cestaRRT, nullptr);
+    EXPECT_EQ(okno->ws.metodaRRT->uzly.size(), 1U);
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu pomocí RRT: ", 0), 0U);
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"RRT"});
+    ASSERT_FALSE(ui.prubehy.empty());
+    EXPECT_EQ(ui.prubehy[0].limit, 3600);
+}
+
+TEST_F(OknoTest, ZastaveniKlavesouEsc) {
+    UzavriStart();
+    QShortcut* esc = nullptr;
+    for (QShortcut* s : okno->findChildren<QShortcut*>()) {
+        if (s->key() == QKeySequence(Qt::Key_Escape)) {
+            esc = s;
+        }
+    }
+    ASSERT_NE(esc, nullptr);
+    emit esc->activated(); // outside a run Esc does nothing
+    EXPECT_FALSE(ui.StopRequested());
+    int udalosti = 0;
+    ui.priZpracovaniUdalosti = [&] {
+        if (++udalosti == 2) {
+            emit esc->activated();
+        }
+    };
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(udalosti, 2);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
+}
+
+// Closing the window during a run stops the run; the window closes once the command is over.
+TEST_F(OknoTest, ZavreniOknaBehemBehu) {
+    UzavriStart();
+    okno->show();
+    int udalosti = 0;
+    ui.priZpracovaniUdalosti = [&] {
+        if (++udalosti == 2) {
+            okno->close();
+            EXPECT_TRUE(okno->isVisible()); // not under the running command's feet
+        }
+    };
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(udalosti, 2);
+    EXPECT_TRUE(okno->Zavira());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(okno->isVisible());
+}
+
+// Every planner command is registered once as guarded: greyed out during a run, and refused.
+TEST_F(OknoTest, HlidanePrikazyBehemBehu) {
+    const auto& hlidane = okno->HlidaneOvladace();
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+        if (b->text() == QString::fromUtf8("Hledat cestu")) {
+            EXPECT_NE(std::find(hlidane.begin(), hlidane.end(), b), hlidane.end());
+        }
+    }
+    {
+        const TForm1::TBehVypoctu beh(*okno);
+        for (QWidget* w : hlidane) {
+            EXPECT_FALSE(w->isEnabled());
+        }
+        EXPECT_TRUE(okno->ButtonZastavit->isEnabled());
+        okno->btStartClick();
+        Klikni(300, 300); // the start waits until the run has ended
+        EXPECT_EQ(okno->ws.scena->start, (TBod{0, 0}));
+    }
+    for (QWidget* w : hlidane) {
+        EXPECT_TRUE(w->isEnabled());
+    }
+}
+
+// A run holds its slot: nothing discards it meanwhile. Replacing the scene drops every planner and
+// keeps the paths; changing the model drops what depends on it, and only when it changes.
+TEST_F(OknoTest, SlotyPlanovacu) {
+    HledejBlizkyCilRRT();
+    okno->Button8Click();
+    ASSERT_NE(okno->ws.metodaRRT, nullptr);
+    ASSERT_NE(okno->ws.grafViditelnosti, nullptr);
+    ASSERT_NE(okno->ws.cestaGV, nullptr);
+    {
+        const TForm1::TBehVypoctu beh(*okno, &okno->ws.slotRRT);
+        okno->ws.slotRRT.Zrus();
+        EXPECT_NE(okno->ws.metodaRRT, nullptr);
+    }
+    EXPECT_EQ(okno->ws.slotRRT.drzeno, 0);
+    ++okno->ws.slotRRT.drzeno; // held by a command of its own kind still running
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(ui.otazky.size(), 2U); // refused before asking
+    --okno->ws.slotRRT.drzeno;
+
+    // The model already chosen: nothing changes, a replay goes on.
+    okno->Button11Click();
+    const TModel* model = okno->ws.model.get();
+    okno->RadioButton10Click();
+    EXPECT_EQ(okno->ws.model.get(), model);
+    EXPECT_NE(okno->ws.cestaRRT, nullptr);
+    EXPECT_TRUE(okno->Timer1->isActive());
+
+    okno->RadioButton12Click();
+    EXPECT_EQ(okno->ws.cestaRRT, nullptr);
+    EXPECT_EQ(okno->ws.metodaRRT, nullptr);
+    EXPECT_EQ(okno->ws.startRRT, nullptr);
+    EXPECT_NE(okno->ws.grafViditelnosti, nullptr); // a point planner keeps its graph
+    EXPECT_NE(okno->ws.cestaGV, nullptr);
+
+    HledejBlizkyCilRRT();
+    ui.odpovedi = {"1000", "1000"};
+    okno->NEW1Click();
+    EXPECT_EQ(okno->ws.grafViditelnosti, nullptr);
+    EXPECT_EQ(okno->ws.metodaRRT, nullptr);
+    EXPECT_EQ(okno->ws.cilRRT, nullptr);
+    EXPECT_NE(okno->ws.cestaRRT, nullptr);
+    EXPECT_NE(okno->ws.cestaGV, nullptr);
+}
+
+// A field outside its range ends the command with a message naming it, before anything is asked,
+// discarded or enlarged.
+TEST_F(OknoTest, PoleMimoRozsah) {
+    HledejBlizkyCilRRT();
+    const TCesta* cesta = okno->ws.cestaRRT.get();
+    const std::size_t otazek = ui.otazky.size();
+    const struct {
+        QLineEdit* pole;
+        const char* text;
+        const char* nazev;
+    } pripady[] = {
+        {okno->Edit6, "1000000000", "Doba akce:"},
+        {okno->Edit6, "0", "Doba akce:"},
+        {okno->Edit6, "1073741824", "Doba akce:"},
+        {okno->Edit6, "abc", "Doba akce:"},
+        {okno->Edit7, "0", "Max. vzdálenost cíle:"},
+        {okno->Edit7, "1E300", "Max. vzdálenost cíle:"},
+        {okno->Edit38, "-1", "Max. vzdálenost cíle:"},
+        {okno->Edit5, "-3", "Vzdálenost od překážek:"},
+        {okno->Edit5, "1E300", "Vzdálenost od překážek:"},
+    };
+    for (const auto& p : pripady) {
+        const QString puvodni = p.pole->text();
+        p.pole->setText(QString::fromUtf8(p.text));
+        ui.zpravy.clear();
+        ui.odpovedi = {"0", "0"};
+        if (p.pole == okno->Edit5) {
+            okno->Button8Click();
+        } else {
+            okno->Button9Click();
+        }
+        ASSERT_EQ(ui.zpravy.size(), 1U) << p.text;
+        EXPECT_EQ(ui.zpravy[0].rfind(std::string("Hodnota pole \"") + p.nazev + "\" musí být", 0),
+                  0U)
+            << ui.zpravy[0];
+        p.pole->setText(puvodni);
+    }
+    EXPECT_EQ(ui.otazky.size(), otazek);
+    EXPECT_EQ(okno->ws.cestaRRT.get(), cesta);
+    EXPECT_EQ(okno->ws.grafViditelnosti, nullptr);
+    EXPECT_EQ(okno->ws.scena->zvetseni, 0);
+}
+
+// A heading far outside ±π: one run, no storm of messages.
+TEST_F(OknoTest, VelkyUhelBezBoureZprav) {
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {103, 100};
+    okno->Edit6->setText("1");
+    ui.odpovedi = {"200", "200"};
+    okno->Button9Click();
+    EXPECT_EQ(ui.zpravy.size(), 1U);
+}
+
+TEST_F(OknoTest, NovaScenaNesmyslneRozmery) {
+    const TScene* pred = okno->ws.scena.get();
+    for (const char* rozmer : {"-5", "0", "1", "1,5", "1E300", "100001"}) {
+        ui.zpravy.clear();
+        ui.odpovedi = {std::string(rozmer), "500"};
+        okno->NEW1Click();
+        ui.odpovedi = {"500", std::string(rozmer)};
+        okno->NEW1Click();
+        EXPECT_EQ(ui.zpravy.size(), 2U) << rozmer;
+    }
+    EXPECT_EQ(ui.zpravy[0], "Hodnota pole \"X-axis:\" musí být číslo od 2 do 100000.");
+    EXPECT_EQ(ui.zpravy[1], "Hodnota pole \"Y-axis:\" musí být číslo od 2 do 100000.");
+    EXPECT_EQ(okno->ws.scena.get(), pred);
+    EXPECT_EQ(Text(okno->StatusBar1[0]), "1000 X 1000");
+    ui.odpovedi = {"2", "100000"};
+    okno->NEW1Click();
+    EXPECT_EQ(okno->ws.scena->vyska, 99999);
+}
+
+// Random bytes, a NaN size and a folder: one message, and the scene, the scale and the planners
+// stay as they were.
+TEST_F(OknoTest, NactiNesmyslNechaScenu) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->Button8Click();
+    meritko = 1.5;
+    RandSeed(5);
+    std::vector<char> nahodne(5000);
+    for (char& c : nahodne) {
+        c = static_cast<char>(Random(256));
+    }
+    std::ofstream(Soubor("nahodne.sce"), std::ios::binary).write(nahodne.data(), 5000);
+    TScene nan(std::numeric_limits<double>::quiet_NaN(), 500);
+    nan.Uloz(Soubor("nan.sce"));
+    fs::create_directory(Soubor("slozka.sce"));
+    const TScene* pred = okno->ws.scena.get();
+    for (const char* jmeno : {"nahodne.sce", "nan.sce", "slozka.sce"}) {
+        ui.zpravy.clear();
+        ui.soubory = {Soubor(jmeno)};
+        okno->Open1Click();
+        ASSERT_EQ(ui.zpravy.size(), 1U) << jmeno;
+        EXPECT_EQ(ui.zpravy[0].find("basic_"), std::string::npos) << ui.zpravy[0];
+        EXPECT_EQ(okno->ws.scena.get(), pred);
+        EXPECT_EQ(meritko, 1.5);
+        EXPECT_NE(okno->ws.grafViditelnosti, nullptr);
+    }
+    EXPECT_EQ(Text(okno->StatusBar1[0]), "1000 X 1000");
+}
+
+TEST_F(OknoTest, ZmenseniNikdyNezvetsi) {
+    meritko = 0.05;
+    okno->Zoom2Click();
+    EXPECT_EQ(meritko, 0.05);
+    meritko = 0.15;
+    okno->Zoom2Click();
+    EXPECT_EQ(meritko, 0.1);
+    meritko = 99.95;
+    okno->Zoom1Click();
+    EXPECT_EQ(meritko, nejvetsiMeritko);
+}
+
+TEST_F(OknoTest, VyberPrekazkyKlavesnici) {
+    PridejObdelnik(*okno->ws.scena, 100, 100, 150, 150);
+    PridejObdelnik(*okno->ws.scena, 200, 100, 250, 150);
+    okno->TabSheet1Show();
+    okno->ListBox1->setCurrentRow(1); // as the arrow keys do, without a click
+    EXPECT_EQ(Pixel(225, 125), qRgb(0, 0, 255));
+    EXPECT_EQ(Pixel(125, 125), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-// User-interface services for tests: answers come from queues, messages and questions are kept.
-// Installed for its lifetime; the previous services come back when it is destroyed.
+// User-interface services for tests: answers come from queues, messages, questions and the
+// progress of runs are kept. Installed for its lifetime; the previous services come back when it
+// is destroyed. Messages may come from worker threads; everything else from the test's thread.
 class TScriptedUserInterface : public TUserInterface {
 public:
     struct Otazka {
@@ -23,7 +25,10 @@ public:
     TScriptedUserInterface(const TScriptedUserInterface&) = delete;
     TScriptedUserInterface& operator=(const TScriptedUserInterface&) = delete;
 
-    void ShowMessage(const std::string& text) override { zpravy.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        const std::lock_guard lock(mutex_);
+        zpravy.push_back(text);
+    }
 
     // An empty optional in odpovedi means the user cancels; no queued answer cancels too.
     bool InputQuery(const std::string& titulek, const std::string& vyzva,
@@ -50,6 +55,10 @@ public:
         }
     }
 
+    void RunStarted(const std::string& nazev) override { behy.push_back(nazev); }
+    void ReportProgress(const TStavBehu& stav) override { prubehy.push_back(stav); }
+    void RunEnded() override { ++ukoncenychBehu; }
+
     std::vector<std::string> zpravy;
     std::vector<Otazka> otazky;
     std::vector<std::string> potvrzeni;
@@ -58,6 +67,9 @@ public:
     std::deque<std::optional<std::string>> soubory;
     int zpracovaniUdalosti = 0;
     std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
+    std::vector<std::string> behy;               // names of the runs started
+    std::vector<TStavBehu> prubehy;              // every state reported
+    int ukoncenychBehu = 0;
 
 private:
     // The next queued answer, or nothing when the queue is empty.
@@ -81,4 +93,5 @@ private:
     }
 
     TUserInterface* predchozi_;
+    std::mutex mutex_;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// One long run of the core on the window's thread: its deadline, the user's stop request, the
+// processing of window events by time and the progress shown to the user. The core polls
+// Skoncit() at the points where its run may end and Udalosti() inside long stretches between
+// them. Neither draws a random number nor changes what the run computes: a stopped run ends
+// exactly as one whose time limit has passed.
+//
+// Runs nest (the transformation runs searches): the outermost one clears an old stop request
+// and tells the user interface that a run started and ended; every one reports its own state.
+class TBeh {
+public:
+    // limit is a duration in days (0 or less: the limit has passed at the first poll; infinity:
+    // no limit). popis gives the state text whenever progress is shown.
+    TBeh(std::string nazev, double limit, std::function<std::string()> popis);
+    ~TBeh();
+    TBeh(const TBeh&) = delete;
+    TBeh& operator=(const TBeh&) = delete;
+
+    // True once the time limit has passed or the user asked to stop. Lets the window process
+    // its events and shows the state when they are due.
+    bool Skoncit();
+    // Lets the window process its events and shows the state when they are due; nothing else.
+    void Udalosti();
+    // True once the user asked to stop (the time limit is not looked at).
+    bool Zastaveno() const;
+
+    // How often events are processed and the state is shown, in seconds of computing.
+    static constexpr double intervalUdalosti = 0.05;
+    static constexpr double intervalStavu = 0.1;
+
+private:
+    void UkazStav(double ted);
+
+    std::string nazev_;
+    std::function<std::string()> popis_;
+    double zacatek_;
+    double deadline_;
+    double limitSekund_;
+    double dalsiUdalosti_;
+    double dalsiStav_;
+    bool vnejsi_;
+};

@@ -1,0 +1,78 @@
+#include "Clock.h"
+#include "Convert.h"
+#include "RunControl.h"
+#include "ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double sekunda = 1.0 / 86400;
+
+// Computes (without sleeping) until the run ends or the given seconds have passed.
+int Pocitej(TBeh& beh, double sekund) {
+    const double konec = MonotonicNow() + sekund * sekunda;
+    int kroku = 0;
+    while (!beh.Skoncit() && MonotonicNow() < konec) {
+        ++kroku;
+    }
+    return kroku;
+}
+
+TEST(TBeh, LimitUdalostiAStav) {
+    TScriptedUserInterface ui;
+    int dotazu = 0;
+    {
+        TBeh beh("Zkouška", 0.3 * sekunda, [&] { return "krok " + IntToStr(++dotazu); });
+        Pocitej(beh, 10);
+        EXPECT_TRUE(beh.Skoncit()); // the limit has passed, and stays passed
+        EXPECT_FALSE(beh.Zastaveno());
+    }
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"Zkouška"});
+    EXPECT_EQ(ui.ukoncenychBehu, 1);
+    // Events every 0.05 s and the state every 0.1 s of computing, the first state at once.
+    EXPECT_GE(ui.zpracovaniUdalosti, 4);
+    ASSERT_GE(ui.prubehy.size(), 3U);
+    EXPECT_EQ(ui.prubehy[0].nazev, "Zkouška");
+    EXPECT_EQ(ui.prubehy[0].popis, "krok 1");
+    EXPECT_EQ(ui.prubehy[0].limit, 0.3);
+    EXPECT_LT(ui.prubehy[0].uplynulo, ui.prubehy.back().uplynulo);
+    EXPECT_EQ(dotazu, static_cast<int>(ui.prubehy.size())); // the text is made only when shown
+}
+
+TEST(TBeh, ZastaveniUzivatelemJakoLimit) {
+    TScriptedUserInterface ui;
+    ui.RequestStop(); // left over from an earlier run: the new one clears it
+    TBeh beh("Běh", 1e9 * sekunda, nullptr);
+    EXPECT_FALSE(beh.Skoncit());
+    ui.priZpracovaniUdalosti = [&] { ui.RequestStop(); };
+    Pocitej(beh, 10);
+    EXPECT_TRUE(beh.Zastaveno());
+    EXPECT_TRUE(beh.Skoncit());
+}
+
+TEST(TBeh, VnorenyBehNeruseniPozadavkuAHlasiSe) {
+    TScriptedUserInterface ui;
+    TBeh vnejsi("Transformace", 1e9 * sekunda, nullptr);
+    ui.RequestStop();
+    {
+        TBeh vnitrni("Hledání", 1e9 * sekunda, [] { return "podcíl 1 z 3"; });
+        EXPECT_TRUE(vnitrni.Skoncit()); // the outer run's stop request holds inside
+    }
+    EXPECT_TRUE(vnejsi.Skoncit());
+    EXPECT_EQ(ui.behy.size(), 1U);
+    EXPECT_EQ(ui.ukoncenychBehu, 0);
+    ASSERT_EQ(ui.prubehy.size(), 2U); // each run shows its own state
+    EXPECT_EQ(ui.prubehy[0].Text().rfind("Hledání: podcíl 1 z 3, ", 0), 0U);
+    EXPECT_EQ(ui.prubehy[1].nazev, "Transformace");
+}
+
+TEST(TStavBehu, Text) {
+    TStavBehu s{"RRT", "uzlů: 1234", 3.24, 30};
+    EXPECT_EQ(s.Text(), "RRT: uzlů: 1234, 3,2 / 30 s");
+    s.popis.clear();
+    s.limit = 0;
+    EXPECT_EQ(s.Text(), "RRT, 3,2 s");
+}
+
+} // namespace
