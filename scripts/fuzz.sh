@@ -11,22 +11,7 @@ targets=(scene)
 
 # clang with its compiler runtime; libFuzzer's runtime is in libclang-rt-dev
 # (libclang-rt-14-dev for Debian 12's clang 14); llvm brings llvm-symbolizer for the stacks.
-packages=(clang libclang-rt-dev llvm cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh clang libclang-rt-dev llvm cmake ninja-build
 
 cmake --preset fuzz
 cmake --build --preset fuzz

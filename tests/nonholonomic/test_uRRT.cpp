@@ -66,11 +66,7 @@ TEST_F(RRTTest, StartVCiliRPoPrvniDavce) {
 }
 
 TEST_F(RRTTest, UzavrenyRobotNepridaUzel) {
-    // Bars 0.2 from the car's body all round: every action's first step touches one.
-    PridejObdelnik(scena, 97, 495, 113, 495.8);
-    PridejObdelnik(scena, 97, 504.2, 113, 505);
-    PridejObdelnik(scena, 97, 495, 97.8, 505);
-    PridejObdelnik(scena, 112.2, 495, 113, 505);
+    ZavriAutoNa100x500(scena);
     const TKonfiguraceAuto start{100, 500, 0};
     ASSERT_FALSE(model.Kolize(scena, start));
     const TKonfiguraceAuto cil{800, 800, 0};
@@ -207,10 +203,7 @@ TEST_F(RRTTest, KresleniStromuAUdalosti) {
 // A start boxed in, no drawing and a long limit: no node can be added, yet the window processes
 // its events and shows the run, and the user's stop ends it as the limit would, in every variant.
 TEST_F(RRTTest, ZastaveniBezKresleniJakoLimit) {
-    PridejObdelnik(scena, 97, 495, 113, 495.8);
-    PridejObdelnik(scena, 97, 504.2, 113, 505);
-    PridejObdelnik(scena, 97, 495, 97.8, 505);
-    PridejObdelnik(scena, 112.2, 495, 113, 505);
+    ZavriAutoNa100x500(scena);
     const TKonfiguraceAuto start{100, 500, 0};
     const TKonfiguraceAuto cil{800, 800, 0};
     for (const char varianta : {'B', 'Z', 'R'}) {

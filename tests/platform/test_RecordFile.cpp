@@ -1,3 +1,4 @@
+#include "ChybaVstupu.h"
 #include "Errors.h"
 #include "RecordFile.h"
 #include "TempDir.h"
@@ -51,21 +52,6 @@ TEST_F(RecordFileTest, ZapisACteniZaznamu) {
     }
     EXPECT_TRUE(cteni.Eof());
     EXPECT_THROW(cteni.Read(), EInOutError);
-}
-
-// The message of the EInOutError that the call raises; fails the test when it raises nothing or
-// anything else.
-template <class F> std::string ChybaVstupu(F&& volani) {
-    try {
-        volani();
-    } catch (const EInOutError& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "jiná výjimka: " << e.what();
-        return {};
-    }
-    ADD_FAILURE() << "žádná výjimka";
-    return {};
 }
 
 TEST_F(RecordFileTest, KonecSouboruPodleRezimu) {

@@ -1,3 +1,4 @@
+#include "ChybaVstupu.h"
 #include "Errors.h"
 #include "TempDir.h"
 #include "TextLog.h"
@@ -17,21 +18,6 @@ std::string Obsah(const std::string& soubor) {
     std::ostringstream obsah;
     obsah << vstup.rdbuf();
     return obsah.str();
-}
-
-// The message of the EInOutError that the call raises; fails the test when it raises nothing or
-// anything else.
-template <class F> std::string ChybaVstupu(F&& volani) {
-    try {
-        volani();
-    } catch (const EInOutError& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "jiná výjimka: " << e.what();
-        return {};
-    }
-    ADD_FAILURE() << "žádná výjimka";
-    return {};
 }
 
 class TextLogTest : public ::testing::Test {

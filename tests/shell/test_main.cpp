@@ -73,10 +73,7 @@ protected:
     void UzavriStart() {
         okno->ws.scena->start = {100, 500};
         okno->ws.scena->cil = {800, 800};
-        PridejObdelnik(*okno->ws.scena, 97, 495, 113, 495.8);
-        PridejObdelnik(*okno->ws.scena, 97, 504.2, 113, 505);
-        PridejObdelnik(*okno->ws.scena, 97, 495, 97.8, 505);
-        PridejObdelnik(*okno->ws.scena, 112.2, 495, 113, 505);
+        ZavriAutoNa100x500(*okno->ws.scena);
         okno->casovyLimitRRT = "01:00:00";
     }
     // An RRT command whose goal lies 3 units straight ahead, reached by the first node.

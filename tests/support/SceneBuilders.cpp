@@ -13,6 +13,13 @@ TObs& PridejObdelnik(TScene& scena, double x1, double y1, double x2, double y2) 
     return PridejObs(scena, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
 }
 
+void ZavriAutoNa100x500(TScene& scena) {
+    PridejObdelnik(scena, 97, 495, 113, 495.8);
+    PridejObdelnik(scena, 97, 504.2, 113, 505);
+    PridejObdelnik(scena, 97, 495, 97.8, 505);
+    PridejObdelnik(scena, 112.2, 495, 113, 505);
+}
+
 std::unique_ptr<TScene> GenerujScenu(std::uint64_t seed, int pocet) {
     auto scena = std::make_unique<TScene>(999, 999);
     std::mt19937_64 gen(seed);
