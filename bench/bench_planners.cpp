@@ -1,7 +1,10 @@
-// Whole planners on fixed scenes: the visibility graph and the RRT for the three robots.
+// Whole planners on fixed scenes: the visibility graph, the genetic algorithm and the RRT for the
+// three robots.
 #include "Clock.h"
 #include "Random.h"
 #include "SceneBuilders.h"
+#include "uFce.h"
+#include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
 
@@ -9,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -121,5 +125,52 @@ void RegistrujRRT() {
 }
 
 const bool registrovano = (RegistrujRRT(), true);
+
+// Generations of a 50-chromosome population, seeded, in either mode with that mode's defaults.
+// The scene is its own copy: a run sets its start and goal.
+void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
+                   bool transformace) {
+    const std::unique_ptr<TScene> scena = vytvor();
+    TParametryGA p;
+    rezimTransformace = transformace;
+    if (transformace) {
+        p = {0.75, 0.58, 0.37, 0.27, 0.4, 0.26, 0.79, 0.76, 0.76, 50, 1, 1, 5, 0.2, 0.2, 0.6};
+        uhelStartu = uhelCile =
+            SmerVektoru(scena->cil.x - scena->start.x, scena->cil.y - scena->start.y);
+        minUhelStartu = minUhelCile = 2.8;
+        minUhelHran = 1.6;
+        minDelkaHrany = 60;
+    }
+    RandSeed(7);
+    TMetodaGA ga(*scena, p);
+    ga.populace = std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu);
+    double generaci = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ga.DalsiGenerace(*ga.populace, p, *scena));
+        ++generaci;
+    }
+    rezimTransformace = false;
+    state.counters["generations/s"] = benchmark::Counter(generaci, benchmark::Counter::kIsRate);
+}
+
+std::unique_ptr<TScene> KopieNahodne() {
+    const auto cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / "b_random.sce";
+    auto s = std::filesystem::exists(cesta) ? NactiScenu(cesta.string()) : GenerujScenu(2, 25);
+    s->ZvetsiPrekazky(10);
+    return s;
+}
+
+std::unique_ptr<TScene> KopieGenerovane() {
+    auto s = GenerujScenu(1, 150);
+    s->start = {20, 20};
+    s->cil = {979, 979};
+    s->ZvetsiPrekazky(10);
+    return s;
+}
+
+BENCHMARK_CAPTURE(BM_GAGenerace, holonomic_b_random, KopieNahodne, false)->MinTime(3);
+BENCHMARK_CAPTURE(BM_GAGenerace, holonomic_generated_150, KopieGenerovane, false)->MinTime(3);
+BENCHMARK_CAPTURE(BM_GAGenerace, transformation_b_random, KopieNahodne, true)->MinTime(3);
+BENCHMARK_CAPTURE(BM_GAGenerace, transformation_generated_150, KopieGenerovane, true)->MinTime(3);
 
 } // namespace

@@ -18,6 +18,10 @@ struct TRozsahPole {
     bool vcetneOd = true;
 };
 
+// Ranges shared by the tabs.
+inline const TRozsahPole rozsahVzdalenostiOdPrekazek{0, 1000};
+inline const TRozsahPole rozsahPravdepodobnosti{0, 1};
+
 // A real written with a decimal comma, in the range.
 double CtiRealnePole(const QLineEdit* pole, const std::string& nazev, TRozsahPole rozsah);
 

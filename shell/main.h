@@ -3,6 +3,7 @@
 #include "QtCanvas.h"
 #include "UserInterface.h"
 #include "uClasses.h"
+#include "uGA.h"
 #include "uGvisib.h"
 #include "uModel.h"
 #include "uRRT.h"
@@ -74,6 +75,9 @@ struct TPracovniProstor {
     std::unique_ptr<TGrafViditelnosti> grafViditelnosti;
     std::unique_ptr<TCesta> cestaGV;
 
+    std::unique_ptr<TMetodaGA> metodaGA;
+    std::unique_ptr<TCesta> cestaGA;
+
     // The RRT planner keeps references to the start and goal it searched between; they live here
     // with it and go with it.
     std::unique_ptr<TKonfigurace> startRRT;
@@ -82,9 +86,10 @@ struct TPracovniProstor {
     std::unique_ptr<TCesta> cestaRRT;
 
     TSlotPlanovace slotGV{grafViditelnosti, cestaGV, false};
+    TSlotPlanovace slotGA{metodaGA, cestaGA, false};
     TSlotPlanovace slotRRT{metodaRRT, cestaRRT, true, &startRRT, &cilRRT};
     // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 2> sloty{&slotGV, &slotRRT};
+    const std::array<TSlotPlanovace*, 3> sloty{&slotGV, &slotGA, &slotRRT};
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
@@ -158,6 +163,32 @@ public:
     QPushButton* Button18 = nullptr;
     QPushButton* Button19 = nullptr;
 
+    // "HolR." / "Genetický algoritmus"
+    QLineEdit* Edit18 = nullptr;    // "Pst. křížení:"
+    QLineEdit* Edit19 = nullptr;    // "Pst. vel. mutace:"
+    QLineEdit* Edit20 = nullptr;    // "Pst. mal. mutace:"
+    QLineEdit* Edit21 = nullptr;    // "Pst. opravy:"
+    QLineEdit* Edit27 = nullptr;    // "Pst. výměny:"
+    QLineEdit* Edit22 = nullptr;    // "Pst. vyhlazení:"
+    QLineEdit* Edit23 = nullptr;    // "Pst. zkrácení:"
+    QLineEdit* Edit24 = nullptr;    // "Pst. odstranění:"
+    QLineEdit* Edit25 = nullptr;    // "Pst. vylepšení:"
+    QLineEdit* Edit11 = nullptr;    // "Počáteční počet chromozomů:"
+    QLineEdit* Edit12 = nullptr;    // "Počet párů chromozomů při selekci:"
+    QLineEdit* Edit13 = nullptr;    // "Počáteční počet genů (min, max):", min
+    QLineEdit* Edit14 = nullptr;    // max
+    QLineEdit* Edit17 = nullptr;    // "Váhy fitness funkce:", length
+    QLineEdit* Edit15 = nullptr;    // gene count
+    QLineEdit* Edit16 = nullptr;    // angles
+    QLineEdit* Edit10 = nullptr;    // "Vzd. od přek.:"
+    QCheckBox* CheckBox7 = nullptr; // "Použít ulož."
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button21 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QPushButton* Button22 = nullptr;
+    QPushButton* Button23 = nullptr;
+    std::string casovyLimitGA = "00:00:15"; // the GA command's time limit
+
     // "NeholR." / "RRT"
     QLineEdit* Edit6 = nullptr;            // "Doba akce:"
     QLineEdit* Edit7 = nullptr;            // "Max. vzdálenost cíle:", distance
@@ -229,6 +260,13 @@ public:
     void Button18Click();
     void Button19Click();
 
+    // "HolR." / "Genetický algoritmus".
+    void Button7Click();
+    void Button21Click();
+    void Button20Click();
+    void Button22Click();
+    void Button23Click();
+
     // "NeholR." / "RRT".
     void Button9Click();
     void Button3Click();
@@ -266,6 +304,9 @@ private:
     QWidget* VytvorZalozkuPrekazky();
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
+    QGroupBox* VytvorSkupinuGA(QWidget* rodic);
+    // The sixteen fields of the group "Genetický algoritmus", each in its range.
+    TParametryGA CtiParametryGA() const;
     QWidget* VytvorZalozkuNeholR();
     QWidget* VytvorKresliciPanel();
     void PripojRealnePole(QLineEdit* pole);

@@ -15,7 +15,6 @@ namespace {
 
 // The ranges of the fields: wide enough for any sensible run, narrow enough that none overflows
 // or runs for hours on a slip of the keyboard.
-const TRozsahPole rozsahVzdalenostiOdPrekazek{0, 1000};
 constexpr int nejdelsiDobaAkce = 1000;
 const TRozsahPole rozsahVzdalenostiCile{0, 1e6, false};
 const TRozsahPole rozsahUhluCile{0, std::numbers::pi, false};

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -160,9 +161,85 @@ QWidget* TForm1::VytvorZalozkuHolR() {
         obsah->addWidget(b);
     }
     sloupec->addWidget(skupina);
+    sloupec->addWidget(VytvorSkupinuGA(stranka));
     sloupec->addStretch(1);
     PripojRealnePole(Edit5);
-    return stranka;
+    // Two groups are taller than the window: the page scrolls.
+    auto* posuv = new QScrollArea;
+    posuv->setWidget(stranka);
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return posuv;
+}
+
+QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
+    auto* skupina = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), rodic);
+    auto* obsah = new QVBoxLayout(skupina);
+    auto* pole = new QFormLayout;
+    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    const auto radek = [&](const char* popis, std::initializer_list<QLineEdit*> pole2) {
+        auto* vedle = new QHBoxLayout;
+        for (QLineEdit* p : pole2) {
+            vedle->addWidget(p);
+        }
+        vedle->addStretch(1);
+        pole->addRow(QString::fromUtf8(popis), vedle);
+    };
+    Edit18 = Pole("0,9", skupina);
+    Edit19 = Pole("0,5", skupina);
+    Edit20 = Pole("0,4", skupina);
+    Edit21 = Pole("0,7", skupina);
+    Edit27 = Pole("0,5", skupina);
+    Edit22 = Pole("0,5", skupina);
+    Edit23 = Pole("0,5", skupina);
+    Edit24 = Pole("0,1", skupina);
+    Edit25 = Pole("0,3", skupina);
+    Edit11 = Pole("50", skupina);
+    Edit12 = Pole("24", skupina);
+    Edit13 = Pole("1", skupina);
+    Edit14 = Pole("5", skupina);
+    Edit17 = Pole("0,33", skupina);
+    Edit15 = Pole("0,33", skupina);
+    Edit16 = Pole("0,33", skupina);
+    Edit10 = Pole("10", skupina);
+    for (QLineEdit* p : {Edit13, Edit14, Edit17, Edit15, Edit16}) {
+        p->setMaximumWidth(50);
+    }
+    radek("Pst. křížení:", {Edit18});
+    radek("Pst. vel. mutace:", {Edit19});
+    radek("Pst. mal. mutace:", {Edit20});
+    radek("Pst. opravy:", {Edit21});
+    radek("Pst. výměny:", {Edit27});
+    radek("Pst. vyhlazení:", {Edit22});
+    radek("Pst. zkrácení:", {Edit23});
+    radek("Pst. odstranění:", {Edit24});
+    radek("Pst. vylepšení:", {Edit25});
+    radek("Počáteční počet chromozomů:", {Edit11});
+    radek("Počet párů chromozomů při selekci:", {Edit12});
+    radek("Počáteční počet genů (min, max):", {Edit13, Edit14});
+    radek("Váhy fitness funkce:", {Edit17, Edit15, Edit16});
+    radek("Vzd. od přek.:", {Edit10});
+    obsah->addLayout(pole);
+    CheckBox7 = new QCheckBox(QString::fromUtf8("Použít ulož."), skupina);
+    obsah->addWidget(CheckBox7);
+    Button7 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button7Click));
+    Button21 = Tlacitko(this, "Zobrazit popul.", skupina, &TForm1::Button21Click);
+    Button20 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button20Click);
+    Button22 = Hlidany(Tlacitko(this, "Uložit popul.", skupina, &TForm1::Button22Click));
+    Button23 = Hlidany(Tlacitko(this, "Načíst popul.", skupina, &TForm1::Button23Click));
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button7, 0, 0);
+    tlacitka->addWidget(Button21, 0, 1);
+    tlacitka->addWidget(Button20, 1, 0);
+    tlacitka->addWidget(Button22, 1, 1);
+    tlacitka->addWidget(Button23, 2, 0);
+    obsah->addLayout(tlacitka);
+    for (QLineEdit* p : {Edit18, Edit19, Edit20, Edit21, Edit27, Edit22, Edit23, Edit24, Edit25,
+                         Edit17, Edit15, Edit16, Edit10}) {
+        PripojRealnePole(p);
+    }
+    return skupina;
 }
 
 QWidget* TForm1::VytvorZalozkuNeholR() {

@@ -1,0 +1,590 @@
+#include "uGA.h"
+
+#include "Convert.h"
+#include "Errors.h"
+#include "Random.h"
+#include "RecordFile.h"
+#include "UserInterface.h"
+#include "uFce.h"
+#include "uGAfce.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+bool rezimTransformace = false;
+double uhelStartu = 0;
+double uhelCile = 0;
+double minUhelStartu = 0;
+double minUhelCile = 0;
+double minUhelHran = 0;
+double minDelkaHrany = 0;
+double vahaDelky = 0;
+double vahaPoctuGenu = 0;
+double vahaUhlu = 0;
+int pocitadloGeneraci = 0;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double Vzdalenost(TBod a, TBod b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
+double VnitrniUhel(TBod a, TBod b, TBod c) {
+    return ::VnitrniUhel(a.x, a.y, b.x, b.y, c.x, c.y);
+}
+
+double Smer(TBod od, TBod k) {
+    return SmerVektoru(k.x - od.x, k.y - od.y);
+}
+
+// Deviation of the first segment from the start heading, and of the last segment (taken from the
+// goal backwards) from the reversed goal heading.
+double OdchylkaStartu(const TChromozom& c) {
+    return UhlovaVzdalenost(uhelStartu, Smer(c.Gen(0), c.Gen(1)));
+}
+double OdchylkaCile(const TChromozom& c) {
+    const int n = c.GenyCount;
+    return UhlovaVzdalenost(SoucetUhlu(pi, uhelCile), Smer(c.Gen(n - 1), c.Gen(n - 2)));
+}
+
+int IndexNejblizsiho(const TChromozom& c, TBod bod) {
+    int nejblizsi = 0;
+    for (int i = 1; i < c.GenyCount; ++i) {
+        if (Vzdalenost(c.Gen(i), bod) < Vzdalenost(c.Gen(nejblizsi), bod)) {
+            nejblizsi = i;
+        }
+    }
+    return nejblizsi;
+}
+
+} // namespace
+
+// --- Chromosome --------------------------------------------------------------------------
+
+TChromozom::TChromozom(int generace0) : generace(generace0) {}
+
+void TChromozom::GenyAdd(TBod bod) {
+    if (GenyCount >= kapacitaGenu) {
+        ShowMessage("chyba TChromozom.GenyAdd");
+        return;
+    }
+    Gen(GenyCount++) = bod;
+    fitnessPlatna = false;
+}
+
+bool TChromozom::InsertGen(int ai, TBod bod) {
+    if (!(ai > 0 && ai < GenyCount && GenyCount < kapacitaGenu)) {
+        ShowMessage("chyba -  TChromozom.InsertGen: ai:" + IntToStr(ai) +
+                    " GenyCount: " + IntToStr(GenyCount));
+        return false;
+    }
+    for (int i = GenyCount - 1; i >= ai; --i) {
+        Gen(i + 1) = Gen(i);
+    }
+    Gen(ai) = bod;
+    ++GenyCount;
+    fitnessPlatna = false;
+    return true;
+}
+
+void TChromozom::SmazGen(int ai) {
+    if (ai > GenyCount - 2 || ai < 0) {
+        return;
+    }
+    for (int i = ai; i < GenyCount - 1; ++i) {
+        Gen(i) = Gen(i + 1);
+    }
+    --GenyCount;
+    fitnessPlatna = false;
+}
+
+void TChromozom::OdstranDuplicity() {
+    int i = 0;
+    while (i <= GenyCount - 2) {
+        if (Gen(i).x == Gen(i + 1).x && Gen(i).y == Gen(i + 1).y) {
+            SmazGen(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TChromozom::PrizpusobStartCil(TBod start, TBod cil) {
+    std::array<TBod, kapacitaGenu> nove{};
+    int pocet = 0;
+    nove[static_cast<std::size_t>(pocet++)] = start;
+    if (GenyCount > 0) {
+        const int i = IndexNejblizsiho(*this, start);
+        const int j = IndexNejblizsiho(*this, cil);
+        const int krok = i >= j ? -1 : 1;
+        for (int k = i; pocet < kapacitaGenu - 1; k += krok) {
+            nove[static_cast<std::size_t>(pocet++)] = Gen(k);
+            if (k == j) {
+                break;
+            }
+        }
+    }
+    nove[static_cast<std::size_t>(pocet++)] = cil;
+    std::copy(nove.begin(), nove.begin() + pocet, Geny.begin());
+    GenyCount = pocet;
+    fitnessPlatna = false;
+}
+
+double TChromozom::Fitness(const TScene& scena) {
+    if (fitnessPlatna) {
+        return fitness;
+    }
+    const int n = GenyCount;
+    double k = 0;
+    double L = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        k += std::max(scena.PocetKolizi(Gen(i), Gen(i + 1)),
+                      scena.PocetKoliziZvetsene(Gen(i), Gen(i + 1)));
+        const double delka = Vzdalenost(Gen(i), Gen(i + 1));
+        L += delka;
+        if (rezimTransformace && delka < minDelkaHrany) {
+            k += 1;
+        }
+    }
+    double vysledek = 0;
+    if (!rezimTransformace && (k > 0 || n == 2)) {
+        vysledek = k > 0 ? k + 1 : 0;
+    } else {
+        // A polyline whose genes all coincide has no detour.
+        const double tDelka = L > 0 ? 1 - Vzdalenost(Gen(0), Gen(n - 1)) / L : 0;
+        const double tGeny = 1 - 2.0 / n;
+        const double dS = OdchylkaStartu(*this);
+        if (rezimTransformace && dS > pi - minUhelStartu) {
+            k += 1;
+        }
+        const double dC = OdchylkaCile(*this);
+        if (rezimTransformace && dC > pi - minUhelCile) {
+            k += 1;
+        }
+        const double tStartCil = (dS + dC) / (2 * pi);
+        double S = 0;
+        for (int i = 0; i + 2 < n; ++i) {
+            const double alfa = VnitrniUhel(Gen(i), Gen(i + 1), Gen(i + 2));
+            S += alfa;
+            if (rezimTransformace && alfa < minUhelHran) {
+                k += 1;
+            }
+        }
+        if (rezimTransformace && k > 0) {
+            vysledek = k + 1;
+        } else {
+            const double tUhly = n == 2 ? 0 : 1 - S / ((n - 2) * pi);
+            vysledek = rezimTransformace
+                           ? vahaDelky * tDelka + vahaPoctuGenu * tGeny +
+                                 (vahaUhlu / 2) * tStartCil + (vahaUhlu / 2) * tUhly
+                           : vahaDelky * tDelka + vahaPoctuGenu * tGeny + vahaUhlu * tUhly;
+        }
+    }
+    fitness = vysledek;
+    fitnessPlatna = true;
+    return vysledek;
+}
+
+bool UhelStartuSpatny(const TChromozom& c) {
+    return OdchylkaStartu(c) > pi - minUhelStartu;
+}
+
+bool UhelCileSpatny(const TChromozom& c) {
+    return OdchylkaCile(c) > pi - minUhelCile;
+}
+
+namespace {
+
+// Draws until a point is free; a scene without a free point gives up after this many draws.
+constexpr int maxPokusuVolnehoBodu = 1000000;
+
+} // namespace
+
+std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu) {
+    pocitadloGeneraci = 0;
+    auto c = std::make_unique<TChromozom>(0);
+    const int m = std::max(minGenu, 1);
+    const int k = m + Random(maxGenu - m + 1);
+    c->GenyAdd(scena.start);
+    for (int i = 0; i < k; ++i) {
+        TBod p;
+        int pokusu = 0;
+        do {
+            if (++pokusu > maxPokusuVolnehoBodu) {
+                ShowMessage("Ve scéně není volné místo pro geny chromozomu");
+                return nullptr;
+            }
+            p.x = Random() * scena.sirka;
+            p.y = Random() * scena.vyska;
+        } while (scena.KolizeBodu(p));
+        c->GenyAdd(p);
+    }
+    c->GenyAdd(scena.cil);
+    c->fitnessPlatna = false;
+    return c;
+}
+
+void VykresliChromozom(const TChromozom& c, TCanvas& obraz) {
+    const auto krouzek = [&](TBod b) {
+        const int X = NaPixel(b.x, meritko);
+        const int Y = NaPixel(b.y, meritko);
+        obraz.Ellipse(X - 2, Y - 2, X + 2, Y + 2);
+    };
+    if (c.GenyCount == 0) {
+        return;
+    }
+    krouzek(c.Gen(0));
+    for (int i = 1; i < c.GenyCount; ++i) {
+        obraz.MoveTo(NaPixel(c.Gen(i - 1).x, meritko), NaPixel(c.Gen(i - 1).y, meritko));
+        obraz.LineTo(NaPixel(c.Gen(i).x, meritko), NaPixel(c.Gen(i).y, meritko));
+        krouzek(c.Gen(i));
+    }
+}
+
+// --- Population --------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t velikostZaznamu = 4808;
+constexpr std::size_t offsetPoctu = 4800;
+
+std::string Stitek(const std::string& pred, double fitness) {
+    return pred + FloatToStr(fitness);
+}
+
+} // namespace
+
+TPopulace::TPopulace(int pocet, const TScene& scena0, int minGenu, int maxGenu) : scena(scena0) {
+    for (int i = 0; i < pocet; ++i) {
+        auto c = NahodnyChromozom(scena, minGenu, maxGenu);
+        if (!c) {
+            return;
+        }
+        const double f = c->Fitness(scena);
+        chromozomy.emplace_back(Stitek("puvodni ", f), std::move(c));
+    }
+}
+
+void TPopulace::Uloz(const std::string& soubor) const {
+    TRecordWriter zapis(soubor, velikostZaznamu);
+    for (const auto& [stitek, c] : chromozomy) {
+        TRecord r(velikostZaznamu);
+        for (std::size_t k = 0; k < kapacitaGenu; ++k) {
+            r.PutDouble(16 * k, c->Geny[k].x);
+            r.PutDouble(16 * k + 8, c->Geny[k].y);
+        }
+        r.PutInt32(offsetPoctu, c->GenyCount);
+        zapis.Write(r);
+    }
+    zapis.Commit();
+}
+
+void TPopulace::Nacti(const std::string& soubor) {
+    // Read whole first: a damaged file leaves the population in memory as it was.
+    TRecordReader cteni(soubor, velikostZaznamu, TRezimCteni::Prisny);
+    std::vector<std::pair<std::string, std::unique_ptr<TChromozom>>> nacteno;
+    while (!cteni.Eof()) {
+        const TRecord r = cteni.Read();
+        auto c = std::make_unique<TChromozom>(0);
+        for (std::size_t k = 0; k < kapacitaGenu; ++k) {
+            c->Geny[k] = {r.GetDouble(16 * k), r.GetDouble(16 * k + 8)};
+        }
+        c->GenyCount = r.GetInt32(offsetPoctu);
+        bool platny = c->GenyCount >= 0 && c->GenyCount <= kapacitaGenu;
+        for (int i = 0; platny && i < c->GenyCount; ++i) {
+            platny = std::isfinite(c->Gen(i).x) && std::isfinite(c->Gen(i).y);
+        }
+        if (!platny) {
+            throw EInOutError("Soubor není soubor populace: " + soubor);
+        }
+        nacteno.emplace_back("load", std::move(c));
+    }
+    chromozomy = std::move(nacteno);
+}
+
+void TPopulace::PrizpusobStartCil(TBod start, TBod cil) {
+    for (auto& [stitek, c] : chromozomy) {
+        c->PrizpusobStartCil(start, cil);
+    }
+}
+
+void VykresliPopulaci(const TPopulace& populace, TCanvas& obraz) {
+    for (const auto& [stitek, c] : populace.chromozomy) {
+        VykresliChromozom(*c, obraz);
+    }
+}
+
+// --- Selection and survival --------------------------------------------------------------
+
+bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena) {
+    const int m = populace.Pocet();
+    if (pocetParu < 1 || pocetParu > maxParu || 2 * pocetParu > m) {
+        ShowMessage("Chyba v Selekce: " + IntToStr(pocetParu) + " párů z " + IntToStr(m) +
+                    " chromozomů nelze vybrat");
+        return false;
+    }
+    for (auto& [stitek, c] : populace.chromozomy) {
+        c->vybran = false;
+    }
+    const auto doplnStred = [](TChromozom& c) {
+        if (c.GenyCount == 2) {
+            c.InsertGen(1, {(c.Gen(0).x + c.Gen(1).x) / 2, (c.Gen(0).y + c.Gen(1).y) / 2});
+        }
+    };
+    const int rodicu = 2 * pocetParu;
+    for (int q = 1; q <= rodicu; ++q) {
+        const bool posledni = q == rodicu;
+        TChromozom* r = nullptr;
+        do {
+            r = &populace.Chromozom(Random(m));
+        } while (r->vybran);
+        doplnStred(*r);
+        TChromozom* s = nullptr;
+        do {
+            s = &populace.Chromozom(Random(m));
+        } while (s->vybran || (!posledni && s == r));
+        if (posledni) {
+            s = r;
+        }
+        doplnStred(*s);
+        const double fr = r->Fitness(scena);
+        TChromozom* vitez = s->Fitness(scena) < fr ? s : r;
+        vitez->vybran = true;
+        rodice[static_cast<std::size_t>(q - 1)] = vitez;
+    }
+    return true;
+}
+
+int PorovnejFitness(TChromozom& a, TChromozom& b, const TScene& scena) {
+    const double fa = a.Fitness(scena);
+    const double fb = b.Fitness(scena);
+    return fa > fb ? -1 : fa < fb ? 1 : 0;
+}
+
+int PorovnejKlic(const TChromozom& a, const TChromozom& b) {
+    return a.nahodnyKlic > b.nahodnyKlic ? -1 : a.nahodnyKlic < b.nahodnyKlic ? 1 : 0;
+}
+
+TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena) {
+    std::vector<std::unique_ptr<TChromozom>> seznam;
+    seznam.reserve(populace.chromozomy.size());
+    for (auto& [stitek, c] : populace.chromozomy) {
+        c->Fitness(scena); // every value cached before the sort compares them
+        seznam.push_back(std::move(c));
+    }
+    populace.chromozomy.clear();
+    std::sort(seznam.begin(), seznam.end(),
+              [&](const auto& a, const auto& b) { return PorovnejFitness(*a, *b, scena) < 0; });
+    // Removing more than there are stops at the empty list.
+    const int odstranit = std::min(pocet, static_cast<int>(seznam.size()));
+    if (odstranit < pocet) {
+        ShowMessage("Chyba v OdstranNejhorsi");
+    }
+    seznam.erase(seznam.begin(), seznam.begin() + odstranit);
+    TChromozom* nejlepsi = seznam.empty() ? nullptr : seznam.back().get();
+    for (auto& c : seznam) {
+        c->nahodnyKlic = Random();
+    }
+    std::sort(seznam.begin(), seznam.end(),
+              [](const auto& a, const auto& b) { return PorovnejKlic(*a, *b) < 0; });
+    for (auto& c : seznam) {
+        std::string stitek = IntToStr(c->generace) + "  prezil " + FloatToStr(c->fitness);
+        populace.chromozomy.emplace_back(std::move(stitek), std::move(c));
+    }
+    return nejlepsi;
+}
+
+// --- Driver ------------------------------------------------------------------------------
+
+std::string ChybaParametru(const TParametryGA& p) {
+    if (p.pocetChromozomu < 2) {
+        return "Počáteční počet chromozomů musí být alespoň 2.";
+    }
+    if (p.pocetParu < 1 || p.pocetParu > maxParu || 2 * p.pocetParu > p.pocetChromozomu) {
+        return "Počet párů chromozomů při selekci musí být od 1 do " + IntToStr(maxParu) +
+               " a nejvýše polovina počátečního počtu chromozomů.";
+    }
+    // Start and goal take two of the chromosome's places.
+    if (p.minGenu < 0 || p.maxGenu < std::max(p.minGenu, 1) || p.maxGenu > kapacitaGenu - 2) {
+        return "Počáteční počet genů musí splňovat 0 ≤ min ≤ max, 1 ≤ max ≤ " +
+               IntToStr(kapacitaGenu - 2) + ".";
+    }
+    return {};
+}
+
+TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0)
+    : scena(scena0), parametry(parametry0) {
+    vahaDelky = parametry.vahaDelky;
+    vahaPoctuGenu = parametry.vahaPoctuGenu;
+    vahaUhlu = parametry.vahaUhlu;
+}
+
+namespace {
+
+// The scene's start and goal belong to a run while it lasts and come back after it, however it
+// ends.
+class TStartCilBehu {
+public:
+    TStartCilBehu(TScene& scena, TBod start, TBod cil)
+        : scena_(scena), start_(scena.start), cil_(scena.cil) {
+        scena_.start = start;
+        scena_.cil = cil;
+    }
+    ~TStartCilBehu() {
+        scena_.start = start_;
+        scena_.cil = cil_;
+    }
+    TStartCilBehu(const TStartCilBehu&) = delete;
+    TStartCilBehu& operator=(const TStartCilBehu&) = delete;
+
+private:
+    TScene& scena_;
+    TBod start_;
+    TBod cil_;
+};
+
+std::unique_ptr<TCesta> CestaChromozomu(const TChromozom& c) {
+    auto cesta = std::make_unique<TCesta>();
+    for (int i = 0; i + 1 < c.GenyCount; ++i) {
+        auto s = std::make_unique<TSegment>();
+        s->x1 = c.Gen(i).x;
+        s->y1 = c.Gen(i).y;
+        s->x2 = c.Gen(i + 1).x;
+        s->y2 = c.Gen(i + 1).y;
+        cesta->segmenty.push_back(std::move(s));
+    }
+    return cesta;
+}
+
+// A copy gene by gene: the slots beyond the genes stay zero, as in any new chromosome.
+std::unique_ptr<TChromozom> Kopie(const TChromozom& rodic) {
+    auto c = std::make_unique<TChromozom>(rodic.generace);
+    std::copy(rodic.Geny.begin(), rodic.Geny.begin() + rodic.GenyCount, c->Geny.begin());
+    c->GenyCount = rodic.GenyCount;
+    return c;
+}
+
+} // namespace
+
+void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena) {
+    if (Random() < p.pstVelkeMutace) {
+        VelkaMutace(c, scena);
+    }
+    if (Random() < p.pstMaleMutace && c.Fitness(scena) < 1) {
+        MalaMutace(c, scena);
+    }
+    if (Random() < p.pstOpravy) {
+        Oprava(c, scena);
+        Vylepseni(c, scena);
+    }
+    if (Random() < p.pstVymeny) {
+        Vymena(c);
+    }
+    if (Random() < p.pstVyhlazeni) {
+        Vyhlazeni(c, scena);
+    }
+    if (!rezimTransformace && Random() < p.pstZkraceni) {
+        Zkraceni(c, scena);
+    }
+    if (Random() < p.pstOdstraneni) {
+        Odstraneni(c);
+    }
+    if (!rezimTransformace && Random() < p.pstVylepseni) {
+        Vylepseni(c, scena);
+    }
+    c.OdstranDuplicity();
+    if (rezimTransformace) {
+        if (Random() < p.pstZkraceni) {
+            OpravUhelStartu(c, scena);
+        }
+        if (Random() < p.pstZkraceni) {
+            OpravUhelCile(c, scena);
+        }
+        if (Random() < p.pstVylepseni) {
+            Viditelnost(c, scena);
+        }
+    }
+}
+
+std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double casovyLimit,
+                                               bool pouzitUlozenou) {
+    populace.reset();
+    nejlepsi = nullptr;
+    const TStartCilBehu startCil(scena, start, cil);
+    double predchozi = 1.0; // 1: no feasible chromosome yet
+    populace = std::make_unique<TPopulace>(parametry.pocetChromozomu, scena, parametry.minGenu,
+                                           parametry.maxGenu);
+    if (pouzitUlozenou) {
+        populace->Nacti(souborPopulace);
+        populace->PrizpusobStartCil(start, cil);
+    }
+    int generaci = 0;
+    TBeh beh("GA", casovyLimit, [&] {
+        return "generace " + IntToStr(generaci) + ", nejlepší fitness " +
+               FloatToStr(std::round(predchozi * 1e4) / 1e4);
+    });
+    beh_ = &beh;
+    const struct TZapomenBeh {
+        TBeh*& beh;
+        ~TZapomenBeh() { beh = nullptr; }
+    } zapomen{beh_};
+    while (!beh.Skoncit()) {
+        TChromozom* best = DalsiGenerace(*populace, parametry, scena);
+        if (best == nullptr) {
+            return nullptr;
+        }
+        ++generaci;
+        const double predPredchozi = predchozi;
+        predchozi = best->Fitness(scena);
+        if (predchozi < 1 && predchozi == predPredchozi) {
+            nejlepsi = best;
+            return CestaChromozomu(*best);
+        }
+    }
+    return nullptr;
+}
+
+TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, const TScene& sc) {
+    ++pocitadloGeneraci;
+    TRodice rodice{};
+    if (!Selekce(pop, p.pocetParu, rodice, sc)) {
+        return nullptr;
+    }
+    // The offspring's labels ("potomek " and their fitness) are never read, so neither is
+    // evaluated here: the fitness is evaluated when it is needed, with the same value.
+    std::vector<std::unique_ptr<TChromozom>> potomci;
+    potomci.reserve(2 * static_cast<std::size_t>(p.pocetParu));
+    for (int k = 0; k < p.pocetParu; ++k) {
+        const TChromozom& r1 = *rodice[2 * static_cast<std::size_t>(k)];
+        const TChromozom& r2 = *rodice[2 * static_cast<std::size_t>(k) + 1];
+        std::unique_ptr<TChromozom> a;
+        std::unique_ptr<TChromozom> b;
+        if (Random() < p.pstKrizeni) {
+            Krizeni(r1, r2, sc, a, b);
+        } else {
+            a = Kopie(r1);
+            b = Kopie(r2);
+        }
+        potomci.push_back(std::move(a));
+        potomci.push_back(std::move(b));
+    }
+    for (auto& c : potomci) {
+        PouzijOperatory(*c, p, sc);
+        if (beh_ != nullptr) {
+            beh_->Udalosti();
+        }
+    }
+    for (auto& c : potomci) {
+        pop.chromozomy.emplace_back(std::string(), std::move(c));
+    }
+    return OdstranNejhorsi(pop, 2 * p.pocetParu, sc);
+}
+
+void TMetodaGA::VykresliPopulaci(TCanvas& obraz) const {
+    if (populace) {
+        ::VykresliPopulaci(*populace, obraz);
+    }
+}

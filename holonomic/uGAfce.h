@@ -1,0 +1,26 @@
+#pragma once
+
+#include "uGA.h"
+
+// The genetic operators. Random draws come from the platform generator in the order stated for
+// each; every operator keeps the start and the goal and clears fitnessPlatna when it changes
+// genes. The Boolean results only report what happened.
+
+// Crossover at a crossing of the two polylines (both with at least 3 genes), or at random cuts
+// when they do not cross. At most 100 crossings are considered.
+bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& scena,
+             std::unique_ptr<TChromozom>& potomek1, std::unique_ptr<TChromozom>& potomek2);
+bool VelkaMutace(TChromozom& c, const TScene& scena);
+bool MalaMutace(TChromozom& c, const TScene& scena);
+bool Oprava(TChromozom& c, const TScene& scena);
+void Vylepseni(TChromozom& c, const TScene& scena);
+bool Vymena(TChromozom& c);
+bool Vyhlazeni(TChromozom& c, const TScene& scena);
+bool Zkraceni(TChromozom& c, const TScene& scena);
+bool Odstraneni(TChromozom& c);
+bool OpravUhelStartu(TChromozom& c, const TScene& scena);
+bool OpravUhelCile(TChromozom& c, const TScene& scena);
+bool Viditelnost(TChromozom& c, const TScene& scena);
+
+// A segment is free when it crosses neither an obstacle nor an enlarged outline.
+bool VolnaUsecka(const TScene& scena, TBod a, TBod b);

@@ -1,0 +1,96 @@
+// The commands of the group "Genetický algoritmus" of the tab "HolR.".
+#include "main.h"
+
+#include "Clock.h"
+#include "Errors.h"
+#include "Pole.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+// Enough for any population the window can show, few enough that a generation stays short.
+constexpr int nejvicChromozomu = 1000;
+const TRozsahPole rozsahVahy{0, 10};
+
+} // namespace
+
+TParametryGA TForm1::CtiParametryGA() const {
+    TParametryGA p;
+    p.pstKrizeni = CtiRealnePole(Edit18, "Pst. křížení:", rozsahPravdepodobnosti);
+    p.pstVelkeMutace = CtiRealnePole(Edit19, "Pst. vel. mutace:", rozsahPravdepodobnosti);
+    p.pstMaleMutace = CtiRealnePole(Edit20, "Pst. mal. mutace:", rozsahPravdepodobnosti);
+    p.pstOpravy = CtiRealnePole(Edit21, "Pst. opravy:", rozsahPravdepodobnosti);
+    p.pstVymeny = CtiRealnePole(Edit27, "Pst. výměny:", rozsahPravdepodobnosti);
+    p.pstVyhlazeni = CtiRealnePole(Edit22, "Pst. vyhlazení:", rozsahPravdepodobnosti);
+    p.pstZkraceni = CtiRealnePole(Edit23, "Pst. zkrácení:", rozsahPravdepodobnosti);
+    p.pstOdstraneni = CtiRealnePole(Edit24, "Pst. odstranění:", rozsahPravdepodobnosti);
+    p.pstVylepseni = CtiRealnePole(Edit25, "Pst. vylepšení:", rozsahPravdepodobnosti);
+    p.pocetChromozomu = CtiCelePole(Edit11, "Počáteční počet chromozomů:", 2, nejvicChromozomu);
+    p.pocetParu = CtiCelePole(Edit12, "Počet párů chromozomů při selekci:", 1, maxParu);
+    p.minGenu = CtiCelePole(Edit13, "Počáteční počet genů (min, max):", 0, kapacitaGenu - 2);
+    p.maxGenu = CtiCelePole(Edit14, "Počáteční počet genů (min, max):", 1, kapacitaGenu - 2);
+    p.vahaDelky = CtiRealnePole(Edit17, "Váhy fitness funkce:", rozsahVahy);
+    p.vahaPoctuGenu = CtiRealnePole(Edit15, "Váhy fitness funkce:", rozsahVahy);
+    p.vahaUhlu = CtiRealnePole(Edit16, "Váhy fitness funkce:", rozsahVahy);
+    if (const std::string chyba = ChybaParametru(p); !chyba.empty()) {
+        throw EConvertError(chyba);
+    }
+    return p;
+}
+
+void TForm1::Button7Click() {
+    if (!ZacniPlanovani(ws.slotGA)) {
+        return;
+    }
+    Prikaz([this] {
+        // The fields first: a bad one ends the command before anything is discarded.
+        const TParametryGA parametry = CtiParametryGA();
+        const double vzdalenost =
+            CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double limit = StrToTime(casovyLimitGA);
+        ZrusSlot(ws.slotGA, true);
+        ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry);
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        const double t0 = MonotonicNow();
+        {
+            const TBehVypoctu beh(*this, &ws.slotGA);
+            ws.cestaGA = ws.metodaGA->HledejCestu(ws.scena->start, ws.scena->cil, limit,
+                                                  CheckBox7->isChecked());
+        }
+        const double t1 = MonotonicNow();
+        Refresh1Click();
+        if (ws.cestaGA) {
+            ws.cestaGA->Vykresli(Canvas(), meritko);
+        }
+        UkazDobu("Doba výpočtu pomocí GA: ", {t0, t1});
+    });
+}
+
+void TForm1::Button21Click() {
+    if (ws.metodaGA) {
+        Refresh1Click();
+        ws.metodaGA->VykresliPopulaci(Canvas());
+    }
+}
+
+void TForm1::Button20Click() {
+    if (ws.cestaGA) {
+        ws.cestaGA->Vykresli(Canvas(), meritko);
+    }
+}
+
+void TForm1::Button22Click() {
+    if (Odmitnout() || !ws.metodaGA || !ws.metodaGA->populace) {
+        return;
+    }
+    Prikaz([this] { ws.metodaGA->populace->Uloz(souborPopulace); });
+}
+
+void TForm1::Button23Click() {
+    if (Odmitnout() || !ws.metodaGA || !ws.metodaGA->populace) {
+        return;
+    }
+    Prikaz([this] { ws.metodaGA->populace->Nacti(souborPopulace); });
+}
