@@ -203,8 +203,10 @@ QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
     Edit15 = Pole("0,33", skupina);
     Edit16 = Pole("0,33", skupina);
     Edit10 = Pole("10", skupina);
-    for (QLineEdit* p : {Edit13, Edit14, Edit17, Edit15, Edit16}) {
-        p->setMaximumWidth(50);
+    // One width for all, so that a row beside its label keeps a readable field.
+    for (QLineEdit* p : {Edit18, Edit19, Edit20, Edit21, Edit27, Edit22, Edit23, Edit24, Edit25,
+                         Edit11, Edit12, Edit13, Edit14, Edit17, Edit15, Edit16, Edit10}) {
+        p->setFixedWidth(50);
     }
     radek("Pst. křížení:", {Edit18});
     radek("Pst. vel. mutace:", {Edit19});
