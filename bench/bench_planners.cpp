@@ -1,8 +1,9 @@
-// Whole planners on fixed scenes: the visibility graph, the genetic algorithm and the RRT for the
-// three robots.
+// Whole planners on fixed scenes: the visibility graph, the genetic algorithm, the RRT for the
+// three robots and the incremental sampling search in one thread and in two.
 #include "Clock.h"
 #include "Random.h"
 #include "SceneBuilders.h"
+#include "uAstar.h"
 #include "uFce.h"
 #include "uGA.h"
 #include "uGvisib.h"
@@ -125,6 +126,62 @@ void RegistrujRRT() {
 }
 
 const bool registrovano = (RegistrujRRT(), true);
+
+// Nodes made per second of wall time by the incremental sampling search (A*, default tolerances,
+// one search of at most 5 s) across the scene, in one thread and in two; the two-thread speed-up
+// is the ratio of the two rates. Building and freeing the trees is not timed.
+template <class Model, class Konfigurace>
+void BM_Astar(benchmark::State& state, const TScene* scena, Konfigurace start, Konfigurace cil,
+              bool viceVlaken) {
+    const Model model;
+    if (model.Kolize(*scena, start) || model.Kolize(*scena, cil)) {
+        state.SkipWithError("start or goal collides");
+        return;
+    }
+    double uzlu = 0;
+    int nalezeno = 0;
+    for (auto _ : state) {
+        auto m = std::make_unique<TMetodaA>(model, *scena, nullptr, 1);
+        const auto cesta = m->HledejCestu(start, cil, 'A', 4.5, 0.3, 4.5, 0.3, 4.5, 0.3, false, 5,
+                                          viceVlaken, true, 5.0 / 86400);
+        state.PauseTiming();
+        nalezeno += cesta != nullptr ? 1 : 0;
+        uzlu += static_cast<double>(m->uzlyStart.size() + m->uzlyCil.size());
+        m.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes/s"] = benchmark::Counter(uzlu, benchmark::Counter::kIsRate);
+    state.counters["nodes"] = uzlu / static_cast<double>(state.iterations());
+    state.counters["found"] = nalezeno / static_cast<double>(state.iterations());
+}
+
+void RegistrujAstar() {
+    const struct {
+        const char* nazev;
+        const TScene* scena;
+    } sceny[] = {{"generated_150", &Generovana()}, {"b_random", &Nahodna()}};
+    for (const auto& s : sceny) {
+        for (const bool vice : {false, true}) {
+            const std::string jmeno =
+                std::string(s.nazev) + (vice ? "/two_threads" : "/one_thread");
+            benchmark::RegisterBenchmark(
+                ("BM_Astar/car/" + jmeno).c_str(), BM_Astar<TAuto, TKonfiguraceAuto>, s.scena,
+                TKonfiguraceAuto{30, 30, 0.785}, TKonfiguraceAuto{960, 960, 0.785}, vice)
+                ->Unit(benchmark::kSecond)
+                ->UseRealTime()
+                ->Iterations(1);
+            benchmark::RegisterBenchmark(("BM_Astar/tractor/" + jmeno).c_str(),
+                                         BM_Astar<TTahac, TKonfiguraceTahac>, s.scena,
+                                         TKonfiguraceTahac{30, 30, 0.785, 0.785, 0.785},
+                                         TKonfiguraceTahac{960, 960, 0.785, 0.785, 0.785}, vice)
+                ->Unit(benchmark::kSecond)
+                ->UseRealTime()
+                ->Iterations(1);
+        }
+    }
+}
+
+const bool registrovanoAstar = (RegistrujAstar(), true);
 
 // Generations of a 50-chromosome population, seeded, in either mode with that mode's defaults.
 // The scene is its own copy: a run sets its start and goal.

@@ -123,6 +123,7 @@ void TForm1::closeEvent(QCloseEvent* udalost) {
 }
 
 void TForm1::ZacatekBehu(const std::string& nazev) {
+    textPredBehem_ = StatusBar1[2]->text();
     StatusBar1[2]->setText(QString::fromStdString(nazev));
     ProgressBar1->setValue(0);
 }
@@ -138,7 +139,9 @@ void TForm1::UkazBeh(const TStavBehu& stav) {
     }
 }
 
+// The panel shows again what it showed before; a command that times itself writes after this.
 void TForm1::KonecBehu() {
+    StatusBar1[2]->setText(textPredBehem_);
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
 }

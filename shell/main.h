@@ -2,6 +2,7 @@
 
 #include "QtCanvas.h"
 #include "UserInterface.h"
+#include "uAstar.h"
 #include "uClasses.h"
 #include "uGA.h"
 #include "uGvisib.h"
@@ -85,11 +86,18 @@ struct TPracovniProstor {
     std::unique_ptr<TMetodaRRT> metodaRRT;
     std::unique_ptr<TCesta> cestaRRT;
 
+    // The sampling search keeps references to its start and goal as the RRT does.
+    std::unique_ptr<TKonfigurace> startA;
+    std::unique_ptr<TKonfigurace> cilA;
+    std::unique_ptr<TMetodaA> metodaA;
+    std::unique_ptr<TCesta> cestaA;
+
     TSlotPlanovace slotGV{grafViditelnosti, cestaGV, false};
     TSlotPlanovace slotGA{metodaGA, cestaGA, false};
     TSlotPlanovace slotRRT{metodaRRT, cestaRRT, true, &startRRT, &cilRRT};
+    TSlotPlanovace slotA{metodaA, cestaA, true, &startA, &cilA};
     // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 3> sloty{&slotGV, &slotGA, &slotRRT};
+    const std::array<TSlotPlanovace*, 4> sloty{&slotGV, &slotGA, &slotRRT, &slotA};
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
@@ -203,6 +211,27 @@ public:
     QPushButton* Button11 = nullptr;
     std::string casovyLimitRRT = "00:00:30"; // the RRT command's time limit
 
+    // "NeholR." / "Inkrementální vzorkování"
+    QLineEdit* Edit1 = nullptr;           // "Min. akceptovaná vzdálenost uzlů:", distance
+    QLineEdit* Edit8 = nullptr;           // angle
+    QLineEdit* Edit2 = nullptr;           // "Max. vzdálenost cíle:", distance
+    QLineEdit* Edit29 = nullptr;          // angle
+    QLineEdit* Edit3 = nullptr;           // "Max. vzdálenost spojení stromů:", distance
+    QLineEdit* Edit9 = nullptr;           // angle
+    QLineEdit* Edit4 = nullptr;           // "Doba akce:"
+    QRadioButton* RadioButton1 = nullptr; // "FIFO"
+    QRadioButton* RadioButton2 = nullptr; // "Dijkstrův algoritmus"
+    QRadioButton* RadioButton3 = nullptr; // "A*"
+    QRadioButton* RadioButton4 = nullptr; // "B*"
+    QCheckBox* CheckBox5 = nullptr;       // "Závislé akce"
+    QCheckBox* CheckBox6 = nullptr;       // "Vícevláknová implementace"
+    QCheckBox* CheckBox4 = nullptr;       // "Zobrazovat vytváření stromu"
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button15 = nullptr;
+    std::string casovyLimitA = "00:00:20"; // the sampling command's time limit
+
     QWidget* Panel1 = nullptr;
     TObrazek* Image1 = nullptr;
     QScrollBar* ScrollBarx = nullptr;
@@ -273,6 +302,12 @@ public:
     void Button4Click();
     void Button11Click();
 
+    // "NeholR." / "Inkrementální vzorkování".
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+
     // Replay of a path, one time unit per tick.
     void ProjdiCestu(const TCesta* cesta);
     void Timer1Timer();
@@ -308,6 +343,9 @@ private:
     // The sixteen fields of the group "Genetický algoritmus", each in its range.
     TParametryGA CtiParametryGA() const;
     QWidget* VytvorZalozkuNeholR();
+    QGroupBox* VytvorSkupinuVzorkovani(QWidget* rodic);
+    // A tab page taller than the window scrolls.
+    static QWidget* Posuvna(QWidget* stranka);
     QWidget* VytvorKresliciPanel();
     void PripojRealnePole(QLineEdit* pole);
     // Registers a control whose command is refused during a run: it is greyed out meanwhile.
@@ -342,6 +380,7 @@ private:
     std::unique_ptr<TQtCanvas> canvas_;
     int bezicichVypoctu_ = 0;
     bool zavritPoBehu_ = false;
+    QString textPredBehem_; // status panel 2 before the run in progress
     std::vector<QWidget*> blokovaneOvladace_;
     std::vector<QAction*> blokovanePolozky_;
 };

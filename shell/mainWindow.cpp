@@ -164,7 +164,10 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     sloupec->addWidget(VytvorSkupinuGA(stranka));
     sloupec->addStretch(1);
     PripojRealnePole(Edit5);
-    // Two groups are taller than the window: the page scrolls.
+    return Posuvna(stranka);
+}
+
+QWidget* TForm1::Posuvna(QWidget* stranka) {
     auto* posuv = new QScrollArea;
     posuv->setWidget(stranka);
     posuv->setWidgetResizable(true);
@@ -277,10 +280,60 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     tlacitka->addWidget(Button11, 1, 1);
     obsah->addLayout(tlacitka);
     sloupec->addWidget(skupina);
+    sloupec->addWidget(VytvorSkupinuVzorkovani(stranka));
     sloupec->addStretch(1);
     PripojRealnePole(Edit7);
     PripojRealnePole(Edit38);
-    return stranka;
+    return Posuvna(stranka);
+}
+
+QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
+    auto* skupina = new QGroupBox(QString::fromUtf8("Inkrementální vzorkování"), rodic);
+    auto* obsah = new QVBoxLayout(skupina);
+    auto* pole = new QFormLayout;
+    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    const auto dvojice = [&](const char* popis, QLineEdit*& vzdalenost, QLineEdit*& uhel) {
+        vzdalenost = Pole("4,5", skupina);
+        uhel = Pole("0,3", skupina);
+        auto* vedle = new QHBoxLayout;
+        for (QLineEdit* p : {vzdalenost, uhel}) {
+            p->setFixedWidth(50);
+            vedle->addWidget(p);
+            PripojRealnePole(p);
+        }
+        vedle->addStretch(1);
+        pole->addRow(QString::fromUtf8(popis), vedle);
+    };
+    dvojice("Min. akceptovaná vzdálenost uzlů:", Edit1, Edit8);
+    dvojice("Max. vzdálenost cíle:", Edit2, Edit29);
+    dvojice("Max. vzdálenost spojení stromů:", Edit3, Edit9);
+    Edit4 = Pole("5", skupina);
+    Edit4->setFixedWidth(50);
+    pole->addRow(QString::fromUtf8("Doba akce:"), Edit4);
+    obsah->addLayout(pole);
+    RadioButton1 = Prepinac(this, "FIFO", skupina, obsah);
+    RadioButton2 = Prepinac(this, "Dijkstrův algoritmus", skupina, obsah);
+    RadioButton3 = Prepinac(this, "A*", skupina, obsah);
+    RadioButton4 = Prepinac(this, "B*", skupina, obsah);
+    RadioButton3->setChecked(true);
+    CheckBox5 = new QCheckBox(QString::fromUtf8("Závislé akce"), skupina);
+    CheckBox6 = new QCheckBox(QString::fromUtf8("Vícevláknová implementace"), skupina);
+    CheckBox4 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
+    CheckBox4->setChecked(true);
+    for (QCheckBox* c : {CheckBox5, CheckBox6, CheckBox4}) {
+        obsah->addWidget(c);
+    }
+    Button12 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button12Click));
+    Button13 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button13Click);
+    Button14 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button14Click);
+    Button15 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button15Click);
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button12, 0, 0);
+    tlacitka->addWidget(Button13, 0, 1);
+    tlacitka->addWidget(Button14, 1, 0);
+    tlacitka->addWidget(Button15, 1, 1);
+    obsah->addLayout(tlacitka);
+    return skupina;
 }
 
 QWidget* TForm1::VytvorKresliciPanel() {

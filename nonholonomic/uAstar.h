@@ -1,0 +1,186 @@
+#pragma once
+
+#include "Canvas.h"
+#include "uClasses.h"
+#include "uHeap.h"
+#include "uModel.h"
+#include "uScene.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A node of either tree of the incremental sampling search. Every node owns its configuration
+// except the two roots, which point at the caller's start and goal.
+class TUzelA : public TUzel {
+public:
+    explicit TUzelA(const TKonfigurace& koren);
+    explicit TUzelA(std::unique_ptr<TKonfigurace> k, TUzelA* rodic0 = nullptr,
+                    const TAkce* akce0 = nullptr);
+
+    TUzelA* rodic = nullptr;       // null at a root
+    TUzelA* dalsiVBunce = nullptr; // the next older node of the same occupancy cell
+
+private:
+    std::unique_ptr<TKonfigurace> vlastni_;
+};
+
+// The occupancy grid of one tree: for each cell [column][row] of velikostBunky scene units the
+// newest node in it, older ones following through dalsiVBunce. Only the tree's own search writes
+// it; the other tree's search may read it at the same time, so heads are published with release
+// and read with acquire. Blocks of cells are made when a node first reaches them, so a large scene
+// costs nothing where the tree does not go.
+class TObsazenost {
+public:
+    // Covers [0, sirka] × [0, vyska]: trunc(sirka / velikost) + 1 columns of
+    // trunc(vyska / velikost) + 1 cells.
+    TObsazenost(double sirka, double vyska, double velikostBunky);
+    TObsazenost(const TObsazenost&) = delete;
+    TObsazenost& operator=(const TObsazenost&) = delete;
+
+    int Sloupcu() const { return sloupcu_; }
+    int Radku() const { return radku_; }
+    // The cell of a coordinate, truncated toward zero and clamped into the grid.
+    int Sloupec(double x) const { return Bunka(x, sloupcu_); }
+    int Radek(double y) const { return Bunka(y, radku_); }
+
+    TUzelA* Hlava(int sloupec, int radek) const;
+    // Makes uzel the head of its cell, the old head following it. The owning search only.
+    void Vloz(TUzelA& uzel);
+
+private:
+    static constexpr int hranaBloku = 16;
+    struct TBlok {
+        std::array<std::atomic<TUzelA*>, hranaBloku * hranaBloku> bunky;
+    };
+
+    int Bunka(double v, int pocet) const;
+    std::atomic<TBlok*>& Blok(int sloupec, int radek) const;
+
+    double velikostBunky_;
+    int sloupcu_;
+    int radku_;
+    int blokuNaSloupec_;
+    std::unique_ptr<std::atomic<TBlok*>[]> bloky_;
+    std::vector<std::unique_ptr<TBlok>> vlastnene_; // what bloky_ points at
+};
+
+// One pending join pair: a new node of one tree and a node of the other tree near it.
+struct TParSpojeni {
+    TUzelA* vlastni;
+    TUzelA* cizi;
+};
+using TSpojeni = std::deque<TParSpojeni>;
+
+class TMetodaA;
+// Bodies of the two workers of the two-thread search; 1 on success, 0 otherwise.
+int HledejZeStartu(TMetodaA& hledani);
+int HledejZCile(TMetodaA& hledani);
+
+// The incremental sampling search: a tree from the start over the model's actions and one from the
+// goal over the reversed actions, joined by driving the goal tree's branch forwards. One search
+// per object; the model, the scene, the canvas and the start and goal configurations must outlive
+// it.
+class TMetodaA {
+public:
+    TMetodaA(const TModel& model, const TScene& scena, TCanvas* obraz, double meritko);
+    TMetodaA(const TMetodaA&) = delete;
+    TMetodaA& operator=(const TMetodaA&) = delete;
+
+    // razeni: 'F' FIFO, 'D' Dijkstra, 'A' A*, 'B' greedy. Tolerances are scene units and radians,
+    // casovyLimit a duration in days. The run shows its node counts and ends as at its limit when
+    // the user stops it. Null when no path was found, or (with a message) when the start or the
+    // goal lies outside the scene. With viceVlaken nothing is drawn.
+    std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
+                                        char razeni, double minVzdalenostUzlu, double minUhelUzlu,
+                                        double maxVzdalenostCile, double maxUhelCile,
+                                        double maxVzdalenostSpojeni, double maxUhelSpojeni,
+                                        bool zavisleAkce, int dobaAkce, bool viceVlaken,
+                                        bool presnyCil, double casovyLimit);
+    // Black pixels at every node of the start tree, then of the goal tree.
+    void VykresliStromy(TCanvas& obraz, double meritko) const;
+
+    // The one-thread search: both trees in turn until a join succeeds, the limit passes or the
+    // start tree runs out. Needs the fields that HledejCestu sets.
+    bool Hledej();
+    // Expands one node of one tree: cil is the other tree's root, vlastni and jina the grids of
+    // this tree and of the other one.
+    void Expanduj(TUzelA& uzel, const TKonfigurace& cil, const TSeznamAkci& seznamAkci,
+                  TObsazenost& vlastni, const TObsazenost& jina, THeap& halda,
+                  std::vector<std::unique_ptr<TUzelA>>& uzly, TSpojeni& spojeni);
+    // The first node of the 3 × 3 cells around uzel within the node tolerances, or null.
+    TUzelA* NajdiPodobny(const TUzelA& uzel, const TObsazenost& obsazenost) const;
+    TUzelA* NajdiPodobny(const TKonfigurace& k, const TObsazenost& obsazenost) const;
+    // Appends (uzel, m) for every node m of the other tree's 3 × 3 cells within the join
+    // tolerances.
+    void HledejSpojeni(TUzelA& uzel, const TObsazenost& obsazenost, TSpojeni& spojeni) const;
+    // Drives b's branch forwards from a (a of the start tree, b of the goal tree); the new nodes go
+    // to uzly. The end node when the drive is free and ends within the goal tolerances, else null.
+    TUzelA* Napoj(TUzelA& a, TUzelA& b, std::vector<std::unique_ptr<TUzelA>>& uzly, TColor barva);
+    // The end node of the search: the goal side's join if there is one, else the start side's.
+    TUzelA* KoncovyUzel() const;
+    // The path from start to konec: one segment, each action dobaAkce times.
+    std::unique_ptr<TCesta> VytvorCestu(const TUzelA& konec) const;
+
+    double minVzdalenostUzlu = 0;
+    double minUhelUzlu = 0;
+    double maxVzdalenostSpojeni = 0;
+    double maxUhelSpojeni = 0;
+    double maxVzdalenostCile = 0;
+    double maxUhelCile = 0;
+    const double velikostBunky = 5.0;
+    bool zavisleAkce = false;
+    int dobaAkce = 0;
+    const TModel& model;
+    const TKonfigurace* start = nullptr; // the caller's
+    const TKonfigurace* cil = nullptr;   // the caller's
+    TObsazenost obsazenostStart;
+    TObsazenost obsazenostCil;
+    bool presnyCil = false;
+    std::atomic<bool> startHotov{false}; // the start worker has stopped
+    // What one worker changes at every node lies apart from what the other one changes.
+    alignas(64) std::vector<std::unique_ptr<TUzelA>> uzlyStart; // the root first
+    alignas(64) std::vector<std::unique_ptr<TUzelA>> uzlyCil;   // the root first
+    alignas(64) THeap haldaStart;
+    alignas(64) THeap haldaCil;
+    alignas(64) TSpojeni spojeniStart; // (start-tree node, goal-tree node)
+    alignas(64) TSpojeni spojeniCil;   // (goal-tree node, start-tree node)
+    alignas(64) std::atomic<TUzelA*> vysledekStart{nullptr};
+    std::atomic<TUzelA*> vysledekCil{nullptr};
+    TCanvas* obraz = nullptr;
+    double meritko = 1;
+    const TScene& scena;
+    char razeni = 'A';
+    double casovyLimit = 0;
+
+private:
+    friend int HledejZeStartu(TMetodaA& hledani);
+    friend int HledejZCile(TMetodaA& hledani);
+
+    // What each tree's search keeps for itself; cache-line aligned, as the two workers write their
+    // own sides at once.
+    struct alignas(64) TStrana {
+        std::unique_ptr<TKonfigurace> pracovni; // where the actions are tried
+        std::atomic<std::int64_t> uzlu{0};      // nodes in the tree's list, for the progress
+        std::atomic<std::int64_t> spojeni{0};   // join pairs tried
+        bool plnaHaldaHlasena = false;
+    };
+
+    TStrana& Strana(const std::vector<std::unique_ptr<TUzelA>>& uzly);
+    void Koren(const TKonfigurace& k, TObsazenost& obsazenost, THeap& halda,
+               std::vector<std::unique_ptr<TUzelA>>& uzly);
+    // Tries the oldest pending pair of one side; the join's end node or null.
+    TUzelA* ZkusSpojeni(TSpojeni& spojeni, bool zeStartu,
+                        std::vector<std::unique_ptr<TUzelA>>& uzly, TColor barva);
+    std::unique_ptr<TCesta> HledejVeDvouVlaknech();
+    // "uzlů: start 123, cíl 456, spojení 7": the progress text, safe while the workers run.
+    std::string Stav() const;
+
+    TStrana stranaStart_;
+    TStrana stranaCil_;
+    std::atomic<bool> selhani_{false}; // a worker failed: the other one stops too
+};

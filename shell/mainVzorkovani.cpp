@@ -1,0 +1,93 @@
+// The commands of the group "Inkrementální vzorkování" of the tab "NeholR.".
+#include "main.h"
+
+#include "Clock.h"
+#include "Pole.h"
+#include "UserInterface.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <numbers>
+
+namespace {
+
+// Tolerances beyond a cell of the occupancy grid are allowed, though the search then sees only
+// the neighbouring cells.
+const TRozsahPole rozsahVzdalenosti{0, 1000, false};
+const TRozsahPole rozsahUhlu{0, std::numbers::pi, false};
+constexpr int nejdelsiDobaAkce = 1000;
+
+} // namespace
+
+void TForm1::Button12Click() {
+    if (!ZacniPlanovani(ws.slotA)) {
+        return;
+    }
+    Prikaz([this] {
+        // The fields first: a bad one ends the command before anything is asked or discarded.
+        const double minVzdalenost =
+            CtiRealnePole(Edit1, "Min. akceptovaná vzdálenost uzlů:", rozsahVzdalenosti);
+        const double minUhel =
+            CtiRealnePole(Edit8, "Min. akceptovaná vzdálenost uzlů:", rozsahUhlu);
+        const double maxVzdalenostCile =
+            CtiRealnePole(Edit2, "Max. vzdálenost cíle:", rozsahVzdalenosti);
+        const double maxUhelCile = CtiRealnePole(Edit29, "Max. vzdálenost cíle:", rozsahUhlu);
+        const double maxVzdalenostSpojeni =
+            CtiRealnePole(Edit3, "Max. vzdálenost spojení stromů:", rozsahVzdalenosti);
+        const double maxUhelSpojeni =
+            CtiRealnePole(Edit9, "Max. vzdálenost spojení stromů:", rozsahUhlu);
+        const int dobaAkce = CtiCelePole(Edit4, "Doba akce:", 1, nejdelsiDobaAkce);
+        const double limit = StrToTime(casovyLimitA);
+        std::unique_ptr<TKonfigurace> s;
+        std::unique_ptr<TKonfigurace> c;
+        if (!ZadejStartACil(s, c)) {
+            return;
+        }
+        const char razeni = RadioButton3->isChecked()   ? 'A'
+                            : RadioButton4->isChecked() ? 'B'
+                            : RadioButton2->isChecked() ? 'D'
+                                                        : 'F';
+        const bool viceVlaken = CheckBox6->isChecked();
+        TCanvas* obraz = CheckBox4->isChecked() && !viceVlaken ? &Canvas() : nullptr;
+        ZrusSlot(ws.slotA, true);
+        ws.startA = std::move(s);
+        ws.cilA = std::move(c);
+        ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
+        {
+            const TBehVypoctu beh(*this, &ws.slotA);
+            ws.cestaA = ws.metodaA->HledejCestu(
+                *ws.startA, *ws.cilA, razeni, minVzdalenost, minUhel, maxVzdalenostCile,
+                maxUhelCile, maxVzdalenostSpojeni, maxUhelSpojeni, CheckBox5->isChecked(), dobaAkce,
+                viceVlaken, true, limit);
+        }
+        if (ws.cestaA) {
+            ShowMessage("Cesta nalezena");
+            VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
+        } else {
+            ShowMessage("Cesta nenalezena");
+        }
+    });
+}
+
+void TForm1::Button13Click() {
+    if (ws.metodaA) {
+        Refresh1Click();
+        ws.metodaA->VykresliStromy(Canvas(), meritko);
+    }
+}
+
+void TForm1::Button14Click() {
+    if (ws.cestaA) {
+        Refresh1Click();
+        VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
+    }
+}
+
+void TForm1::Button15Click() {
+    if (ws.cestaA) {
+        Refresh1Click();
+        ProjdiCestu(ws.cestaA.get());
+    }
+}
