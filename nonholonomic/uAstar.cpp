@@ -13,6 +13,9 @@
 
 namespace {
 
+// Short enough that the status bar shows the counts beside it.
+const std::string nazevBehu = "Vzorkování";
+
 constexpr double cekaniNaVlakno = 0.01; // seconds between the waiting thread's looks
 
 std::span<const TAkce* const> Akce(const TSeznamAkci& seznam) {
@@ -261,7 +264,7 @@ TUzelA* TMetodaA::ZkusSpojeni(TSpojeni& spojeni, bool zeStartu,
 
 std::string TMetodaA::Stav() const {
     // Counters, not the lists: the workers may be growing the lists meanwhile.
-    return "uzlů: start " + IntToStr(stranaStart_.uzlu.load(std::memory_order_relaxed)) + ", cíl " +
+    return "uzly " + IntToStr(stranaStart_.uzlu.load(std::memory_order_relaxed)) + " + " +
            IntToStr(stranaCil_.uzlu.load(std::memory_order_relaxed)) + ", spojení " +
            IntToStr(stranaStart_.spojeni.load(std::memory_order_relaxed) +
                     stranaCil_.spojeni.load(std::memory_order_relaxed));
@@ -270,7 +273,7 @@ std::string TMetodaA::Stav() const {
 bool TMetodaA::Hledej() {
     Koren(*start, obsazenostStart, haldaStart, uzlyStart);
     Koren(*cil, obsazenostCil, haldaCil, uzlyCil);
-    TBeh beh("Inkrementální vzorkování", casovyLimit, [this] { return Stav(); });
+    TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
     while (!beh.Skoncit()) {
         if (haldaStart.pocet > 0) {
             auto& n = static_cast<TUzelA&>(*haldaStart.ExtractMin());
@@ -345,7 +348,7 @@ int HledejZCile(TMetodaA& s) {
 
 std::unique_ptr<TCesta> TMetodaA::HledejVeDvouVlaknech() {
     obraz = nullptr;
-    TBeh beh("Inkrementální vzorkování", casovyLimit, [this] { return Stav(); });
+    TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
     {
         TVlakno zeStartu([this] { HledejZeStartu(*this); });
         TVlakno zCile([this] { HledejZCile(*this); });

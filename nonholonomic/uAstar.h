@@ -177,7 +177,8 @@ private:
     TUzelA* ZkusSpojeni(TSpojeni& spojeni, bool zeStartu,
                         std::vector<std::unique_ptr<TUzelA>>& uzly, TColor barva);
     std::unique_ptr<TCesta> HledejVeDvouVlaknech();
-    // "uzlů: start 123, cíl 456, spojení 7": the progress text, safe while the workers run.
+    // "uzly 123 + 456, spojení 7" (start tree + goal tree, join pairs tried): the progress text,
+    // safe while the workers run.
     std::string Stav() const;
 
     TStrana stranaStart_;

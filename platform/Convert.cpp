@@ -151,3 +151,7 @@ std::string FloatToStrF(double v, int w, int d) {
     }
     return text;
 }
+
+std::string FloatToStrDesetinne(double v, int d) {
+    return TeckyNaCarky(FloatToStrF(v, 0, d));
+}

@@ -19,5 +19,9 @@ int StrToInt(const std::string& text);
 // Replaces every "." by ",", as a real-valued field does when it is left.
 std::string TeckyNaCarky(std::string text);
 
+// A real with exactly d decimals and a decimal comma, as the window shows a time that changes
+// ("3,0", "12,5"): its width does not jump as the value goes on.
+std::string FloatToStrDesetinne(double v, int d);
+
 // Fixed-point form x:w:d of the logs: d decimals with ".", right-aligned to at least w characters.
 std::string FloatToStrF(double v, int w, int d);

@@ -6,16 +6,20 @@
 #include <cstdio>
 #include <mutex>
 
-std::string TStavBehu::Text() const {
-    std::string text = nazev;
-    if (!popis.empty()) {
-        text += ": " + popis;
-    }
-    text += ", " + FloatToStr(std::round(uplynulo * 10) / 10);
+std::string TStavBehu::Stav() const {
+    return popis.empty() ? nazev : nazev + ": " + popis;
+}
+
+std::string TStavBehu::Cas() const {
+    std::string text = FloatToStrDesetinne(uplynulo, 1);
     if (limit > 0) {
-        text += " / " + FloatToStr(limit);
+        text += " / " + FloatToStrDesetinne(limit, 1);
     }
     return text + " s";
+}
+
+std::string TStavBehu::Text() const {
+    return Stav() + ", " + Cas();
 }
 
 namespace {

@@ -10,7 +10,11 @@ struct TStavBehu {
     double uplynulo = 0; // seconds since the run started
     double limit = 0;    // the run's time limit in seconds; 0 when it has none
 
-    // "RRT: uzlů: 1234, 3,2 / 30 s", the line the window and the headless default show.
+    // "RRT: uzlů: 1234": what runs and how far it is.
+    std::string Stav() const;
+    // "3,2 / 30,0 s": the time used, of the limit when there is one.
+    std::string Cas() const;
+    // Both in one line, as the headless default prints it.
     std::string Text() const;
 };
 

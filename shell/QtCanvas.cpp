@@ -11,12 +11,17 @@ QColor Barva(TColor c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// The pixels a figure through these corners may touch, its outline's pen included.
+QRect Oblast(QPoint a, QPoint b) {
+    return QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+}
+
 } // namespace
 
-TQtCanvas::TQtCanvas(QImage& obraz, std::function<void()> zmena)
+TQtCanvas::TQtCanvas(QImage& obraz, std::function<void(const QRect&)> zmena)
     : TCanvas(clWhite, clBlack), obraz_(obraz), zmena_(std::move(zmena)) {}
 
-template <class Kresleni> void TQtCanvas::Kresli(Kresleni kresleni) {
+template <class Kresleni> void TQtCanvas::Kresli(const QRect& oblast, Kresleni kresleni) {
     {
         QPainter p(&obraz_);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -26,12 +31,13 @@ template <class Kresleni> void TQtCanvas::Kresli(Kresleni kresleni) {
                                                    : Qt::SolidPattern));
         kresleni(p);
     }
-    zmena_();
+    zmena_(oblast);
 }
 
 // The rectangle covers [x1, x2) × [y1, y2), as the surface has always filled it.
 void TQtCanvas::FillRect(int x1, int y1, int x2, int y2) {
-    Kresli([&](QPainter& p) { p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), p.brush()); });
+    const QRect r(x1, y1, x2 - x1, y2 - y1);
+    Kresli(r, [&](QPainter& p) { p.fillRect(r, p.brush()); });
 }
 
 void TQtCanvas::Polygon(std::span<const TPoint> body) {
@@ -39,7 +45,8 @@ void TQtCanvas::Polygon(std::span<const TPoint> body) {
     for (const TPoint& b : body) {
         mnohouhelnik << QPoint(b.x, b.y);
     }
-    Kresli([&](QPainter& p) { p.drawPolygon(mnohouhelnik); });
+    const QRect r = mnohouhelnik.boundingRect();
+    Kresli(Oblast(r.topLeft(), r.bottomRight()), [&](QPainter& p) { p.drawPolygon(mnohouhelnik); });
 }
 
 void TQtCanvas::MoveTo(int x, int y) {
@@ -49,23 +56,24 @@ void TQtCanvas::MoveTo(int x, int y) {
 void TQtCanvas::LineTo(int x, int y) {
     const QPoint od = pero_pozice_;
     pero_pozice_ = QPoint(x, y);
-    Kresli([&](QPainter& p) { p.drawLine(od, pero_pozice_); });
+    Kresli(Oblast(od, pero_pozice_), [&](QPainter& p) { p.drawLine(od, pero_pozice_); });
 }
 
 void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    Kresli([&](QPainter& p) { p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); });
+    const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    Kresli(Oblast(r.topLeft(), r.bottomRight()), [&](QPainter& p) { p.drawEllipse(r); });
 }
 
 void TQtCanvas::SetPixel(int x, int y, TColor c) {
     if (obraz_.valid(x, y)) {
         obraz_.setPixel(x, y, qRgb(c.r, c.g, c.b));
-        zmena_();
+        zmena_(QRect(x, y, 1, 1));
     }
 }
 
 void TQtCanvas::TextOut(int x, int y, const std::string& text) {
-    Kresli([&](QPainter& p) {
-        p.drawText(QRect(x, y, obraz_.width(), obraz_.height()), Qt::AlignLeft | Qt::AlignTop,
-                   QString::fromStdString(text));
+    const QRect r(x, y, obraz_.width(), obraz_.height());
+    Kresli(r, [&](QPainter& p) {
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
     });
 }

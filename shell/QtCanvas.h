@@ -4,14 +4,16 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 
-// The drawing surface over the window's picture. Every drawing call tells zmena, so the widget
-// showing the picture can schedule a repaint.
+// The drawing surface over the window's picture. Every drawing call tells zmena which part of the
+// picture changed, so the widget showing it repaints that part only: a tree drawn node by node
+// while events are processed would otherwise repaint the whole 2000 × 2000 picture each time.
 class TQtCanvas final : public TCanvas {
 public:
-    TQtCanvas(QImage& obraz, std::function<void()> zmena);
+    TQtCanvas(QImage& obraz, std::function<void(const QRect&)> zmena);
 
     void FillRect(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const TPoint> body) override;
@@ -22,9 +24,9 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    template <class Kresleni> void Kresli(Kresleni kresleni);
+    template <class Kresleni> void Kresli(const QRect& oblast, Kresleni kresleni);
 
     QImage& obraz_;
-    std::function<void()> zmena_;
+    std::function<void(const QRect&)> zmena_;
     QPoint pero_pozice_;
 };

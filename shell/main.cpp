@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,9 +40,9 @@ TObrazek::TObrazek(QWidget* rodic) : QWidget(rodic), obraz(2000, 2000, QImage::F
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TObrazek::paintEvent(QPaintEvent*) {
+void TObrazek::paintEvent(QPaintEvent* udalost) {
     QPainter p(this);
-    p.drawImage(0, 0, obraz);
+    p.drawImage(udalost->rect(), obraz, udalost->rect());
 }
 
 void TObrazek::mousePressEvent(QMouseEvent* udalost) {
@@ -128,8 +129,10 @@ void TForm1::ZacatekBehu(const std::string& nazev) {
     ProgressBar1->setValue(0);
 }
 
+// The state in panel 2, the time in the bar: at the window's design size both stay readable.
 void TForm1::UkazBeh(const TStavBehu& stav) {
-    StatusBar1[2]->setText(QString::fromStdString(stav.Text()));
+    StatusBar1[2]->setText(QString::fromStdString(stav.Stav()));
+    ProgressBar1->setFormat(QString::fromStdString(stav.Cas()));
     if (stav.limit > 0) {
         constexpr int dilku = 1000;
         ProgressBar1->setRange(0, dilku);
@@ -142,6 +145,7 @@ void TForm1::UkazBeh(const TStavBehu& stav) {
 // The panel shows again what it showed before; a command that times itself writes after this.
 void TForm1::KonecBehu() {
     StatusBar1[2]->setText(textPredBehem_);
+    ProgressBar1->setFormat(QString());
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
 }

@@ -68,8 +68,9 @@ void TForm1::Button7Click() {
     });
 }
 
+// Not while the run changes the population.
 void TForm1::Button21Click() {
-    if (ws.metodaGA) {
+    if (ws.metodaGA && ws.slotGA.drzeno == 0) {
         Refresh1Click();
         ws.metodaGA->VykresliPopulaci(Canvas());
     }

@@ -71,8 +71,9 @@ void TForm1::Button12Click() {
     });
 }
 
+// Not while the search runs: its workers are still growing the trees.
 void TForm1::Button13Click() {
-    if (ws.metodaA) {
+    if (ws.metodaA && ws.slotA.drzeno == 0) {
         Refresh1Click();
         ws.metodaA->VykresliStromy(Canvas(), meritko);
     }

@@ -89,8 +89,8 @@ void TForm1::VytvorStavovyRadek() {
         StatusBar1[static_cast<std::size_t>(i)] = panel;
     }
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setFixedWidth(80);
-    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedWidth(110);
+    ProgressBar1->setFormat(QString());
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     statusBar()->addPermanentWidget(ProgressBar1);
@@ -392,6 +392,7 @@ TForm1::TForm1() {
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    canvas_ = std::make_unique<TQtCanvas>(Image1->obraz, [this] { Image1->update(); });
+    canvas_ =
+        std::make_unique<TQtCanvas>(Image1->obraz, [this](const QRect& r) { Image1->update(r); });
     FormCreate();
 }

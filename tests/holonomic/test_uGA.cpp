@@ -187,7 +187,6 @@ TEST_F(GATest, FitnessHolonomni) {
     kolidujici.SmazGen(1);
     kolidujici.SmazGen(1);
     EXPECT_EQ(kolidujici.Fitness(scena), 2); // into the obstacle: one crossing
-
 }
 
 TEST_F(GATest, FitnessTransformacni) {

@@ -224,11 +224,9 @@ TEST_P(AstarVlakna, UzavrenyStartNenajdeNic) {
     if (!GetParam()) {
         EXPECT_EQ(m.uzlyCil.size(), 1U); // the goal side never had its turn
         ASSERT_FALSE(ui.prubehy.empty());
-        EXPECT_EQ(ui.prubehy.back().Text().rfind(
-                      "Inkrementální vzorkování: uzlů: start 1, cíl 1, spojení 0, ", 0),
-                  0U);
+        EXPECT_EQ(ui.prubehy.back().Text().rfind("Vzorkování: uzly 1 + 1, spojení 0, ", 0), 0U);
     }
-    EXPECT_EQ(ui.behy, std::vector<std::string>{"Inkrementální vzorkování"});
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"Vzorkování"});
     EXPECT_EQ(ui.ukoncenychBehu, 1);
     EXPECT_TRUE(ui.zpravy.empty());
 }
@@ -312,7 +310,7 @@ TEST_P(AstarVlakna, ZastaveniUzivatelem) {
     EXPECT_GT(m.uzlyCil.size(), 1U);
     EXPECT_EQ(m.KoncovyUzel(), nullptr);
     ASSERT_FALSE(ui.prubehy.empty());
-    EXPECT_EQ(ui.prubehy.back().nazev, "Inkrementální vzorkování");
+    EXPECT_EQ(ui.prubehy.back().nazev, "Vzorkování");
     EXPECT_EQ(ui.prubehy.back().limit, 600);
     EXPECT_TRUE(ui.zpravy.empty());
 }

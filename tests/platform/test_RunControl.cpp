@@ -69,10 +69,13 @@ TEST(TBeh, VnorenyBehNeruseniPozadavkuAHlasiSe) {
 
 TEST(TStavBehu, Text) {
     TStavBehu s{"RRT", "uzlů: 1234", 3.24, 30};
-    EXPECT_EQ(s.Text(), "RRT: uzlů: 1234, 3,2 / 30 s");
+    EXPECT_EQ(s.Stav(), "RRT: uzlů: 1234");
+    EXPECT_EQ(s.Cas(), "3,2 / 30,0 s");
+    EXPECT_EQ(s.Text(), "RRT: uzlů: 1234, 3,2 / 30,0 s");
     s.popis.clear();
     s.limit = 0;
-    EXPECT_EQ(s.Text(), "RRT, 3,2 s");
+    s.uplynulo = 12;
+    EXPECT_EQ(s.Text(), "RRT, 12,0 s");
 }
 
 } // namespace

@@ -141,7 +141,8 @@ TEST(TQtUserInterface, BehVeStavovemRadku) {
         const TForm1::TBehVypoctu beh(okno);
         TBeh rrt("RRT", 30.0 / 86400, [] { return std::string("uzlů: 7"); });
         EXPECT_FALSE(rrt.Skoncit());
-        EXPECT_EQ(okno.StatusBar1[2]->text().toStdString(), "RRT: uzlů: 7, 0 / 30 s");
+        EXPECT_EQ(okno.StatusBar1[2]->text().toStdString(), "RRT: uzlů: 7");
+        EXPECT_EQ(okno.ProgressBar1->format().toStdString(), "0,0 / 30,0 s");
         EXPECT_TRUE(okno.ButtonZastavit->isEnabled());
         EXPECT_EQ(okno.ProgressBar1->maximum(), 1000);
         okno.ButtonZastavit->click();

@@ -858,7 +858,7 @@ TEST_F(OknoTest, VzorkovaniZOkna) {
         ASSERT_NE(okno->ws.cestaA, nullptr);
         EXPECT_FALSE(okno->ws.cestaA->segmenty.front()->akce.empty());
     }
-    EXPECT_EQ(ui.behy.back(), "Inkrementální vzorkování");
+    EXPECT_EQ(ui.behy.back(), "Vzorkování");
     okno->Button13Click();
     okno->Button14Click();
     okno->Button15Click();
@@ -880,14 +880,20 @@ TEST_F(OknoTest, VzorkovaniDveVlaknaZastaveni) {
     okno->CheckBox6->setChecked(true);
     okno->StatusBar1[2]->setText("pred");
     int udalosti = 0;
+    QRgb znacka = 0;
     ui.priZpracovaniUdalosti = [&] {
         if (++udalosti == 3) {
+            // The trees are not drawn while the workers grow them: no refresh happens.
+            okno->Image1->obraz.setPixel(1, 1, qRgb(1, 2, 3));
+            okno->Button13Click();
+            znacka = Pixel(1, 1);
             okno->ButtonZastavit->click();
         }
     };
     ui.odpovedi = {"0", "0"};
     okno->Button12Click();
     EXPECT_GE(udalosti, 3);
+    EXPECT_EQ(znacka, qRgb(1, 2, 3));
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
     EXPECT_EQ(okno->ws.cestaA, nullptr);
     EXPECT_EQ(Text(okno->StatusBar1[2]), "pred"); // the command shows no time
