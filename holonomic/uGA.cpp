@@ -90,8 +90,10 @@ bool TChromozom::InsertGen(int ai, TBod bod) {
     return true;
 }
 
+// A chromosome keeps at least two genes, even when start and goal coincide and one is a copy of
+// the other: everything that measures it reads its first and last segment.
 void TChromozom::SmazGen(int ai) {
-    if (ai > GenyCount - 2 || ai < 0) {
+    if (ai > GenyCount - 2 || ai < 0 || GenyCount <= 2) {
         return;
     }
     for (int i = ai; i < GenyCount - 1; ++i) {
@@ -103,7 +105,7 @@ void TChromozom::SmazGen(int ai) {
 
 void TChromozom::OdstranDuplicity() {
     int i = 0;
-    while (i <= GenyCount - 2) {
+    while (i <= GenyCount - 2 && GenyCount > 2) {
         if (Gen(i).x == Gen(i + 1).x && Gen(i).y == Gen(i + 1).y) {
             SmazGen(i);
         } else {
@@ -138,6 +140,12 @@ double TChromozom::Fitness(const TScene& scena) {
         return fitness;
     }
     const int n = GenyCount;
+    if (n < 2) {
+        // Only a damaged population file brings such a chromosome: no polyline, never feasible.
+        fitness = 1;
+        fitnessPlatna = true;
+        return fitness;
+    }
     double k = 0;
     double L = 0;
     for (int i = 0; i + 1 < n; ++i) {

@@ -48,7 +48,7 @@ public:
     void GenyAdd(TBod bod);
     // Inserts bod as gene ai, 0 < ai < GenyCount, when there is room; otherwise a message, false.
     bool InsertGen(int ai, TBod bod);
-    // Deletes gene ai; nothing for the goal or beyond.
+    // Deletes gene ai; nothing for the goal or beyond, nor when two genes are left.
     void SmazGen(int ai);
     // Removes the earlier of two neighbouring equal genes.
     void OdstranDuplicity();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <span>
 
 namespace {
@@ -351,17 +352,21 @@ std::unique_ptr<TCesta> TMetodaA::HledejVeDvouVlaknech() {
     TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
     {
         TVlakno zeStartu([this] { HledejZeStartu(*this); });
+        // Whatever fails from here on (the second thread not starting included), the workers
+        // are told before they are joined on the way out, so none runs on to its limit.
+        const struct TZastavPriChybe {
+            std::atomic<bool>& selhani;
+            ~TZastavPriChybe() {
+                if (std::uncaught_exceptions() > 0) {
+                    selhani.store(true, std::memory_order_relaxed);
+                }
+            }
+        } zastav{selhani_};
         TVlakno zCile([this] { HledejZCile(*this); });
         // The window repaints and shows the counts meanwhile; nothing the workers compute
         // depends on it. A worker's failure is raised here, after the other has stopped too.
-        try {
-            while (!zeStartu.CekejNejvyse(cekaniNaVlakno) || !zCile.CekejNejvyse(cekaniNaVlakno)) {
-                beh.Udalosti();
-            }
-        } catch (...) {
-            // The workers are joined on the way out; they must not run on to their limit.
-            selhani_.store(true, std::memory_order_relaxed);
-            throw;
+        while (!zeStartu.CekejNejvyse(cekaniNaVlakno) || !zCile.CekejNejvyse(cekaniNaVlakno)) {
+            beh.Udalosti();
         }
     }
     TUzelA* konec = KoncovyUzel();

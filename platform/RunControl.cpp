@@ -16,11 +16,13 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
     : nazev_(std::move(nazev)), popis_(std::move(popis)), zacatek_(MonotonicNow()),
       deadline_(zacatek_ + limit), limitSekund_(std::isfinite(limit) ? limit * 86400 : 0),
       dalsiUdalosti_(zacatek_ + intervalUdalosti * sekundaDni), dalsiStav_(zacatek_),
-      vnejsi_(hloubka++ == 0) {
+      vnejsi_(hloubka == 0) {
     if (vnejsi_) {
         UserInterface().ClearStop();
         UserInterface().RunStarted(nazev_);
     }
+    // Counted last: a constructor that throws leaves no run counted.
+    ++hloubka;
 }
 
 TBeh::~TBeh() {

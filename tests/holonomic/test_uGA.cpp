@@ -84,6 +84,23 @@ TEST_F(GATest, VlozeniASmazaniGenu) {
     EXPECT_EQ(ui.zpravy.front(), "chyba TChromozom.GenyAdd");
 }
 
+// Start and goal on one point: the chromosome keeps two genes, and a run ends soundly.
+TEST_F(GATest, StartVCiliDrziDvaGeny) {
+    TChromozom c = Z({{50, 50}, {50, 50}});
+    c.OdstranDuplicity();
+    c.SmazGen(0);
+    EXPECT_EQ(c.GenyCount, 2);
+    EXPECT_EQ(c.Fitness(scena), 0);
+    TChromozom jeden = Z({{5, 5}});
+    EXPECT_EQ(jeden.Fitness(scena), 1);
+    TMetodaGA ga(scena, TParametryGA{});
+    const auto cesta = ga.HledejCestu({300, 300}, {300, 300}, 5 * sekunda, false);
+    ASSERT_NE(cesta, nullptr);
+    for (int i = 0; i < ga.populace->Pocet(); ++i) {
+        EXPECT_GE(ga.populace->Chromozom(i).GenyCount, 2);
+    }
+}
+
 TEST_F(GATest, PrizpusobStartCil) {
     TChromozom c = Z({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}});
     c.PrizpusobStartCil({310, 10}, {90, 10});
