@@ -3,8 +3,8 @@
 
 #include "Errors.h"
 #include "FuzzSupport.h"
-#include "ScriptedUserInterface.h"
 #include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
 #include "uGA.h"
 
 #include <cstddef>
@@ -64,7 +64,8 @@ void FuzzPopulace(const std::uint8_t* data, std::size_t velikost) {
     VykresliPopulaci(populace, obraz);
     populace.PrizpusobStartCil({10, 10}, {990, 990});
     for (auto& [stitek, c] : populace.chromozomy) {
-        Over(c->GenyCount >= 2 && c->GenyCount <= kapacitaGenu, "re-anchored gene count out of range");
+        Over(c->GenyCount >= 2 && c->GenyCount <= kapacitaGenu,
+             "re-anchored gene count out of range");
         c->OdstranDuplicity();
         obraz.soucet += c->Fitness(Scena()) < 1 ? 1U : 0U;
     }
