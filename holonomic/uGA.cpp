@@ -28,14 +28,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double Vzdalenost(TBod a, TBod b) {
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
-
-double VnitrniUhel(TBod a, TBod b, TBod c) {
-    return ::VnitrniUhel(a.x, a.y, b.x, b.y, c.x, c.y);
-}
-
 double Smer(TBod od, TBod k) {
     return SmerVektoru(k.x - od.x, k.y - od.y);
 }
@@ -53,7 +45,7 @@ double OdchylkaCile(const TChromozom& c) {
 int IndexNejblizsiho(const TChromozom& c, TBod bod) {
     int nejblizsi = 0;
     for (int i = 1; i < c.GenyCount; ++i) {
-        if (Vzdalenost(c.Gen(i), bod) < Vzdalenost(c.Gen(nejblizsi), bod)) {
+        if (DelkaUsecky(c.Gen(i), bod) < DelkaUsecky(c.Gen(nejblizsi), bod)) {
             nejblizsi = i;
         }
     }
@@ -63,6 +55,14 @@ int IndexNejblizsiho(const TChromozom& c, TBod bod) {
 } // namespace
 
 // --- Chromosome --------------------------------------------------------------------------
+
+double DelkaUsecky(TBod a, TBod b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
+double VnitrniUhel(TBod a, TBod b, TBod c) {
+    return VnitrniUhel(a.x, a.y, b.x, b.y, c.x, c.y);
+}
 
 TChromozom::TChromozom(int generace0) : generace(generace0) {}
 
@@ -151,7 +151,7 @@ double TChromozom::Fitness(const TScene& scena) {
     for (int i = 0; i + 1 < n; ++i) {
         k += std::max(scena.PocetKolizi(Gen(i), Gen(i + 1)),
                       scena.PocetKoliziZvetsene(Gen(i), Gen(i + 1)));
-        const double delka = Vzdalenost(Gen(i), Gen(i + 1));
+        const double delka = DelkaUsecky(Gen(i), Gen(i + 1));
         L += delka;
         if (rezimTransformace && delka < minDelkaHrany) {
             k += 1;
@@ -162,7 +162,7 @@ double TChromozom::Fitness(const TScene& scena) {
         vysledek = k > 0 ? k + 1 : 0;
     } else {
         // A polyline whose genes all coincide has no detour.
-        const double tDelka = L > 0 ? 1 - Vzdalenost(Gen(0), Gen(n - 1)) / L : 0;
+        const double tDelka = L > 0 ? 1 - DelkaUsecky(Gen(0), Gen(n - 1)) / L : 0;
         const double tGeny = 1 - 2.0 / n;
         const double dS = OdchylkaStartu(*this);
         if (rezimTransformace && dS > pi - minUhelStartu) {

@@ -18,14 +18,6 @@ constexpr int pokusuUhlu = 1000; // the direction repairs draw 1001 candidates b
 constexpr int kandidatuViditelnosti = 1000;
 constexpr int boduKolemGenu = 10;
 
-double Delka(TBod a, TBod b) {
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
-
-double Uhel(TBod a, TBod b, TBod c) {
-    return VnitrniUhel(a.x, a.y, b.x, b.y, c.x, c.y);
-}
-
 // Inside the open scene rectangle.
 bool VeScene(const TScene& scena, TBod p) {
     return p.x > 0 && p.y > 0 && p.x < scena.sirka && p.y < scena.vyska;
@@ -68,8 +60,9 @@ bool OpravUhel(TChromozom& c, const TScene& scena, int ip, int ikotva, int isous
         ++pokusu;
         const TBod kotva = c.Gen(ikotva);
         const TBod p = BodKolem(kotva);
-        if (!VeScene(scena, p) || Delka(kotva, c.Gen(ip)) < minDelkaHrany ||
-            Delka(c.Gen(ip), c.Gen(isoused)) < minDelkaHrany || !VolnaUsecka(scena, kotva, p)) {
+        if (!VeScene(scena, p) || DelkaUsecky(kotva, c.Gen(ip)) < minDelkaHrany ||
+            DelkaUsecky(c.Gen(ip), c.Gen(isoused)) < minDelkaHrany ||
+            !VolnaUsecka(scena, kotva, p)) {
             continue;
         }
         c.Gen(ip) = p;
@@ -208,8 +201,8 @@ bool Vymena(TChromozom& c) {
     const TBod A = c.Gen(a);
     const TBod B = c.Gen(a + 1);
     const TBod n = c.Gen(a + 2);
-    const double pred = Uhel(p, A, B) + Uhel(A, B, n);
-    const double po = Uhel(p, B, A) + Uhel(B, A, n);
+    const double pred = VnitrniUhel(p, A, B) + VnitrniUhel(A, B, n);
+    const double po = VnitrniUhel(p, B, A) + VnitrniUhel(B, A, n);
     if (!(pred < po)) {
         return false;
     }
@@ -227,14 +220,14 @@ bool Vyhlazeni(TChromozom& c, const TScene& scena) {
     const TBod pred = c.Gen(k - 1);
     const TBod roh = c.Gen(k);
     const TBod po = c.Gen(k + 1);
-    const double alfa = Uhel(pred, roh, po);
+    const double alfa = VnitrniUhel(pred, roh, po);
     if (!(alfa > 0 && alfa < std::numbers::pi / 2)) {
         return false;
     }
     // The chord N1–N2 of an isosceles triangle with legs m and apex alfa has length 50.
     const double m = std::sqrt(2500 / (2 - 2 * std::cos(alfa)));
-    const double d1 = Delka(pred, roh);
-    const double d2 = Delka(po, roh);
+    const double d1 = DelkaUsecky(pred, roh);
+    const double d2 = DelkaUsecky(po, roh);
     const TBod n1{roh.x + m * (pred.x - roh.x) / d1, roh.y + m * (pred.y - roh.y) / d1};
     const TBod n2{roh.x + m * (po.x - roh.x) / d2, roh.y + m * (po.y - roh.y) / d2};
     if (scena.PocetKolizi(pred, n1) > 0 || scena.PocetKolizi(po, n2) > 0 ||
@@ -274,9 +267,9 @@ bool Odstraneni(TChromozom& c) {
         const TBod A = c.Gen(i);
         const TBod B = c.Gen(i + 1);
         const TBod C = c.Gen(i + 2);
-        const double ab = Delka(A, B);
-        const double bc = Delka(B, C);
-        const double ac = Delka(A, C);
+        const double ab = DelkaUsecky(A, B);
+        const double bc = DelkaUsecky(B, C);
+        const double ac = DelkaUsecky(A, C);
         bool smazat = bc == 0 || ab == 0 || ab < 20;
         if (!smazat) {
             const double kosinus = (ab * ab + bc * bc - ac * ac) / (2 * ab * bc);

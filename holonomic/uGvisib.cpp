@@ -55,10 +55,7 @@ void TGrafViditelnosti::VytvorGraf() {
             PridejUzel(o->zvetsene[i]);
         }
     }
-    const double s = scena.sirka;
-    const double v = scena.vyska;
-    for (const TBod roh :
-         {TBod{20, 20}, TBod{s - 20, 20}, TBod{20, v - 20}, TBod{s - 20, v - 20}}) {
+    for (const TBod roh : scena.BodyURohu()) {
         PridejUzel(roh);
     }
     const std::size_t n = uzly.size();

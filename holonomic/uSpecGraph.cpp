@@ -40,10 +40,7 @@ void TSpecGraf::PridejRohy() {
             }
         }
     }
-    const double s = scena.sirka;
-    const double v = scena.vyska;
-    for (const TBod roh :
-         {TBod{20, 20}, TBod{s - 20, 20}, TBod{20, v - 20}, TBod{s - 20, v - 20}}) {
+    for (const TBod roh : scena.BodyURohu()) {
         PridejUzel(roh);
     }
 }

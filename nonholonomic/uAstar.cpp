@@ -127,41 +127,22 @@ TUzelA* TMetodaA::NajdiPodobny(const TUzelA& uzel, const TObsazenost& obsazenost
 }
 
 TUzelA* TMetodaA::NajdiPodobny(const TKonfigurace& k, const TObsazenost& obsazenost) const {
-    const int cx = obsazenost.Sloupec(k.x);
-    const int cy = obsazenost.Radek(k.y);
-    const int doI = std::min(cx + 1, obsazenost.Sloupcu() - 1);
-    const int doJ = std::min(cy + 1, obsazenost.Radku() - 1);
-    for (int i = std::max(0, cx - 1); i <= doI; ++i) {
-        for (int j = std::max(0, cy - 1); j <= doJ; ++j) {
-            for (TUzelA* m = obsazenost.Hlava(i, j); m != nullptr; m = m->dalsiVBunce) {
-                if (model.ShodaKonfiguraci(*m->konfigurace, k, minVzdalenostUzlu, minUhelUzlu,
-                                           true)) {
-                    return m;
-                }
-            }
-        }
-    }
-    return nullptr;
+    return obsazenost.ProjdiOkoli(k.x, k.y, [&](const TUzelA& m) {
+        return model.ShodaKonfiguraci(*m.konfigurace, k, minVzdalenostUzlu, minUhelUzlu, true);
+    });
 }
 
 void TMetodaA::HledejSpojeni(TUzelA& uzel, const TObsazenost& obsazenost, TSpojeni& spojeni) const {
     const TKonfigurace& k = *uzel.konfigurace;
     const double natoceni = model.NatoceniKonfigurace(k);
-    const int cx = obsazenost.Sloupec(k.x);
-    const int cy = obsazenost.Radek(k.y);
-    const int doI = std::min(cx + 1, obsazenost.Sloupcu() - 1);
-    const int doJ = std::min(cy + 1, obsazenost.Radku() - 1);
-    for (int i = std::max(0, cx - 1); i <= doI; ++i) {
-        for (int j = std::max(0, cy - 1); j <= doJ; ++j) {
-            for (TUzelA* m = obsazenost.Hlava(i, j); m != nullptr; m = m->dalsiVBunce) {
-                const TKonfigurace& km = *m->konfigurace;
-                if (std::hypot(km.x - k.x, km.y - k.y) < maxVzdalenostSpojeni &&
-                    UhlovaVzdalenost(model.NatoceniKonfigurace(km), natoceni) < maxUhelSpojeni) {
-                    spojeni.push_back({&uzel, m});
-                }
-            }
+    obsazenost.ProjdiOkoli(k.x, k.y, [&](TUzelA& m) {
+        const TKonfigurace& km = *m.konfigurace;
+        if (std::hypot(km.x - k.x, km.y - k.y) < maxVzdalenostSpojeni &&
+            UhlovaVzdalenost(model.NatoceniKonfigurace(km), natoceni) < maxUhelSpojeni) {
+            spojeni.push_back({&uzel, &m});
         }
-    }
+        return false; // every such node is a pair of its own
+    });
 }
 
 void TMetodaA::Expanduj(TUzelA& uzel, const TKonfigurace& cil0, const TSeznamAkci& seznamAkci,

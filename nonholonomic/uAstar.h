@@ -6,6 +6,7 @@
 #include "uModel.h"
 #include "uScene.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -49,6 +50,22 @@ public:
     int Radek(double y) const { return Bunka(y, radku_); }
 
     TUzelA* Hlava(int sloupec, int radek) const;
+    // Calls navstiv(node) for the nodes of the 3 × 3 cells around (x, y), column by column, each
+    // cell's chain newest first, until navstiv returns true; returns that node or null.
+    template <class Navstiv> TUzelA* ProjdiOkoli(double x, double y, Navstiv navstiv) const {
+        const int cx = Sloupec(x);
+        const int cy = Radek(y);
+        for (int i = std::max(0, cx - 1); i <= std::min(cx + 1, sloupcu_ - 1); ++i) {
+            for (int j = std::max(0, cy - 1); j <= std::min(cy + 1, radku_ - 1); ++j) {
+                for (TUzelA* m = Hlava(i, j); m != nullptr; m = m->dalsiVBunce) {
+                    if (navstiv(*m)) {
+                        return m;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
     // Makes uzel the head of its cell, the old head following it. The owning search only.
     void Vloz(TUzelA& uzel);
 

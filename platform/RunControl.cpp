@@ -33,19 +33,27 @@ TBeh::~TBeh() {
 }
 
 bool TBeh::Skoncit() {
-    Udalosti();
-    return Zastaveno() || MonotonicNow() > deadline_;
+    double ted = MonotonicNow();
+    if (Udalosti(ted)) {
+        ted = MonotonicNow(); // the window may have taken a while
+    }
+    return Zastaveno() || ted > deadline_;
 }
 
 void TBeh::Udalosti() {
-    const double ted = MonotonicNow();
+    Udalosti(MonotonicNow());
+}
+
+bool TBeh::Udalosti(double ted) {
     if (ted >= dalsiStav_) {
         UkazStav(ted);
     }
-    if (ted >= dalsiUdalosti_) {
-        dalsiUdalosti_ = ted + intervalUdalosti * sekundaDni;
-        UserInterface().ProcessMessages();
+    if (ted < dalsiUdalosti_) {
+        return false;
     }
+    dalsiUdalosti_ = ted + intervalUdalosti * sekundaDni;
+    UserInterface().ProcessMessages();
+    return true;
 }
 
 bool TBeh::Zastaveno() const {

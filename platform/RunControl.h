@@ -33,6 +33,8 @@ public:
     static constexpr double intervalStavu = 0.1;
 
 private:
+    // Udalosti at the clock reading ted, one reading per poll; true when events were processed.
+    bool Udalosti(double ted);
     void UkazStav(double ted);
 
     std::string nazev_;

@@ -306,3 +306,11 @@ int TScene::PocetVrcholu() const {
     }
     return n;
 }
+
+std::array<TBod, 4> TScene::BodyURohu() const {
+    constexpr double odstup = 20;
+    return {{{odstup, odstup},
+             {sirka - odstup, odstup},
+             {odstup, vyska - odstup},
+             {sirka - odstup, vyska - odstup}}};
+}

@@ -100,6 +100,9 @@ public:
     // P lies inside an obstacle as drawn.
     bool BodVPrekazce(TBod P) const;
     int PocetVrcholu() const;
+    // The points 20 units inside the scene's corners, in the order the graph planners add them:
+    // (20, 20), (sirka − 20, 20), (20, vyska − 20), (sirka − 20, vyska − 20).
+    std::array<TBod, 4> BodyURohu() const;
 
     // Writes the scene file; the previous file survives a failed write.
     void Uloz(const std::string& soubor) const;
