@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double sekundaDni = 1.0 / 86400;
-int hloubka = 0; // runs in progress on the window's thread
+TBeh* nejvnitrnejsi = nullptr; // the innermost run in progress on the window's thread
 
 } // namespace
 
@@ -16,18 +16,18 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
     : nazev_(std::move(nazev)), popis_(std::move(popis)), zacatek_(MonotonicNow()),
       deadline_(zacatek_ + limit), limitSekund_(std::isfinite(limit) ? limit * 86400 : 0),
       dalsiUdalosti_(zacatek_ + intervalUdalosti * sekundaDni), dalsiStav_(zacatek_),
-      vnejsi_(hloubka == 0) {
-    if (vnejsi_) {
+      rodic_(nejvnitrnejsi) {
+    if (rodic_ == nullptr) {
         UserInterface().ClearStop();
         UserInterface().RunStarted(nazev_);
     }
-    // Counted last: a constructor that throws leaves no run counted.
-    ++hloubka;
+    // Registered last: a constructor that throws leaves no run behind.
+    nejvnitrnejsi = this;
 }
 
 TBeh::~TBeh() {
-    --hloubka;
-    if (vnejsi_) {
+    nejvnitrnejsi = rodic_;
+    if (rodic_ == nullptr) {
         UserInterface().RunEnded();
     }
 }
@@ -60,12 +60,29 @@ bool TBeh::Zastaveno() const {
     return UserInterface().StopRequested();
 }
 
+std::string TBeh::Popis() const {
+    return popis_ ? popis_() : std::string();
+}
+
+// A nested run is shown inside the runs around it ("Transformace › Podcíl: 2 z 7 › Vzorkování:
+// uzly …"), with the time of the outermost one: the user waits on that.
 void TBeh::UkazStav(double ted) {
     dalsiStav_ = ted + intervalStavu * sekundaDni;
     TStavBehu stav;
     stav.nazev = nazev_;
-    stav.popis = popis_ ? popis_() : std::string();
-    stav.uplynulo = (ted - zacatek_) * 86400;
-    stav.limit = limitSekund_;
+    stav.popis = Popis();
+    const TBeh* vnejsi = this;
+    for (const TBeh* b = rodic_; b != nullptr; b = b->rodic_) {
+        const std::string popis = b->Popis();
+        if (popis.empty()) {
+            stav.nazev = b->nazev_ + " › " + stav.nazev;
+        } else {
+            stav.popis = popis + " › " + stav.Stav();
+            stav.nazev = b->nazev_;
+        }
+        vnejsi = b;
+    }
+    stav.uplynulo = (ted - vnejsi->zacatek_) * 86400;
+    stav.limit = vnejsi->limitSekund_;
     UserInterface().ReportProgress(stav);
 }

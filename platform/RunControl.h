@@ -10,7 +10,8 @@
 // exactly as one whose time limit has passed.
 //
 // Runs nest (the transformation runs searches): the outermost one clears an old stop request
-// and tells the user interface that a run started and ended; every one reports its own state.
+// and tells the user interface that a run started and ended; a nested one shows its state inside
+// the states of the runs around it.
 class TBeh {
 public:
     // limit is a duration in days (0 or less: the limit has passed at the first poll; infinity:
@@ -36,6 +37,7 @@ private:
     // Udalosti at the clock reading ted, one reading per poll; true when events were processed.
     bool Udalosti(double ted);
     void UkazStav(double ted);
+    std::string Popis() const;
 
     std::string nazev_;
     std::function<std::string()> popis_;
@@ -44,5 +46,5 @@ private:
     double limitSekund_;
     double dalsiUdalosti_;
     double dalsiStav_;
-    bool vnejsi_;
+    TBeh* rodic_; // the run this one is nested in, or null
 };

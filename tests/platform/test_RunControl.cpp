@@ -62,9 +62,20 @@ TEST(TBeh, VnorenyBehNeruseniPozadavkuAHlasiSe) {
     EXPECT_TRUE(vnejsi.Skoncit());
     EXPECT_EQ(ui.behy.size(), 1U);
     EXPECT_EQ(ui.ukoncenychBehu, 0);
-    ASSERT_EQ(ui.prubehy.size(), 2U); // each run shows its own state
-    EXPECT_EQ(ui.prubehy[0].Text().rfind("Hledání: podcíl 1 z 3, ", 0), 0U);
+    ASSERT_EQ(ui.prubehy.size(), 2U); // the inner run inside the outer one, then the outer one
+    EXPECT_EQ(ui.prubehy[0].Stav(), "Transformace › Hledání: podcíl 1 z 3");
+    EXPECT_DOUBLE_EQ(ui.prubehy[0].limit, 1e9); // the outer run's time
     EXPECT_EQ(ui.prubehy[1].nazev, "Transformace");
+}
+
+TEST(TBeh, VnorenyStavObsahujePopisyVsechVnejsich) {
+    TScriptedUserInterface ui;
+    TBeh vnejsi("Transformace", 1e9 * sekunda, nullptr);
+    TBeh prostredni("Podcíl", 1e9 * sekunda, [] { return "2 z 7"; });
+    TBeh vnitrni("Vzorkování", 20 * sekunda, [] { return "uzly 3 + 4"; });
+    vnitrni.Udalosti();
+    ASSERT_EQ(ui.prubehy.size(), 1U);
+    EXPECT_EQ(ui.prubehy[0].Stav(), "Transformace › Podcíl: 2 z 7 › Vzorkování: uzly 3 + 4");
 }
 
 TEST(TStavBehu, Text) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Canvas.h"
+#include "uClasses.h"
+#include "uGA.h"
+#include "uModel.h"
+#include "uScene.h"
+
+#include <memory>
+#include <string>
+
+// What a transformation needs, filled by the caller and copied whole. The scene and the model
+// must outlive the transformation object.
+struct TParametryTrans {
+    TCanvas* obraz = nullptr; // progress drawing; null: nothing is drawn
+    double meritko = 1;
+    TScene* scena = nullptr;
+    const TModel* model = nullptr;
+    TParametryGA parametryGA;
+    double minUhelStartu = 2.8; // radians; π means straight on
+    double minUhelCile = 2.8;
+    double minUhelHran = 1.6;
+    double minDelkaHrany = 60;  // scene units
+    double maxDelkaHrany = 300; // longer edges are bisected
+    bool viceVlaken = true;     // every local search in two threads
+    double vzdalenostPodcile = 30;
+};
+
+// The genetic algorithm's parameters that the transformation starts with.
+TParametryGA VychoziParametryGATransformace();
+
+// The settings of one local search between two subgoals.
+struct TNastaveniUseku {
+    double minVzdalenostUzlu;
+    double minUhelUzlu;
+    bool zavisleAkce;
+};
+// Close node spacing, for subgoals whose headings differ little; coarse spacing otherwise.
+inline constexpr TNastaveniUseku jemneHledani{0.01, 0.05, true};
+inline constexpr TNastaveniUseku hrubeHledani{4.5, 0.3, false};
+// The heading difference up to which the close search is tried first, radians.
+inline constexpr double nejvetsiRozdilProJemne = 0.35;
+// Time units each step's action is driven; a back-up removes one step.
+inline constexpr int dobaAkceUseku = 5;
+
+// Turns a polyline of the genetic algorithm into a path the robot model can drive: long edges
+// are bisected, subgoals placed on every edge, and local sampling searches drive from subgoal to
+// subgoal; the actions are then handed out to the polyline's segments.
+class Ttrans {
+public:
+    explicit Ttrans(const TParametryTrans& parametry);
+    virtual ~Ttrans() = default;
+    Ttrans(const Ttrans&) = delete;
+    Ttrans& operator=(const Ttrans&) = delete;
+
+    // The whole transformation. Null when the genetic algorithm finds no polyline; otherwise the
+    // path, with empty action lists when the drive failed.
+    std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil);
+    // The genetic algorithm's polyline between the two positions, in transformation mode, or
+    // null. limit is a duration in days.
+    std::unique_ptr<TCesta> SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
+                                    double limit);
+    // Halves every segment longer than maxDelkaHrany until none is; true when it split any.
+    bool RozdelDlouheUsecky(TCesta& cesta) const;
+    // k1 (and k2 on a segment of at least 3 · vzdalenostPodcile) of every segment.
+    void DopocitejKonfigurace(TCesta& cesta) const;
+    // Drives from cesta.start through the subgoals to cil and hands the actions out to the
+    // segments; true on success. On failure every action list stays empty.
+    bool TransformujCestu(TCesta& cesta, const TKonfigurace& cil);
+
+    const TParametryTrans parametry;
+
+protected:
+    // One local search from z to k with the given spacing: a path whose first segment holds the
+    // actions, or null. presnyCil marks the final goal.
+    virtual std::unique_ptr<TCesta> HledejUsek(const TKonfigurace& z, const TKonfigurace& k,
+                                               const TNastaveniUseku& nastaveni, bool presnyCil);
+
+private:
+    // Hands the actions of the whole drive out to the segments, in order.
+    void RozdelAkce(TCesta& cesta, const TSeznamAkci& akce) const;
+    void Kresli(const TKonfigurace& k, TColor barva) const;
+
+    std::string faze_; // what the drive is doing, for the run's state
+};
