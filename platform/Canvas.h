@@ -15,6 +15,8 @@ inline constexpr TColor clBlack{0, 0, 0};
 inline constexpr TColor clWhite{255, 255, 255};
 inline constexpr TColor clRed{255, 0, 0};
 inline constexpr TColor clGreen{0, 128, 0};
+inline constexpr TColor clLime{0, 255, 0};
+inline constexpr TColor clPurple{128, 0, 128};
 inline constexpr TColor clBlue{0, 0, 255};
 inline constexpr TColor clYellow{255, 255, 0};
 inline constexpr TColor clFuchsia{255, 0, 255};

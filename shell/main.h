@@ -9,6 +9,7 @@
 #include "uModel.h"
 #include "uRRT.h"
 #include "uScene.h"
+#include "uTrans.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -22,6 +23,7 @@
 
 class QAction;
 class QButtonGroup;
+class QFormLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -33,6 +35,35 @@ class QRadioButton;
 class QScrollBar;
 class TZalozky;
 class QTimer;
+
+// The sixteen fields of a group "Genetický algoritmus", one per parameter.
+struct TPoleGA {
+    QLineEdit* pstKrizeni = nullptr;
+    QLineEdit* pstVelkeMutace = nullptr;
+    QLineEdit* pstMaleMutace = nullptr;
+    QLineEdit* pstOpravy = nullptr;
+    QLineEdit* pstVymeny = nullptr;
+    QLineEdit* pstVyhlazeni = nullptr;
+    QLineEdit* pstZkraceni = nullptr;
+    QLineEdit* pstOdstraneni = nullptr;
+    QLineEdit* pstVylepseni = nullptr;
+    QLineEdit* pocetChromozomu = nullptr;
+    QLineEdit* pocetParu = nullptr;
+    QLineEdit* minGenu = nullptr;
+    QLineEdit* maxGenu = nullptr;
+    QLineEdit* vahaDelky = nullptr;
+    QLineEdit* vahaPoctuGenu = nullptr;
+    QLineEdit* vahaUhlu = nullptr;
+};
+
+// The transformation mode runs other operators with two of the probabilities; the tab "Trans."
+// names those fields after them.
+inline const char* PopisPstZkraceni(bool transformace) {
+    return transformace ? "Pst. úhlů s. a c.:" : "Pst. zkrácení:";
+}
+inline const char* PopisPstVylepseni(bool transformace) {
+    return transformace ? "Pst. viditelnosti:" : "Pst. vylepšení:";
+}
 
 // One planner kind's objects in the workspace: the planner, the start and goal it searched
 // between, and its result path. The workspace names them; the slot knows how to discard them, so
@@ -95,9 +126,14 @@ struct TPracovniProstor {
     TSlotPlanovace slotGV{grafViditelnosti, cestaGV, false};
     TSlotPlanovace slotGA{metodaGA, cestaGA, false};
     TSlotPlanovace slotRRT{metodaRRT, cestaRRT, true, &startRRT, &cilRRT};
+    // The transformation's path holds the model's actions.
+    std::unique_ptr<Ttrans> transformace;
+    std::unique_ptr<TCesta> cestaTrans;
+
     TSlotPlanovace slotA{metodaA, cestaA, true, &startA, &cilA};
+    TSlotPlanovace slotTrans{transformace, cestaTrans, true};
     // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 4> sloty{&slotGV, &slotGA, &slotRRT, &slotA};
+    const std::array<TSlotPlanovace*, 5> sloty{&slotGV, &slotGA, &slotRRT, &slotA, &slotTrans};
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
@@ -172,22 +208,7 @@ public:
     QPushButton* Button19 = nullptr;
 
     // "HolR." / "Genetický algoritmus"
-    QLineEdit* Edit18 = nullptr;    // "Pst. křížení:"
-    QLineEdit* Edit19 = nullptr;    // "Pst. vel. mutace:"
-    QLineEdit* Edit20 = nullptr;    // "Pst. mal. mutace:"
-    QLineEdit* Edit21 = nullptr;    // "Pst. opravy:"
-    QLineEdit* Edit27 = nullptr;    // "Pst. výměny:"
-    QLineEdit* Edit22 = nullptr;    // "Pst. vyhlazení:"
-    QLineEdit* Edit23 = nullptr;    // "Pst. zkrácení:"
-    QLineEdit* Edit24 = nullptr;    // "Pst. odstranění:"
-    QLineEdit* Edit25 = nullptr;    // "Pst. vylepšení:"
-    QLineEdit* Edit11 = nullptr;    // "Počáteční počet chromozomů:"
-    QLineEdit* Edit12 = nullptr;    // "Počet párů chromozomů při selekci:"
-    QLineEdit* Edit13 = nullptr;    // "Počáteční počet genů (min, max):", min
-    QLineEdit* Edit14 = nullptr;    // max
-    QLineEdit* Edit17 = nullptr;    // "Váhy fitness funkce:", length
-    QLineEdit* Edit15 = nullptr;    // gene count
-    QLineEdit* Edit16 = nullptr;    // angles
+    TPoleGA poleGA;
     QLineEdit* Edit10 = nullptr;    // "Vzd. od přek.:"
     QCheckBox* CheckBox7 = nullptr; // "Použít ulož."
     QPushButton* Button7 = nullptr;
@@ -231,6 +252,20 @@ public:
     QPushButton* Button14 = nullptr;
     QPushButton* Button15 = nullptr;
     std::string casovyLimitA = "00:00:20"; // the sampling command's time limit
+
+    // "Trans."
+    TPoleGA poleGATrans;
+    QLineEdit* Edit30 = nullptr;    // "Min. úhel hrany vůči imag. hranám:"
+    QLineEdit* Edit31 = nullptr;    // "Min. úhel mezi hranami:"
+    QLineEdit* Edit32 = nullptr;    // "Min. délka hrany:"
+    QLineEdit* Edit35 = nullptr;    // "Max. délka hrany:"
+    QLineEdit* Edit33 = nullptr;    // "Vzdálenost podcíle od vrcholu:"
+    QLineEdit* Edit57 = nullptr;    // "Vzd. od přek.:"
+    QCheckBox* CheckBox1 = nullptr; // "Vícevláknová implementace"
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button2 = nullptr;
 
     QWidget* Panel1 = nullptr;
     TObrazek* Image1 = nullptr;
@@ -308,6 +343,12 @@ public:
     void Button14Click();
     void Button15Click();
 
+    // "Trans." / "Transformace".
+    void Button1Click();
+    void Button5Click();
+    void Button6Click();
+    void Button2Click();
+
     // Replay of a path, one time unit per tick.
     void ProjdiCestu(const TCesta* cesta);
     void Timer1Timer();
@@ -340,8 +381,14 @@ private:
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
     QGroupBox* VytvorSkupinuGA(QWidget* rodic);
-    // The sixteen fields of the group "Genetický algoritmus", each in its range.
-    TParametryGA CtiParametryGA() const;
+    // The sixteen fields with their labels, showing vychozi.
+    TPoleGA VytvorPoleGA(QWidget* skupina, QFormLayout* pole, const TParametryGA& vychozi,
+                         bool transformace);
+    // The sixteen fields of a group "Genetický algoritmus", each in its range.
+    static TParametryGA CtiParametryGA(const TPoleGA& pole, bool transformace);
+    QWidget* VytvorZalozkuTrans();
+    // The transformation's fields of the tab "Trans." (all but the picture, scene and model).
+    TParametryTrans CtiParametryTrans() const;
     QWidget* VytvorZalozkuNeholR();
     QGroupBox* VytvorSkupinuVzorkovani(QWidget* rodic);
     // A tab page taller than the window scrolls.
@@ -363,9 +410,10 @@ private:
     bool ZacniPlanovani(const TSlotPlanovace& slot);
     // Discards a slot's planner (and its path too when sCestou); a replay of the path stops first.
     void ZrusSlot(TSlotPlanovace& slot, bool sCestou);
-    // Asks for the start and goal headings at the scene's points and draws both in blue; false
-    // when the user cancels.
-    bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c);
+    // Asks for the start and goal headings at the scene's points and draws them; false when the
+    // user cancels.
+    bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
+                        TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
 
     void NastavScenu(std::unique_ptr<TScene> scena);

@@ -16,24 +16,27 @@ const TRozsahPole rozsahVahy{0, 10};
 
 } // namespace
 
-TParametryGA TForm1::CtiParametryGA() const {
+TParametryGA TForm1::CtiParametryGA(const TPoleGA& g, bool transformace) {
     TParametryGA p;
-    p.pstKrizeni = CtiRealnePole(Edit18, "Pst. křížení:", rozsahPravdepodobnosti);
-    p.pstVelkeMutace = CtiRealnePole(Edit19, "Pst. vel. mutace:", rozsahPravdepodobnosti);
-    p.pstMaleMutace = CtiRealnePole(Edit20, "Pst. mal. mutace:", rozsahPravdepodobnosti);
-    p.pstOpravy = CtiRealnePole(Edit21, "Pst. opravy:", rozsahPravdepodobnosti);
-    p.pstVymeny = CtiRealnePole(Edit27, "Pst. výměny:", rozsahPravdepodobnosti);
-    p.pstVyhlazeni = CtiRealnePole(Edit22, "Pst. vyhlazení:", rozsahPravdepodobnosti);
-    p.pstZkraceni = CtiRealnePole(Edit23, "Pst. zkrácení:", rozsahPravdepodobnosti);
-    p.pstOdstraneni = CtiRealnePole(Edit24, "Pst. odstranění:", rozsahPravdepodobnosti);
-    p.pstVylepseni = CtiRealnePole(Edit25, "Pst. vylepšení:", rozsahPravdepodobnosti);
-    p.pocetChromozomu = CtiCelePole(Edit11, "Počáteční počet chromozomů:", 2, nejvicChromozomu);
-    p.pocetParu = CtiCelePole(Edit12, "Počet párů chromozomů při selekci:", 1, maxParu);
-    p.minGenu = CtiCelePole(Edit13, "Počáteční počet genů (min, max):", 0, kapacitaGenu - 2);
-    p.maxGenu = CtiCelePole(Edit14, "Počáteční počet genů (min, max):", 1, kapacitaGenu - 2);
-    p.vahaDelky = CtiRealnePole(Edit17, "Váhy fitness funkce:", rozsahVahy);
-    p.vahaPoctuGenu = CtiRealnePole(Edit15, "Váhy fitness funkce:", rozsahVahy);
-    p.vahaUhlu = CtiRealnePole(Edit16, "Váhy fitness funkce:", rozsahVahy);
+    p.pstKrizeni = CtiRealnePole(g.pstKrizeni, "Pst. křížení:", rozsahPravdepodobnosti);
+    p.pstVelkeMutace = CtiRealnePole(g.pstVelkeMutace, "Pst. vel. mutace:", rozsahPravdepodobnosti);
+    p.pstMaleMutace = CtiRealnePole(g.pstMaleMutace, "Pst. mal. mutace:", rozsahPravdepodobnosti);
+    p.pstOpravy = CtiRealnePole(g.pstOpravy, "Pst. opravy:", rozsahPravdepodobnosti);
+    p.pstVymeny = CtiRealnePole(g.pstVymeny, "Pst. výměny:", rozsahPravdepodobnosti);
+    p.pstVyhlazeni = CtiRealnePole(g.pstVyhlazeni, "Pst. vyhlazení:", rozsahPravdepodobnosti);
+    p.pstZkraceni =
+        CtiRealnePole(g.pstZkraceni, PopisPstZkraceni(transformace), rozsahPravdepodobnosti);
+    p.pstOdstraneni = CtiRealnePole(g.pstOdstraneni, "Pst. odstranění:", rozsahPravdepodobnosti);
+    p.pstVylepseni =
+        CtiRealnePole(g.pstVylepseni, PopisPstVylepseni(transformace), rozsahPravdepodobnosti);
+    p.pocetChromozomu =
+        CtiCelePole(g.pocetChromozomu, "Počáteční počet chromozomů:", 2, nejvicChromozomu);
+    p.pocetParu = CtiCelePole(g.pocetParu, "Počet párů chromozomů při selekci:", 1, maxParu);
+    p.minGenu = CtiCelePole(g.minGenu, "Počáteční počet genů (min, max):", 0, kapacitaGenu - 2);
+    p.maxGenu = CtiCelePole(g.maxGenu, "Počáteční počet genů (min, max):", 1, kapacitaGenu - 2);
+    p.vahaDelky = CtiRealnePole(g.vahaDelky, "Váhy fitness funkce:", rozsahVahy);
+    p.vahaPoctuGenu = CtiRealnePole(g.vahaPoctuGenu, "Váhy fitness funkce:", rozsahVahy);
+    p.vahaUhlu = CtiRealnePole(g.vahaUhlu, "Váhy fitness funkce:", rozsahVahy);
     if (const std::string chyba = ChybaParametru(p); !chyba.empty()) {
         throw EConvertError(chyba);
     }
@@ -46,7 +49,7 @@ void TForm1::Button7Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is discarded.
-        const TParametryGA parametry = CtiParametryGA();
+        const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost =
             CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
         const double limit = StrToTime(casovyLimitGA);

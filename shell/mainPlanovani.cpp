@@ -58,7 +58,8 @@ void TForm1::ZrusSlot(TSlotPlanovace& slot, bool sCestou) {
     }
 }
 
-bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c) {
+bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
+                            TColor barvaStartu, TColor barvaCile) {
     s = ws.model->ZadejKonfiguraci("Konfigurace robotu při startu", ws.scena->start.x,
                                    ws.scena->start.y);
     if (!s) {
@@ -68,8 +69,8 @@ bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TK
     if (!c) {
         return false;
     }
-    ws.model->Vykresli(Canvas(), *s, clBlue, meritko);
-    ws.model->Vykresli(Canvas(), *c, clBlue, meritko);
+    ws.model->Vykresli(Canvas(), *s, barvaStartu, meritko);
+    ws.model->Vykresli(Canvas(), *c, barvaCile, meritko);
     return true;
 }
 

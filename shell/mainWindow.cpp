@@ -1,7 +1,9 @@
 // The window's layout: menus, status bar, the tabs on the left and the drawing panel.
 #include "main.h"
 
+#include "Convert.h"
 #include "Zalozky.h"
+#include "uTrans.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,6 +51,17 @@ QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
     auto* pole = new QLineEdit(QString::fromUtf8(vychozi), rodic);
     pole->setMaximumWidth(70);
     return pole;
+}
+
+// A row of one or more fields beside one label.
+void Radek(QFormLayout* pole, const char* popis, std::initializer_list<QLineEdit*> vedle) {
+    auto* radek = new QHBoxLayout;
+    for (QLineEdit* p : vedle) {
+        p->setFixedWidth(50);
+        radek->addWidget(p);
+    }
+    radek->addStretch(1);
+    pole->addRow(QString::fromUtf8(popis), radek);
 }
 
 } // namespace
@@ -176,55 +189,56 @@ QWidget* TForm1::Posuvna(QWidget* stranka) {
     return posuv;
 }
 
+TPoleGA TForm1::VytvorPoleGA(QWidget* skupina, QFormLayout* pole, const TParametryGA& vychozi,
+                             bool transformace) {
+    const auto realne = [&](double v) {
+        QLineEdit* p = Pole(FloatToStr(v).c_str(), skupina);
+        PripojRealnePole(p);
+        return p;
+    };
+    const auto cele = [&](int v) { return Pole(IntToStr(v).c_str(), skupina); };
+    TPoleGA g;
+    g.pstKrizeni = realne(vychozi.pstKrizeni);
+    g.pstVelkeMutace = realne(vychozi.pstVelkeMutace);
+    g.pstMaleMutace = realne(vychozi.pstMaleMutace);
+    g.pstOpravy = realne(vychozi.pstOpravy);
+    g.pstVymeny = realne(vychozi.pstVymeny);
+    g.pstVyhlazeni = realne(vychozi.pstVyhlazeni);
+    g.pstZkraceni = realne(vychozi.pstZkraceni);
+    g.pstOdstraneni = realne(vychozi.pstOdstraneni);
+    g.pstVylepseni = realne(vychozi.pstVylepseni);
+    g.pocetChromozomu = cele(vychozi.pocetChromozomu);
+    g.pocetParu = cele(vychozi.pocetParu);
+    g.minGenu = cele(vychozi.minGenu);
+    g.maxGenu = cele(vychozi.maxGenu);
+    g.vahaDelky = realne(vychozi.vahaDelky);
+    g.vahaPoctuGenu = realne(vychozi.vahaPoctuGenu);
+    g.vahaUhlu = realne(vychozi.vahaUhlu);
+    Radek(pole, "Pst. křížení:", {g.pstKrizeni});
+    Radek(pole, "Pst. vel. mutace:", {g.pstVelkeMutace});
+    Radek(pole, "Pst. mal. mutace:", {g.pstMaleMutace});
+    Radek(pole, "Pst. opravy:", {g.pstOpravy});
+    Radek(pole, "Pst. výměny:", {g.pstVymeny});
+    Radek(pole, "Pst. vyhlazení:", {g.pstVyhlazeni});
+    Radek(pole, PopisPstZkraceni(transformace), {g.pstZkraceni});
+    Radek(pole, "Pst. odstranění:", {g.pstOdstraneni});
+    Radek(pole, PopisPstVylepseni(transformace), {g.pstVylepseni});
+    Radek(pole, "Počáteční počet chromozomů:", {g.pocetChromozomu});
+    Radek(pole, "Počet párů chromozomů při selekci:", {g.pocetParu});
+    Radek(pole, "Počáteční počet genů (min, max):", {g.minGenu, g.maxGenu});
+    Radek(pole, "Váhy fitness funkce:", {g.vahaDelky, g.vahaPoctuGenu, g.vahaUhlu});
+    return g;
+}
+
 QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
     auto* skupina = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), rodic);
     auto* obsah = new QVBoxLayout(skupina);
     auto* pole = new QFormLayout;
     pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    const auto radek = [&](const char* popis, std::initializer_list<QLineEdit*> pole2) {
-        auto* vedle = new QHBoxLayout;
-        for (QLineEdit* p : pole2) {
-            vedle->addWidget(p);
-        }
-        vedle->addStretch(1);
-        pole->addRow(QString::fromUtf8(popis), vedle);
-    };
-    Edit18 = Pole("0,9", skupina);
-    Edit19 = Pole("0,5", skupina);
-    Edit20 = Pole("0,4", skupina);
-    Edit21 = Pole("0,7", skupina);
-    Edit27 = Pole("0,5", skupina);
-    Edit22 = Pole("0,5", skupina);
-    Edit23 = Pole("0,5", skupina);
-    Edit24 = Pole("0,1", skupina);
-    Edit25 = Pole("0,3", skupina);
-    Edit11 = Pole("50", skupina);
-    Edit12 = Pole("24", skupina);
-    Edit13 = Pole("1", skupina);
-    Edit14 = Pole("5", skupina);
-    Edit17 = Pole("0,33", skupina);
-    Edit15 = Pole("0,33", skupina);
-    Edit16 = Pole("0,33", skupina);
+    poleGA = VytvorPoleGA(skupina, pole, TParametryGA(), false);
     Edit10 = Pole("10", skupina);
-    // One width for all, so that a row beside its label keeps a readable field.
-    for (QLineEdit* p : {Edit18, Edit19, Edit20, Edit21, Edit27, Edit22, Edit23, Edit24, Edit25,
-                         Edit11, Edit12, Edit13, Edit14, Edit17, Edit15, Edit16, Edit10}) {
-        p->setFixedWidth(50);
-    }
-    radek("Pst. křížení:", {Edit18});
-    radek("Pst. vel. mutace:", {Edit19});
-    radek("Pst. mal. mutace:", {Edit20});
-    radek("Pst. opravy:", {Edit21});
-    radek("Pst. výměny:", {Edit27});
-    radek("Pst. vyhlazení:", {Edit22});
-    radek("Pst. zkrácení:", {Edit23});
-    radek("Pst. odstranění:", {Edit24});
-    radek("Pst. vylepšení:", {Edit25});
-    radek("Počáteční počet chromozomů:", {Edit11});
-    radek("Počet párů chromozomů při selekci:", {Edit12});
-    radek("Počáteční počet genů (min, max):", {Edit13, Edit14});
-    radek("Váhy fitness funkce:", {Edit17, Edit15, Edit16});
-    radek("Vzd. od přek.:", {Edit10});
+    PripojRealnePole(Edit10);
+    Radek(pole, "Vzd. od přek.:", {Edit10});
     obsah->addLayout(pole);
     CheckBox7 = new QCheckBox(QString::fromUtf8("Použít ulož."), skupina);
     obsah->addWidget(CheckBox7);
@@ -240,11 +254,54 @@ QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
     tlacitka->addWidget(Button22, 1, 1);
     tlacitka->addWidget(Button23, 2, 0);
     obsah->addLayout(tlacitka);
-    for (QLineEdit* p : {Edit18, Edit19, Edit20, Edit21, Edit27, Edit22, Edit23, Edit24, Edit25,
-                         Edit17, Edit15, Edit16, Edit10}) {
+    return skupina;
+}
+
+QWidget* TForm1::VytvorZalozkuTrans() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* ga = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), stranka);
+    auto* poleGA0 = new QFormLayout(ga);
+    poleGA0->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    poleGATrans = VytvorPoleGA(ga, poleGA0, VychoziParametryGATransformace(), true);
+
+    auto* skupina = new QGroupBox(QString::fromUtf8("Transformace"), stranka);
+    auto* obsah = new QVBoxLayout(skupina);
+    auto* pole = new QFormLayout;
+    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    Edit30 = Pole("2,8", skupina);
+    Edit31 = Pole("1,6", skupina);
+    Edit32 = Pole("60", skupina);
+    Edit35 = Pole("300", skupina);
+    Edit33 = Pole("30", skupina);
+    Edit57 = Pole("20", skupina);
+    Radek(pole, "Min. úhel hrany vůči imag. hranám:", {Edit30});
+    Radek(pole, "Min. úhel mezi hranami:", {Edit31});
+    Radek(pole, "Min. délka hrany:", {Edit32});
+    Radek(pole, "Max. délka hrany:", {Edit35});
+    Radek(pole, "Vzdálenost podcíle od vrcholu:", {Edit33});
+    Radek(pole, "Vzd. od přek.:", {Edit57});
+    for (QLineEdit* p : {Edit30, Edit31, Edit32, Edit35, Edit33, Edit57}) {
         PripojRealnePole(p);
     }
-    return skupina;
+    obsah->addLayout(pole);
+    CheckBox1 = new QCheckBox(QString::fromUtf8("Vícevláknová implementace"), skupina);
+    CheckBox1->setChecked(true);
+    obsah->addWidget(CheckBox1);
+    Button1 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button1Click));
+    Button5 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button5Click);
+    Button6 = Tlacitko(this, "Zobrazit cestu nehol.", skupina, &TForm1::Button6Click);
+    Button2 = Tlacitko(this, "Zobrazit cestu hol.", skupina, &TForm1::Button2Click);
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button1, 0, 0);
+    tlacitka->addWidget(Button5, 0, 1);
+    tlacitka->addWidget(Button6, 1, 0);
+    tlacitka->addWidget(Button2, 1, 1);
+    obsah->addLayout(tlacitka);
+    sloupec->addWidget(ga);
+    sloupec->addWidget(skupina);
+    sloupec->addStretch(1);
+    return Posuvna(stranka);
 }
 
 QWidget* TForm1::VytvorZalozkuNeholR() {
@@ -376,7 +433,8 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuRobot(), QString::fromUtf8("Robot"));
     PageControl1->addTab(VytvorZalozkuHolR(), QString::fromUtf8("HolR."));
     PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
-    for (const char* titulek : {"Trans.", "Příp. graf", "Testy"}) {
+    PageControl1->addTab(VytvorZalozkuTrans(), QString::fromUtf8("Trans."));
+    for (const char* titulek : {"Příp. graf", "Testy"}) {
         PageControl1->addTab(new QWidget, QString::fromUtf8(titulek));
     }
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {

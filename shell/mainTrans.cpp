@@ -1,0 +1,97 @@
+// The commands of the group "Transformace" of the tab "Trans.".
+#include "main.h"
+
+#include "Clock.h"
+#include "Pole.h"
+#include "UserInterface.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <numbers>
+
+namespace {
+
+const TRozsahPole rozsahUhlu{0, std::numbers::pi};
+const TRozsahPole rozsahMinDelky{0, 100000};
+// Shorter edges would be halved into more segments, and local searches, than any scene needs.
+const TRozsahPole rozsahMaxDelky{10, 100000};
+const TRozsahPole rozsahPodcile{0, 1000, false};
+
+bool MaAkce(const TCesta* cesta) {
+    return cesta != nullptr && !cesta->segmenty.empty() && !cesta->segmenty[0]->akce.empty();
+}
+
+} // namespace
+
+TParametryTrans TForm1::CtiParametryTrans() const {
+    TParametryTrans p;
+    p.parametryGA = CtiParametryGA(poleGATrans, true);
+    p.minUhelStartu = CtiRealnePole(Edit30, "Min. úhel hrany vůči imag. hranám:", rozsahUhlu);
+    p.minUhelCile = p.minUhelStartu;
+    p.minUhelHran = CtiRealnePole(Edit31, "Min. úhel mezi hranami:", rozsahUhlu);
+    p.minDelkaHrany = CtiRealnePole(Edit32, "Min. délka hrany:", rozsahMinDelky);
+    p.maxDelkaHrany = CtiRealnePole(Edit35, "Max. délka hrany:", rozsahMaxDelky);
+    p.viceVlaken = CheckBox1->isChecked();
+    p.vzdalenostPodcile = CtiRealnePole(Edit33, "Vzdálenost podcíle od vrcholu:", rozsahPodcile);
+    return p;
+}
+
+void TForm1::Button1Click() {
+    if (!ZacniPlanovani(ws.slotTrans)) {
+        return;
+    }
+    Prikaz([this] {
+        // The fields first: a bad one ends the command before anything is asked or discarded.
+        TParametryTrans parametry = CtiParametryTrans();
+        const double vzdalenost =
+            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        std::unique_ptr<TKonfigurace> s;
+        std::unique_ptr<TKonfigurace> c;
+        if (!ZadejStartACil(s, c, clLime, clPurple)) {
+            return;
+        }
+        ZrusSlot(ws.slotTrans, true);
+        parametry.obraz = &Canvas();
+        parametry.meritko = meritko;
+        parametry.scena = ws.scena.get();
+        parametry.model = ws.model.get();
+        ws.transformace = std::make_unique<Ttrans>(parametry);
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        double t0 = 0;
+        double t1 = 0;
+        {
+            const TBehVypoctu beh(*this, &ws.slotTrans);
+            UserInterface().ProcessMessages(); // start and goal show before the run
+            t0 = MonotonicNow();
+            ws.cestaTrans = ws.transformace->HledejCestu(*s, *c);
+            t1 = MonotonicNow();
+        }
+        if (MaAkce(ws.cestaTrans.get())) {
+            ws.cestaTrans->Vykresli(Canvas(), meritko);
+            ShowMessage("Cesta nalezena");
+        } else {
+            ShowMessage("Cesta nenalezena");
+        }
+        UkazDobu("Doba výpočtu pomocí GA a transformace: ", {t0, t1});
+    });
+}
+
+void TForm1::Button5Click() {
+    if (ws.cestaTrans) {
+        Refresh1Click();
+        ProjdiCestu(ws.cestaTrans.get());
+    }
+}
+
+void TForm1::Button6Click() {
+    if (ws.cestaTrans) {
+        VykresliKonfigurace(*ws.cestaTrans, Canvas(), *ws.model, meritko);
+    }
+}
+
+void TForm1::Button2Click() {
+    if (ws.cestaTrans) {
+        ws.cestaTrans->Vykresli(Canvas(), meritko);
+    }
+}
