@@ -106,7 +106,7 @@ bool Ttrans::RozdelDlouheUsecky(TCesta& cesta) const {
 
 // A segment without length has no direction for its subgoals: it gets none, and the drive
 // passes it by.
-void Ttrans::DopocitejKonfigurace(TCesta& cesta) const {
+void Ttrans::DopocitejKonfigurace(TCesta& cesta, bool kreslit) const {
     for (const auto& s : cesta.segmenty) {
         if (s->x1 == s->x2 && s->y1 == s->y2) {
             ShowMessage("Chyba v Ttrans.DopocitejKonfigurace");
@@ -117,7 +117,7 @@ void Ttrans::DopocitejKonfigurace(TCesta& cesta) const {
         parametry.model->NovaKonfiguraceUsecka(TKonfigurace(s->x1, s->y1),
                                                TKonfigurace(s->x2, s->y2),
                                                parametry.vzdalenostPodcile, s->k1, s->k2);
-        if (parametry.obraz != nullptr) {
+        if (kreslit && parametry.obraz != nullptr) {
             Kresli(*s->k1, clBlue);
             if (s->k2) {
                 Kresli(*s->k2, clBlue);

@@ -62,8 +62,9 @@ public:
                                     double limit);
     // Halves every segment longer than maxDelkaHrany until none is; true when it split any.
     bool RozdelDlouheUsecky(TCesta& cesta) const;
-    // k1 (and k2 on a segment of at least 3 · vzdalenostPodcile) of every segment.
-    void DopocitejKonfigurace(TCesta& cesta) const;
+    // k1 (and k2 on a segment of at least 3 · vzdalenostPodcile) of every segment, drawn when
+    // kreslit and there is a picture.
+    void DopocitejKonfigurace(TCesta& cesta, bool kreslit = true) const;
     // Drives from cesta.start through the subgoals to cil and hands the actions out to the
     // segments; true on success. On failure every action list stays empty.
     bool TransformujCestu(TCesta& cesta, const TKonfigurace& cil);

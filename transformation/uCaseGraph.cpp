@@ -1,0 +1,598 @@
+#include "uCaseGraph.h"
+
+#include "Convert.h"
+#include "Random.h"
+#include "RunControl.h"
+#include "UserInterface.h"
+#include "uFce.h"
+#include "uHeap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_set>
+
+namespace {
+
+constexpr double nekonecno = std::numeric_limits<double>::infinity();
+constexpr double pi = std::numbers::pi;
+// Within this distance in both coordinates a point is a stored vertex.
+constexpr double shodaUzlu = 0.5;
+// How far behind the start and ahead of the goal the virtual heading edges reach.
+constexpr double delkaSmeroveHrany = 50;
+// Rejected draws after which sampling around a point gives up.
+constexpr int nejvicOdmitnutych = 1000;
+constexpr double limitGA = 15.0 / 86400;
+
+double Vzdalenost(const TCaseUzel& a, const TCaseUzel& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double Vzdalenost(const TCaseUzel& a, TBod b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double Vzdalenost(TBod a, TBod b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TBod Bod(const TCaseUzel& u) {
+    return {u.x, u.y};
+}
+
+// Removes the first occurrence of prvek; false when there is none.
+template <class T> bool Odeber(std::vector<T*>& seznam, const T* prvek) {
+    const auto it = std::find(seznam.begin(), seznam.end(), prvek);
+    if (it == seznam.end()) {
+        return false;
+    }
+    seznam.erase(it);
+    return true;
+}
+
+template <class T> bool Odeber(std::vector<std::unique_ptr<T>>& seznam, const T* prvek) {
+    const auto it = std::find_if(seznam.begin(), seznam.end(),
+                                 [prvek](const std::unique_ptr<T>& p) { return p.get() == prvek; });
+    if (it == seznam.end()) {
+        return false;
+    }
+    seznam.erase(it);
+    return true;
+}
+
+int PocetPruchodu(const TCaseHrana& e) {
+    return e.pruchody + e.pruchodyCekani;
+}
+
+std::unique_ptr<TSegment> Usecka(TBod a, TBod b) {
+    auto s = std::make_unique<TSegment>();
+    s->x1 = a.x;
+    s->y1 = a.y;
+    s->x2 = b.x;
+    s->y2 = b.y;
+    return s;
+}
+
+} // namespace
+
+TCaseHrana::TCaseHrana(TCaseUzel& odkud0, TCaseUzel& kam0, bool docasna0, int vytvoreno0)
+    : odkud(&odkud0), kam(&kam0), docasna(docasna0), vytvoreno(vytvoreno0) {
+    f = nekonecno;
+}
+
+double CenaHrany(const TCaseHrana& e) {
+    const double n = PocetPruchodu(e);
+    if (e.pruchodyCekani == 0) {
+        return e.sumaT / n;
+    }
+    return e.sumaT / n +
+           (e.pruchodyCekani / n) * (e.sumaT / e.pruchody + e.sumaTw / e.pruchodyCekani);
+}
+
+TCaseGraph::TCaseGraph(const TParametryGrafu& p)
+    : Ttrans(p.trans), blizkost(p.blizkost), okoli(p.okoli), pocetBodu(p.pocetBodu) {}
+
+// --- Primitives --------------------------------------------------------------------------
+
+TCaseUzel* TCaseGraph::NajdiUzel(double x, double y) const {
+    for (const auto& u : uzly) {
+        if (std::fabs(u->x - x) < shodaUzlu && std::fabs(u->y - y) < shodaUzlu) {
+            return u.get();
+        }
+    }
+    return nullptr;
+}
+
+TCaseHrana* TCaseGraph::NajdiHranu(const TCaseUzel* u, const TCaseUzel* v) const {
+    for (const auto& e : hrany) {
+        if (e->odkud == u && e->kam == v) {
+            return e.get();
+        }
+    }
+    return nullptr;
+}
+
+bool TCaseGraph::Spojeny(const TCaseUzel* u, const TCaseUzel* v, bool obouSmeru) const {
+    return NajdiHranu(u, v) != nullptr || (obouSmeru && NajdiHranu(v, u) != nullptr);
+}
+
+TCaseUzel& TCaseGraph::PridejUzel(double x, double y, bool docasny) {
+    uzly.push_back(std::make_unique<TCaseUzel>(x, y, docasny));
+    return *uzly.back();
+}
+
+TCaseHrana& TCaseGraph::PridejHranu(TCaseUzel& odkud, TCaseUzel& kam, bool docasna) {
+    hrany.push_back(std::make_unique<TCaseHrana>(odkud, kam, docasna, pocetHledani));
+    odkud.hrany.push_back(hrany.back().get());
+    return *hrany.back();
+}
+
+bool TCaseGraph::Volna(TBod a, TBod b) const {
+    return parametry.scena->PocetKolizi(a, b) == 0 &&
+           parametry.scena->PocetKoliziZvetsene(a, b) == 0;
+}
+
+bool TCaseGraph::PridejDvojiciHran(TCaseUzel& u, TCaseUzel& v, bool docasna) {
+    if (!Volna(Bod(u), Bod(v))) {
+        return false;
+    }
+    PridejHranu(u, v, docasna);
+    PridejHranu(v, u, docasna);
+    return true;
+}
+
+void TCaseGraph::Propoj(double maxDelka, double minDelka) {
+    const auto protinaUlozenou = [this](const TCaseUzel& a, const TCaseUzel& b) {
+        for (const auto& e : hrany) {
+            if (e->docasna || e->odkud == &a || e->odkud == &b || e->kam == &a || e->kam == &b) {
+                continue;
+            }
+            double x = 0;
+            double y = 0;
+            if (PrusecikUsecek(x, y, e->odkud->x, e->odkud->y, e->kam->x, e->kam->y, a.x, a.y, b.x,
+                               b.y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::size_t pocet = uzly.size();
+    for (std::size_t i = 0; i < pocet; ++i) {
+        for (std::size_t j = i + 1; j < pocet; ++j) {
+            TCaseUzel& a = *uzly[i];
+            TCaseUzel& b = *uzly[j];
+            if (Spojeny(&a, &b, true)) {
+                continue;
+            }
+            const double d = Vzdalenost(a, b);
+            if (!(minDelka < d && d < maxDelka)) {
+                continue;
+            }
+            if (a.docasny || b.docasny || !protinaUlozenou(a, b)) {
+                PridejDvojiciHran(a, b, true);
+            }
+        }
+    }
+}
+
+// --- The search --------------------------------------------------------------------------
+
+void TCaseGraph::VzorkujOkoli(const TCaseUzel& stred) {
+    for (int k = 0; k < pocetBodu; ++k) {
+        int odmitnuto = 0;
+        while (true) {
+            const double x = Random() * 2 * okoli + (stred.x - okoli);
+            const double y = Random() * 2 * okoli + (stred.y - okoli);
+            if (!parametry.scena->KolizeBodu({x, y})) {
+                PridejUzel(x, y, true);
+                break;
+            }
+            if (++odmitnuto >= nejvicOdmitnutych) {
+                return;
+            }
+        }
+    }
+}
+
+std::unique_ptr<TCesta> TCaseGraph::HledejVGrafu(const TKonfigurace& start,
+                                                 const TKonfigurace& cil) {
+    const TModel& model = *parametry.model;
+    TCaseUzel* vs = NajdiUzel(start.x, start.y);
+    if (vs == nullptr) {
+        vs = &PridejUzel(start.x, start.y, true);
+    }
+    const double hs = model.NatoceniKonfigurace(start);
+    TCaseUzel& vb = PridejUzel(vs->x + delkaSmeroveHrany * std::cos(hs + pi),
+                               vs->y + delkaSmeroveHrany * std::sin(hs + pi), true);
+    TCaseHrana& es = PridejHranu(vb, *vs, true);
+    es.f = 0;
+    TCaseUzel* vg = NajdiUzel(cil.x, cil.y);
+    if (vg == nullptr) {
+        vg = &PridejUzel(cil.x, cil.y, true);
+    }
+    const double hg = model.NatoceniKonfigurace(cil);
+    TCaseUzel& va = PridejUzel(vg->x + delkaSmeroveHrany * std::cos(hg),
+                               vg->y + delkaSmeroveHrany * std::sin(hg), true);
+    TCaseHrana& eg = PridejHranu(*vg, va, true);
+    VzorkujOkoli(*vs);
+    VzorkujOkoli(*vg);
+    Propoj(parametry.maxDelkaHrany, parametry.minDelkaHrany);
+
+    auto halda = std::make_unique<THeap>();
+    for (const auto& e : hrany) {
+        halda->Insert(e.get());
+    }
+    TCaseHrana* posledni = nullptr;
+    while (halda->pocet > 0) {
+        auto* e = static_cast<TCaseHrana*>(halda->ExtractMin());
+        posledni = e;
+        if (e == &eg || !(e->f < nekonecno)) {
+            break;
+        }
+        for (TCaseHrana* q : e->kam->hrany) {
+            const double alfa =
+                VnitrniUhel(e->odkud->x, e->odkud->y, e->kam->x, e->kam->y, q->kam->x, q->kam->y);
+            if ((e == &es && alfa < parametry.minUhelStartu) ||
+                (q == &eg && alfa < parametry.minUhelCile) || alfa < parametry.minUhelHran) {
+                continue;
+            }
+            const double cena = q->docasna ? Vzdalenost(*e->kam, *q->kam) : CenaHrany(*q);
+            const double nova = e->f + cena;
+            // An extracted edge is final already.
+            if (q->f > nova && q->pozice > 0) {
+                halda->Shrink(q->pozice, nova);
+                q->predchudce = e;
+            }
+        }
+    }
+    halda.reset();
+
+    std::unique_ptr<TCesta> cesta;
+    if (posledni == &eg && eg.f < nekonecno) {
+        cesta = std::make_unique<TCesta>();
+        for (const TCaseHrana* e = &eg; e != nullptr; e = e->predchudce) {
+            cesta->segmenty.insert(cesta->segmenty.begin(), Usecka(Bod(*e->odkud), Bod(*e->kam)));
+        }
+        cesta->segmenty.pop_back();
+        cesta->segmenty.erase(cesta->segmenty.begin());
+        // Start and goal on one vertex: no route to drive, so no route at all.
+        if (cesta->segmenty.empty()) {
+            cesta.reset();
+        }
+    }
+    Uklid();
+    return cesta;
+}
+
+// Edges also leave the heap's bookkeeping: the heap and the temporary edges are gone.
+void TCaseGraph::Uklid() {
+    for (std::size_t i = 0; i < uzly.size();) {
+        if (uzly[i]->docasny) {
+            uzly.erase(uzly.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        std::erase_if(uzly[i]->hrany, [](const TCaseHrana* e) { return e->docasna; });
+        ++i;
+    }
+    for (std::size_t i = 0; i < hrany.size();) {
+        TCaseHrana& e = *hrany[i];
+        if (e.docasna) {
+            hrany.erase(hrany.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        e.f = nekonecno;
+        e.predchudce = nullptr;
+        e.pozice = -1;
+        if (Vzdalenost(*e.odkud, *e.kam) < parametry.minDelkaHrany) {
+            ShowMessage("Pozor! Graf obsahuje kratkou hranu.");
+        }
+        ++i;
+    }
+}
+
+void TCaseGraph::Vykresli(TCanvas& obraz) const {
+    const double m = parametry.meritko;
+    for (const auto& u : uzly) {
+        obraz.Ellipse(NaPixel(u->x - 3, m), NaPixel(u->y - 3, m), NaPixel(u->x + 3, m),
+                      NaPixel(u->y + 3, m));
+    }
+    for (const auto& e : hrany) {
+        obraz.SetPenColor(e->docasna ? clRed : clBlack);
+        obraz.MoveTo(NaPixel(e->odkud->x, m), NaPixel(e->odkud->y, m));
+        obraz.LineTo(NaPixel(e->kam->x, m), NaPixel(e->kam->y, m));
+        const double cena = e->docasna ? Vzdalenost(*e->odkud, *e->kam) : CenaHrany(*e);
+        // A cost beyond what a label can show is shown as a dash.
+        const std::string textCeny = std::fabs(cena) < 1e15
+                                         ? IntToStr(static_cast<long long>(std::trunc(cena)))
+                                         : std::string("-");
+        obraz.TextOut(NaPixel((e->odkud->x + e->kam->x) / 2, m),
+                      NaPixel((e->odkud->y + e->kam->y) / 2, m),
+                      IntToStr(e->pruchody) + " " + IntToStr(e->pruchodyCekani) + " " + textCeny);
+    }
+    obraz.SetPenColor(clBlack);
+}
+
+// --- Queries -----------------------------------------------------------------------------
+
+void TCaseGraph::PripravCestu(TCesta& cesta, const TKonfigurace& start) const {
+    RozdelDlouheUsecky(cesta);
+    DopocitejKonfigurace(cesta, false);
+    cesta.start = parametry.model->KopieKonfigurace(start);
+}
+
+std::unique_ptr<TCesta> TCaseGraph::NajdiCestu(const TKonfigurace& start, const TKonfigurace& cil) {
+    ++pocetHledani;
+    zdroj = 'C';
+    std::string faze = "hledání v grafu";
+    TBeh beh("Případový graf", nekonecno, [&faze] { return faze; });
+    if (std::unique_ptr<TCesta> p = HledejVGrafu(start, cil)) {
+        faze = "cesta z grafu";
+        PripravCestu(*p, start);
+        TransformujCestu(*p, cil);
+        return p;
+    }
+    zdroj = 'G';
+    faze = "genetický algoritmus";
+    std::unique_ptr<TCesta> g = SpustGA(start, cil, limitGA);
+    if (!g) {
+        return nullptr;
+    }
+    std::unique_ptr<TCesta> u = UpravCestu(*g);
+    if (u && KontrolujCestu(*u)) {
+        zdroj = 'U';
+        faze = "cesta upravená ke grafu";
+        PripravCestu(*u, start);
+        if (TransformujCestu(*u, cil)) {
+            return u;
+        }
+        zdroj = 'G';
+    } else if (!u) {
+        zdroj = 'U';
+    }
+    u.reset();
+    faze = "cesta genetického algoritmu";
+    PripravCestu(*g, start);
+    TransformujCestu(*g, cil);
+    return g;
+}
+
+std::unique_ptr<TCesta> TCaseGraph::UpravCestu(const TCesta& cesta) const {
+    if (cesta.segmenty.empty()) {
+        return nullptr;
+    }
+    auto nova = std::make_unique<TCesta>();
+    for (const auto& s : cesta.segmenty) {
+        if (s->x1 == s->x2 && s->y1 == s->y2) {
+            ShowMessage("Chyba v TCaseGraph.UpravCestu");
+        }
+        nova->segmenty.push_back(Usecka({s->x1, s->y1}, {s->x2, s->y2}));
+    }
+    auto& segmenty = nova->segmenty;
+    bool zmeneno = false;
+    std::size_t i = 0;
+    // Each insertion takes a vertex of the graph; more of them at one segment than the graph has
+    // vertices would only go round in circles.
+    std::size_t vlozeno = 0;
+    while (i < segmenty.size()) {
+        TSegment& s = *segmenty[i];
+        const TBod p2{s.x2, s.y2};
+        const TCaseUzel* nejblizsi = nullptr;
+        double nejmensi = nekonecno;
+        for (const auto& u : uzly) {
+            const double d = Vzdalenost(*u, p2);
+            if (d < nejmensi) {
+                nejmensi = d;
+                nejblizsi = u.get();
+            }
+        }
+        if (nejblizsi != nullptr && nejmensi < blizkost && i + 1 < segmenty.size()) {
+            s.x2 = nejblizsi->x;
+            s.y2 = nejblizsi->y;
+            segmenty[i + 1]->x1 = nejblizsi->x;
+            segmenty[i + 1]->y1 = nejblizsi->y;
+            zmeneno = true;
+        }
+        const TBod a{s.x1, s.y1};
+        const TBod b{s.x2, s.y2};
+        const TCaseUzel* vlozit = nullptr;
+        double nejblize = nekonecno;
+        for (const auto& u : uzly) {
+            const TBod c = Bod(*u);
+            const double da = Vzdalenost(a, c);
+            const double db = Vzdalenost(b, c);
+            // The genetic algorithm's least edge length, as its run has just set it. A point on an
+            // end would make a segment without length.
+            if (da < minDelkaHrany || db < minDelkaHrany || da == 0 || db == 0 || !Volna(a, c) ||
+                !Volna(b, c)) {
+                continue;
+            }
+            const double d = VzdalenostBoduOdUsecky(c.x, c.y, a.x, a.y, b.x, b.y);
+            if (d < nejblize) {
+                nejblize = d;
+                vlozit = u.get();
+            }
+        }
+        if (vlozit != nullptr && nejblize < blizkost && vlozeno < uzly.size()) {
+            segmenty.insert(segmenty.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            Usecka(Bod(*vlozit), b));
+            s.x2 = vlozit->x;
+            s.y2 = vlozit->y;
+            zmeneno = true;
+            ++vlozeno;
+            continue;
+        }
+        vlozeno = 0;
+        ++i;
+    }
+    return zmeneno ? std::move(nova) : nullptr;
+}
+
+bool TCaseGraph::KontrolujCestu(const TCesta& cesta) const {
+    const auto& segmenty = cesta.segmenty;
+    if (segmenty.empty()) {
+        return false;
+    }
+    const TSegment& prvni = *segmenty.front();
+    const double d = std::atan2(prvni.y2 - prvni.y1, prvni.x2 - prvni.x1);
+    if (UhlovaVzdalenost(uhelStartu, d) > parametry.minUhelStartu) {
+        return false;
+    }
+    const TSegment& posledni = *segmenty.back();
+    const double o = std::atan2(posledni.y1 - posledni.y2, posledni.x1 - posledni.x2);
+    if (UhlovaVzdalenost(o, SoucetUhlu(uhelCile, pi)) > parametry.minUhelCile) {
+        return false;
+    }
+    const auto delkaMimo = [this](const TSegment& s) {
+        const double delka = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        return delka < parametry.minDelkaHrany || delka > parametry.maxDelkaHrany;
+    };
+    for (std::size_t i = 0; i + 1 < segmenty.size(); ++i) {
+        const TSegment& a = *segmenty[i];
+        const TSegment& b = *segmenty[i + 1];
+        if (delkaMimo(a) || delkaMimo(b) ||
+            VnitrniUhel(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2) < parametry.minUhelHran) {
+            return false;
+        }
+    }
+    return std::all_of(segmenty.begin(), segmenty.end(), [this](const auto& s) {
+        return Volna({s->x1, s->y1}, {s->x2, s->y2});
+    });
+}
+
+bool TCaseGraph::PodobnaHrana(const TCaseHrana& e, TBod p1, TBod p2) const {
+    const TBod a = Bod(*e.odkud);
+    const TBod b = Bod(*e.kam);
+    const double g = Vzdalenost(a, p1);
+    const double h = Vzdalenost(a, p2);
+    const double u = Vzdalenost(b, p1);
+    const double v = Vzdalenost(b, p2);
+    const double w = VzdalenostBoduOdUsecky(a.x, a.y, p1.x, p1.y, p2.x, p2.y);
+    const double A = VzdalenostBoduOdUsecky(b.x, b.y, p1.x, p1.y, p2.x, p2.y);
+    const double B = VzdalenostBoduOdUsecky(p1.x, p1.y, a.x, a.y, b.x, b.y);
+    const double C = VzdalenostBoduOdUsecky(p2.x, p2.y, a.x, a.y, b.x, b.y);
+    const double D = blizkost;
+    return (g < D && (A <= D || C <= D)) || (h < D && (A <= D || B <= D)) ||
+           (u < D && (w <= D || C <= D)) || (v < D && (w <= D || B <= D));
+}
+
+bool TCaseGraph::PridejCestu(const TCesta& cesta) {
+    if (cesta.segmenty.empty()) {
+        return false;
+    }
+    for (const auto& s : cesta.segmenty) {
+        const TBod p1{s->x1, s->y1};
+        const TBod p2{s->x2, s->y2};
+        TCaseUzel* u1 = nullptr;
+        TCaseUzel* u2 = nullptr;
+        bool podobny = false;
+        for (const auto& e : hrany) {
+            if (Vzdalenost(*e->odkud, p1) < shodaUzlu) {
+                u1 = e->odkud;
+            }
+            if (Vzdalenost(*e->odkud, p2) < shodaUzlu) {
+                u2 = e->odkud;
+            }
+            if (Vzdalenost(*e->kam, p1) < shodaUzlu) {
+                u1 = e->kam;
+            }
+            if (Vzdalenost(*e->kam, p2) < shodaUzlu) {
+                u2 = e->kam;
+            }
+            if (u1 != nullptr && u2 != nullptr) {
+                continue;
+            }
+            if (PodobnaHrana(*e, p1, p2)) {
+                podobny = true;
+                break;
+            }
+        }
+        if (podobny) {
+            continue;
+        }
+        if (u1 == nullptr) {
+            u1 = &PridejUzel(p1.x, p1.y, false);
+        }
+        if (u2 == nullptr) {
+            u2 = &PridejUzel(p2.x, p2.y, false);
+        }
+        const int cekani = s->cekani > 0 ? 1 : 0;
+        if (Spojeny(u1, u2, true)) {
+            for (TCaseHrana* e : {NajdiHranu(u1, u2), NajdiHranu(u2, u1)}) {
+                if (e != nullptr) {
+                    e->sumaT += s->doba;
+                    e->sumaTw += s->cekani;
+                    e->pruchodyCekani += cekani;
+                    e->pruchody += 1;
+                }
+            }
+            continue;
+        }
+        for (TCaseHrana* e : {&PridejHranu(*u1, *u2, false), &PridejHranu(*u2, *u1, false)}) {
+            e->sumaT = s->doba;
+            e->sumaTw = s->cekani;
+            e->pruchodyCekani = cekani;
+            e->pruchody = 1;
+        }
+    }
+    return true;
+}
+
+void TCaseGraph::OdstranStare(int minStari, int maxN, int maxN2) {
+    for (std::size_t i = 0; i < hrany.size();) {
+        TCaseHrana* e = hrany[i].get();
+        TCaseHrana* r = NajdiHranu(e->kam, e->odkud);
+        if (r == nullptr) {
+            ShowMessage("Chyba - graf nema vsechny parove hrany - TCaseGraph.OdstranStare");
+            ++i;
+            continue;
+        }
+        const bool odstranit = pocetHledani - e->vytvoreno > minStari &&
+                               PocetPruchodu(*e) <= maxN && e->pruchodyCekani <= maxN2 &&
+                               pocetHledani - r->vytvoreno > minStari && PocetPruchodu(*r) <= maxN;
+        if (!odstranit) {
+            ++i;
+            continue;
+        }
+        for (const TCaseHrana* h : {r, e}) {
+            if (!Odeber(h->odkud->hrany, h)) {
+                ShowMessage("Chyba - TCaseGraph.OdstranStare");
+            }
+        }
+        // The lists own the edges: r goes first, then e, whose place i takes the next edge.
+        for (const TCaseHrana* h : {r, e}) {
+            if (!Odeber(hrany, h)) {
+                ShowMessage("Chyba - TCaseGraph.OdstranStare");
+            }
+        }
+    }
+    std::unordered_set<const TCaseUzel*> pouzite;
+    for (const auto& e : hrany) {
+        pouzite.insert(e->odkud);
+        pouzite.insert(e->kam);
+    }
+    std::erase_if(uzly, [&pouzite](const std::unique_ptr<TCaseUzel>& u) {
+        return !pouzite.contains(u.get());
+    });
+}
+
+int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
+                   double& celkovaDobaCekani) {
+    int cekani = 0;
+    for (const auto& s : cesta.segmenty) {
+        s->doba = static_cast<double>(s->akce.size());
+        s->cekani = 0;
+        if (neznamaPrekazka == nullptr) {
+            continue;
+        }
+        const double r = Random();
+        if (r < pstCekani && neznamaPrekazka->PocetPruseciku({s->x1, s->y1}, {s->x2, s->y2}) != 0) {
+            const double w = Random() * (nejdelsiCekani - nejkratsiCekani) + nejkratsiCekani;
+            celkovaDobaCekani += w;
+            ++cekani;
+            if (zapocitatTw) {
+                s->cekani = w;
+            }
+        }
+    }
+    return cekani;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "uTrans.h"
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+// A case graph's parameters: the transformation's, then its own.
+struct TParametryGrafu {
+    TParametryTrans trans;
+    double blizkost = 5; // a segment this close to a stored edge is a case already
+    double okoli = 100;  // half the side of the square sampled around start and goal
+    int pocetBodu = 40;  // points sampled around each of them
+};
+
+class TCaseHrana;
+
+// A vertex of the case graph.
+class TCaseUzel {
+public:
+    TCaseUzel(double x0, double y0, bool docasny0) : x(x0), y(y0), docasny(docasny0) {}
+
+    double x;
+    double y;
+    std::vector<TCaseHrana*> hrany; // the edges leaving the vertex; not owned
+    bool docasny;                   // made for the current query only
+};
+
+// A directed edge of the case graph with what the robot met driving it. As a search node its f
+// is the cost of the best known route ending with it.
+class TCaseHrana : public TUzel {
+public:
+    TCaseHrana(TCaseUzel& odkud0, TCaseUzel& kam0, bool docasna0, int vytvoreno0);
+
+    TCaseUzel* odkud;
+    TCaseUzel* kam;
+    TCaseHrana* predchudce = nullptr; // the previous edge of the best route found
+    bool docasna;
+    int vytvoreno; // the graph's query count when the edge was made
+    int pruchody = 0;
+    int pruchodyCekani = 0; // passes with waiting
+    double sumaT = std::numeric_limits<double>::infinity();
+    double sumaTw = std::numeric_limits<double>::infinity();
+};
+
+// The mean time of driving a stored edge, with the expected waiting added by how often it came.
+double CenaHrany(const TCaseHrana& e);
+
+// Driven paths kept as a graph of cases: a query searches it first and falls back to the genetic
+// algorithm; driven paths are stored with their times and forgotten when old and seldom used.
+// Between queries the graph holds only stored vertices and edges, in opposite pairs.
+class TCaseGraph : public Ttrans {
+public:
+    explicit TCaseGraph(const TParametryGrafu& parametry);
+
+    const double blizkost;
+    const double okoli;
+    const int pocetBodu;
+    std::vector<std::unique_ptr<TCaseUzel>> uzly;
+    std::vector<std::unique_ptr<TCaseHrana>> hrany;
+    int pocetHledani = 0; // queries so far: the graph's clock
+    char zdroj = 'C';     // the last path's origin: 'C' graph, 'U' pulled GA path, 'G' GA path
+
+    // The first vertex within 0.5 of (x, y) in both coordinates, or null.
+    TCaseUzel* NajdiUzel(double x, double y) const;
+    TCaseHrana* NajdiHranu(const TCaseUzel* u, const TCaseUzel* v) const;
+    bool Spojeny(const TCaseUzel* u, const TCaseUzel* v, bool obouSmeru) const;
+    // The edges u → v and v → u when the segment between them is free.
+    bool PridejDvojiciHran(TCaseUzel& u, TCaseUzel& v, bool docasna);
+    // Temporary edges across free space of a length strictly between the two.
+    void Propoj(double maxDelka, double minDelka);
+    // The cheapest route through the graph under the heading and turn limits, or null; the graph
+    // is cleaned afterwards in either case.
+    std::unique_ptr<TCesta> HledejVGrafu(const TKonfigurace& start, const TKonfigurace& cil);
+    // Removes the query's temporary vertices and edges.
+    void Uklid();
+    void Vykresli(TCanvas& obraz) const;
+
+    // A query: the graph's route or the genetic algorithm's polyline, transformed. Null only when
+    // neither has one.
+    std::unique_ptr<TCesta> NajdiCestu(const TKonfigurace& start, const TKonfigurace& cil);
+    // A copy of the polyline pulled onto the graph's vertices, or null when nothing moved.
+    std::unique_ptr<TCesta> UpravCestu(const TCesta& cesta) const;
+    bool KontrolujCestu(const TCesta& cesta) const;
+    // Stores the driven segments; false for a path without segments.
+    bool PridejCestu(const TCesta& cesta);
+    // Forgets edge pairs older than minStari queries that were driven seldom.
+    void OdstranStare(int minStari, int maxN, int maxN2);
+    // Bisection, subgoals and the start, without drawing.
+    void PripravCestu(TCesta& cesta, const TKonfigurace& start) const;
+
+private:
+    TCaseUzel& PridejUzel(double x, double y, bool docasny);
+    TCaseHrana& PridejHranu(TCaseUzel& odkud, TCaseUzel& kam, bool docasna);
+    // Temporary vertices at free points of the square around stred.
+    void VzorkujOkoli(const TCaseUzel& stred);
+    bool Volna(TBod a, TBod b) const;
+    // The segment matches a stored edge closely enough to count as the same case.
+    bool PodobnaHrana(const TCaseHrana& e, TBod p1, TBod p2) const;
+};
+
+// Waiting is drawn with this probability where a segment crosses the unknown obstacle, and lasts
+// between the two times.
+inline constexpr double pstCekani = 0.8;
+inline constexpr double nejkratsiCekani = 5000;
+inline constexpr double nejdelsiCekani = 10000;
+
+// Drives a path past the unknown obstacle (if any): every segment's driving time and waiting
+// time; the waiting is added to celkovaDobaCekani, and kept in the segment only when zapocitatTw.
+// Returns how many waitings were drawn.
+int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
+                   double& celkovaDobaCekani);
