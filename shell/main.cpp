@@ -282,8 +282,9 @@ void TForm1::Zoom2Click() {
 
 std::string TForm1::JmenoSnimku(double cas) const {
     const double denniDoba = cas - std::floor(cas);
-    return "_snapshot__" + IntToStr(static_cast<long long>(std::trunc(denniDoba * 1000000))) +
-           ".bmp";
+    const std::string hledani = ws.pripadovyGraf ? IntToStr(ws.pripadovyGraf->pocetHledani) : "";
+    return "_snapshot_" + hledani + "_" +
+           IntToStr(static_cast<long long>(std::trunc(denniDoba * 1000000))) + ".bmp";
 }
 
 void TForm1::Savescreen1Click() {
@@ -363,7 +364,8 @@ void TForm1::Image1MouseDown(int x, int y) {
     if (ws.pocetZadanychBodu >= 100 || !ws.scena) {
         return;
     }
-    if (btObsNew->text() == vlozitPrekazku) {
+    if (btObsNew->text() == vlozitPrekazku ||
+        Button34->text() == QString::fromUtf8(ulozitPrekazku)) {
         Canvas().SetPixel(x, y, clBlack);
         ws.zadaneBody[static_cast<std::size_t>(ws.pocetZadanychBodu++)] = {double(x), double(y)};
         VykresliZadaneBody();

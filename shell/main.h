@@ -3,6 +3,7 @@
 #include "QtCanvas.h"
 #include "UserInterface.h"
 #include "uAstar.h"
+#include "uCaseGraph.h"
 #include "uClasses.h"
 #include "uGA.h"
 #include "uGvisib.h"
@@ -89,6 +90,8 @@ public:
     void ZrusPlanovac();
     // The planner and the path. Nothing when held.
     void Zrus();
+    // The path alone. Nothing when held.
+    void ZrusCestu();
     const TCesta* Cesta() const { return cesta_.get(); }
 
 private:
@@ -130,10 +133,19 @@ struct TPracovniProstor {
     std::unique_ptr<Ttrans> transformace;
     std::unique_ptr<TCesta> cestaTrans;
 
+    // The case graph learned with the robot model: it goes with the model.
+    std::unique_ptr<TCaseGraph> pripadovyGraf;
+    std::unique_ptr<TCesta> cestaPG;
+    // Makes the robot wait where it crosses; no planner sees it.
+    std::unique_ptr<TObs> neznamaPrekazka;
+    double celkovaDobaCekani = 0;
+
     TSlotPlanovace slotA{metodaA, cestaA, true, &startA, &cilA};
     TSlotPlanovace slotTrans{transformace, cestaTrans, true};
+    TSlotPlanovace slotPG{pripadovyGraf, cestaPG, true};
     // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 5> sloty{&slotGV, &slotGA, &slotRRT, &slotA, &slotTrans};
+    const std::array<TSlotPlanovace*, 6> sloty{&slotGV, &slotGA,    &slotRRT,
+                                               &slotA,  &slotTrans, &slotPG};
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
@@ -162,6 +174,9 @@ protected:
     void paintEvent(QPaintEvent* udalost) override;
     void mousePressEvent(QMouseEvent* udalost) override;
 };
+
+// The caption of "Vložit neznámou překážku" while the points of the unknown obstacle are clicked.
+inline constexpr const char* ulozitPrekazku = "Uložit překážku";
 
 // Appends pripona unless the name already ends with exactly it (case-sensitive).
 std::string PridejPriponu(const std::string& jmeno, const std::string& pripona);
@@ -267,6 +282,24 @@ public:
     QPushButton* Button6 = nullptr;
     QPushButton* Button2 = nullptr;
 
+    // "Příp. graf"
+    QLineEdit* Edit36 = nullptr;    // "Max. hodnota blízkosti podob. případů"
+    QLineEdit* Edit37 = nullptr;    // "Velikost okolí pro napojení"
+    QLineEdit* Edit34 = nullptr;    // "Počet generovaných bodů v okolí"
+    QCheckBox* CheckBox2 = nullptr; // "Při přidávání započítávat Tw"
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button36 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QLineEdit* Edit39 = nullptr; // "Minimální stáří případů"
+    QLineEdit* Edit40 = nullptr; // "Maximální počet průchodů n"
+    QLineEdit* Edit41 = nullptr; // "Maximální počet průchodů n2"
+    QPushButton* Button33 = nullptr;
+
+    // "Testy"
+    QLabel* LabelCekani = nullptr; // "Celková doba čekání: "
+
     QWidget* Panel1 = nullptr;
     TObrazek* Image1 = nullptr;
     QScrollBar* ScrollBarx = nullptr;
@@ -349,6 +382,14 @@ public:
     void Button6Click();
     void Button2Click();
 
+    // "Příp. graf".
+    void Button16Click();
+    void Button36Click();
+    void Button17Click();
+    void Button31Click();
+    void Button34Click();
+    void Button33Click();
+
     // Replay of a path, one time unit per tick.
     void ProjdiCestu(const TCesta* cesta);
     void Timer1Timer();
@@ -387,6 +428,7 @@ private:
     // The sixteen fields of a group "Genetický algoritmus", each in its range.
     static TParametryGA CtiParametryGA(const TPoleGA& pole, bool transformace);
     QWidget* VytvorZalozkuTrans();
+    QWidget* VytvorZalozkuPripadovyGraf();
     // The transformation's fields of the tab "Trans." (all but the picture, scene and model).
     TParametryTrans CtiParametryTrans() const;
     QWidget* VytvorZalozkuNeholR();
@@ -410,11 +452,15 @@ private:
     bool ZacniPlanovani(const TSlotPlanovace& slot);
     // Discards a slot's planner (and its path too when sCestou); a replay of the path stops first.
     void ZrusSlot(TSlotPlanovace& slot, bool sCestou);
+    // Discards a slot's path alone, its replay first.
+    void ZrusCestu(TSlotPlanovace& slot);
     // Asks for the start and goal headings at the scene's points and draws them; false when the
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
+    // The total waiting time on the tab "Testy".
+    void UkazCekani();
 
     void NastavScenu(std::unique_ptr<TScene> scena);
     void ZrusPlanovaceSceny();

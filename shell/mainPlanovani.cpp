@@ -46,16 +46,24 @@ void TSlotPlanovace::Zrus() {
     ZrusPlanovac();
 }
 
-void TForm1::ZrusSlot(TSlotPlanovace& slot, bool sCestou) {
-    if (sCestou && slot.drzeno == 0 && slot.Cesta() != nullptr &&
-        ws.prochazenaCesta == slot.Cesta()) {
+void TSlotPlanovace::ZrusCestu() {
+    if (drzeno == 0) {
+        cesta_.reset();
+    }
+}
+
+void TForm1::ZrusCestu(TSlotPlanovace& slot) {
+    if (slot.drzeno == 0 && slot.Cesta() != nullptr && ws.prochazenaCesta == slot.Cesta()) {
         ZastavPrehravani();
     }
+    slot.ZrusCestu();
+}
+
+void TForm1::ZrusSlot(TSlotPlanovace& slot, bool sCestou) {
     if (sCestou) {
-        slot.Zrus();
-    } else {
-        slot.ZrusPlanovac();
+        ZrusCestu(slot);
     }
+    slot.ZrusPlanovac();
 }
 
 bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,

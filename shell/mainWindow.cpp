@@ -393,6 +393,57 @@ QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
     return skupina;
 }
 
+QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* hledani = new QGroupBox(QString::fromUtf8("Hledání"), stranka);
+    auto* obsah = new QVBoxLayout(hledani);
+    auto* pole = new QFormLayout;
+    pole->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    Edit36 = Pole("5", hledani);
+    Edit37 = Pole("100", hledani);
+    Edit34 = Pole("40", hledani);
+    Radek(pole, "Max. hodnota blízkosti podob. případů", {Edit36});
+    Radek(pole, "Velikost okolí pro napojení", {Edit37});
+    Radek(pole, "Počet generovaných bodů v okolí", {Edit34});
+    PripojRealnePole(Edit36);
+    PripojRealnePole(Edit37);
+    obsah->addLayout(pole);
+    CheckBox2 = new QCheckBox(QString::fromUtf8("Při přidávání započítávat Tw"), hledani);
+    CheckBox2->setChecked(true);
+    obsah->addWidget(CheckBox2);
+    Button16 = Hlidany(Tlacitko(this, "Hledat cestu", hledani, &TForm1::Button16Click));
+    Button36 = Tlacitko(this, "Zobrazit cestu", hledani, &TForm1::Button36Click);
+    Button17 = Tlacitko(this, "Zobrazit graf", hledani, &TForm1::Button17Click);
+    Button31 = Hlidany(Tlacitko(this, "Zrušit graf", hledani, &TForm1::Button31Click));
+    Button34 = Hlidany(Tlacitko(this, "Vložit neznámou překážku", hledani, &TForm1::Button34Click));
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button16, 0, 0);
+    tlacitka->addWidget(Button36, 0, 1);
+    tlacitka->addWidget(Button17, 1, 0);
+    tlacitka->addWidget(Button31, 1, 1);
+    tlacitka->addWidget(Button34, 2, 0, 1, 2);
+    obsah->addLayout(tlacitka);
+
+    auto* stare = new QGroupBox(QString::fromUtf8("Nepoužívané případy"), stranka);
+    auto* obsahStare = new QVBoxLayout(stare);
+    auto* poleStare = new QFormLayout;
+    poleStare->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    Edit39 = Pole("20", stare);
+    Edit40 = Pole("1", stare);
+    Edit41 = Pole("0", stare);
+    Radek(poleStare, "Minimální stáří případů", {Edit39});
+    Radek(poleStare, "Maximální počet průchodů n", {Edit40});
+    Radek(poleStare, "Maximální počet průchodů n2", {Edit41});
+    obsahStare->addLayout(poleStare);
+    Button33 = Hlidany(Tlacitko(this, "Odstranit", stare, &TForm1::Button33Click));
+    obsahStare->addWidget(Button33);
+    sloupec->addWidget(hledani);
+    sloupec->addWidget(stare);
+    sloupec->addStretch(1);
+    return Posuvna(stranka);
+}
+
 QWidget* TForm1::VytvorKresliciPanel() {
     auto* oblast = new QWidget(this);
     auto* mrizka = new QGridLayout(oblast);
@@ -434,9 +485,13 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuHolR(), QString::fromUtf8("HolR."));
     PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
     PageControl1->addTab(VytvorZalozkuTrans(), QString::fromUtf8("Trans."));
-    for (const char* titulek : {"Příp. graf", "Testy"}) {
-        PageControl1->addTab(new QWidget, QString::fromUtf8(titulek));
-    }
+    PageControl1->addTab(VytvorZalozkuPripadovyGraf(), QString::fromUtf8("Příp. graf"));
+    auto* testy = new QWidget;
+    auto* sloupecTestu = new QVBoxLayout(testy);
+    LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
+    sloupecTestu->addWidget(LabelCekani);
+    sloupecTestu->addStretch(1);
+    PageControl1->addTab(testy, QString::fromUtf8("Testy"));
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
         if (index == 0) {
             TabSheet1Show();

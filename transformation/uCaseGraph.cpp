@@ -290,8 +290,7 @@ void TCaseGraph::Uklid() {
     }
 }
 
-void TCaseGraph::Vykresli(TCanvas& obraz) const {
-    const double m = parametry.meritko;
+void TCaseGraph::Vykresli(TCanvas& obraz, double m) const {
     for (const auto& u : uzly) {
         obraz.Ellipse(NaPixel(u->x - 3, m), NaPixel(u->y - 3, m), NaPixel(u->x + 3, m),
                       NaPixel(u->y + 3, m));
@@ -595,4 +594,18 @@ int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
         }
     }
     return cekani;
+}
+
+void VykresliNeznamouPrekazku(TCanvas& obraz, const TObs& prekazka, double meritko) {
+    const TZachovejBarvy barvy(obraz);
+    const TBrushStyle styl = obraz.BrushStyle();
+    obraz.SetBrushColor(clRed);
+    obraz.SetBrushStyle(TBrushStyle::bsCross);
+    std::vector<TPoint> pixely;
+    for (int k = 0; k < prekazka.pocet; ++k) {
+        pixely.push_back(
+            {NaPixel(prekazka.body[k].x, meritko), NaPixel(prekazka.body[k].y, meritko)});
+    }
+    obraz.Polygon(pixely);
+    obraz.SetBrushStyle(styl);
 }

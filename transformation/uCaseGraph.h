@@ -75,7 +75,8 @@ public:
     std::unique_ptr<TCesta> HledejVGrafu(const TKonfigurace& start, const TKonfigurace& cil);
     // Removes the query's temporary vertices and edges.
     void Uklid();
-    void Vykresli(TCanvas& obraz) const;
+    // Vertices as circles, edges with their passes and cost; at the window's current scale.
+    void Vykresli(TCanvas& obraz, double meritko) const;
 
     // A query: the graph's route or the genetic algorithm's polyline, transformed. Null only when
     // neither has one.
@@ -111,3 +112,6 @@ inline constexpr double nejdelsiCekani = 10000;
 // Returns how many waitings were drawn.
 int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
                    double& celkovaDobaCekani);
+
+// The unknown obstacle as the window shows it: red, cross-hatched.
+void VykresliNeznamouPrekazku(TCanvas& obraz, const TObs& prekazka, double meritko);

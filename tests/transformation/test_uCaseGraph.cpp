@@ -106,7 +106,7 @@ TEST_F(CaseGraphTest, CenaHranyAJejiPopisek) {
     OverCistotu(*g);
 
     TRecordingCanvas obraz;
-    g->Vykresli(obraz);
+    g->Vykresli(obraz, 1);
     const auto texty = obraz.Jen(TRecordingCanvas::Druh::TextOut);
     ASSERT_EQ(texty.size(), 2U);
     EXPECT_EQ(texty[0].text, "2 1 83");

@@ -1,0 +1,153 @@
+// The commands of the tab "Příp. graf": queries of the case graph, its upkeep and the unknown
+// obstacle.
+#include "main.h"
+
+#include "Convert.h"
+#include "Pole.h"
+#include "UserInterface.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+const TRozsahPole rozsahBlizkosti{0, 1000, false};
+const TRozsahPole rozsahOkoli{0, 100000, false};
+constexpr int nejvicBodu = 1000;
+constexpr int nejvetsiStari = 1000000000;
+
+const char* const vlozitNeznamou = "Vložit neznámou překážku";
+
+bool MaAkce(const TCesta* cesta) {
+    return cesta != nullptr && !cesta->segmenty.empty() && !cesta->segmenty[0]->akce.empty();
+}
+
+} // namespace
+
+void TForm1::Button16Click() {
+    if (!ZacniPlanovani(ws.slotPG)) {
+        return;
+    }
+    Prikaz([this] {
+        // The fields first: a bad one ends the command before anything is asked or discarded.
+        TParametryGrafu parametry;
+        parametry.trans = CtiParametryTrans();
+        parametry.blizkost =
+            CtiRealnePole(Edit36, "Max. hodnota blízkosti podob. případů", rozsahBlizkosti);
+        parametry.okoli = CtiRealnePole(Edit37, "Velikost okolí pro napojení", rozsahOkoli);
+        parametry.pocetBodu = CtiCelePole(Edit34, "Počet generovaných bodů v okolí", 0, nejvicBodu);
+        const double vzdalenost =
+            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        std::unique_ptr<TKonfigurace> s;
+        std::unique_ptr<TKonfigurace> c;
+        if (!ZadejStartACil(s, c, clLime, clPurple)) {
+            return;
+        }
+        ZrusCestu(ws.slotPG);
+        // An existing graph keeps the parameters it was made with.
+        if (!ws.pripadovyGraf) {
+            parametry.trans.obraz = &Canvas();
+            parametry.trans.meritko = meritko;
+            parametry.trans.scena = ws.scena.get();
+            parametry.trans.model = ws.model.get();
+            ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
+        }
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        {
+            const TBehVypoctu beh(*this, &ws.slotPG);
+            UserInterface().ProcessMessages(); // start and goal show before the run
+            ws.cestaPG = ws.pripadovyGraf->NajdiCestu(*s, *c);
+        }
+        if (!MaAkce(ws.cestaPG.get())) {
+            ShowMessage("Cesta nenalezena");
+            return;
+        }
+        ws.cestaPG->Vykresli(Canvas(), meritko);
+        VykresliKonfigurace(*ws.cestaPG, Canvas(), *ws.model, meritko);
+        if (ws.pripadovyGraf->zdroj != 'G') {
+            if (SimulujPruchod(*ws.cestaPG, ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
+                               ws.celkovaDobaCekani) > 0) {
+                UkazCekani();
+            }
+            ws.pripadovyGraf->PridejCestu(*ws.cestaPG);
+        }
+        ShowMessage("Cesta nalezena");
+    });
+}
+
+void TForm1::UkazCekani() {
+    LabelCekani->setText(
+        QString::fromStdString("Celková doba čekání: " +
+                               IntToStr(static_cast<long long>(std::round(ws.celkovaDobaCekani)))));
+}
+
+void TForm1::Button36Click() {
+    if (ws.cestaPG) {
+        VykresliKonfigurace(*ws.cestaPG, Canvas(), *ws.model, meritko);
+    }
+}
+
+void TForm1::Button17Click() {
+    if (ws.neznamaPrekazka) {
+        VykresliNeznamouPrekazku(Canvas(), *ws.neznamaPrekazka, meritko);
+    }
+    if (ws.pripadovyGraf && ws.slotPG.drzeno == 0) {
+        ws.pripadovyGraf->Vykresli(Canvas(), meritko);
+    }
+}
+
+// The total goes back to 0; the label keeps its text until the next waiting.
+void TForm1::Button31Click() {
+    if (Odmitnout() || ws.slotPG.drzeno > 0) {
+        return;
+    }
+    ws.neznamaPrekazka.reset();
+    ws.pripadovyGraf.reset();
+    ws.celkovaDobaCekani = 0;
+}
+
+void TForm1::Button34Click() {
+    if (Odmitnout()) {
+        return;
+    }
+    ws.neznamaPrekazka.reset();
+    if (Button34->text() != QString::fromUtf8(ulozitPrekazku)) {
+        Button34->setText(QString::fromUtf8(ulozitPrekazku));
+        return;
+    }
+    Button34->setText(QString::fromUtf8(vlozitNeznamou));
+    const int pocet = ws.pocetZadanychBodu;
+    ws.pocetZadanychBodu = 0;
+    if (pocet < 3) {
+        ShowMessage("Prekazka nebyla pridana");
+        return;
+    }
+    // An obstacle holds fewer points than the window collects.
+    if (pocet > maxVrcholu) {
+        ShowMessage(zpravaMnohoBodu);
+        return;
+    }
+    std::vector<TBod> body;
+    for (int k = 0; k < pocet; ++k) {
+        const TBod& b = ws.zadaneBody[static_cast<std::size_t>(k)];
+        body.push_back({b.x / meritko, b.y / meritko});
+    }
+    ws.neznamaPrekazka = std::make_unique<TObs>(body);
+    VykresliNeznamouPrekazku(Canvas(), *ws.neznamaPrekazka, meritko);
+}
+
+void TForm1::Button33Click() {
+    if (Odmitnout() || !ws.pripadovyGraf || ws.slotPG.drzeno > 0) {
+        return;
+    }
+    Prikaz([this] {
+        const int minStari = CtiCelePole(Edit39, "Minimální stáří případů", 0, nejvetsiStari);
+        const int maxN = CtiCelePole(Edit40, "Maximální počet průchodů n", 0, nejvetsiStari);
+        const int maxN2 = CtiCelePole(Edit41, "Maximální počet průchodů n2", 0, nejvetsiStari);
+        ws.pripadovyGraf->OdstranStare(minStari, maxN, maxN2);
+    });
+}
