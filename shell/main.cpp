@@ -131,7 +131,8 @@ void TForm1::ZacatekBehu(const std::string& nazev) {
 
 // The state in panel 2, the time in the bar: at the window's design size both stay readable.
 void TForm1::UkazBeh(const TStavBehu& stav) {
-    StatusBar1[2]->setText(QString::fromStdString(stav.Stav()));
+    // A busy bar shows no text: a run without a limit has its time in the panel.
+    StatusBar1[2]->setText(QString::fromStdString(stav.limit > 0 ? stav.Stav() : stav.Text()));
     ProgressBar1->setFormat(QString::fromStdString(stav.Cas()));
     if (stav.limit > 0) {
         constexpr int dilku = 1000;

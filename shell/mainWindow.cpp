@@ -292,12 +292,10 @@ QWidget* TForm1::VytvorZalozkuTrans() {
     Button5 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button5Click);
     Button6 = Tlacitko(this, "Zobrazit cestu nehol.", skupina, &TForm1::Button6Click);
     Button2 = Tlacitko(this, "Zobrazit cestu hol.", skupina, &TForm1::Button2Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button1, 0, 0);
-    tlacitka->addWidget(Button5, 0, 1);
-    tlacitka->addWidget(Button6, 1, 0);
-    tlacitka->addWidget(Button2, 1, 1);
-    obsah->addLayout(tlacitka);
+    // One column: the captions are too long for two beside each other.
+    for (QPushButton* b : {Button1, Button5, Button6, Button2}) {
+        obsah->addWidget(b);
+    }
     sloupec->addWidget(ga);
     sloupec->addWidget(skupina);
     sloupec->addStretch(1);

@@ -919,6 +919,18 @@ TEST_F(OknoTest, VzorkovaniSpatnePole) {
     EXPECT_EQ(ui.zpravy[0], "Hodnota pole \"Doba akce:\" musí být celé číslo od 1 do 1000.");
 }
 
+// A run with a limit shows its time in the bar; one without shows a busy bar and its time in
+// the panel.
+TEST_F(OknoTest, StavBehuVPaneluAVPruhu) {
+    okno->UkazBeh({"RRT", "uzlů: 5", 3.24, 30});
+    EXPECT_EQ(Text(okno->StatusBar1[2]), "RRT: uzlů: 5");
+    EXPECT_EQ(okno->ProgressBar1->format().toStdString(), "3,2 / 30,0 s");
+    EXPECT_EQ(okno->ProgressBar1->maximum(), 1000);
+    okno->UkazBeh({"Transformace › Podcíl", "2 z 7", 12, 0});
+    EXPECT_EQ(Text(okno->StatusBar1[2]), "Transformace › Podcíl: 2 z 7, 12,0 s");
+    EXPECT_EQ(okno->ProgressBar1->maximum(), 0);
+}
+
 // --- "Trans." -----------------------------------------------------------------------------
 
 class TransformaceOknoTest : public OknoTest {
