@@ -123,10 +123,11 @@ QWidget* TForm1::VytvorZalozkuPrekazky() {
     sloupec->addWidget(ListBox1, 1);
     sloupec->addWidget(btObsNew);
     sloupec->addWidget(btObsDel);
-    // A click, and a choice made with the keyboard.
+    // A click, and a choice made with the keyboard. Not the current row: the list makes its first
+    // row current by itself when it gets the focus, and that is no choice of the user's.
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int radek) {
-        if (radek >= 0) {
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!ListBox1->selectedItems().isEmpty()) {
             ListBox1Click();
         }
     });

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -754,6 +755,11 @@ TEST_F(OknoTest, VyberPrekazkyKlavesnici) {
     PridejObdelnik(*okno->ws.scena, 100, 100, 150, 150);
     PridejObdelnik(*okno->ws.scena, 200, 100, 250, 150);
     okno->TabSheet1Show();
+    okno->Refresh1Click();
+    // The list gaining the focus makes its first row current without selecting it: no highlight.
+    okno->ListBox1->selectionModel()->setCurrentIndex(okno->ListBox1->model()->index(0, 0),
+                                                      QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(Pixel(125, 125), qRgb(255, 0, 0));
     okno->ListBox1->setCurrentRow(1); // as the arrow keys do, without a click
     EXPECT_EQ(Pixel(225, 125), qRgb(0, 0, 255));
     EXPECT_EQ(Pixel(125, 125), qRgb(255, 0, 0));
