@@ -22,10 +22,6 @@ constexpr int nejvetsiStari = 1000000000;
 
 const char* const vlozitNeznamou = "Vložit neznámou překážku";
 
-bool MaAkce(const TCesta* cesta) {
-    return cesta != nullptr && !cesta->segmenty.empty() && !cesta->segmenty[0]->akce.empty();
-}
-
 } // namespace
 
 void TForm1::Button16Click() {
@@ -62,7 +58,7 @@ void TForm1::Button16Click() {
             UserInterface().ProcessMessages(); // start and goal show before the run
             ws.cestaPG = ws.pripadovyGraf->NajdiCestu(*s, *c);
         }
-        if (!MaAkce(ws.cestaPG.get())) {
+        if (!JeProjizdna(ws.cestaPG.get())) {
             ShowMessage("Cesta nenalezena");
             return;
         }

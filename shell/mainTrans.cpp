@@ -18,10 +18,6 @@ const TRozsahPole rozsahMinDelky{0, 100000};
 const TRozsahPole rozsahMaxDelky{10, 100000};
 const TRozsahPole rozsahPodcile{0, 1000, false};
 
-bool MaAkce(const TCesta* cesta) {
-    return cesta != nullptr && !cesta->segmenty.empty() && !cesta->segmenty[0]->akce.empty();
-}
-
 } // namespace
 
 TParametryTrans TForm1::CtiParametryTrans() const {
@@ -67,7 +63,7 @@ void TForm1::Button1Click() {
             ws.cestaTrans = ws.transformace->HledejCestu(*s, *c);
             t1 = MonotonicNow();
         }
-        if (MaAkce(ws.cestaTrans.get())) {
+        if (JeProjizdna(ws.cestaTrans.get())) {
             ws.cestaTrans->Vykresli(Canvas(), meritko);
             ShowMessage("Cesta nalezena");
         } else {

@@ -28,6 +28,10 @@ struct TRezimTransformace {
 
 } // namespace
 
+bool JeProjizdna(const TCesta* cesta) {
+    return cesta != nullptr && !cesta->segmenty.empty() && !cesta->segmenty[0]->akce.empty();
+}
+
 TParametryGA VychoziParametryGATransformace() {
     TParametryGA p;
     p.pstKrizeni = 0.75;
@@ -175,8 +179,7 @@ bool Ttrans::TransformujCestu(TCesta& cesta, const TKonfigurace& cil) {
             usek = HledejUsek(*k, t, hrubeHledani, presny);
         }
         Kresli(t, clGray);
-        const bool sAkcemi = usek && !usek->segmenty.empty() && !usek->segmenty[0]->akce.empty();
-        if (sAkcemi) {
+        if (JeProjizdna(usek.get())) {
             neuspechu = 0;
             if (parametry.obraz != nullptr) {
                 VykresliKonfigurace(*usek, *parametry.obraz, model, parametry.meritko);

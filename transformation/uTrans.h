@@ -26,6 +26,9 @@ struct TParametryTrans {
     double vzdalenostPodcile = 30;
 };
 
+// A transformed path that can be driven: its first segment holds an action.
+bool JeProjizdna(const TCesta* cesta);
+
 // The genetic algorithm's parameters that the transformation starts with.
 TParametryGA VychoziParametryGATransformace();
 

@@ -1,3 +1,4 @@
+#include "Cesty.h"
 #include "RecordingCanvas.h"
 #include "uClasses.h"
 
@@ -6,15 +7,6 @@
 namespace {
 
 using Druh = TRecordingCanvas::Druh;
-
-std::unique_ptr<TSegment> Segment(double x1, double y1, double x2, double y2) {
-    auto s = std::make_unique<TSegment>();
-    s->x1 = x1;
-    s->y1 = y1;
-    s->x2 = x2;
-    s->y2 = y2;
-    return s;
-}
 
 TEST(TSegment, NovySegmentJePrazdny) {
     const TSegment s;

@@ -951,9 +951,6 @@ protected:
         okno->ws.scena->cil = {850, 700};
         ui.odpovedi = {"0", "0"};
     }
-    static bool MaAkce(const TCesta& c) {
-        return !c.segmenty.empty() && !c.segmenty[0]->akce.empty();
-    }
 };
 
 TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
@@ -962,7 +959,7 @@ TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     ASSERT_NE(okno->ws.cestaTrans, nullptr);
     ASSERT_NE(okno->ws.transformace, nullptr);
-    EXPECT_TRUE(MaAkce(*okno->ws.cestaTrans));
+    EXPECT_TRUE(JeProjizdna(okno->ws.cestaTrans.get()));
     const std::string doba = Text(okno->StatusBar1[2]);
     EXPECT_EQ(doba.rfind("Doba výpočtu pomocí GA a transformace: ", 0), 0U) << doba;
     EXPECT_EQ(doba.substr(doba.size() - 2), " s");
@@ -1010,7 +1007,7 @@ TEST_F(TransformaceOknoTest, ZastavenaTransformaceJeNenalezenaACestaZustane) {
     okno->Button1Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
     ASSERT_NE(okno->ws.cestaTrans, nullptr);
-    EXPECT_FALSE(MaAkce(*okno->ws.cestaTrans));
+    EXPECT_FALSE(JeProjizdna(okno->ws.cestaTrans.get()));
     EXPECT_TRUE(okno->ws.cestaTrans->segmenty[0]->k1);
     okno->Refresh1Click();
     okno->Button2Click();

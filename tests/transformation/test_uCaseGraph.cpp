@@ -1,3 +1,4 @@
+#include "Cesty.h"
 #include "Random.h"
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
@@ -17,14 +18,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-std::unique_ptr<TSegment> Usecka(TBod a, TBod b, double doba = 0, double cekani = 0) {
-    auto s = std::make_unique<TSegment>();
-    s->x1 = a.x;
-    s->y1 = a.y;
-    s->x2 = b.x;
-    s->y2 = b.y;
+std::unique_ptr<TSegment> Usecka(TBod a, TBod b, double doba = 0) {
+    auto s = Segment(a.x, a.y, b.x, b.y);
     s->doba = doba;
-    s->cekani = cekani;
     return s;
 }
 

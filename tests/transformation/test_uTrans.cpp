@@ -1,3 +1,4 @@
+#include "Cesty.h"
 #include "Random.h"
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<TSegment> Segment(double x1, double y1, double x2, double y2) {
-    auto s = std::make_unique<TSegment>();
-    s->x1 = x1;
-    s->y1 = y1;
-    s->x2 = x2;
-    s->y2 = y2;
-    return s;
-}
 
 double Delka(const TSegment& s) {
     return std::hypot(s.x2 - s.x1, s.y2 - s.y1);
