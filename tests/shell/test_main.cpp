@@ -1117,6 +1117,23 @@ TEST_F(TransformaceOknoTest, PripadovyGrafSeUciACekaUNeznamePrekazky) {
     EXPECT_EQ(okno->JmenoSnimku(45000.5), "_snapshot__500000.bmp");
 }
 
+// Stopped as soon as the query runs: nothing found, nothing stored, the query still counted.
+TEST_F(TransformaceOknoTest, ZastavenyDotazPripadovehoGrafu) {
+    ScenaSeZdi();
+    ui.priZpracovaniUdalosti = [&] {
+        if (!ui.behy.empty()) {
+            okno->ButtonZastavit->click();
+        }
+    };
+    okno->Button16Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
+    ASSERT_EQ(ui.behy, std::vector<std::string>{"Případový graf"});
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 1);
+    EXPECT_TRUE(okno->ws.pripadovyGraf->hrany.empty());
+    EXPECT_FALSE(okno->ProbihaVypocet());
+}
+
 TEST_F(TransformaceOknoTest, NeznamaPrekazkaZMalaBoduAZmenaModelu) {
     okno->Button34Click();
     Klikni(100, 100);
