@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 bool rezimTransformace = false;
 double uhelStartu = 0;
@@ -34,12 +35,15 @@ double Smer(TBod od, TBod k) {
 
 // Deviation of the first segment from the start heading, and of the last segment (taken from the
 // goal backwards) from the reversed goal heading.
-double OdchylkaStartu(const TChromozom& c) {
-    return UhlovaVzdalenost(uhelStartu, Smer(c.Gen(0), c.Gen(1)));
+double OdchylkaStartu(std::span<const TBod> body) {
+    return UhlovaVzdalenost(uhelStartu, Smer(body[0], body[1]));
 }
-double OdchylkaCile(const TChromozom& c) {
-    const int n = c.GenyCount;
-    return UhlovaVzdalenost(SoucetUhlu(pi, uhelCile), Smer(c.Gen(n - 1), c.Gen(n - 2)));
+double OdchylkaCile(std::span<const TBod> body) {
+    const std::size_t n = body.size();
+    return UhlovaVzdalenost(SoucetUhlu(pi, uhelCile), Smer(body[n - 1], body[n - 2]));
+}
+std::span<const TBod> Body(const TChromozom& c) {
+    return {c.Geny.data(), static_cast<std::size_t>(c.GenyCount)};
 }
 
 int IndexNejblizsiho(const TChromozom& c, TBod bod) {
@@ -136,72 +140,69 @@ void TChromozom::PrizpusobStartCil(TBod start, TBod cil) {
 }
 
 double TChromozom::Fitness(const TScene& scena) {
-    if (fitnessPlatna) {
-        return fitness;
+    if (!fitnessPlatna) {
+        fitness = FitnessLomene(Body(*this), scena, rezimTransformace);
+        fitnessPlatna = true;
     }
-    const int n = GenyCount;
+    return fitness;
+}
+
+double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace) {
+    const int n = static_cast<int>(body.size());
     if (n < 2) {
         // Only a damaged population file brings such a chromosome: no polyline, never feasible.
-        fitness = 1;
-        fitnessPlatna = true;
-        return fitness;
+        return 1;
     }
+    const auto bod = [&](int i) { return body[static_cast<std::size_t>(i)]; };
     double k = 0;
     double L = 0;
     for (int i = 0; i + 1 < n; ++i) {
-        k += std::max(scena.PocetKolizi(Gen(i), Gen(i + 1)),
-                      scena.PocetKoliziZvetsene(Gen(i), Gen(i + 1)));
-        const double delka = DelkaUsecky(Gen(i), Gen(i + 1));
+        k += std::max(scena.PocetKolizi(bod(i), bod(i + 1)),
+                      scena.PocetKoliziZvetsene(bod(i), bod(i + 1)));
+        const double delka = DelkaUsecky(bod(i), bod(i + 1));
         L += delka;
-        if (rezimTransformace && delka < minDelkaHrany) {
+        if (transformace && delka < minDelkaHrany) {
             k += 1;
         }
     }
-    double vysledek = 0;
-    if (!rezimTransformace && (k > 0 || n == 2)) {
-        vysledek = k > 0 ? k + 1 : 0;
-    } else {
-        // A polyline whose genes all coincide has no detour.
-        const double tDelka = L > 0 ? 1 - DelkaUsecky(Gen(0), Gen(n - 1)) / L : 0;
-        const double tGeny = 1 - 2.0 / n;
-        const double dS = OdchylkaStartu(*this);
-        if (rezimTransformace && dS > pi - minUhelStartu) {
+    if (!transformace && (k > 0 || n == 2)) {
+        return k > 0 ? k + 1 : 0;
+    }
+    // A polyline whose genes all coincide has no detour.
+    const double tDelka = L > 0 ? 1 - DelkaUsecky(bod(0), bod(n - 1)) / L : 0;
+    const double tGeny = 1 - 2.0 / n;
+    const double dS = OdchylkaStartu(body);
+    if (transformace && dS > pi - minUhelStartu) {
+        k += 1;
+    }
+    const double dC = OdchylkaCile(body);
+    if (transformace && dC > pi - minUhelCile) {
+        k += 1;
+    }
+    const double tStartCil = (dS + dC) / (2 * pi);
+    double S = 0;
+    for (int i = 0; i + 2 < n; ++i) {
+        const double alfa = VnitrniUhel(bod(i), bod(i + 1), bod(i + 2));
+        S += alfa;
+        if (transformace && alfa < minUhelHran) {
             k += 1;
-        }
-        const double dC = OdchylkaCile(*this);
-        if (rezimTransformace && dC > pi - minUhelCile) {
-            k += 1;
-        }
-        const double tStartCil = (dS + dC) / (2 * pi);
-        double S = 0;
-        for (int i = 0; i + 2 < n; ++i) {
-            const double alfa = VnitrniUhel(Gen(i), Gen(i + 1), Gen(i + 2));
-            S += alfa;
-            if (rezimTransformace && alfa < minUhelHran) {
-                k += 1;
-            }
-        }
-        if (rezimTransformace && k > 0) {
-            vysledek = k + 1;
-        } else {
-            const double tUhly = n == 2 ? 0 : 1 - S / ((n - 2) * pi);
-            vysledek = rezimTransformace
-                           ? vahaDelky * tDelka + vahaPoctuGenu * tGeny +
-                                 (vahaUhlu / 2) * tStartCil + (vahaUhlu / 2) * tUhly
-                           : vahaDelky * tDelka + vahaPoctuGenu * tGeny + vahaUhlu * tUhly;
         }
     }
-    fitness = vysledek;
-    fitnessPlatna = true;
-    return vysledek;
+    if (transformace && k > 0) {
+        return k + 1;
+    }
+    const double tUhly = n == 2 ? 0 : 1 - S / ((n - 2) * pi);
+    return transformace ? vahaDelky * tDelka + vahaPoctuGenu * tGeny + (vahaUhlu / 2) * tStartCil +
+                              (vahaUhlu / 2) * tUhly
+                        : vahaDelky * tDelka + vahaPoctuGenu * tGeny + vahaUhlu * tUhly;
 }
 
 bool UhelStartuSpatny(const TChromozom& c) {
-    return OdchylkaStartu(c) > pi - minUhelStartu;
+    return OdchylkaStartu(Body(c)) > pi - minUhelStartu;
 }
 
 bool UhelCileSpatny(const TChromozom& c) {
-    return OdchylkaCile(c) > pi - minUhelCile;
+    return OdchylkaCile(Body(c)) > pi - minUhelCile;
 }
 
 namespace {

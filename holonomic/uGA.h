@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,10 @@ public:
     TBod Gen(int i) const { return Geny[static_cast<std::size_t>(i)]; }
     TBod& Gen(int i) { return Geny[static_cast<std::size_t>(i)]; }
 };
+
+// The fitness of the polyline through body with respect to scena, in transformation mode or not
+// (the weights and limits are the settings above); lower is better.
+double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace);
 
 // The length of the segment a–b and the inner angle at b of a → b → c (the shared rule), for genes.
 double DelkaUsecky(TBod a, TBod b);

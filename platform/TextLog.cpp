@@ -18,12 +18,15 @@ TTextovyLog::~TTextovyLog() {
 }
 
 void TTextovyLog::ZapisRadek(const std::string& radek) {
+    Zapis(radek + '\n');
+}
+
+void TTextovyLog::Zapis(const std::string& text) {
     if (!vystup_.is_open()) {
         throw EInOutError("Do zavřeného logu nelze zapisovat: " + soubor_);
     }
-    vystup_.write(radek.data(), static_cast<std::streamsize>(radek.size()));
-    vystup_.put('\n');
-    // Handed to the system at once: a finished line survives the end of the process.
+    vystup_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    // Handed to the system at once: what is written survives the end of the process.
     vystup_.flush();
     if (!vystup_) {
         throw EInOutError("Do logu nelze zapisovat: " + soubor_);

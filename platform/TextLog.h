@@ -23,6 +23,8 @@ public:
 
     // Writes the line and "\n". UTF-8 text is written byte for byte.
     void ZapisRadek(const std::string& radek);
+    // Writes the text without ending the line, handed to the system at once as a line is.
+    void Zapis(const std::string& text);
     // Closes the file; writing afterwards raises EInOutError. Closing again does nothing.
     void Zavri();
 

@@ -10,6 +10,7 @@
 #include "uModel.h"
 #include "uRRT.h"
 #include "uScene.h"
+#include "uTests.h"
 #include "uTrans.h"
 
 #include <QImage>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +148,9 @@ struct TPracovniProstor {
     // Every planner kind's slot, once.
     const std::array<TSlotPlanovace*, 6> sloty{&slotGV, &slotGA,    &slotRRT,
                                                &slotA,  &slotTrans, &slotPG};
+
+    // The experiments' set of robot configurations; it brings its own model.
+    std::unique_ptr<TestMnozina> testovaciMnozina;
 
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
@@ -300,6 +305,26 @@ public:
     // "Testy"
     QLabel* LabelCekani = nullptr; // "Celková doba čekání: "
 
+    // "Testy" / "Množina testovacích konfigurací"
+    QLineEdit* Edit26 = nullptr;           // "Počet konfigurací:"
+    QRadioButton* RadioButton7 = nullptr;  // "Holonomní"
+    QRadioButton* RadioButton8 = nullptr;  // "Automobil"
+    QRadioButton* RadioButton9 = nullptr;  // "Tahač"
+    QRadioButton* RadioButton13 = nullptr; // "Difer. řízení"
+    QPushButton* Button24 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QPushButton* Button25 = nullptr;
+    QPushButton* Button27 = nullptr;
+
+    // "Testy" / "Spouštění testů"
+    QPushButton* Button28 = nullptr;
+    QPushButton* Button29 = nullptr;
+    QPushButton* Button35 = nullptr;
+    QPushButton* ButtonGenerovatPrekazky = nullptr;
+    QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
+    // The longest single RRT run of Test 4, days (its own limits apply below it).
+    double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
+
     QWidget* Panel1 = nullptr;
     TObrazek* Image1 = nullptr;
     QScrollBar* ScrollBarx = nullptr;
@@ -390,6 +415,18 @@ public:
     void Button34Click();
     void Button33Click();
 
+    // "Testy" / "Množina testovacích konfigurací".
+    void Button24Click();
+    void Button26Click();
+    void Button25Click();
+    void Button27Click();
+
+    // "Testy" / "Spouštění testů".
+    void Button28Click();
+    void Button29Click();
+    void Button35Click();
+    void ButtonGenerovatPrekazkyClick();
+
     // Replay of a path, one time unit per tick.
     void ProjdiCestu(const TCesta* cesta);
     void Timer1Timer();
@@ -435,6 +472,17 @@ private:
     QGroupBox* VytvorSkupinuVzorkovani(QWidget* rodic);
     // A tab page taller than the window scrolls.
     static QWidget* Posuvna(QWidget* stranka);
+    QWidget* VytvorZalozkuTesty();
+    // The robot kind of the selected radio button of the test set, and the selection of a kind.
+    int VybranyTyp() const;
+    void VyberTyp(int typ);
+    // The common start of a test: refused during a run or without a scene; a message without a
+    // set of at least two configurations.
+    bool ZacniTest();
+    // Enlarges the obstacles, runs the test as a run of the window, then shows its time and
+    // its closing message.
+    void SpustTest(int cislo, double zvetseni,
+                   const std::function<void(const TKresleniTestu&)>& test);
     QWidget* VytvorKresliciPanel();
     void PripojRealnePole(QLineEdit* pole);
     // Registers a control whose command is refused during a run: it is greyed out meanwhile.

@@ -443,6 +443,53 @@ QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
     return Posuvna(stranka);
 }
 
+QWidget* TForm1::VytvorZalozkuTesty() {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* mnozina = new QGroupBox(QString::fromUtf8("Množina testovacích konfigurací"), stranka);
+    auto* obsah = new QVBoxLayout(mnozina);
+    auto* pole = new QFormLayout;
+    Edit26 = Pole("10", mnozina);
+    Radek(pole, "Počet konfigurací:", {Edit26});
+    obsah->addLayout(pole);
+    RadioButton7 = Hlidany(Prepinac(this, "Holonomní", mnozina, obsah));
+    RadioButton8 = Hlidany(Prepinac(this, "Automobil", mnozina, obsah));
+    RadioButton9 = Hlidany(Prepinac(this, "Tahač", mnozina, obsah));
+    RadioButton13 = Hlidany(Prepinac(this, "Difer. řízení", mnozina, obsah));
+    RadioButton7->setChecked(true);
+    Button24 = Hlidany(Tlacitko(this, "Generovat", mnozina, &TForm1::Button24Click));
+    Button26 = Tlacitko(this, "Zobrazit", mnozina, &TForm1::Button26Click);
+    Button25 = Tlacitko(this, "Uložit", mnozina, &TForm1::Button25Click);
+    Button27 = Hlidany(Tlacitko(this, "Načíst", mnozina, &TForm1::Button27Click));
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button24, 0, 0);
+    tlacitka->addWidget(Button26, 0, 1);
+    tlacitka->addWidget(Button25, 1, 0);
+    tlacitka->addWidget(Button27, 1, 1);
+    obsah->addLayout(tlacitka);
+
+    auto* testy = new QGroupBox(QString::fromUtf8("Spouštění testů"), stranka);
+    auto* mrizka = new QGridLayout(testy);
+    Button28 = Hlidany(Tlacitko(this, "Test 1", testy, &TForm1::Button28Click));
+    Button29 = Hlidany(Tlacitko(this, "Test 2", testy, &TForm1::Button29Click));
+    Button35 = Hlidany(Tlacitko(this, "Test 4", testy, &TForm1::Button35Click));
+    ButtonGenerovatPrekazky =
+        Hlidany(Tlacitko(this, "Generovat př.", testy, &TForm1::ButtonGenerovatPrekazkyClick));
+    EditPocetPrekazek = Pole("1", testy);
+    EditPocetPrekazek->setFixedWidth(50);
+    mrizka->addWidget(Button28, 0, 0);
+    mrizka->addWidget(Button29, 0, 1);
+    mrizka->addWidget(Button35, 1, 0);
+    mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
+    mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
+    LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
+    mrizka->addWidget(LabelCekani, 3, 0, 1, 2);
+    sloupec->addWidget(mnozina);
+    sloupec->addWidget(testy);
+    sloupec->addStretch(1);
+    return Posuvna(stranka);
+}
+
 QWidget* TForm1::VytvorKresliciPanel() {
     auto* oblast = new QWidget(this);
     auto* mrizka = new QGridLayout(oblast);
@@ -485,12 +532,7 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
     PageControl1->addTab(VytvorZalozkuTrans(), QString::fromUtf8("Trans."));
     PageControl1->addTab(VytvorZalozkuPripadovyGraf(), QString::fromUtf8("Příp. graf"));
-    auto* testy = new QWidget;
-    auto* sloupecTestu = new QVBoxLayout(testy);
-    LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
-    sloupecTestu->addWidget(LabelCekani);
-    sloupecTestu->addStretch(1);
-    PageControl1->addTab(testy, QString::fromUtf8("Testy"));
+    PageControl1->addTab(VytvorZalozkuTesty(), QString::fromUtf8("Testy"));
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
         if (index == 0) {
             TabSheet1Show();

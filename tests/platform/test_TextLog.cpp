@@ -71,6 +71,12 @@ TEST_F(TextLogTest, KazdyRadekJeNaDiskuHnedPoZapisu) {
     TTextovyLog dalsi(soubor, TOtevreniLogu::Pripojit);
     dalsi.ZapisRadek("treti");
     EXPECT_EQ(Obsah(soubor), "prvni\ndruhy\ntreti\n");
+
+    // A part of a line is on disk too, and the line goes on where it stopped.
+    dalsi.Zapis("  t= 1.5");
+    EXPECT_EQ(Obsah(soubor), "prvni\ndruhy\ntreti\n  t= 1.5");
+    dalsi.ZapisRadek("  v= 4");
+    EXPECT_EQ(Obsah(soubor), "prvni\ndruhy\ntreti\n  t= 1.5  v= 4\n");
 }
 
 TEST_F(TextLogTest, ZavrenyLogNezapisuje) {

@@ -1,0 +1,843 @@
+#include "uTests.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "Errors.h"
+#include "Random.h"
+#include "RecordFile.h"
+#include "RunControl.h"
+#include "TextLog.h"
+#include "UserInterface.h"
+#include "uGvisib.h"
+#include "uRRT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double bezLimitu = std::numeric_limits<double>::infinity();
+constexpr double nedefinovano = std::numeric_limits<double>::quiet_NaN();
+constexpr double sekundaDni = 1.0 / 86400;
+
+// --- The ".mn" file ----------------------------------------------------------------------
+
+constexpr std::size_t velikostZaznamu = 40;
+// Free room a non-holonomic test configuration needs straight ahead and straight behind.
+constexpr double volnoVpredVzad = 60;
+// Draws handed to NahodnaKonfiguraceTest at a time, so that a stop is seen between them.
+constexpr int davkaPokusu = 100;
+
+bool PlatnaSouradnice(double v) {
+    return std::isfinite(v) && std::abs(v) <= nejvetsiSouradnice;
+}
+
+[[noreturn]] void NeniMnozina(const std::string& proc, const std::string& soubor) {
+    throw EInOutError("Soubor není testovací množina (" + proc + "): " + soubor);
+}
+
+std::unique_ptr<TKonfigurace> KonfiguraceZeZaznamu(const TRecord& r, int typ) {
+    const double x = r.GetDouble(0);
+    const double y = r.GetDouble(8);
+    const double natoceni = r.GetDouble(16);
+    switch (typ) {
+    case typAuto:
+        return std::make_unique<TKonfiguraceAuto>(x, y, natoceni);
+    case typTahac:
+        return std::make_unique<TKonfiguraceTahac>(x, y, natoceni, r.GetDouble(24),
+                                                   r.GetDouble(32));
+    case typDiff:
+        return std::make_unique<TKonfiguraceDiff>(x, y, natoceni);
+    default:
+        return std::make_unique<TKonfigurace>(x, y);
+    }
+}
+
+// Coordinates within the bounds of a scene, headings finite: anything else is not ours.
+bool PlatnyZaznam(const TRecord& r, int typ) {
+    const int uhlu = typ == typTahac ? 3 : (typ == typHolonomni ? 0 : 1);
+    bool platny = PlatnaSouradnice(r.GetDouble(0)) && PlatnaSouradnice(r.GetDouble(8));
+    for (int k = 0; platny && k < uhlu; ++k) {
+        platny = std::isfinite(r.GetDouble(16 + 8 * static_cast<std::size_t>(k)));
+    }
+    return platny;
+}
+
+// --- Generating --------------------------------------------------------------------------
+
+std::unique_ptr<TKonfigurace> VolnaPoloha(const TScene& scena, int& zbyvaPokusu, TBeh& beh) {
+    while (zbyvaPokusu > 0 && !beh.Skoncit()) {
+        --zbyvaPokusu;
+        const double x = Random() * scena.sirka;
+        const double y = Random() * scena.vyska;
+        if (!scena.KolizeBodu({x, y})) {
+            // A generated position carries a random heading; it is drawn, never kept or used.
+            Random();
+            Random();
+            return std::make_unique<TKonfigurace>(x, y);
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TKonfigurace> VolnyRobot(const TScene& scena, const TModel& model, int typ,
+                                         int& zbyvaPokusu, TBeh& beh) {
+    while (zbyvaPokusu > 0 && !beh.Skoncit()) {
+        int davka = std::min(zbyvaPokusu, davkaPokusu);
+        zbyvaPokusu -= davka;
+        std::unique_ptr<TKonfigurace> p = TestMnozina::NahodnaKonfiguraceTest(scena, model, davka);
+        zbyvaPokusu += davka;
+        if (!p) {
+            continue;
+        }
+        if (typ == typTahac) {
+            auto& t = static_cast<TKonfiguraceTahac&>(*p);
+            t.natoceniPrivesu1 = t.natoceni;
+            t.natoceniPrivesu2 = t.natoceni;
+        }
+        if (!scena.KolizeBodu({p->x, p->y}) && !model.Kolize(scena, *p)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+// --- Experiments -------------------------------------------------------------------------
+
+std::string TextDoby(double sekundy) {
+    if (sekundy < 120) {
+        return IntToStr(std::llround(sekundy)) + " s";
+    }
+    if (sekundy < 7200) {
+        return IntToStr(std::llround(sekundy / 60)) + " min";
+    }
+    return FloatToStrDesetinne(sekundy / 3600, 1) + " h";
+}
+
+std::string Z(std::size_t i, std::size_t n) {
+    return IntToStr(static_cast<long long>(i)) + " z " + IntToStr(static_cast<long long>(n));
+}
+
+// Start and goal drawn with the set's model, when there is a picture.
+void KresliDvojici(const TestMnozina& mnozina, const TKonfigurace& s, const TKonfigurace& c,
+                   TColor barvaStartu, TColor barvaCile, const TKresleniTestu& kresleni) {
+    if (kresleni.obraz != nullptr && mnozina.model) {
+        mnozina.model->Vykresli(*kresleni.obraz, s, barvaStartu, meritko);
+        mnozina.model->Vykresli(*kresleni.obraz, c, barvaCile, meritko);
+    }
+}
+
+void Obnov(const TKresleniTestu& kresleni) {
+    if (kresleni.obnov) {
+        kresleni.obnov();
+    }
+}
+
+// The GA's transformation mode and its limits for a non-holonomic set, cleared however the run
+// ends.
+class TRezimTestuGA {
+public:
+    explicit TRezimTestuGA(bool transformace) {
+        rezimTransformace = transformace;
+        if (transformace) {
+            minUhelStartu = 2.7;
+            minUhelCile = 2.7;
+            minUhelHran = 1.6;
+            minDelkaHrany = 60;
+        }
+    }
+    ~TRezimTestuGA() { rezimTransformace = false; }
+    TRezimTestuGA(const TRezimTestuGA&) = delete;
+    TRezimTestuGA& operator=(const TRezimTestuGA&) = delete;
+};
+
+TDvojice DvojiceGA(const TestMnozina& mnozina) {
+    return mnozina.model ? TDvojice::Usporadane : TDvojice::Neusporadane;
+}
+
+std::string Radek(const std::vector<std::string>& sloupce, const char* oddelovac) {
+    std::string radek;
+    for (std::size_t i = 0; i < sloupce.size(); ++i) {
+        radek += (i > 0 ? oddelovac : "") + sloupce[i];
+    }
+    return radek;
+}
+
+std::array<TBod, 4> NahodnyObdelnik(const TScene& scena) {
+    const double r1 = Random();
+    const double r2 = Random();
+    const double r3 = Random();
+    const double r4 = Random();
+    const double r5 = Random();
+    const double r6 = Random();
+    const TBod a0{r1 * scena.sirka, r2 * scena.vyska};
+    const double s1 = r3 >= 0.5 ? 1 : -1;
+    const double s2 = r5 >= 0.5 ? 1 : -1;
+    const double x1 = a0.x + 1 + 50 * r4 * s1;
+    const double y1 = a0.y + 1 + 50 * r6 * s2;
+    return {a0, TBod{x1, a0.y}, TBod{x1, y1}, TBod{a0.x, y1}};
+}
+
+bool VolnyObdelnik(const TScene& scena, const std::array<TBod, 4>& o) {
+    for (std::size_t k = 0; k < o.size(); ++k) {
+        if (scena.PocetKolizi(o[k], o[(k + 1) % o.size()]) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// --- Test sets ---------------------------------------------------------------------------
+
+std::unique_ptr<TModel> ModelTypu(int typ) {
+    switch (typ) {
+    case typAuto:
+        return std::make_unique<TAuto>();
+    case typTahac:
+        return std::make_unique<TTahac>();
+    case typDiff:
+        return std::make_unique<TDiff>();
+    default:
+        return nullptr;
+    }
+}
+
+bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obraz) {
+    typ = typ0;
+    model = ModelTypu(typ);
+    TBeh beh("Generování množiny", bezLimitu, [&] {
+        return "konfigurace " + Z(konfigurace.size() + 1, static_cast<std::size_t>(pocet));
+    });
+    while (Pocet() < pocet) {
+        int zbyvaPokusu = nejvicPokusu;
+        std::unique_ptr<TKonfigurace> k = model ? VolnyRobot(scena, *model, typ, zbyvaPokusu, beh)
+                                                : VolnaPoloha(scena, zbyvaPokusu, beh);
+        if (!k) {
+            if (!beh.Zastaveno()) {
+                ShowMessage("Volnou konfiguraci se nepodařilo najít ani po " +
+                            IntToStr(nejvicPokusu) + " pokusech; vytvořeno " +
+                            Z(konfigurace.size(), static_cast<std::size_t>(pocet)) +
+                            " konfigurací.");
+            }
+            return false;
+        }
+        if (model && obraz != nullptr) {
+            model->Vykresli(*obraz, *k, clRed, meritko);
+            UserInterface().ProcessMessages();
+            model->Vykresli(*obraz, *k, clBlue, meritko);
+        }
+        konfigurace.push_back(std::move(k));
+    }
+    return true;
+}
+
+std::unique_ptr<TKonfigurace>
+TestMnozina::NahodnaKonfiguraceTest(const TScene& scena, const TModel& model, int& zbyvaPokusu) {
+    while (zbyvaPokusu > 0) {
+        --zbyvaPokusu;
+        std::unique_ptr<TKonfigurace> p = model.NahodnaKonfigurace(scena);
+        const double h = model.NatoceniKonfigurace(*p);
+        const TBod P{p->x, p->y};
+        const TBod vpred{P.x + volnoVpredVzad * std::cos(h), P.y + volnoVpredVzad * std::sin(h)};
+        const TBod vzad{P.x - volnoVpredVzad * std::cos(h), P.y - volnoVpredVzad * std::sin(h)};
+        if (scena.PocetKoliziZvetsene(P, vpred) == 0 && scena.PocetKolizi(P, vpred) == 0 &&
+            !model.Kolize(scena, *p) && !scena.KolizeBodu(vpred) &&
+            scena.PocetKoliziZvetsene(P, vzad) == 0 && scena.PocetKolizi(P, vzad) == 0 &&
+            !scena.KolizeBodu(vzad)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+void TestMnozina::Vykresli(TCanvas& obraz) const {
+    const TZachovejBarvy barvy(obraz);
+    obraz.SetPenColor(clBlack);
+    for (const auto& k : konfigurace) {
+        if (model) {
+            model->Vykresli(obraz, *k, clBlue, meritko);
+        } else {
+            obraz.Ellipse(NaPixel(k->x - 5, meritko), NaPixel(k->y - 5, meritko),
+                          NaPixel(k->x + 5, meritko), NaPixel(k->y + 5, meritko));
+        }
+    }
+}
+
+void TestMnozina::Uloz(const std::string& soubor) const {
+    TRecordWriter zapis(soubor, velikostZaznamu);
+    TRecord hlavicka(velikostZaznamu);
+    hlavicka.PutDouble(0, typ);
+    zapis.Write(hlavicka);
+    for (const auto& k : konfigurace) {
+        TRecord r(velikostZaznamu);
+        r.PutDouble(0, k->x);
+        r.PutDouble(8, k->y);
+        if (model) {
+            r.PutDouble(16, model->NatoceniKonfigurace(*k));
+        }
+        if (const auto* t = dynamic_cast<const TKonfiguraceTahac*>(k.get())) {
+            r.PutDouble(24, t->natoceniPrivesu1);
+            r.PutDouble(32, t->natoceniPrivesu2);
+        }
+        zapis.Write(r);
+    }
+    zapis.Commit();
+}
+
+int TestMnozina::Nacti(const std::string& soubor) {
+    // Read whole into a new set first: a damaged file leaves this one as it was.
+    TRecordReader cteni(soubor, velikostZaznamu, TRezimCteni::Prisny);
+    if (cteni.Eof()) {
+        NeniMnozina("je prázdný", soubor);
+    }
+    TestMnozina nova;
+    const double kod = cteni.Read().GetDouble(0);
+    if (!std::isfinite(kod) || std::abs(kod) > typDiff + 1) {
+        NeniMnozina("neznámý typ robota", soubor);
+    }
+    nova.typ = static_cast<int>(std::nearbyint(kod));
+    if (nova.typ < typHolonomni || nova.typ > typDiff) {
+        NeniMnozina("neznámý typ robota", soubor);
+    }
+    while (!cteni.Eof()) {
+        const TRecord r = cteni.Read();
+        if (!PlatnyZaznam(r, nova.typ)) {
+            NeniMnozina("neplatná konfigurace č. " + IntToStr(nova.Pocet() + 1), soubor);
+        }
+        nova.konfigurace.push_back(KonfiguraceZeZaznamu(r, nova.typ));
+    }
+    nova.model = ModelTypu(nova.typ);
+    *this = std::move(nova);
+    return typ;
+}
+
+// --- Shared by the experiments -----------------------------------------------------------
+
+std::vector<std::pair<int, int>> Dvojice(int pocet, TDvojice druh) {
+    std::vector<std::pair<int, int>> dvojice;
+    if (druh == TDvojice::PoSobe) {
+        for (int k = 0; 2 * k + 1 < pocet; ++k) {
+            dvojice.emplace_back(2 * k, 2 * k + 1);
+        }
+        return dvojice;
+    }
+    for (int i = 0; i < pocet; ++i) {
+        for (int j = druh == TDvojice::Neusporadane ? i + 1 : 0; j < pocet; ++j) {
+            if (j != i) {
+                dvojice.emplace_back(i, j);
+            }
+        }
+    }
+    return dvojice;
+}
+
+TPrubehTestu::TPrubehTestu(long long celkem) : celkem_(celkem), zacatek_(MonotonicNow()) {}
+
+std::string TPrubehTestu::Zbyva() const {
+    if (hotovo_ == 0) {
+        return {};
+    }
+    const double uplynulo = (MonotonicNow() - zacatek_) * 86400;
+    const long long zbyvaBehu = std::max(0LL, celkem_ - hotovo_);
+    return "zbývá asi " +
+           TextDoby(uplynulo / static_cast<double>(hotovo_) * static_cast<double>(zbyvaBehu));
+}
+
+std::string HlavickaLogu(const std::string& text, int typ, double cas) {
+    return text + IntToStr(typ) + " ze dne " + DateToStr(cas) + " " + TimeToStr(cas);
+}
+
+// --- Tests 1 and 2 -----------------------------------------------------------------------
+
+bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
+              double& fitness, double& doba, const TKresleniTestu& kresleni, double limit,
+              TPrubehTestu* prubeh) {
+    TMetodaGA ga(scena, parametry);
+    const bool holonomni = !mnozina.model;
+    const TRezimTestuGA rezim(!holonomni);
+    const auto dvojice = Dvojice(mnozina.Pocet(), DvojiceGA(mnozina));
+    std::size_t hotovo = 0;
+    TBeh beh("Dvojice GA", bezLimitu, [&] { return Z(hotovo + 1, dvojice.size()); });
+    double soucetDob = 0;
+    double soucetFitness = 0;
+    for (const auto& [i, j] : dvojice) {
+        if (beh.Skoncit()) {
+            return false;
+        }
+        const TKonfigurace& s = mnozina.Konfigurace(i);
+        const TKonfigurace& c = mnozina.Konfigurace(j);
+        if (!holonomni) {
+            KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
+            UserInterface().ProcessMessages();
+            // Every robot's headings, so that no run takes those of the run before it.
+            uhelStartu = mnozina.model->NatoceniKonfigurace(s);
+            uhelCile = mnozina.model->NatoceniKonfigurace(c);
+        }
+        const double t0 = MonotonicNow();
+        std::unique_ptr<TCesta> cesta = ga.HledejCestu({s.x, s.y}, {c.x, c.y}, limit, false);
+        const double t1 = MonotonicNow();
+        if (beh.Zastaveno()) {
+            return false; // the pair was cut short: its values would mislead
+        }
+        double f = 1.0;
+        if (cesta) {
+            f = ga.nejlepsi->Fitness(scena);
+            if (kresleni.obraz != nullptr) {
+                cesta->Vykresli(*kresleni.obraz, meritko);
+            }
+        }
+        UserInterface().ProcessMessages();
+        soucetDob += t1 - t0;
+        soucetFitness += f;
+        ++hotovo;
+        if (!holonomni) {
+            KresliDvojici(mnozina, s, c, clBlue, clBlue, kresleni);
+        }
+        if (prubeh != nullptr) {
+            prubeh->Hotovo();
+        }
+    }
+    const double pocet = static_cast<double>(hotovo);
+    fitness = hotovo > 0 ? soucetFitness / pocet : nedefinovano;
+    doba = hotovo > 0 ? soucetDob / pocet : nedefinovano;
+    return true;
+}
+
+bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
+                    const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
+    const auto& g = jedinec.geny;
+    TParametryGA p;
+    p.pstKrizeni = g[0];
+    p.pstVelkeMutace = g[1];
+    p.pstMaleMutace = g[2];
+    p.pstOpravy = g[3];
+    p.pstVymeny = g[4];
+    p.pstVyhlazeni = g[5];
+    p.pstZkraceni = g[6];
+    p.pstOdstraneni = g[7];
+    p.pstVylepseni = g[8];
+    p.pocetChromozomu = 50;
+    p.pocetParu = static_cast<int>(std::trunc(g[9]));
+    p.minGenu = 1;
+    p.maxGenu = 5;
+    const bool holonomni = !mnozina.model;
+    p.vahaDelky = holonomni ? 1.0 / 3 : 0.2;
+    p.vahaPoctuGenu = holonomni ? 1.0 / 3 : 0.2;
+    p.vahaUhlu = holonomni ? 1.0 / 3 : 0.6;
+    double F = 0;
+    double T = 0;
+    if (!TestujGA(mnozina, scena, p, F, T, kresleni, limitGATestu, prubeh)) {
+        return false;
+    }
+    jedinec.doba = T * 86400;
+    jedinec.fitness = F;
+    jedinec.skore = T * 0.5 / limitGATestu + F * 0.5;
+    return true;
+}
+
+TJedinec NahodnyJedinec() {
+    TJedinec j;
+    for (std::size_t k = 0; k < 9; ++k) {
+        j.geny[k] = Random();
+    }
+    j.geny[9] = 1 + Random(25);
+    return j;
+}
+
+std::vector<TJedinec> VyberRodice(std::vector<TJedinec>& populace) {
+    std::vector<TJedinec> rodice;
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (TJedinec& j : populace) {
+            j.klic = Random();
+        }
+        std::stable_sort(populace.begin(), populace.end(),
+                         [](const TJedinec& a, const TJedinec& b) { return a.klic > b.klic; });
+        for (std::size_t k = 0; 2 * k + 1 < populace.size(); ++k) {
+            const TJedinec& a = populace[2 * k];
+            const TJedinec& b = populace[2 * k + 1];
+            rodice.push_back(a.skore < b.skore ? a : b);
+        }
+    }
+    return rodice;
+}
+
+void KrizeniJedincu(const TJedinec& rodic1, const TJedinec& rodic2, TJedinec& potomek1,
+                    TJedinec& potomek2) {
+    potomek1 = TJedinec{};
+    potomek2 = TJedinec{};
+    potomek1.geny = rodic1.geny;
+    potomek2.geny = rodic2.geny;
+    if (Random() >= 0.75) {
+        return;
+    }
+    const int rez = 1 + Random(10);
+    // Gene i (1 … 10) is geny[i − 1]; those before the cut change sides.
+    for (int i = 1; i < rez; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        potomek1.geny[k] = rodic2.geny[k];
+        potomek2.geny[k] = rodic1.geny[k];
+    }
+}
+
+void MutaceJedince(TJedinec& jedinec) {
+    if (Random() >= 0.05) {
+        return;
+    }
+    const int i = 1 + Random(10);
+    if (i == 10) {
+        jedinec.geny[9] = 1 + Random(25);
+    } else {
+        jedinec.geny[static_cast<std::size_t>(i - 1)] = Random();
+    }
+}
+
+std::size_t NejlepsiJedinec(const std::vector<TJedinec>& populace) {
+    std::size_t nejlepsi = 0;
+    for (std::size_t i = 1; i < populace.size(); ++i) {
+        if (populace[i].skore < populace[nejlepsi].skore) {
+            nejlepsi = i;
+        }
+    }
+    return nejlepsi;
+}
+
+std::string RadekJedince(const TJedinec& j) {
+    std::vector<std::string> hodnoty{FloatToStrF(j.doba, 2, 9), FloatToStrF(j.fitness, 2, 9),
+                                     FloatToStrF(j.skore, 2, 9)};
+    for (std::size_t k = 0; k < 9; ++k) {
+        hodnoty.push_back(FloatToStrF(j.geny[k], 2, 2));
+    }
+    hodnoty.push_back(FloatToStrF(j.geny[9], 2, 0));
+    return Radek(hodnoty, "  ");
+}
+
+namespace {
+
+TJedinec Prumer(const std::vector<TJedinec>& populace) {
+    TJedinec prumer;
+    for (const TJedinec& j : populace) {
+        for (std::size_t k = 0; k < j.geny.size(); ++k) {
+            prumer.geny[k] += j.geny[k];
+        }
+        prumer.doba += j.doba;
+        prumer.fitness += j.fitness;
+        prumer.skore += j.skore;
+    }
+    const double n = static_cast<double>(populace.size());
+    for (double& g : prumer.geny) {
+        g /= n;
+    }
+    prumer.doba /= n;
+    prumer.fitness /= n;
+    prumer.skore /= n;
+    return prumer;
+}
+
+std::vector<TJedinec> DalsiGeneraceJedincu(std::vector<TJedinec>& populace) {
+    const std::vector<TJedinec> rodice = VyberRodice(populace);
+    std::vector<TJedinec> potomci(rodice.size());
+    for (std::size_t k = 0; 2 * k + 1 < rodice.size(); ++k) {
+        KrizeniJedincu(rodice[2 * k], rodice[2 * k + 1], potomci[2 * k], potomci[2 * k + 1]);
+    }
+    for (TJedinec& p : potomci) {
+        MutaceJedince(p);
+    }
+    return potomci;
+}
+
+} // namespace
+
+void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni) {
+    TTextovyLog log("Testlog_GA_optimalizace.txt", TOtevreniLogu::Novy);
+    std::vector<TJedinec> populace;
+    for (int i = 0; i < jedincuTestu1; ++i) {
+        populace.push_back(NahodnyJedinec());
+    }
+    const auto dvojic = static_cast<long long>(Dvojice(mnozina.Pocet(), DvojiceGA(mnozina)).size());
+    TPrubehTestu prubeh(static_cast<long long>(generaciTestu1) * jedincuTestu1 * dvojic);
+    int g = 0;
+    std::size_t i = 0;
+    TBeh beh("Test 1", bezLimitu, [&] {
+        const std::string zbyva = prubeh.Zbyva();
+        return "generace " + Z(static_cast<std::size_t>(g) + 1, generaciTestu1) + ", jedinec " +
+               Z(i + 1, populace.size()) + (zbyva.empty() ? "" : ", " + zbyva);
+    });
+    for (g = 0; g < generaciTestu1; ++g) {
+        log.ZapisRadek("Populace č." + IntToStr(g));
+        for (i = 0; i < populace.size(); ++i) {
+            if (!OhodnotJedince(populace[i], mnozina, scena, kresleni, &prubeh)) {
+                log.Zavri(); // a stopped run keeps the lines written so far
+                return;
+            }
+            log.ZapisRadek(RadekJedince(populace[i]));
+        }
+        log.ZapisRadek(RadekJedince(Prumer(populace)) + "  // Prumerne hodnoty");
+        log.ZapisRadek(RadekJedince(populace[NejlepsiJedinec(populace)]) +
+                       "  // Nejlepsi chromozom");
+        if (g + 1 < generaciTestu1) {
+            populace = DalsiGeneraceJedincu(populace);
+        }
+    }
+    log.Zavri();
+}
+
+double OhodnotCestu(const TCesta& cesta, const TScene& scena) {
+    std::vector<TBod> body;
+    for (const auto& s : cesta.segmenty) {
+        body.push_back({s->x1, s->y1});
+    }
+    if (!cesta.segmenty.empty()) {
+        body.push_back({cesta.segmenty.back()->x2, cesta.segmenty.back()->y2});
+    }
+    return FitnessLomene(body, scena, false);
+}
+
+bool TestujGV(const TestMnozina& mnozina, const TScene& scena, double& dobaGrafu, double& fitness,
+              double& dobaHledani, const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
+    const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::Neusporadane);
+    std::size_t k = 0;
+    TBeh beh("Dvojice GV", bezLimitu, [&] { return Z(k + 1, dvojice.size()); });
+    double soucetGrafu = 0;
+    double soucetFitness = 0;
+    double soucetHledani = 0;
+    int pocet = 0;
+    for (k = 0; k < dvojice.size(); ++k) {
+        if (beh.Skoncit()) {
+            return false;
+        }
+        const TKonfigurace& s = mnozina.Konfigurace(dvojice[k].first);
+        const TKonfigurace& c = mnozina.Konfigurace(dvojice[k].second);
+        TGrafViditelnosti graf(scena);
+        const double t0 = MonotonicNow();
+        graf.VytvorGraf();
+        const double t1 = MonotonicNow();
+        const double t2 = MonotonicNow();
+        const std::unique_ptr<TCesta> cesta = graf.HledejAStar(
+            std::make_unique<TKonfigurace>(s.x, s.y), std::make_unique<TKonfigurace>(c.x, c.y));
+        const double t3 = MonotonicNow();
+        if (cesta && !cesta->segmenty.empty()) {
+            const double f = OhodnotCestu(*cesta, scena);
+            if (kresleni.obraz != nullptr) {
+                cesta->Vykresli(*kresleni.obraz, meritko);
+            }
+            UserInterface().ProcessMessages();
+            soucetGrafu += t1 - t0;
+            soucetHledani += t3 - t2;
+            soucetFitness += f;
+            ++pocet;
+        }
+        if (prubeh != nullptr) {
+            prubeh->Hotovo();
+        }
+    }
+    dobaGrafu = pocet > 0 ? soucetGrafu / pocet : nedefinovano;
+    fitness = pocet > 0 ? soucetFitness / pocet : nedefinovano;
+    dobaHledani = pocet > 0 ? soucetHledani / pocet : nedefinovano;
+    return true;
+}
+
+void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
+                   const TKresleniTestu& kresleni) {
+    TTextovyLog log("Testlog_porovnani_GA_GV.txt", TOtevreniLogu::Pripojit);
+    const int v = scena.PocetVrcholu();
+    const long long dvojicGA =
+        static_cast<long long>(Dvojice(mnozina.Pocet(), DvojiceGA(mnozina)).size());
+    const long long dvojicGV =
+        static_cast<long long>(Dvojice(mnozina.Pocet(), TDvojice::Neusporadane).size());
+    TPrubehTestu prubeh(dvojicGA + dvojicGV);
+    TBeh beh("Test 2", bezLimitu, [&] { return prubeh.Zbyva(); });
+    double fGA = 0;
+    double tGA = 0;
+    if (!TestujGA(mnozina, scena, parametry, fGA, tGA, kresleni, limitGATestu, &prubeh)) {
+        log.Zavri();
+        return;
+    }
+    // On disk at once: the GA's half of the line outlives a failure of the graph's half.
+    log.Zapis("  tGA= " + FloatToStrF(tGA * 86400, 2, 9) + "  fGA= " + FloatToStrF(fGA, 2, 9));
+    // The visibility graph's paths are judged with the same weights as the GA's.
+    vahaDelky = parametry.vahaDelky;
+    vahaPoctuGenu = parametry.vahaPoctuGenu;
+    vahaUhlu = parametry.vahaUhlu;
+    double tinit = 0;
+    double fGV = 0;
+    double tGV = 0;
+    if (!TestujGV(mnozina, scena, tinit, fGV, tGV, kresleni, &prubeh)) {
+        log.ZapisRadek(""); // the next run starts on a line of its own
+        log.Zavri();
+        return;
+    }
+    log.ZapisRadek("  tinicGV= " + FloatToStrF(tinit * 86400, 2, 9) +
+                   "  tGV= " + FloatToStrF(tGV * 86400, 2, 9) + "  fGV= " + FloatToStrF(fGV, 2, 9) +
+                   "  v= " + IntToStr(v));
+    log.Zavri();
+}
+
+// --- Test 4 and the random obstacles -----------------------------------------------------
+
+void SouctyAkci(const TCesta& cesta, const TModel& model, double& delka, double& zmeny) {
+    delka = 0;
+    zmeny = 0;
+    const TAkce* predchozi = nullptr;
+    for (const auto& s : cesta.segmenty) {
+        for (const TAkce* a : s->akce) {
+            delka += model.DelkaAkce(*a);
+            if (predchozi != nullptr) {
+                zmeny += model.VzdalenostAkci(predchozi, a);
+            }
+            predchozi = a;
+        }
+    }
+}
+
+TNastaveniRRT NastaveniTestuRRT(int typ, char varianta) {
+    constexpr double dveMinuty = 120 * sekundaDni;
+    switch (typ) {
+    case typTahac:
+        return {15, 0.9, dveMinuty, 1};
+    case typDiff:
+        // The region variant repeats as often as the zoom variant may: a pair without any
+        // solution must not keep the test running for ever.
+        return varianta == 'Z' ? TNastaveniRRT{5, 0.3, 10 * sekundaDni, 21}
+                               : TNastaveniRRT{5, 0.3, 20 * sekundaDni, 21};
+    default:
+        return {5, 0.3, dveMinuty, 1};
+    }
+}
+
+std::string RadekRRT(double vzdalenost, double zmeny, double delka, double sekundy,
+                     int desetinnych) {
+    return Radek({FloatToStrF(vzdalenost, 2, 9), FloatToStrF(zmeny, 2, desetinnych),
+                  FloatToStrF(delka, 2, desetinnych), FloatToStrF(sekundy, 2, 9)},
+                 "\t");
+}
+
+std::string RadekRRTNenalezeno(double vzdalenost) {
+    return Radek({FloatToStrF(vzdalenost, 2, 9), "Cesta nenalezena"}, "\t");
+}
+
+namespace {
+
+struct TVariantaTestu4 {
+    char varianta;
+    const char* soubor;
+    const char* hlavicka;
+    int desetinnych;
+};
+
+constexpr TVariantaTestu4 variantyTestu4[] = {
+    {'Z', "Testlog_4_RRT_Z.txt", "test RRT-Z pro robot typu ", 2},
+    {'R', "Testlog_4_RRT_R.txt", "test RRT-R pro robot typu ", 5},
+};
+
+// The RRT runs of one pair, repeated with a new planner up to the variant's limit: the planner
+// that found the path, or null. Also null when the user stops the run.
+std::unique_ptr<TMetodaRRT> BehyRRT(const TestMnozina& mnozina, const TScene& scena,
+                                    const TKonfigurace& s, const TKonfigurace& c, char varianta,
+                                    const TNastaveniRRT& n, double nejdelsiBeh, TBeh& beh) {
+    for (int i = 0; i < n.nejvicBehu && !beh.Zastaveno(); ++i) {
+        auto rrt = std::make_unique<TMetodaRRT>(*mnozina.model, scena);
+        if (rrt->HledejCestu(s, c, nullptr, meritko, dobaAkceTestuRRT, n.maxVzdalenostCile,
+                             n.maxUhelCile, varianta, std::min(n.limit, nejdelsiBeh))) {
+            return rrt;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
+             double nejdelsiBeh) {
+    if (!mnozina.model) {
+        return;
+    }
+    const TModel& model = *mnozina.model;
+    const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::Usporadane);
+    TPrubehTestu prubeh(2 * static_cast<long long>(dvojice.size()));
+    char varianta = 'Z';
+    std::size_t k = 0;
+    TBeh beh("Test 4", bezLimitu, [&] {
+        const std::string zbyva = prubeh.Zbyva();
+        return std::string("RRT-") + varianta + ", dvojice " + Z(k + 1, dvojice.size()) +
+               (zbyva.empty() ? "" : ", " + zbyva);
+    });
+    int bezCestyRegion = 0;
+    for (const TVariantaTestu4& v : variantyTestu4) {
+        varianta = v.varianta;
+        const TNastaveniRRT nastaveni = NastaveniTestuRRT(mnozina.typ, varianta);
+        TTextovyLog log(v.soubor, TOtevreniLogu::Novy);
+        log.ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, Now()));
+        for (k = 0; k < dvojice.size(); ++k) {
+            if (beh.Skoncit()) {
+                log.Zavri(); // a stopped run keeps the lines written so far
+                return;
+            }
+            const TKonfigurace& s = mnozina.Konfigurace(dvojice[k].first);
+            const TKonfigurace& c = mnozina.Konfigurace(dvojice[k].second);
+            KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
+            UserInterface().ProcessMessages();
+            const double d = model.Vzdalenost(s, c);
+            const double t0 = MonotonicNow();
+            const std::unique_ptr<TMetodaRRT> rrt =
+                BehyRRT(mnozina, scena, s, c, varianta, nastaveni, nejdelsiBeh, beh);
+            const double t1 = MonotonicNow();
+            if (beh.Zastaveno()) {
+                log.Zavri(); // the pair was cut short: it writes nothing
+                return;
+            }
+            if (rrt) {
+                const std::unique_ptr<TCesta> cesta = rrt->VytvorCestu();
+                double delka = 0;
+                double zmeny = 0;
+                SouctyAkci(*cesta, model, delka, zmeny);
+                log.ZapisRadek(RadekRRT(d, zmeny, delka, (t1 - t0) * 86400, v.desetinnych));
+                Obnov(kresleni);
+                if (kresleni.obraz != nullptr) {
+                    VykresliKonfigurace(*cesta, *kresleni.obraz, model, meritko);
+                }
+                UserInterface().ProcessMessages();
+            } else {
+                log.ZapisRadek(RadekRRTNenalezeno(d));
+                if (varianta == 'R' && nastaveni.nejvicBehu > 1) {
+                    ++bezCestyRegion;
+                }
+            }
+            prubeh.Hotovo();
+        }
+        log.Zavri();
+    }
+    if (bezCestyRegion > 0) {
+        ShowMessage("RRT-R nenašel cestu ani po " +
+                    IntToStr(NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu) + " bězích u " +
+                    IntToStr(bezCestyRegion) +
+                    " dvojic; v logu jsou zapsány jako \"Cesta nenalezena\".");
+    }
+}
+
+int GenerujPrekazky(TScene& scena, int pocet) {
+    for (int n = 0; n < pocet; ++n) {
+        std::array<TBod, 4> obdelnik{};
+        bool volny = false;
+        for (int pokus = 0; pokus < nejvicPokusu && !volny; ++pokus) {
+            obdelnik = NahodnyObdelnik(scena);
+            volny = VolnyObdelnik(scena, obdelnik);
+        }
+        if (!volny) {
+            ShowMessage("Volné místo pro překážku se nepodařilo najít ani po " +
+                        IntToStr(nejvicPokusu) + " pokusech; přidáno " +
+                        Z(static_cast<std::size_t>(n), static_cast<std::size_t>(pocet)) +
+                        " překážek.");
+            return n;
+        }
+        // The scene takes the corners in pixels of the picture.
+        for (TBod& b : obdelnik) {
+            b.x *= meritko;
+            b.y *= meritko;
+        }
+        scena.PridejPrekazku(obdelnik);
+    }
+    return pocet;
+}

@@ -1,0 +1,198 @@
+// The commands of the tab "Testy": the test configuration set and the experiments.
+#include "main.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "Pole.h"
+#include "UserInterface.h"
+#include "uTests.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace {
+
+// Enough configurations for any experiment; Test 1 over more would run for months.
+constexpr int nejvicKonfiguraci = 10000;
+constexpr int nejvicPrekazek = 1000;
+// Test 1 enlarges the obstacles by this, whatever the fields say.
+constexpr double zvetseniTestu1 = 20;
+
+} // namespace
+
+int TForm1::VybranyTyp() const {
+    if (RadioButton8->isChecked()) {
+        return typAuto;
+    }
+    if (RadioButton9->isChecked()) {
+        return typTahac;
+    }
+    if (RadioButton13->isChecked()) {
+        return typDiff;
+    }
+    return typHolonomni;
+}
+
+void TForm1::VyberTyp(int typ) {
+    QRadioButton* prepinac = RadioButton7;
+    if (typ == typAuto) {
+        prepinac = RadioButton8;
+    } else if (typ == typTahac) {
+        prepinac = RadioButton9;
+    } else if (typ == typDiff) {
+        prepinac = RadioButton13;
+    }
+    prepinac->setChecked(true);
+}
+
+void TForm1::Button24Click() {
+    if (Odmitnout() || !ws.scena) {
+        return;
+    }
+    Prikaz([this] {
+        // The fields first: a bad one ends the command before the set is discarded.
+        const int pocet = CtiCelePole(Edit26, "Počet konfigurací:", 1, nejvicKonfiguraci);
+        const double vzdalenost =
+            CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const int typ = VybranyTyp();
+        ws.testovaciMnozina.reset();
+        Refresh1Click();
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        auto mnozina = std::make_unique<TestMnozina>();
+        {
+            const TBehVypoctu beh(*this);
+            mnozina->Generuj(pocet, typ, *ws.scena, &Canvas());
+        }
+        ws.testovaciMnozina = std::move(mnozina);
+        ws.testovaciMnozina->Vykresli(Canvas());
+    });
+}
+
+void TForm1::Button26Click() {
+    if (ws.testovaciMnozina) {
+        Refresh1Click();
+        ws.testovaciMnozina->Vykresli(Canvas());
+    }
+}
+
+void TForm1::Button25Click() {
+    if (!ws.testovaciMnozina) {
+        return;
+    }
+    Prikaz([this] {
+        std::string soubor;
+        if (!UserInterface().SaveFileDialog(filtrTestovaciMnoziny, soubor)) {
+            return;
+        }
+        soubor = PridejPriponu(soubor, ".mn");
+        if (std::filesystem::exists(soubor)) {
+            const std::string jmeno = std::filesystem::path(soubor).filename().string();
+            if (!UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?")) {
+                return;
+            }
+        }
+        ws.testovaciMnozina->Uloz(soubor);
+    });
+}
+
+void TForm1::Button27Click() {
+    if (Odmitnout()) {
+        return;
+    }
+    Prikaz([this] {
+        std::string soubor;
+        if (!UserInterface().OpenFileDialog(filtrTestovaciMnoziny, soubor)) {
+            return;
+        }
+        // Read first: a file that cannot be read leaves the current set as it was.
+        auto mnozina = std::make_unique<TestMnozina>();
+        const int typ = mnozina->Nacti(soubor);
+        ws.testovaciMnozina = std::move(mnozina);
+        VyberTyp(typ);
+        Refresh1Click();
+        ws.testovaciMnozina->Vykresli(Canvas());
+        Edit26->setText(QString::fromStdString(IntToStr(ws.testovaciMnozina->Pocet())));
+    });
+}
+
+bool TForm1::ZacniTest() {
+    if (Odmitnout() || !ws.scena) {
+        return false;
+    }
+    if (!ws.testovaciMnozina) {
+        ShowMessage("Nejdříve je nutné vytvořit testovací množinu");
+        return false;
+    }
+    if (ws.testovaciMnozina->Pocet() < 2) {
+        ShowMessage("Testovací množina musí mít alespoň dvě konfigurace");
+        return false;
+    }
+    return true;
+}
+
+void TForm1::SpustTest(int cislo, double zvetseni,
+                       const std::function<void(const TKresleniTestu&)>& test) {
+    ws.scena->ZvetsiPrekazky(zvetseni);
+    const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
+    const double t0 = MonotonicNow();
+    {
+        const TBehVypoctu beh(*this);
+        test(kresleni);
+    }
+    const double t1 = MonotonicNow();
+    const std::string test0 = "Test " + IntToStr(cislo);
+    UkazDobu("Doba výpočtu testu " + IntToStr(cislo) + ": ", {t0, t1});
+    ShowMessage(UserInterface().StopRequested() ? test0 + " zastaven" : test0 + " dokončen");
+}
+
+void TForm1::Button28Click() {
+    if (!ZacniTest()) {
+        return;
+    }
+    Prikaz([this] {
+        SpustTest(1, zvetseniTestu1, [this](const TKresleniTestu& kresleni) {
+            OptimalizaceGA(*ws.testovaciMnozina, *ws.scena, kresleni);
+        });
+    });
+}
+
+void TForm1::Button29Click() {
+    if (!ZacniTest()) {
+        return;
+    }
+    Prikaz([this] {
+        const TParametryGA parametry = CtiParametryGA(poleGA, false);
+        const double vzdalenost =
+            CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        SpustTest(2, vzdalenost, [&](const TKresleniTestu& kresleni) {
+            PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni);
+        });
+    });
+}
+
+void TForm1::Button35Click() {
+    if (!ZacniTest()) {
+        return;
+    }
+    Prikaz([this] {
+        const double vzdalenost =
+            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        SpustTest(4, vzdalenost, [this](const TKresleniTestu& kresleni) {
+            TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu);
+        });
+    });
+}
+
+void TForm1::ButtonGenerovatPrekazkyClick() {
+    if (Odmitnout() || !ws.scena) {
+        return;
+    }
+    Prikaz([this] {
+        const int pocet = CtiCelePole(EditPocetPrekazek, "Generovat př.", 1, nejvicPrekazek);
+        GenerujPrekazky(*ws.scena, pocet);
+        Refresh1Click();
+        TabSheet1Show();
+    });
+}
