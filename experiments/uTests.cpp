@@ -675,6 +675,221 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
     log.Zavri();
 }
 
+// --- Test 3 ------------------------------------------------------------------------------
+
+TParametryTrans ParametryTransTestu3(int typ) {
+    TParametryTrans p;
+    p.parametryGA = VychoziParametryGATransformace();
+    p.meritko = meritko;
+    p.viceVlaken = true;
+    switch (typ) {
+    case typTahac:
+        p.minUhelStartu = 2.8;
+        p.minUhelHran = 1.6;
+        p.minDelkaHrany = 60;
+        p.maxDelkaHrany = 300;
+        p.vzdalenostPodcile = 30;
+        break;
+    case typAuto:
+        p.minUhelStartu = 2.2;
+        p.minUhelHran = 1.4;
+        p.minDelkaHrany = 30;
+        p.maxDelkaHrany = 300;
+        p.vzdalenostPodcile = 15;
+        break;
+    default:
+        p.minUhelStartu = 1.0;
+        p.minUhelHran = 1.0;
+        p.minDelkaHrany = 30;
+        p.maxDelkaHrany = 150;
+        p.vzdalenostPodcile = 15;
+        break;
+    }
+    p.minUhelCile = p.minUhelStartu;
+    return p;
+}
+
+std::string RadekTestu3(const TRadekTestu3& r) {
+    std::vector<std::string> sloupce{IntToStr(r.dvojice.first) + " " + IntToStr(r.dvojice.second),
+                                     r.hodiny, r.zdroj};
+    sloupce.insert(sloupce.end(), r.graf.begin(), r.graf.end());
+    sloupce.push_back(r.zmeny ? FloatToStrF(*r.zmeny, 2, 2) : "");
+    sloupce.push_back(r.delka ? FloatToStrF(*r.delka, 2, 2) : "");
+    sloupce.push_back(FloatToStrF(r.sekundy, 2, 9));
+    if (r.cekani) {
+        sloupce.push_back(IntToStr(*r.cekani));
+    }
+    return Radek(sloupce, "\t");
+}
+
+namespace {
+
+// Up to this many runs of the plain transformation per pair, until one gives a path.
+constexpr int pokusuGATRpar = 11;
+constexpr double zvetseniGATRpar = 20;
+
+void KresliCestu(const TCesta& cesta, const TModel& model, const TKresleniTestu& kresleni) {
+    if (kresleni.obraz != nullptr) {
+        cesta.Vykresli(*kresleni.obraz, meritko);
+        VykresliKonfigurace(cesta, *kresleni.obraz, model, meritko);
+    }
+}
+
+void KresliNeznamou(const TPripadyTestu& pripady, const TKresleniTestu& kresleni) {
+    if (kresleni.obraz != nullptr && pripady.neznamaPrekazka != nullptr) {
+        VykresliNeznamouPrekazku(*kresleni.obraz, *pripady.neznamaPrekazka, meritko);
+    }
+}
+
+// Part 1: the case graph over the pairs; false when the user stopped the run.
+bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& kresleni,
+            const TPripadyTestu& pripady, const std::vector<std::pair<int, int>>& dvojice,
+            TBeh& beh, std::size_t& k, TPrubehTestu& prubeh) {
+    const TModel& model = *mnozina.model;
+    TTextovyLog log("Testlog_3_CG.txt", TOtevreniLogu::Novy);
+    log.ZapisRadek(HlavickaLogu("test 3 - CG (okoli " +
+                                    IntToStr(static_cast<long long>(std::round(graf.okoli))) +
+                                    ") pro robot ",
+                                mnozina.typ, Now()));
+    std::array<int, 3> cest{}; // drivable paths from 'C', 'U', 'G'
+    for (k = 0; k < dvojice.size(); ++k) {
+        if (beh.Skoncit()) {
+            log.Zavri();
+            return false;
+        }
+        const TKonfigurace& s = mnozina.Konfigurace(dvojice[k].first);
+        const TKonfigurace& c = mnozina.Konfigurace(dvojice[k].second);
+        Obnov(kresleni);
+        KresliNeznamou(pripady, kresleni);
+        if (kresleni.obraz != nullptr) {
+            graf.Vykresli(*kresleni.obraz, meritko);
+        }
+        KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
+        UserInterface().ProcessMessages();
+        const double t0 = MonotonicNow();
+        const std::unique_ptr<TCesta> cesta = graf.NajdiCestu(s, c);
+        const double t1 = MonotonicNow();
+        if (beh.Zastaveno()) {
+            log.Zavri(); // the pair was cut short: it writes nothing
+            return false;
+        }
+        TRadekTestu3 radek;
+        radek.dvojice = dvojice[k];
+        radek.sekundy = (t1 - t0) * 86400;
+        radek.zdroj = "-";
+        if (JeProjizdna(cesta.get())) {
+            if (SimulujPruchod(*cesta, pripady.neznamaPrekazka, pripady.zapocitatTw,
+                               *pripady.celkovaDobaCekani) > 0 &&
+                pripady.ukazCekani) {
+                pripady.ukazCekani();
+            }
+            Obnov(kresleni);
+            KresliNeznamou(pripady, kresleni);
+            KresliCestu(*cesta, model, kresleni);
+            UserInterface().ProcessMessages();
+            const std::size_t i = graf.zdroj == 'C' ? 0 : graf.zdroj == 'U' ? 1 : 2;
+            ++cest[i];
+            if (graf.zdroj != 'G') {
+                graf.PridejCestu(*cesta);
+                graf.OdstranStare(pripady.minStari, pripady.maxN, pripady.maxN2);
+            }
+            double delka = 0;
+            double zmeny = 0;
+            SouctyAkci(*cesta, model, delka, zmeny);
+            radek.zdroj = std::string(1, graf.zdroj);
+            radek.zmeny = zmeny;
+            radek.delka = delka;
+            if (pripady.neznamaPrekazka != nullptr) {
+                radek.cekani = static_cast<long long>(std::round(*pripady.celkovaDobaCekani));
+            }
+        }
+        radek.hodiny = IntToStr(graf.pocetHledani);
+        radek.graf = {IntToStr(cest[0]), IntToStr(cest[1]), IntToStr(cest[2]),
+                      IntToStr(std::ssize(graf.uzly)), IntToStr(std::ssize(graf.hrany))};
+        log.ZapisRadek(RadekTestu3(radek));
+        prubeh.Hotovo();
+    }
+    log.Zavri();
+    return true;
+}
+
+// Part 2: the plain transformation over the same pairs.
+void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni,
+                 const std::vector<std::pair<int, int>>& dvojice, TBeh& beh, std::size_t& k,
+                 TPrubehTestu& prubeh) {
+    const TModel& model = *mnozina.model;
+    TTextovyLog log("Testlog_3_GATRpar.txt", TOtevreniLogu::Novy);
+    log.ZapisRadek(HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, Now()));
+    TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
+    parametry.scena = &scena;
+    parametry.model = &model;
+    for (k = 0; k < dvojice.size(); ++k) {
+        if (beh.Skoncit()) {
+            log.Zavri();
+            return;
+        }
+        const TKonfigurace& s = mnozina.Konfigurace(dvojice[k].first);
+        const TKonfigurace& c = mnozina.Konfigurace(dvojice[k].second);
+        KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
+        UserInterface().ProcessMessages();
+        scena.ZvetsiPrekazky(zvetseniGATRpar);
+        const double t0 = MonotonicNow();
+        std::unique_ptr<TCesta> cesta;
+        for (int pokus = 0; pokus < pokusuGATRpar && !cesta && !beh.Zastaveno(); ++pokus) {
+            Ttrans transformace(parametry);
+            cesta = transformace.HledejCestu(s, c);
+        }
+        const double t1 = MonotonicNow();
+        if (beh.Zastaveno()) {
+            log.Zavri();
+            return;
+        }
+        TRadekTestu3 radek;
+        radek.dvojice = dvojice[k];
+        radek.sekundy = (t1 - t0) * 86400;
+        radek.zdroj = "-";
+        if (JeProjizdna(cesta.get())) {
+            double delka = 0;
+            double zmeny = 0;
+            SouctyAkci(*cesta, model, delka, zmeny);
+            radek.zdroj = "A";
+            radek.zmeny = zmeny;
+            radek.delka = delka;
+        }
+        log.ZapisRadek(RadekTestu3(radek));
+        if (JeProjizdna(cesta.get())) {
+            Obnov(kresleni);
+            KresliCestu(*cesta, model, kresleni);
+            UserInterface().ProcessMessages();
+        }
+        prubeh.Hotovo();
+    }
+    log.Zavri();
+}
+
+} // namespace
+
+void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& scena,
+                          const TKresleniTestu& kresleni, const TPripadyTestu& pripady) {
+    if (!mnozina.model) {
+        return;
+    }
+    const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
+    TPrubehTestu prubeh(2 * static_cast<long long>(dvojice.size()));
+    const char* cast = "CG";
+    std::size_t k = 0;
+    TBeh beh("Test 3", bezLimitu, [&] {
+        const std::string zbyva = prubeh.Zbyva();
+        return std::string(cast) + ", dvojice " + Z(k + 1, dvojice.size()) +
+               (zbyva.empty() ? "" : ", " + zbyva);
+    });
+    if (!TestCG(graf, mnozina, kresleni, pripady, dvojice, beh, k, prubeh)) {
+        return;
+    }
+    cast = "GA-TRpar";
+    TestGATRpar(mnozina, scena, kresleni, dvojice, beh, k, prubeh);
+}
+
 // --- Test 4 and the random obstacles -----------------------------------------------------
 
 void SouctyAkci(const TCesta& cesta, const TModel& model, double& delka, double& zmeny) {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Canvas.h"
+#include "uCaseGraph.h"
 #include "uClasses.h"
 #include "uGA.h"
 #include "uModel.h"
 #include "uScene.h"
+#include "uTrans.h"
 
 #include <array>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +149,43 @@ double OhodnotCestu(const TCesta& cesta, const TScene& scena);
 // Test 2, appended to "Testlog_porovnani_GA_GV.txt" of the current folder.
 void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
                    const TKresleniTestu& kresleni);
+
+// --- Test 3: the case graph against the plain transformation ------------------------------
+
+// What Test 3 takes from the case-graph tab: the unknown obstacle and the waiting total it adds
+// to, whether a waiting is kept in the stored path, and the forgetting after each stored path.
+struct TPripadyTestu {
+    const TObs* neznamaPrekazka = nullptr;
+    bool zapocitatTw = true;
+    double* celkovaDobaCekani = nullptr;
+    std::function<void()> ukazCekani; // shows the total after a waiting was drawn
+    int minStari = 20;
+    int maxN = 1;
+    int maxN2 = 0;
+};
+
+// The fixed transformation parameters of the GA-TRpar run for a robot kind, without scene and
+// model.
+TParametryTrans ParametryTransTestu3(int typ);
+
+// One line of a Test 3 log; the empty columns are those the run does not fill.
+struct TRadekTestu3 {
+    std::pair<int, int> dvojice;
+    std::string hodiny;              // the graph's query count, or empty
+    std::string zdroj;               // 'C', 'U', 'G', 'A', or "-" without a drivable path
+    std::array<std::string, 5> graf; // paths from C, U, G so far, vertices, edges; or empty
+    std::optional<double> zmeny;     // S and L of a drivable path
+    std::optional<double> delka;
+    double sekundy = 0;
+    std::optional<long long> cekani; // the waiting total, with an unknown obstacle
+};
+std::string RadekTestu3(const TRadekTestu3& radek);
+
+// Test 3 into "Testlog_3_CG.txt" (the case graph over consecutive pairs) and
+// "Testlog_3_GATRpar.txt" (the plain transformation over the same pairs); nothing for a set
+// without a model. The graph's model must be of the set's kind.
+void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& scena,
+                          const TKresleniTestu& kresleni, const TPripadyTestu& pripady);
 
 // --- Test 4 and the random obstacles -----------------------------------------------------
 

@@ -319,6 +319,7 @@ public:
     // "Testy" / "Spouštění testů"
     QPushButton* Button28 = nullptr;
     QPushButton* Button29 = nullptr;
+    QPushButton* Button32 = nullptr;
     QPushButton* Button35 = nullptr;
     QPushButton* ButtonGenerovatPrekazky = nullptr;
     QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
@@ -424,6 +425,7 @@ public:
     // "Testy" / "Spouštění testů".
     void Button28Click();
     void Button29Click();
+    void Button32Click();
     void Button35Click();
     void ButtonGenerovatPrekazkyClick();
 
@@ -482,7 +484,16 @@ private:
     // Enlarges the obstacles, runs the test as a run of the window, then shows its time and
     // its closing message.
     void SpustTest(int cislo, double zvetseni,
-                   const std::function<void(const TKresleniTestu&)>& test);
+                   const std::function<void(const TKresleniTestu&)>& test,
+                   TSlotPlanovace* slot = nullptr);
+    // Discards the test set, and the case graph when it holds the set's model.
+    void ZrusMnozinu();
+    // The case graph's parameters from the tabs "Trans." and "Příp. graf".
+    TParametryGrafu CtiParametryGrafu() const;
+    // The three fields of "Nepoužívané případy", in a Test 3 record.
+    TPripadyTestu CtiZapominani() const;
+    // False, with a message, when the case graph there is was made for another kind of robot.
+    bool GrafProModel(const TModel& model) const;
     QWidget* VytvorKresliciPanel();
     void PripojRealnePole(QLineEdit* pole);
     // Registers a control whose command is refused during a run: it is greyed out meanwhile.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -24,20 +25,45 @@ const char* const vlozitNeznamou = "Vložit neznámou překážku";
 
 } // namespace
 
+TParametryGrafu TForm1::CtiParametryGrafu() const {
+    TParametryGrafu parametry;
+    parametry.trans = CtiParametryTrans();
+    parametry.blizkost =
+        CtiRealnePole(Edit36, "Max. hodnota blízkosti podob. případů", rozsahBlizkosti);
+    parametry.okoli = CtiRealnePole(Edit37, "Velikost okolí pro napojení", rozsahOkoli);
+    parametry.pocetBodu = CtiCelePole(Edit34, "Počet generovaných bodů v okolí", 0, nejvicBodu);
+    return parametry;
+}
+
+TPripadyTestu TForm1::CtiZapominani() const {
+    TPripadyTestu p;
+    p.minStari = CtiCelePole(Edit39, "Minimální stáří případů", 0, nejvetsiStari);
+    p.maxN = CtiCelePole(Edit40, "Maximální počet průchodů n", 0, nejvetsiStari);
+    p.maxN2 = CtiCelePole(Edit41, "Maximální počet průchodů n2", 0, nejvetsiStari);
+    return p;
+}
+
+// A graph made for one robot cannot search for another: its configurations differ.
+bool TForm1::GrafProModel(const TModel& model) const {
+    if (ws.pripadovyGraf && typeid(*ws.pripadovyGraf->parametry.model) != typeid(model)) {
+        ShowMessage("Případový graf patří jinému robotu. Zrušte jej tlačítkem \"Zrušit graf\".");
+        return false;
+    }
+    return true;
+}
+
 void TForm1::Button16Click() {
     if (!ZacniPlanovani(ws.slotPG)) {
         return;
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
-        TParametryGrafu parametry;
-        parametry.trans = CtiParametryTrans();
-        parametry.blizkost =
-            CtiRealnePole(Edit36, "Max. hodnota blízkosti podob. případů", rozsahBlizkosti);
-        parametry.okoli = CtiRealnePole(Edit37, "Velikost okolí pro napojení", rozsahOkoli);
-        parametry.pocetBodu = CtiCelePole(Edit34, "Počet generovaných bodů v okolí", 0, nejvicBodu);
+        TParametryGrafu parametry = CtiParametryGrafu();
         const double vzdalenost =
             CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        if (!GrafProModel(*ws.model)) {
+            return;
+        }
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
         if (!ZadejStartACil(s, c, clLime, clPurple)) {
@@ -141,9 +167,7 @@ void TForm1::Button33Click() {
         return;
     }
     Prikaz([this] {
-        const int minStari = CtiCelePole(Edit39, "Minimální stáří případů", 0, nejvetsiStari);
-        const int maxN = CtiCelePole(Edit40, "Maximální počet průchodů n", 0, nejvetsiStari);
-        const int maxN2 = CtiCelePole(Edit41, "Maximální počet průchodů n2", 0, nejvetsiStari);
-        ws.pripadovyGraf->OdstranStare(minStari, maxN, maxN2);
+        const TPripadyTestu z = CtiZapominani();
+        ws.pripadovyGraf->OdstranStare(z.minStari, z.maxN, z.maxN2);
     });
 }

@@ -7,6 +7,7 @@
 #include "UserInterface.h"
 #include "uTests.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -57,7 +58,7 @@ void TForm1::Button24Click() {
         const double vzdalenost =
             CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
         const int typ = VybranyTyp();
-        ws.testovaciMnozina.reset();
+        ZrusMnozinu();
         Refresh1Click();
         ws.scena->ZvetsiPrekazky(vzdalenost);
         auto mnozina = std::make_unique<TestMnozina>();
@@ -109,6 +110,7 @@ void TForm1::Button27Click() {
         // Read first: a file that cannot be read leaves the current set as it was.
         auto mnozina = std::make_unique<TestMnozina>();
         const int typ = mnozina->Nacti(soubor);
+        ZrusMnozinu();
         ws.testovaciMnozina = std::move(mnozina);
         VyberTyp(typ);
         Refresh1Click();
@@ -132,13 +134,23 @@ bool TForm1::ZacniTest() {
     return true;
 }
 
+// A case graph made by Test 3 holds the set's model: it goes with the set.
+void TForm1::ZrusMnozinu() {
+    if (ws.testovaciMnozina && ws.pripadovyGraf &&
+        ws.pripadovyGraf->parametry.model == ws.testovaciMnozina->model.get()) {
+        ZrusSlot(ws.slotPG, true);
+    }
+    ws.testovaciMnozina.reset();
+}
+
 void TForm1::SpustTest(int cislo, double zvetseni,
-                       const std::function<void(const TKresleniTestu&)>& test) {
+                       const std::function<void(const TKresleniTestu&)>& test,
+                       TSlotPlanovace* slot) {
     ws.scena->ZvetsiPrekazky(zvetseni);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
     const double t0 = MonotonicNow();
     {
-        const TBehVypoctu beh(*this);
+        const TBehVypoctu beh(*this, slot);
         test(kresleni);
     }
     const double t1 = MonotonicNow();
@@ -169,6 +181,43 @@ void TForm1::Button29Click() {
         SpustTest(2, vzdalenost, [&](const TKresleniTestu& kresleni) {
             PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni);
         });
+    });
+}
+
+void TForm1::Button32Click() {
+    if (!ZacniTest() || ws.slotPG.drzeno > 0) {
+        return;
+    }
+    Prikaz([this] {
+        // The fields first: a bad one ends the command before anything is made.
+        TParametryGrafu parametry = CtiParametryGrafu();
+        const double vzdalenost =
+            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        TPripadyTestu pripady = CtiZapominani();
+        const TModel* model = ws.testovaciMnozina->model.get();
+        if (model != nullptr && !GrafProModel(*model)) {
+            return;
+        }
+        // An existing graph is used with its cases and its own parameters.
+        if (model != nullptr && !ws.pripadovyGraf) {
+            parametry.trans.meritko = meritko;
+            parametry.trans.scena = ws.scena.get();
+            parametry.trans.model = model;
+            ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
+        }
+        pripady.neznamaPrekazka = ws.neznamaPrekazka.get();
+        pripady.zapocitatTw = CheckBox2->isChecked();
+        pripady.celkovaDobaCekani = &ws.celkovaDobaCekani;
+        pripady.ukazCekani = [this] { UkazCekani(); };
+        SpustTest(
+            3, vzdalenost,
+            [&](const TKresleniTestu& kresleni) {
+                if (ws.pripadovyGraf) {
+                    TestPripadovehoGrafu(*ws.pripadovyGraf, *ws.testovaciMnozina, *ws.scena,
+                                         kresleni, pripady);
+                }
+            },
+            &ws.slotPG);
     });
 }
 

@@ -472,6 +472,7 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     auto* mrizka = new QGridLayout(testy);
     Button28 = Hlidany(Tlacitko(this, "Test 1", testy, &TForm1::Button28Click));
     Button29 = Hlidany(Tlacitko(this, "Test 2", testy, &TForm1::Button29Click));
+    Button32 = Hlidany(Tlacitko(this, "Test 3", testy, &TForm1::Button32Click));
     Button35 = Hlidany(Tlacitko(this, "Test 4", testy, &TForm1::Button35Click));
     ButtonGenerovatPrekazky =
         Hlidany(Tlacitko(this, "Generovat př.", testy, &TForm1::ButtonGenerovatPrekazkyClick));
@@ -479,7 +480,8 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     EditPocetPrekazek->setFixedWidth(50);
     mrizka->addWidget(Button28, 0, 0);
     mrizka->addWidget(Button29, 0, 1);
-    mrizka->addWidget(Button35, 1, 0);
+    mrizka->addWidget(Button32, 1, 0);
+    mrizka->addWidget(Button35, 1, 1);
     mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
     mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
     LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);

@@ -820,6 +820,148 @@ std::array<TBod, 4> Obdelnik(const TScene& s) {
     return {a, TBod{x1, a.y}, TBod{x1, y1}, TBod{a.x, y1}};
 }
 
+// --- Test 3 ------------------------------------------------------------------------------
+
+TEST(RadekTestu3Test, SloupceObouLogu) {
+    TRadekTestu3 cg;
+    cg.dvojice = {2, 3};
+    cg.hodiny = "7";
+    cg.zdroj = "C";
+    cg.graf = {"1", "2", "0", "12", "20"};
+    cg.zmeny = 15;
+    cg.delka = 310.5;
+    cg.sekundy = 0.25;
+    cg.cekani = 7321;
+    EXPECT_EQ(RadekTestu3(cg), "2 3\t7\tC\t1\t2\t0\t12\t20\t15.00\t310.50\t0.250000000\t7321");
+    cg.zdroj = "-";
+    cg.zmeny.reset();
+    cg.delka.reset();
+    cg.cekani.reset();
+    EXPECT_EQ(RadekTestu3(cg), "2 3\t7\t-\t1\t2\t0\t12\t20\t\t\t0.250000000");
+    TRadekTestu3 ga;
+    ga.dvojice = {0, 1};
+    ga.zdroj = "A";
+    ga.zmeny = 5;
+    ga.delka = 88;
+    ga.sekundy = 12;
+    EXPECT_EQ(RadekTestu3(ga), "0 1\t\tA\t\t\t\t\t\t5.00\t88.00\t12.000000000");
+}
+
+TEST(ParametryTransTestu3Test, PodleDruhu) {
+    const struct {
+        int typ;
+        double uhel, hrany, minDelka, maxDelka, podcil;
+    } pripady[] = {
+        {typTahac, 2.8, 1.6, 60, 300, 30},
+        {typAuto, 2.2, 1.4, 30, 300, 15},
+        {typDiff, 1.0, 1.0, 30, 150, 15},
+    };
+    for (const auto& p : pripady) {
+        const TParametryTrans t = ParametryTransTestu3(p.typ);
+        EXPECT_EQ(t.minUhelStartu, p.uhel) << p.typ;
+        EXPECT_EQ(t.minUhelCile, p.uhel);
+        EXPECT_EQ(t.minUhelHran, p.hrany);
+        EXPECT_EQ(t.minDelkaHrany, p.minDelka);
+        EXPECT_EQ(t.maxDelkaHrany, p.maxDelka);
+        EXPECT_EQ(t.vzdalenostPodcile, p.podcil);
+        EXPECT_TRUE(t.viceVlaken);
+        EXPECT_EQ(t.obraz, nullptr);
+        EXPECT_EQ(t.parametryGA.pocetParu, 1);
+    }
+}
+
+// Two consecutive pairs (the fifth configuration is left out) on a scene with a wall and a gap,
+// an unknown obstacle across the gap: both logs, their columns and what the graph learned.
+TEST_F(TestyTest, Test3ZapiseObaLogy) {
+    TScene scena(999, 999);
+    PridejObdelnik(scena, 450, 0, 550, 380);
+    PridejObdelnik(scena, 450, 620, 550, 999);
+    scena.ZvetsiPrekazky(20);
+    const TestMnozina m =
+        Auta({{150, 300, 0}, {850, 700, 0}, {150, 300, 0}, {850, 700, 0}, {300, 800, 0}});
+    TParametryGrafu p;
+    p.trans.scena = &scena;
+    p.trans.model = m.model.get();
+    p.trans.parametryGA = VychoziParametryGATransformace();
+    p.trans.viceVlaken = false;
+    TCaseGraph graf(p);
+    const std::array<TBod, 4> zed{{{490, 370}, {510, 370}, {510, 630}, {490, 630}}};
+    const TObs neznama(zed);
+    double cekani = 0;
+    int ukazano = 0;
+    TPripadyTestu pripady;
+    pripady.neznamaPrekazka = &neznama;
+    pripady.celkovaDobaCekani = &cekani;
+    pripady.ukazCekani = [&] { ++ukazano; };
+    TRecordingCanvas obraz;
+    TestPripadovehoGrafu(graf, m, scena, {&obraz, [] {}}, pripady);
+
+    const std::vector<std::string> cg = Radky("Testlog_3_CG.txt");
+    ASSERT_EQ(cg.size(), 3U);
+    EXPECT_TRUE(std::regex_match(
+        cg[0], std::regex(R"(test 3 - CG \(okoli 100\) pro robot 3 ze dne [\d.]+ [\d:]+)")))
+        << cg[0];
+    const std::vector<std::string> prvni = Sloupce(cg[1], "\t");
+    const std::vector<std::string> druhy = Sloupce(cg[2], "\t");
+    ASSERT_EQ(prvni.size(), 12U) << cg[1];
+    ASSERT_EQ(druhy.size(), 12U) << cg[2];
+    EXPECT_EQ(prvni[0], "0 1");
+    EXPECT_EQ(druhy[0], "2 3");
+    EXPECT_EQ(prvni[1], "1");
+    EXPECT_EQ(druhy[1], "2");
+    EXPECT_EQ(prvni[2], "U"); // the empty graph had nothing: the GA's path, stored
+    EXPECT_EQ(druhy[2], "C"); // the same pair again: from the graph
+    EXPECT_EQ((std::vector<std::string>(druhy.begin() + 3, druhy.begin() + 6)),
+              (std::vector<std::string>{"1", "1", "0"}));
+    EXPECT_EQ(druhy[6], IntToStr(std::ssize(graf.uzly)));
+    EXPECT_EQ(druhy[7], IntToStr(std::ssize(graf.hrany)));
+    for (const auto& r : {prvni, druhy}) {
+        EXPECT_TRUE(Cislo(r[8], 2)) << r[8];
+        EXPECT_TRUE(Cislo(r[9], 2));
+        EXPECT_TRUE(Cislo(r[10], 9));
+    }
+    EXPECT_EQ(druhy[11], IntToStr(static_cast<long long>(std::round(cekani))));
+    EXPECT_GE(ukazano, 1);
+
+    const std::vector<std::string> ga = Radky("Testlog_3_GATRpar.txt");
+    ASSERT_EQ(ga.size(), 3U);
+    EXPECT_EQ(ga[0].rfind("test 3 - GA-TRpar pro robot typu 3 ze dne ", 0), 0U);
+    for (std::size_t i = 1; i < 3; ++i) {
+        const std::vector<std::string> r = Sloupce(ga[i], "\t");
+        ASSERT_EQ(r.size(), 11U) << ga[i];
+        EXPECT_EQ(r[2], "A");
+        for (std::size_t k : {1, 3, 4, 5, 6, 7}) {
+            EXPECT_EQ(r[k], "") << k;
+        }
+        EXPECT_TRUE(Cislo(r[8], 2));
+    }
+    EXPECT_EQ(scena.zvetseni, 20);
+}
+
+TEST_F(TestyTest, Test3ZastavenyNechaHotoveRadky) {
+    TScene scena(999, 999);
+    const TestMnozina m = Auta({{150, 300, 0}, {850, 300, 0}, {150, 500, 0}, {850, 500, 0}});
+    TParametryGrafu p;
+    p.trans.scena = &scena;
+    p.trans.model = m.model.get();
+    p.trans.viceVlaken = false;
+    TCaseGraph graf(p);
+    double cekani = 0;
+    TPripadyTestu pripady;
+    pripady.celkovaDobaCekani = &cekani;
+    // Stopped once the first line is on disk.
+    ui.priZpracovaniUdalosti = [&] {
+        if (Radky("Testlog_3_CG.txt").size() == 2) {
+            ui.RequestStop();
+        }
+    };
+    TestPripadovehoGrafu(graf, m, scena, bezKresleni, pripady);
+    const std::vector<std::string> cg = Radky("Testlog_3_CG.txt");
+    ASSERT_EQ(cg.size(), 2U);
+    EXPECT_EQ(Sloupce(cg[1], "\t").size(), 11U); // no unknown obstacle: no waiting column
+    EXPECT_FALSE(fs::exists("Testlog_3_GATRpar.txt"));
+}
+
 TEST_F(TestyTest, NahodneObdelnikyNicNekrizi) {
     meritko = 2; // the corners go in as pixels and come out in scene units
     TScene scena(300, 300);

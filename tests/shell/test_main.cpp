@@ -1176,8 +1176,12 @@ protected:
         for (const TBod& b : body) {
             if (typ == typHolonomni) {
                 m->konfigurace.push_back(std::make_unique<TKonfigurace>(b.x, b.y));
+            } else if (typ == typTahac) {
+                m->konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(b.x, b.y, 0, 0, 0));
+            } else if (typ == typDiff) {
+                m->konfigurace.push_back(std::make_unique<TKonfiguraceDiff>(b.x, b.y, 0));
             } else {
-                m->konfigurace.push_back(m->model->KopieKonfigurace(TKonfiguraceAuto(b.x, b.y, 0)));
+                m->konfigurace.push_back(std::make_unique<TKonfiguraceAuto>(b.x, b.y, 0));
             }
         }
         okno->ws.testovaciMnozina = std::move(m);
@@ -1204,12 +1208,19 @@ TEST_F(TestyOknoTest, ZalozkaTestyMaObeSkupiny) {
         QAbstractButton* tlacitko;
         const char* titulek;
     } tlacitka[] = {
-        {okno->Button24, "Generovat"},     {okno->Button26, "Zobrazit"},
-        {okno->Button25, "Uložit"},        {okno->Button27, "Načíst"},
-        {okno->Button28, "Test 1"},        {okno->Button29, "Test 2"},
-        {okno->Button35, "Test 4"},        {okno->ButtonGenerovatPrekazky, "Generovat př."},
-        {okno->RadioButton7, "Holonomní"}, {okno->RadioButton8, "Automobil"},
-        {okno->RadioButton9, "Tahač"},     {okno->RadioButton13, "Difer. řízení"},
+        {okno->Button24, "Generovat"},
+        {okno->Button26, "Zobrazit"},
+        {okno->Button25, "Uložit"},
+        {okno->Button27, "Načíst"},
+        {okno->Button28, "Test 1"},
+        {okno->Button29, "Test 2"},
+        {okno->Button32, "Test 3"},
+        {okno->Button35, "Test 4"},
+        {okno->ButtonGenerovatPrekazky, "Generovat př."},
+        {okno->RadioButton7, "Holonomní"},
+        {okno->RadioButton8, "Automobil"},
+        {okno->RadioButton9, "Tahač"},
+        {okno->RadioButton13, "Difer. řízení"},
     };
     for (const auto& t : tlacitka) {
         EXPECT_EQ(t.tlacitko->text().toStdString(), t.titulek);
@@ -1333,6 +1344,49 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 zastaven"});
     EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_Z.txt")).size(), 2U);
     EXPECT_TRUE(okno->Button24->isEnabled());
+}
+
+// Test 3 makes the case graph with the set's model when there is none, uses it afterwards, and
+// the graph goes with the set; a graph of another robot is refused.
+TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
+    PridejObdelnik(*okno->ws.scena, 450, 0, 550, 380);
+    PridejObdelnik(*okno->ws.scena, 450, 620, 550, 999);
+    RandSeed(7);
+    Mnozina(typAuto, {{150, 300}, {850, 700}, {150, 300}, {850, 700}});
+    okno->Button32Click();
+    EXPECT_EQ(ui.zpravy.back(), "Test 3 dokončen");
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->parametry.model, okno->ws.testovaciMnozina->model.get());
+    EXPECT_EQ(okno->ws.pripadovyGraf->parametry.obraz, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 2);
+    EXPECT_EQ(Radky("Testlog_3_CG.txt").size(), 3U);
+    EXPECT_EQ(Radky("Testlog_3_GATRpar.txt").size(), 3U);
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 3: ", 0), 0U);
+    okno->Button32Click(); // the same graph goes on learning
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 4);
+
+    // Another set loaded: the graph held the old set's model, so it goes.
+    TestMnozina tahace;
+    tahace.typ = typTahac;
+    tahace.konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(150, 300, 0, 0, 0));
+    tahace.konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(850, 700, 0, 0, 0));
+    tahace.Uloz(Soubor("tahace.mn"));
+    ui.soubory = {Soubor("tahace.mn")};
+    okno->Button27Click();
+    EXPECT_EQ(okno->ws.testovaciMnozina->typ, typTahac);
+    EXPECT_EQ(okno->ws.pripadovyGraf, nullptr);
+
+    // A graph of the car searched for the tractor's set: refused.
+    okno->ws.scena->start = {150, 300};
+    okno->ws.scena->cil = {850, 700};
+    ui.odpovedi = {"0", "0"};
+    okno->Button16Click();
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    ui.zpravy.clear();
+    okno->Button32Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Případový graf patří jinému robotu. Zrušte jej "
+                                                  "tlačítkem \"Zrušit graf\"."});
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 1);
 }
 
 TEST_F(TestyOknoTest, GenerovatPrekazky) {
