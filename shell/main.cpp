@@ -131,8 +131,10 @@ void TForm1::ZacatekBehu(const std::string& nazev) {
 
 // The state in panel 2, the time in the bar: at the window's design size both stay readable.
 void TForm1::UkazBeh(const TStavBehu& stav) {
-    // A busy bar shows no text: a run without a limit has its time in the panel.
-    StatusBar1[2]->setText(QString::fromStdString(stav.limit > 0 ? stav.Stav() : stav.Text()));
+    // A busy bar shows no text: a run without a limit has its time in the panel, first, where a
+    // long state cannot push it out of sight.
+    StatusBar1[2]->setText(
+        QString::fromStdString(stav.limit > 0 ? stav.Stav() : stav.Cas() + " · " + stav.Stav()));
     ProgressBar1->setFormat(QString::fromStdString(stav.Cas()));
     if (stav.limit > 0) {
         constexpr int dilku = 1000;

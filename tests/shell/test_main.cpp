@@ -935,7 +935,7 @@ TEST_F(OknoTest, StavBehuVPaneluAVPruhu) {
     EXPECT_EQ(okno->ProgressBar1->format().toStdString(), "3,2 / 30,0 s");
     EXPECT_EQ(okno->ProgressBar1->maximum(), 1000);
     okno->UkazBeh({"Transformace › Podcíl", "2 z 7", 12, 0});
-    EXPECT_EQ(Text(okno->StatusBar1[2]), "Transformace › Podcíl: 2 z 7, 12,0 s");
+    EXPECT_EQ(Text(okno->StatusBar1[2]), "12,0 s · Transformace › Podcíl: 2 z 7");
     EXPECT_EQ(okno->ProgressBar1->maximum(), 0);
 }
 
