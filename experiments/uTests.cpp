@@ -678,34 +678,22 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
 // --- Test 3 ------------------------------------------------------------------------------
 
 TParametryTrans ParametryTransTestu3(int typ) {
+    struct TMeze {
+        double uhel, uhelHran, minDelka, maxDelka, podcil;
+    };
+    const TMeze meze = typ == typTahac  ? TMeze{2.8, 1.6, 60, 300, 30}
+                       : typ == typAuto ? TMeze{2.2, 1.4, 30, 300, 15}
+                                        : TMeze{1.0, 1.0, 30, 150, 15};
     TParametryTrans p;
     p.parametryGA = VychoziParametryGATransformace();
     p.meritko = meritko;
     p.viceVlaken = true;
-    switch (typ) {
-    case typTahac:
-        p.minUhelStartu = 2.8;
-        p.minUhelHran = 1.6;
-        p.minDelkaHrany = 60;
-        p.maxDelkaHrany = 300;
-        p.vzdalenostPodcile = 30;
-        break;
-    case typAuto:
-        p.minUhelStartu = 2.2;
-        p.minUhelHran = 1.4;
-        p.minDelkaHrany = 30;
-        p.maxDelkaHrany = 300;
-        p.vzdalenostPodcile = 15;
-        break;
-    default:
-        p.minUhelStartu = 1.0;
-        p.minUhelHran = 1.0;
-        p.minDelkaHrany = 30;
-        p.maxDelkaHrany = 150;
-        p.vzdalenostPodcile = 15;
-        break;
-    }
-    p.minUhelCile = p.minUhelStartu;
+    p.minUhelStartu = meze.uhel;
+    p.minUhelCile = meze.uhel;
+    p.minUhelHran = meze.uhelHran;
+    p.minDelkaHrany = meze.minDelka;
+    p.maxDelkaHrany = meze.maxDelka;
+    p.vzdalenostPodcile = meze.podcil;
     return p;
 }
 

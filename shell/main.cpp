@@ -230,18 +230,23 @@ void TForm1::Save1Click() {
     }
     Prikaz([this] {
         std::string soubor;
-        if (!UserInterface().SaveFileDialog(filtrSceny, soubor)) {
-            return;
+        if (ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
+            ws.scena->Uloz(soubor);
         }
-        soubor = PridejPriponu(soubor, ".sce");
-        if (std::filesystem::exists(soubor)) {
-            const std::string jmeno = std::filesystem::path(soubor).filename().string();
-            if (!UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?")) {
-                return;
-            }
-        }
-        ws.scena->Uloz(soubor);
     });
+}
+
+bool TForm1::ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
+                                     std::string& soubor) {
+    if (!UserInterface().SaveFileDialog(filtr, soubor)) {
+        return false;
+    }
+    soubor = PridejPriponu(soubor, pripona);
+    if (!std::filesystem::exists(soubor)) {
+        return true;
+    }
+    const std::string jmeno = std::filesystem::path(soubor).filename().string();
+    return UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?");
 }
 
 void TForm1::CloseScene1Click() {

@@ -518,6 +518,10 @@ private:
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
+    // Asks where to write a file: the extension added unless it is there, an existing file only
+    // after the user confirms; false when the user cancels either question.
+    bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
+                                 std::string& soubor);
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 

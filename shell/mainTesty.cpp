@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <filesystem>
 
 namespace {
 
@@ -84,17 +83,9 @@ void TForm1::Button25Click() {
     }
     Prikaz([this] {
         std::string soubor;
-        if (!UserInterface().SaveFileDialog(filtrTestovaciMnoziny, soubor)) {
-            return;
+        if (ZeptejSeNaSouborKZapisu(filtrTestovaciMnoziny, ".mn", soubor)) {
+            ws.testovaciMnozina->Uloz(soubor);
         }
-        soubor = PridejPriponu(soubor, ".mn");
-        if (std::filesystem::exists(soubor)) {
-            const std::string jmeno = std::filesystem::path(soubor).filename().string();
-            if (!UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?")) {
-                return;
-            }
-        }
-        ws.testovaciMnozina->Uloz(soubor);
     });
 }
 
