@@ -55,6 +55,31 @@ template <class Model> void BM_ProvedAkci(benchmark::State& state) {
     state.counters["integrations/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+// Car pose checks on the dense scene: uniform positions and headings over the whole scene, the
+// colliding ones included, as the samples of a planner fall.
+void BM_KolizeAuta(benchmark::State& state) {
+    const TAuto model;
+    std::mt19937_64 gen(29);
+    std::uniform_real_distribution<double> poloha(0, 999);
+    std::uniform_real_distribution<double> uhel(-3.14, 3.14);
+    std::vector<TKonfiguraceAuto> pozy;
+    for (int i = 0; i < 4096; ++i) {
+        const double x = poloha(gen);
+        const double y = poloha(gen);
+        pozy.emplace_back(x, y, uhel(gen));
+    }
+    std::size_t i = 0;
+    int koliznich = 0;
+    for (auto _ : state) {
+        koliznich += model.Kolize(Scena(), pozy[i++ % pozy.size()]) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(koliznich);
+    state.counters["poses/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["colliding"] = koliznich / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_KolizeAuta);
+
 BENCHMARK(BM_ProvedAkci<TAuto>);
 BENCHMARK(BM_ProvedAkci<TDiff>);
 BENCHMARK(BM_ProvedAkci<TTahac>);

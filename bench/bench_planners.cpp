@@ -11,9 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +188,123 @@ void RegistrujAstar() {
 }
 
 const bool registrovanoAstar = (RegistrujAstar(), true);
+
+// The whole visibility-graph command on the dense scene: building the graph and one A* query.
+void BM_GrafAHledani(benchmark::State& state, const TScene* scena) {
+    std::size_t segmentu = 0;
+    for (auto _ : state) {
+        TGrafViditelnosti g(*scena);
+        g.VytvorGraf();
+        auto cesta = g.HledejAStar(std::make_unique<TKonfigurace>(60, 60),
+                                   std::make_unique<TKonfigurace>(940, 940));
+        segmentu = cesta ? cesta->segmenty.size() : 0;
+        benchmark::DoNotOptimize(cesta);
+    }
+    state.counters["path_segments"] = static_cast<double>(segmentu);
+}
+BENCHMARK_CAPTURE(BM_GrafAHledani, generated_150, &Generovana())->Unit(benchmark::kMillisecond);
+
+// Car start/goal pairs of a shared scene's ".cfg" file: "sx sy sθ gx gy gθ" a line, '#' comments.
+std::vector<std::pair<TKonfiguraceAuto, TKonfiguraceAuto>> DvojiceAuta(const std::string& soubor) {
+    std::vector<std::pair<TKonfiguraceAuto, TKonfiguraceAuto>> dvojice;
+    std::ifstream vstup(soubor);
+    std::string radek;
+    while (std::getline(vstup, radek)) {
+        if (radek.empty() || radek[0] == '#') {
+            continue;
+        }
+        std::istringstream r(radek);
+        double v[6];
+        if (r >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5]) {
+            dvojice.push_back({{v[0], v[1], v[2]}, {v[3], v[4], v[5]}});
+        }
+    }
+    return dvojice;
+}
+
+// One seeded car RRT to a fixed goal, 20 s at most: nodes per second and the time to the goal
+// (the limit when it is not reached). The same seed grows the same tree in every build, so the
+// figures compare the cost per node.
+void BM_RRTAuta(benchmark::State& state, const TScene* scena, TKonfiguraceAuto start,
+                TKonfiguraceAuto cil, char varianta, std::uint64_t seed) {
+    const TAuto model;
+    double uzlu = 0;
+    double sekund = 0;
+    double sekundCpu = 0;
+    int nalezeno = 0;
+    for (auto _ : state) {
+        RandSeed(seed);
+        TMetodaRRT rrt(model, *scena);
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
+        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 20.0 / 86400);
+        sekundCpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        uzlu += static_cast<double>(rrt.uzly.size());
+    }
+    // The processor time as well: on a shared machine it is the steadier of the two.
+    const double n = static_cast<double>(state.iterations());
+    state.counters["nodes/s"] = uzlu / sekund;
+    state.counters["nodes/cpu_s"] = uzlu / sekundCpu;
+    state.counters["nodes"] = uzlu / n;
+    state.counters["found"] = nalezeno / n;
+    state.counters["time_to_goal_s"] = sekund / n;
+    state.counters["cpu_to_goal_s"] = sekundCpu / n;
+}
+
+void RegistrujRRTAuta() {
+    const auto nactena = [](const char* jmeno) -> const TScene* {
+        const auto cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / jmeno;
+        if (!std::filesystem::exists(cesta)) {
+            return nullptr;
+        }
+        auto s = NactiScenu(cesta.string());
+        s->ZvetsiPrekazky(5);
+        return s.release(); // lives as long as the benchmarks
+    };
+    struct TScenaRRT {
+        std::string nazev;
+        const TScene* scena;
+        std::vector<std::pair<TKonfiguraceAuto, TKonfiguraceAuto>> dvojice;
+    };
+    std::vector<TScenaRRT> sceny;
+    for (const char* jmeno : {"b_random", "c_maze"}) {
+        if (const TScene* s = nactena((std::string(jmeno) + ".sce").c_str())) {
+            auto d = DvojiceAuta(
+                (std::filesystem::path(TRAVIK_SCENES_DIR) / (std::string(jmeno) + ".cfg"))
+                    .string());
+            d.resize(std::min<std::size_t>(d.size(), 3));
+            sceny.push_back({jmeno, s, d});
+        }
+    }
+    sceny.push_back(
+        {"generated_150",
+         &Generovana(),
+         {{{30, 30, 0.785}, {960, 960, 0.785}}, {{40, 960, -0.785}, {960, 40, -0.785}}}});
+    const TAuto model;
+    for (const auto& s : sceny) {
+        for (std::size_t i = 0; i < s.dvojice.size(); ++i) {
+            const auto& [start, cil] = s.dvojice[i];
+            if (model.Kolize(*s.scena, start) || model.Kolize(*s.scena, cil)) {
+                continue;
+            }
+            for (const char varianta : {'B', 'Z', 'R'}) {
+                if (varianta != 'B' && i > 0) {
+                    continue;
+                }
+                const std::string jmeno = "BM_RRTAuta/" + s.nazev + "/pair" + std::to_string(i) +
+                                          "/" + std::string(1, varianta);
+                benchmark::RegisterBenchmark(jmeno.c_str(), BM_RRTAuta, s.scena, start, cil,
+                                             varianta, 2026 + i)
+                    ->Unit(benchmark::kSecond)
+                    ->UseRealTime()
+                    ->Iterations(1);
+            }
+        }
+    }
+}
+
+const bool registrovanoRRTAuta = (RegistrujRRTAuta(), true);
 
 // Generations of a 50-chromosome population, seeded, in either mode with that mode's defaults.
 // The scene is its own copy: a run sets its start and goal.

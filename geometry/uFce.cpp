@@ -8,42 +8,13 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-// The double nearest to π lies below π, so an angle equal to it is not "greater than π".
-double ZabalUhel(double c) {
-    if (std::fabs(c) > 100) {
-        ShowMessage("ch");
-        return c;
-    }
-    while (c > pi) {
-        c -= 2 * pi;
-    }
-    while (c < -pi) {
-        c += 2 * pi;
-    }
-    return c;
-}
+static_assert(fce_pomoc::pi == pi);
 
 } // namespace
 
-double UhlovaVzdalenost(double a, double b) {
-    double c = std::fabs(a - b);
-    if (!(c < 1e15)) {
-        // Subtracting 2π one turn at a time would never end for such a value.
-        c = std::fmod(c, 2 * pi);
-    }
-    while (c > pi) {
-        c -= 2 * pi;
-    }
-    return std::fabs(c);
-}
-
-double RozdilUhlu(double a, double b) {
-    return ZabalUhel(a - b);
-}
-
-double SoucetUhlu(double a, double b) {
-    return ZabalUhel(a + b);
+double fce_pomoc::NezabalenyUhel(double c) {
+    ShowMessage("ch");
+    return c;
 }
 
 double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double bx, double by) {

@@ -1,16 +1,60 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 // Angle arithmetic, line and segment intersection and point–segment distance. Angles are radians,
 // coordinates scene units. Pure functions; they allocate nothing.
 
+namespace fce_pomoc {
+
+inline constexpr double pi = 3.141592653589793;
+
+// Shows "ch" for an angle too large to wrap; kept out of line, the callers hardly ever take it.
+[[gnu::cold]] double NezabalenyUhel(double c);
+
+// The double nearest to π lies below π, so an angle equal to it is not "greater than π". Every
+// turn is one subtraction or addition of 2π, as in the loop it stands for; the common case of at
+// most one turn costs two comparisons.
+inline double ZabalUhel(double c) {
+    if (std::fabs(c) > 100) [[unlikely]] {
+        return NezabalenyUhel(c);
+    }
+    if (c > pi) {
+        c -= 2 * pi;
+        while (c > pi) {
+            c -= 2 * pi;
+        }
+    } else {
+        while (c < -pi) {
+            c += 2 * pi;
+        }
+    }
+    return c;
+}
+
+} // namespace fce_pomoc
+
 // |a − b| as an angle, in [0, π].
-double UhlovaVzdalenost(double a, double b);
+inline double UhlovaVzdalenost(double a, double b) {
+    double c = std::fabs(a - b);
+    if (!(c < 1e15)) [[unlikely]] {
+        // Subtracting 2π one turn at a time would never end for such a value.
+        c = std::fmod(c, 2 * fce_pomoc::pi);
+    }
+    while (c > fce_pomoc::pi) {
+        c -= 2 * fce_pomoc::pi;
+    }
+    return std::fabs(c);
+}
 // a − b brought into [−π, π]; when |a − b| > 100 shows "ch" and returns it unwrapped.
-double RozdilUhlu(double a, double b);
+inline double RozdilUhlu(double a, double b) {
+    return fce_pomoc::ZabalUhel(a - b);
+}
 // a + b brought into [−π, π]; when |a + b| > 100 shows "ch" and returns it unwrapped.
-double SoucetUhlu(double a, double b);
+inline double SoucetUhlu(double a, double b) {
+    return fce_pomoc::ZabalUhel(a + b);
+}
 
 // Intersection of the lines (px1, py1) + s·(dx1, dy1) and (px2, py2) + t·(dx2, dy2). Every test
 // against zero is exact. x and y are written only when true is returned.

@@ -40,7 +40,8 @@ TUzelGV* TGrafViditelnosti::PridejKoncovyUzel(std::unique_ptr<TKonfigurace> k) {
 bool TGrafViditelnosti::PridejHranu(TUzelGV* u, TUzelGV* v) {
     const TBod a = Bod(*u);
     const TBod b = Bod(*v);
-    if (scena.PocetKolizi(a, b) != 0 || scena.PocetKoliziZvetsene(a, b) != 0) {
+    // Both counts zero, asked at once: the scene skips the obstacles away from the segment.
+    if (scena.KolizeUseckySeZvetsenymi(a, b)) {
         return false;
     }
     hrany.push_back({u, v});

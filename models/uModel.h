@@ -85,6 +85,7 @@ public:
     virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const = 0;
     virtual std::unique_ptr<TKonfigurace>
     NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const = 0;
+    // Never below the distance of the positions: the RRT's index of nodes relies on it.
     virtual double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const = 0;
     // a and its neighbours in seznam (akce or akceZpet); empty when a is not in seznam.
     TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const;
@@ -148,11 +149,16 @@ protected:
                         const std::vector<TAkce>& hodnotyZpet, TRozmery rozmery,
                         const char* jmenoTridy);
 
-    // One Euler step of length dt from the values before it.
-    virtual void Krok(K& w, const TAkce& a, double dt) const = 0;
+    // The heading change of one step of a, the same in every step of an action.
+    virtual double ZmenaNatoceni(const TAkce& a, double dt) const = 0;
+    // One Euler step of length dt from the values before it; cosTheta and sinTheta are the cosine
+    // and sine of w.natoceni, zmena what ZmenaNatoceni gives for a.
+    virtual void Krok(K& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
+                      double zmena) const = 0;
 
 private:
     bool KolizeTela(const TScene& scena, const K& k) const;
+    bool KolizeTela(const TScene& scena, const K& k, double cosTheta, double sinTheta) const;
 
     double vahaUhlu_;
     const char* jmenoTridy_;
@@ -170,7 +176,9 @@ public:
     double DelkaAkce(const TAkce& a) const override;
 
 protected:
-    void Krok(TKonfiguraceAuto& w, const TAkce& a, double dt) const override;
+    double ZmenaNatoceni(const TAkce& a, double dt) const override;
+    void Krok(TKonfiguraceAuto& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
+              double zmena) const override;
 };
 
 // The differential drive: one axle with two driven wheels, a long body centred on it.
@@ -186,7 +194,9 @@ public:
     double DelkaAkce(const TAkce& a) const override;
 
 protected:
-    void Krok(TKonfiguraceDiff& w, const TAkce& a, double dt) const override;
+    double ZmenaNatoceni(const TAkce& a, double dt) const override;
+    void Krok(TKonfiguraceDiff& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
+              double zmena) const override;
 };
 
 // The tractor with two trailers, each hitched on the axle of the vehicle in front. Forward only.

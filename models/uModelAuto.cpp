@@ -25,11 +25,15 @@ std::vector<TAkce> AkceAuta(double smer) {
 
 TAuto::TAuto() : TModelJednohoTelesa(AkceAuta(1), AkceAuta(-1), {2, 14, 8, 10}, "TAuto") {}
 
-void TAuto::Krok(TKonfiguraceAuto& w, const TAkce& a, double dt) const {
-    const double theta = w.natoceni;
-    w.x += std::cos(theta) * a.u1 * dt;
-    w.y += std::sin(theta) * a.u1 * dt;
-    w.natoceni = SoucetUhlu(theta, std::tan(a.u2) * a.u1 * dt / rozvor);
+double TAuto::ZmenaNatoceni(const TAkce& a, double dt) const {
+    return std::tan(a.u2) * a.u1 * dt / rozvor;
+}
+
+void TAuto::Krok(TKonfiguraceAuto& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
+                 double zmena) const {
+    w.x += cosTheta * a.u1 * dt;
+    w.y += sinTheta * a.u1 * dt;
+    w.natoceni = SoucetUhlu(w.natoceni, zmena);
 }
 
 // Forward and backward actions are never neighbours.

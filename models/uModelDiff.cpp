@@ -23,12 +23,16 @@ std::vector<TAkce> AkceDiff(double smer) {
 
 TDiff::TDiff() : TModelJednohoTelesa(AkceDiff(1), AkceDiff(-1), {15, 30, 8, 8}, "TDiff") {}
 
-void TDiff::Krok(TKonfiguraceDiff& w, const TAkce& a, double dt) const {
-    const double theta = w.natoceni;
+double TDiff::ZmenaNatoceni(const TAkce& a, double dt) const {
+    return (a.u1 - a.u2) * dt * polomerKola / rozchod;
+}
+
+void TDiff::Krok(TKonfiguraceDiff& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
+                 double zmena) const {
     const double r = polomerKola;
-    w.x += std::cos(theta) * (a.u1 + a.u2) * dt * r / 2;
-    w.y += std::sin(theta) * (a.u1 + a.u2) * dt * r / 2;
-    w.natoceni = SoucetUhlu(theta, (a.u1 - a.u2) * dt * r / rozchod);
+    w.x += cosTheta * (a.u1 + a.u2) * dt * r / 2;
+    w.y += sinTheta * (a.u1 + a.u2) * dt * r / 2;
+    w.natoceni = SoucetUhlu(w.natoceni, zmena);
 }
 
 // The actions form a ring: every one has two neighbours.

@@ -24,7 +24,14 @@ template <class K> const K& Telo(const TKonfigurace& k) {
 } // namespace
 
 template <class K> bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k) const {
-    return KolizeObdelniku(scena, Obdelnik({k.x, k.y}, k.natoceni, zadniPresah, delka, sirka));
+    return KolizeTela(scena, k, std::cos(k.natoceni), std::sin(k.natoceni));
+}
+
+template <class K>
+bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k, double cosTheta,
+                                        double sinTheta) const {
+    return KolizeObdelniku(scena,
+                           Obdelnik({k.x, k.y}, cosTheta, sinTheta, zadniPresah, delka, sirka));
 }
 
 template <class K>
@@ -54,9 +61,29 @@ template <class K>
 void TModelJednohoTelesa<K>::ProvedAkciDo(const TAkce& a, const TKonfigurace& k,
                                           const TScene* scena, bool& kolize, int doba,
                                           TKonfigurace& vysledek) const {
-    const auto krok = [&](K& w, double dt) { Krok(w, a, dt); };
-    const auto koliduje = [this](const TScene& s, const K& w) { return KolizeTela(s, w); };
-    static_cast<K&>(vysledek) = Integruj(Telo<K>(k), doba, scena, kolize, krok, koliduje);
+    // The heading change is the same in every step, and the cosine and sine of a heading serve
+    // both the collision test after a step and the next step.
+    constexpr double dt = 0.5;
+    const double zmena = ZmenaNatoceni(a, dt);
+    const bool testovat = kolize && scena != nullptr;
+    bool srazka = false;
+    K w = Telo<K>(k);
+    double c = std::cos(w.natoceni);
+    double s = std::sin(w.natoceni);
+    for (int i = 0; i < 2 * doba; ++i) {
+        Krok(w, a, dt, c, s, zmena);
+        const bool testovatKrok = testovat && !srazka;
+        if (testovatKrok || i + 1 < 2 * doba) {
+            c = std::cos(w.natoceni);
+            s = std::sin(w.natoceni);
+        }
+        // Once a step has collided, testing the later ones cannot change the answer.
+        if (testovatKrok && KolizeTela(*scena, w, c, s)) {
+            srazka = true;
+        }
+    }
+    kolize = srazka;
+    static_cast<K&>(vysledek) = w;
 }
 
 template <class K>

@@ -103,6 +103,9 @@ std::unique_ptr<TKonfigurace> TTahac::ZadejKonfiguraci(const std::string& titule
 
 void TTahac::ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena, bool& kolize,
                           int doba, TKonfigurace& vysledek) const {
+    // The tractor's heading change is the same in every step of the action.
+    constexpr double krokDt = 0.5;
+    const double zmena = std::tan(a.u2) * a.u1 * krokDt / rozvor;
     const auto krok = [&](TKonfiguraceTahac& w, double dt) {
         const double theta = w.natoceni;
         const double theta1 = w.natoceniPrivesu1;
@@ -110,7 +113,7 @@ void TTahac::ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* s
         const double v = a.u1;
         w.x += std::cos(theta) * v * dt;
         w.y += std::sin(theta) * v * dt;
-        w.natoceni = SoucetUhlu(theta, std::tan(a.u2) * v * dt / rozvor);
+        w.natoceni = SoucetUhlu(theta, zmena);
         const double ohyb1 = RozdilUhlu(theta, theta1);
         w.natoceniPrivesu1 = SoucetUhlu(theta1, std::sin(ohyb1) * v * dt / delkaOje1);
         w.natoceniPrivesu2 = SoucetUhlu(

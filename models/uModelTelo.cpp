@@ -8,8 +8,10 @@
 namespace model_pomoc {
 
 TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, double sirka) {
-    const double c = std::cos(theta);
-    const double s = std::sin(theta);
+    return Obdelnik(ref, std::cos(theta), std::sin(theta), zadniPresah, delka, sirka);
+}
+
+TObdelnik Obdelnik(TBod ref, double c, double s, double zadniPresah, double delka, double sirka) {
     const TBod zadni{ref.x - zadniPresah * c, ref.y - zadniPresah * s};
     const TBod predni{ref.x + (delka - zadniPresah) * c, ref.y + (delka - zadniPresah) * s};
     const TBod n{sirka / 2 * s, -(sirka / 2) * c};
@@ -20,16 +22,11 @@ TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, dou
 }
 
 bool KolizeUsecky(const TScene& scena, TBod a, TBod b) {
-    return scena.PocetKolizi(a, b) != 0;
+    return scena.KolizeUsecky(a, b);
 }
 
 bool KolizeObdelniku(const TScene& scena, const TObdelnik& o) {
-    for (std::size_t i = 0; i < o.size(); ++i) {
-        if (KolizeUsecky(scena, o[i], o[(i + 1) % o.size()])) {
-            return true;
-        }
-    }
-    return false;
+    return scena.KolizeObrysu(o);
 }
 
 TColor BarvaPera(TColor barva) {

@@ -17,8 +17,11 @@ using TObdelnik = std::array<TBod, 4>;
 // The rectangle of a body with reference point ref and heading theta: from zadniPresah behind
 // the reference point to delka − zadniPresah ahead of it, sirka wide.
 TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, double sirka);
+// The same from the cosine and sine of the heading.
+TObdelnik Obdelnik(TBod ref, double cosTheta, double sinTheta, double zadniPresah, double delka,
+                   double sirka);
 
-// Tests the four edges in drawing order and stops at the first that crosses the scene.
+// Whether one of the four edges crosses the scene (PocetKolizi != 0 for it).
 bool KolizeObdelniku(const TScene& scena, const TObdelnik& o);
 bool KolizeUsecky(const TScene& scena, TBod a, TBod b);
 

@@ -32,17 +32,19 @@ TUzelRRT::TUzelRRT(std::unique_ptr<TKonfigurace> k, TUzelRRT* rodic0, const TAkc
 
 TMetodaRRT::TMetodaRRT(const TModel& model0, const TScene& scena0) : scena(scena0), model(model0) {}
 
+// Every model's distance is at least the distance of the positions, which is what the index
+// bounds by; it then returns what the scan from the root would.
 TUzelRRT* TMetodaRRT::NejblizsiUzel(const TKonfigurace& k) const {
-    TUzelRRT* nejblizsi = nullptr;
-    double nejmensi = nekonecno;
-    for (const auto& u : uzly) {
-        const double d = model.Vzdalenost(k, *u->konfigurace);
-        if (d < nejmensi || nejblizsi == nullptr) {
-            nejmensi = d;
-            nejblizsi = u.get();
-        }
+    if (static_cast<std::size_t>(index_.Pocet()) > uzly.size()) {
+        index_.Vyprazdni();
     }
-    return nejblizsi;
+    for (auto i = static_cast<std::size_t>(index_.Pocet()); i < uzly.size(); ++i) {
+        index_.Pridej(uzly[i]->konfigurace->x, uzly[i]->konfigurace->y);
+    }
+    const int i = index_.Nejblizsi(k.x, k.y, [&](int j) {
+        return model.Vzdalenost(k, *uzly[static_cast<std::size_t>(j)]->konfigurace);
+    });
+    return i < 0 ? nullptr : uzly[static_cast<std::size_t>(i)].get();
 }
 
 const TAkce* TMetodaRRT::NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const {

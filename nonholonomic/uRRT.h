@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "RunControl.h"
 #include "uClasses.h"
+#include "uIndexPoloh.h"
 #include "uModel.h"
 #include "uScene.h"
 
@@ -46,7 +47,8 @@ public:
     std::unique_ptr<TCesta> VytvorCestu() const;
     void VykresliStrom(TCanvas& obraz, double meritko) const;
     const TKonfigurace& VzorekOblasti(const TKonfigurace& cil, double polomer, double pstCile);
-    // Ties keep the earlier node.
+    // The node of least model.Vzdalenost(k, node); ties keep the earlier node. Answered from an
+    // index of the nodes' positions, which follows uzly (also nodes appended to it directly).
     TUzelRRT* NejblizsiUzel(const TKonfigurace& k) const;
     // The collision-free action whose end comes nearest to cil; ties keep the earlier action.
     const TAkce* NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const;
@@ -61,4 +63,5 @@ private:
 
     TBeh* beh_ = nullptr; // the search in progress, for event processing inside an extension
     mutable std::unique_ptr<TKonfigurace> pracovni_; // where NejlepsiAkce tries the actions
+    mutable TIndexPoloh index_;                      // positions of uzly, by their order
 };

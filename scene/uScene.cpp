@@ -4,6 +4,7 @@
 #include "UserInterface.h"
 #include "uFce.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -16,7 +17,7 @@ double Delka(TBod a, TBod b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-bool Protina(TBod e1, TBod e2, TBod A, TBod B, TBod* prusecik = nullptr) {
+bool Krizi(TBod e1, TBod e2, TBod A, TBod B, TBod* prusecik = nullptr) {
     double x = 0;
     double y = 0;
     const bool ano = PrusecikUsecek(x, y, e1.x, e1.y, e2.x, e2.y, A.x, A.y, B.x, B.y);
@@ -106,14 +107,39 @@ void TObs::Zvetsi(double d) {
     obalkaZvetsene_ = ObalkaBodu(zvetsene, pocet);
 }
 
+namespace {
+
+// Calls f for every edge of the closed outline whose box meets the box of A–B; stops when f
+// returns true. Edges apart by boxes cannot meet A–B (see ObalkaUsecky).
+template <class F> bool ProjdiHrany(const TPoleBodu& obrys, int pocet, const TObalka& ab, F&& f) {
+    for (int i = 0; i < pocet; ++i) {
+        const TBod e1 = obrys[i];
+        const TBod e2 = obrys[i + 1];
+        if (ab.MijiUsecku(e1, e2)) {
+            continue;
+        }
+        if (f(e1, e2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SdiliKonec(TBod e1, TBod e2, TBod A, TBod B) {
+    return e1 == A || e1 == B || e2 == A || e2 == B;
+}
+
+} // namespace
+
 int TObs::PocetPruseciku(TBod A, TBod B) const {
     if (obalka_.MijiUsecku(A, B)) {
         return 0;
     }
     int n = 0;
-    for (int i = 0; i < pocet; ++i) {
-        n += Protina(body[i], body[i + 1], A, B) ? 1 : 0;
-    }
+    ProjdiHrany(body, pocet, ObalkaUsecky(A, B), [&](TBod e1, TBod e2) {
+        n += Krizi(e1, e2, A, B) ? 1 : 0;
+        return false;
+    });
     return n;
 }
 
@@ -122,15 +148,24 @@ int TObs::PocetPrusecikuZvetsene(TBod A, TBod B) const {
         return 0;
     }
     int n = 0;
-    for (int i = 0; i < pocet; ++i) {
-        const TBod e1 = zvetsene[i];
-        const TBod e2 = zvetsene[i + 1];
-        if (e1 == A || e1 == B || e2 == A || e2 == B) {
-            continue;
-        }
-        n += Protina(e1, e2, A, B) ? 1 : 0;
-    }
+    ProjdiHrany(zvetsene, pocet, ObalkaUsecky(A, B), [&](TBod e1, TBod e2) {
+        n += !SdiliKonec(e1, e2, A, B) && Krizi(e1, e2, A, B) ? 1 : 0;
+        return false;
+    });
     return n;
+}
+
+bool TObs::Protina(TBod A, TBod B) const {
+    return !obalka_.MijiUsecku(A, B) &&
+           ProjdiHrany(body, pocet, ObalkaUsecky(A, B),
+                       [&](TBod e1, TBod e2) { return Krizi(e1, e2, A, B); });
+}
+
+bool TObs::ProtinaZvetsene(TBod A, TBod B) const {
+    return !obalkaZvetsene_.MijiUsecku(A, B) &&
+           ProjdiHrany(zvetsene, pocet, ObalkaUsecky(A, B), [&](TBod e1, TBod e2) {
+               return !SdiliKonec(e1, e2, A, B) && Krizi(e1, e2, A, B);
+           });
 }
 
 bool TObs::ObsahujeBod(TBod P, double xKonec) const {
@@ -192,7 +227,7 @@ void TObs::ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) c
     TBod XB;
     for (int i = 0; i < pocet; ++i) {
         TBod X;
-        if (!Protina(zvetsene[i], zvetsene[i + 1], A, B, &X)) {
+        if (!Krizi(zvetsene[i], zvetsene[i + 1], A, B, &X)) {
             continue;
         }
         if (Delka(A, X) < nejblizeA) {
@@ -238,6 +273,7 @@ void TScene::PridejPrekazku(std::span<const TBod> body) {
         }
     }
     prekazky.push_back(std::make_unique<TObs>(vrcholy));
+    ObnovMrizku();
 }
 
 void TScene::ZvetsiPrekazky(double d) {
@@ -245,36 +281,328 @@ void TScene::ZvetsiPrekazky(double d) {
     for (auto& o : prekazky) {
         o->Zvetsi(d);
     }
+    ObnovMrizku();
 }
+
+void TScene::ObnovMrizku() {
+    mrizka_.Postav(prekazky);
+}
+
+// --- the grid of obstacle boxes
 
 namespace {
 
-// The scene border, or the border moved inward by z, in the order the queries count it.
-int PocetPrusecikuOkraje(TBod A, TBod B, double z, double sirka, double vyska) {
-    const TBod rohy[5] = {{z, z}, {z, vyska - z}, {sirka - z, vyska - z}, {sirka - z, z}, {z, z}};
-    int n = 0;
-    for (int i = 0; i < 4; ++i) {
-        n += Protina(rohy[i], rohy[i + 1], A, B) ? 1 : 0;
-    }
-    return n;
+TObalka Sjednoceni(const TObalka& a, const TObalka& b) {
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+            std::max(a.maxY, b.maxY)};
+}
+
+// A margin far above the rounding of the cell arithmetic and of PrusecikUsecek's point, which
+// lies on the line A–B up to a few units in the last place of the coordinates.
+double Rezerva(double meritkoSouradnic) {
+    return 1e-9 * (1 + meritkoSouradnic);
 }
 
 } // namespace
 
-int TScene::PocetKolizi(TBod A, TBod B) const {
-    int n = 0;
-    for (const auto& o : prekazky) {
-        n += o->PocetPruseciku(A, B);
+// Monotone in x (a subtraction and a multiplication by a positive number round monotonically,
+// and truncation is the floor for what is not negative), so boxes that meet always share a cell.
+inline int TMrizkaPrekazek::SloupecX(double x) const {
+    const double c = (x - x0_) * naBunkuX_;
+    return !(c >= 0) ? 0 : c >= nx_ ? nx_ - 1 : static_cast<int>(c);
+}
+
+inline int TMrizkaPrekazek::RadekY(double y) const {
+    const double c = (y - y0_) * naBunkuY_;
+    return !(c >= 0) ? 0 : c >= ny_ ? ny_ - 1 : static_cast<int>(c);
+}
+
+inline TMrizkaPrekazek::TRozsah TMrizkaPrekazek::Rozsah(const TObalka& o) const {
+    return {SloupecX(o.minX), RadekY(o.minY), SloupecX(o.maxX), RadekY(o.maxY)};
+}
+
+void TMrizkaPrekazek::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky) {
+    pocet_ = prekazky.size();
+    data_ = prekazky.data();
+    prvni_ = prekazky.empty() ? nullptr : prekazky.front().get();
+    posledni_ = prekazky.empty() ? nullptr : prekazky.back().get();
+    obalky_.clear();
+    prvniBunka_.clear();
+    indexy_.clear();
+    zacatky_.clear();
+    if (prekazky.empty()) {
+        return;
     }
-    return n + PocetPrusecikuOkraje(A, B, 0, sirka, vyska);
+    for (const auto& o : prekazky) {
+        obalky_.push_back(Sjednoceni(o->Obalka(), o->ObalkaZvetsene()));
+    }
+    TObalka vse = obalky_[0];
+    for (const TObalka& o : obalky_) {
+        vse = Sjednoceni(vse, o);
+    }
+    x0_ = vse.minX;
+    y0_ = vse.minY;
+    x1_ = vse.maxX;
+    y1_ = vse.maxY;
+    // About four cells per obstacle: a cell then holds one or two of them.
+    const int strana = std::clamp(static_cast<int>(std::lround(std::sqrt(4.0 * pocet_))), 1, 64);
+    nx_ = ny_ = strana;
+    sirkaBunky_ = std::max((x1_ - x0_) / nx_, 1e-9);
+    vyskaBunky_ = std::max((y1_ - y0_) / ny_, 1e-9);
+    naBunkuX_ = 1 / sirkaBunky_;
+    naBunkuY_ = 1 / vyskaBunky_;
+    std::vector<TRozsah> rozsahy;
+    rozsahy.reserve(pocet_);
+    zacatky_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
+    for (const TObalka& o : obalky_) {
+        const TRozsah r = Rozsah(o);
+        rozsahy.push_back(r);
+        prvniBunka_.push_back({r.x0, r.y0});
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                ++zacatky_[static_cast<std::size_t>(y * nx_ + x) + 1];
+            }
+        }
+    }
+    for (std::size_t c = 1; c < zacatky_.size(); ++c) {
+        zacatky_[c] += zacatky_[c - 1];
+    }
+    indexy_.resize(static_cast<std::size_t>(zacatky_.back()));
+    std::vector<int> plneni(zacatky_.begin(), zacatky_.end() - 1);
+    for (std::size_t i = 0; i < rozsahy.size(); ++i) {
+        const TRozsah& r = rozsahy[i];
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                indexy_[static_cast<std::size_t>(plneni[static_cast<std::size_t>(y * nx_ + x)]++)] =
+                    static_cast<int>(i);
+            }
+        }
+    }
+}
+
+std::size_t TMrizkaPrekazek::Bunek(const TObalka& o) const {
+    const TRozsah r = Rozsah(o);
+    return static_cast<std::size_t>(r.x1 - r.x0 + 1) * static_cast<std::size_t>(r.y1 - r.y0 + 1);
+}
+
+template <class F> bool TMrizkaPrekazek::ProjdiObalku(const TObalka& o, F&& f) const {
+    if (o.maxX < x0_ || o.minX > x1_ || o.maxY < y0_ || o.minY > y1_) {
+        return false;
+    }
+    const TRozsah r = Rozsah(o);
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            const std::size_t c = static_cast<std::size_t>(y * nx_ + x);
+            for (int k = zacatky_[c]; k < zacatky_[c + 1]; ++k) {
+                const int i = indexy_[static_cast<std::size_t>(k)];
+                // An obstacle is visited in one cell only: the first that it and o share.
+                const auto& prvni = prvniBunka_[static_cast<std::size_t>(i)];
+                if (x == std::max(prvni[0], r.x0) && y == std::max(prvni[1], r.y0) && f(i)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+template <class F> bool TMrizkaPrekazek::ProjdiUsecku(TBod a, TBod b, F&& f) const {
+    const TObalka ab = ObalkaUsecky(a, b);
+    const double e = Rezerva(
+        std::max({std::fabs(ab.minX), std::fabs(ab.maxX), std::fabs(ab.minY), std::fabs(ab.maxY),
+                  std::fabs(x0_), std::fabs(x1_), std::fabs(y0_), std::fabs(y1_)}));
+    if (ab.maxX < x0_ - e || ab.minX > x1_ + e || ab.maxY < y0_ - e || ab.minY > y1_ + e) {
+        return false;
+    }
+    // The last few obstacles tried: one that spans several cells along the way is tried once.
+    std::array<int, 8> nedavne;
+    nedavne.fill(-1);
+    std::size_t dalsi = 0;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const int r0 = RadekY(ab.minY - e);
+    const int r1 = RadekY(ab.maxY + e);
+    for (int r = r0; r <= r1; ++r) {
+        // The part of the segment within the row's band (widened by the margin), by x.
+        double xMin = ab.minX;
+        double xMax = ab.maxX;
+        if (dy != 0 && r0 != r1) {
+            const double yOd = std::max(ab.minY, y0_ + r * vyskaBunky_ - e);
+            const double yDo = std::min(ab.maxY, y0_ + (r + 1) * vyskaBunky_ + e);
+            const double xOd = a.x + (yOd - a.y) * (dx / dy);
+            const double xDo = a.x + (yDo - a.y) * (dx / dy);
+            xMin = std::max(xMin, std::min(xOd, xDo));
+            xMax = std::min(xMax, std::max(xOd, xDo));
+        }
+        const int c0 = SloupecX(xMin - e);
+        const int c1 = SloupecX(xMax + e);
+        for (int x = c0; x <= c1; ++x) {
+            const std::size_t c = static_cast<std::size_t>(r * nx_ + x);
+            for (int k = zacatky_[c]; k < zacatky_[c + 1]; ++k) {
+                const int i = indexy_[static_cast<std::size_t>(k)];
+                if (std::find(nedavne.begin(), nedavne.end(), i) != nedavne.end()) {
+                    continue;
+                }
+                nedavne[dalsi++ % nedavne.size()] = i;
+                if (f(i)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// --- segment queries
+
+namespace {
+
+// Whether the segment a–b may come near the box o: false only when it stays farther than the
+// margin e from it (the segment clipped against the widened box's slabs).
+bool UseckaMuzeKBoxu(TBod a, TBod b, const TObalka& o, double e) {
+    // The clipping itself rounds; a margin in the parameter keeps it on the safe side.
+    constexpr double rezervaT = 1e-9;
+    double t0 = -rezervaT;
+    double t1 = 1 + rezervaT;
+    const auto orizni = [&](double p, double d, double lo, double hi) {
+        if (d == 0) {
+            return p >= lo && p <= hi;
+        }
+        double ta = (lo - p) / d;
+        double tb = (hi - p) / d;
+        if (ta > tb) {
+            std::swap(ta, tb);
+        }
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        return t0 <= t1;
+    };
+    return orizni(a.x, b.x - a.x, o.minX - e, o.maxX + e) &&
+           orizni(a.y, b.y - a.y, o.minY - e, o.maxY + e);
+}
+
+// Calls protina(obstacle) for the obstacles that segment A–B may cross (all of them when the grid
+// does not match the list) until it returns true. A short segment takes the obstacles whose cells
+// its box covers; a long one walks the cells along it and skips the boxes it passes at a distance.
+template <class F>
+bool ProjdiBlizke(const TMrizkaPrekazek& mrizka, const std::vector<std::unique_ptr<TObs>>& prekazky,
+                  TBod A, TBod B, F&& protina) {
+    const auto obs = [&](int i) -> const TObs& { return *prekazky[static_cast<std::size_t>(i)]; };
+    if (!mrizka.Platna(prekazky)) {
+        return std::any_of(prekazky.begin(), prekazky.end(),
+                           [&](const auto& o) { return protina(*o); });
+    }
+    const TObalka ab = ObalkaUsecky(A, B);
+    constexpr std::size_t kratka = 4; // cells
+    if (mrizka.Bunek(ab) <= kratka) {
+        return mrizka.ProjdiObalku(ab, [&](int i) { return protina(obs(i)); });
+    }
+    const double e = Rezerva(
+        std::max({std::fabs(ab.minX), std::fabs(ab.maxX), std::fabs(ab.minY), std::fabs(ab.maxY)}));
+    return mrizka.ProjdiUsecku(A, B, [&](int i) {
+        const TObalka& o = mrizka.Obalka(i);
+        return !o.Miji(ab) && UseckaMuzeKBoxu(A, B, o, e) && protina(obs(i));
+    });
+}
+
+} // namespace
+
+int TScene::PocetPrusecikuOkraje(TBod A, TBod B, double z) const {
+    const TBod rohy[5] = {{z, z}, {z, vyska - z}, {sirka - z, vyska - z}, {sirka - z, z}, {z, z}};
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        n += Krizi(rohy[i], rohy[i + 1], A, B) ? 1 : 0;
+    }
+    return n;
+}
+
+int TScene::PocetKolizi(TBod A, TBod B) const {
+    const TObalka ab = ObalkaUsecky(A, B);
+    int n = 0;
+    if (mrizka_.Platna(prekazky) && mrizka_.Bunek(ab) <= prekazky.size()) {
+        mrizka_.ProjdiObalku(ab, [&](int i) {
+            n += prekazky[static_cast<std::size_t>(i)]->PocetPruseciku(A, B);
+            return false;
+        });
+    } else {
+        for (const auto& o : prekazky) {
+            n += o->PocetPruseciku(A, B);
+        }
+    }
+    return n + (MuzeKrizitOkraj(ab, 0) ? PocetPrusecikuOkraje(A, B, 0) : 0);
 }
 
 int TScene::PocetKoliziZvetsene(TBod A, TBod B) const {
+    const TObalka ab = ObalkaUsecky(A, B);
     int n = 0;
-    for (const auto& o : prekazky) {
-        n += o->PocetPrusecikuZvetsene(A, B);
+    if (mrizka_.Platna(prekazky) && mrizka_.Bunek(ab) <= prekazky.size()) {
+        mrizka_.ProjdiObalku(ab, [&](int i) {
+            n += prekazky[static_cast<std::size_t>(i)]->PocetPrusecikuZvetsene(A, B);
+            return false;
+        });
+    } else {
+        for (const auto& o : prekazky) {
+            n += o->PocetPrusecikuZvetsene(A, B);
+        }
     }
-    return n + PocetPrusecikuOkraje(A, B, zvetseni, sirka, vyska);
+    return n + (MuzeKrizitOkraj(ab, zvetseni) ? PocetPrusecikuOkraje(A, B, zvetseni) : 0);
+}
+
+bool TScene::KolizeUsecky(TBod A, TBod B) const {
+    if (MuzeKrizitOkraj(ObalkaUsecky(A, B), 0) && PocetPrusecikuOkraje(A, B, 0) != 0) {
+        return true;
+    }
+    return ProjdiBlizke(mrizka_, prekazky, A, B, [&](const TObs& o) { return o.Protina(A, B); });
+}
+
+bool TScene::KolizeUseckySeZvetsenymi(TBod A, TBod B) const {
+    const TObalka ab = ObalkaUsecky(A, B);
+    if ((MuzeKrizitOkraj(ab, 0) && PocetPrusecikuOkraje(A, B, 0) != 0) ||
+        (MuzeKrizitOkraj(ab, zvetseni) && PocetPrusecikuOkraje(A, B, zvetseni) != 0)) {
+        return true;
+    }
+    // The enlarged outline first: around an obstacle it is met before the obstacle itself.
+    return ProjdiBlizke(mrizka_, prekazky, A, B,
+                        [&](const TObs& o) { return o.ProtinaZvetsene(A, B) || o.Protina(A, B); });
+}
+
+bool TScene::KolizeObrysu(std::span<const TBod> obrys) const {
+    const std::size_t n = obrys.size();
+    if (n == 0) {
+        return false;
+    }
+    TObalka box{obrys[0].x, obrys[0].y, obrys[0].x, obrys[0].y};
+    for (const TBod& b : obrys) {
+        box = Sjednoceni(box, {b.x, b.y, b.x, b.y});
+    }
+    if (MuzeKrizitOkraj(box, 0)) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (PocetPrusecikuOkraje(obrys[k], obrys[(k + 1) % n], 0) != 0) {
+                return true;
+            }
+        }
+    }
+    const auto protina = [&](const TObs& o) {
+        if (o.Obalka().Miji(box)) {
+            return false;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            if (o.Protina(obrys[k], obrys[(k + 1) % n])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (mrizka_.Platna(prekazky)) {
+        return mrizka_.ProjdiObalku(
+            box, [&](int i) { return protina(*prekazky[static_cast<std::size_t>(i)]); });
+    }
+    for (const auto& o : prekazky) {
+        if (protina(*o)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TScene::KolizeBodu(TBod P) const {

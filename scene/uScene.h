@@ -36,7 +36,16 @@ struct TObalka {
         return std::max(a.x, b.x) < minX || std::min(a.x, b.x) > maxX ||
                std::max(a.y, b.y) < minY || std::min(a.y, b.y) > maxY;
     }
+    bool Miji(const TObalka& o) const {
+        return o.maxX < minX || o.minX > maxX || o.maxY < minY || o.minY > maxY;
+    }
 };
+
+// The box of the segment a–b. Two segments whose boxes are apart never meet in PrusecikUsecek,
+// which only accepts a point inside both boxes; so skipping them by boxes changes no answer.
+inline TObalka ObalkaUsecky(TBod a, TBod b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 // A polygonal obstacle. The vertex arrays are filled by the constructor, which also writes the
 // closing copy of vertex 0 into slot pocet; Zvetsi does the same for zvetsene. Change them through
@@ -56,12 +65,19 @@ public:
     int PocetPruseciku(TBod A, TBod B) const;
     // Enlarged edges that A–B meets, not counting edges with an end point exactly at A or B.
     int PocetPrusecikuZvetsene(TBod A, TBod B) const;
+    // Whether PocetPruseciku(A, B) > 0, and whether PocetPrusecikuZvetsene(A, B) > 0; both stop
+    // at the first edge that counts.
+    bool Protina(TBod A, TBod B) const;
+    bool ProtinaZvetsene(TBod A, TBod B) const;
     // P is inside: the ray from P to (xKonec, P.y) meets an odd number of edges.
     bool ObsahujeBod(TBod P, double xKonec) const;
     // P is inside the enlarged outline (ray to xKonec + 50).
     bool ObsahujeBodZvetsene(TBod P, double xKonec) const;
     // A detour from where A–B enters the enlarged outline to where it leaves it, or pocet = 0.
     void ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) const;
+
+    const TObalka& Obalka() const { return obalka_; }
+    const TObalka& ObalkaZvetsene() const { return obalkaZvetsene_; }
 
 private:
     TBod SmerZvetseni(int k, double orientace) const;
@@ -72,6 +88,50 @@ private:
 
     TObalka obalka_;
     TObalka obalkaZvetsene_;
+};
+
+// The boxes of a scene's obstacles in a coarse grid over their extent, so that a query visits only
+// the obstacles near it. It answers for the obstacle list it was built from; Platna tells in
+// constant time whether the list still looks the same (count, storage, first and last obstacle).
+class TMrizkaPrekazek {
+public:
+    void Postav(const std::vector<std::unique_ptr<TObs>>& prekazky);
+    bool Platna(const std::vector<std::unique_ptr<TObs>>& prekazky) const {
+        return !prekazky.empty() && prekazky.size() == pocet_ && prekazky.data() == data_ &&
+               prekazky.front().get() == prvni_ && prekazky.back().get() == posledni_;
+    }
+
+    // Calls f(i) once for every obstacle i whose box may meet the box o, in no fixed order; stops
+    // and returns true when f does.
+    template <class F> bool ProjdiObalku(const TObalka& o, F&& f) const;
+    // Calls f(i) for the obstacles whose cells the segment a–b passes, an obstacle possibly more
+    // than once; stops and returns true when f does.
+    template <class F> bool ProjdiUsecku(TBod a, TBod b, F&& f) const;
+    // The box of obstacle i (its outline and its enlarged outline together).
+    const TObalka& Obalka(int i) const { return obalky_[static_cast<std::size_t>(i)]; }
+    // Cells that the box o covers; when they outnumber the obstacles a plain scan is cheaper.
+    std::size_t Bunek(const TObalka& o) const;
+
+private:
+    struct TRozsah {
+        int x0, y0, x1, y1;
+    };
+    int SloupecX(double x) const;
+    int RadekY(double y) const;
+    TRozsah Rozsah(const TObalka& o) const;
+
+    double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
+    double naBunkuX_ = 0, naBunkuY_ = 0; // cells per scene unit
+    double sirkaBunky_ = 0, vyskaBunky_ = 0;
+    int nx_ = 0, ny_ = 0;
+    std::vector<int> zacatky_; // cell c holds indexy_[zacatky_[c] … zacatky_[c + 1])
+    std::vector<int> indexy_;
+    std::vector<TObalka> obalky_;
+    std::vector<std::array<int, 2>> prvniBunka_; // the first cell (x, y) of every obstacle
+    std::size_t pocet_ = 0;
+    const void* data_ = nullptr;
+    const TObs* prvni_ = nullptr;
+    const TObs* posledni_ = nullptr;
 };
 
 // The robot's world: the rectangle [0, sirka] × [0, vyska], its obstacles and the holonomic start
@@ -90,11 +150,22 @@ public:
     // Adds an obstacle given in screen pixels (divided by meritko), or shows why it cannot.
     void PridejPrekazku(std::span<const TBod> body);
     void ZvetsiPrekazky(double d);
+    // Rebuilds the grid of obstacle boxes after prekazky was changed directly. Until then (and
+    // whenever the list no longer matches the grid) the queries scan every obstacle, with the
+    // same answers.
+    void ObnovMrizku();
 
     // Crossings of A–B with the obstacles and the scene border; 0 means free.
     int PocetKolizi(TBod A, TBod B) const;
     // Crossings of A–B with the enlarged outlines and the border moved inward by zvetseni.
     int PocetKoliziZvetsene(TBod A, TBod B) const;
+    // PocetKolizi(A, B) != 0, stopping at the first crossing.
+    bool KolizeUsecky(TBod A, TBod B) const;
+    // PocetKolizi(A, B) != 0 or PocetKoliziZvetsene(A, B) != 0: the visibility graph's edge test.
+    bool KolizeUseckySeZvetsenymi(TBod A, TBod B) const;
+    // Whether an edge of the closed outline (last point back to the first) has PocetKolizi != 0:
+    // the robot's body in one query, with the obstacles near its box gathered once.
+    bool KolizeObrysu(std::span<const TBod> obrys) const;
     // P lies in the border band or inside an enlarged outline.
     bool KolizeBodu(TBod P) const;
     // P lies inside an obstacle as drawn.
@@ -111,6 +182,16 @@ public:
     void VykresliStartCil(TCanvas& obraz) const;
     // Highlights obstacle number index in blue; an index out of range draws nothing.
     void VykresliPrekazku(TCanvas& obraz, int index) const;
+
+private:
+    int PocetPrusecikuOkraje(TBod A, TBod B, double z) const;
+    // Whether A–B may cross the border (moved inward by z): not when its box lies strictly
+    // inside, since every border segment is axis-parallel and its crossings are computed exactly.
+    bool MuzeKrizitOkraj(const TObalka& o, double z) const {
+        return !(o.minX > z && o.maxX < sirka - z && o.minY > z && o.maxY < vyska - z);
+    }
+
+    TMrizkaPrekazek mrizka_;
 };
 
 // What a sane scene holds: the bounds that the scene file and the window's "Nová..." accept. A

@@ -109,6 +109,7 @@ std::unique_ptr<TScene> NactiScenu(const std::string& soubor) {
         scena->prekazky.push_back(
             std::make_unique<TObs>(std::span<const TBod>(vrcholy.data(), pocet)));
     }
+    scena->ObnovMrizku();
     meritko = meritkoSouboru;
     return scena;
 }

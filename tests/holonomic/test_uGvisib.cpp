@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,61 @@ TEST_F(GrafTest, VykresliUzlyAHranyBezZmenyBarev) {
     }
     const auto elipsy = obraz.Jen(TRecordingCanvas::Druh::Ellipse);
     EXPECT_EQ(elipsy[0].body, (std::vector<TPoint>{{392, 392}, {394, 394}})); // 392.93 ± 1
+}
+
+// The edges are exactly those of the plain test (both counts of the scene zero, every obstacle
+// and the border counted edge by edge), so every search finds the same path.
+TEST(GrafZaznam, HranyJakoPrimyTest) {
+    TScriptedUserInterface ui;
+    const auto scena = GenerujScenu(6, 60);
+    scena->ZvetsiPrekazky(5);
+    TScene prazdna(999, 999);
+    prazdna.ZvetsiPrekazky(5);
+    const auto volna = [&](TBod a, TBod b) {
+        int n = prazdna.PocetKolizi(a, b) + prazdna.PocetKoliziZvetsene(a, b);
+        for (const auto& o : scena->prekazky) {
+            n += o->PocetPruseciku(a, b) + o->PocetPrusecikuZvetsene(a, b);
+        }
+        return n == 0;
+    };
+    TGrafViditelnosti g(*scena);
+    g.VytvorGraf();
+    std::size_t hran = 0;
+    for (std::size_t i = 0; i < g.uzly.size(); ++i) {
+        std::vector<TUzelGV*> sousede;
+        for (std::size_t j = 0; j < g.uzly.size(); ++j) {
+            const TKonfigurace& a = *g.uzly[i]->konfigurace;
+            const TKonfigurace& b = *g.uzly[j]->konfigurace;
+            // The graph tests each pair from its earlier vertex.
+            if (j != i && (i < j ? volna({a.x, a.y}, {b.x, b.y}) : volna({b.x, b.y}, {a.x, a.y}))) {
+                sousede.push_back(g.uzly[j].get());
+            }
+        }
+        ASSERT_EQ(g.uzly[i]->sousede, sousede) << i;
+        hran += sousede.size();
+    }
+    EXPECT_EQ(g.hrany.size() * 2, hran);
+    EXPECT_GT(g.hrany.size(), 1000U);
+}
+
+// The A* path over the dense scene, as the plain edge test gave it: the same vertices in order.
+TEST(GrafZaznam, CestaNaHusteSceneJakoPrimyTest) {
+    TScriptedUserInterface ui;
+    const auto scena = GenerujScenu(1, 150);
+    scena->ZvetsiPrekazky(5);
+    TGrafViditelnosti g(*scena);
+    g.VytvorGraf();
+    const auto cesta = g.HledejAStar(Bod(60, 60), Bod(940, 940));
+    ASSERT_NE(cesta, nullptr);
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const auto& seg : cesta->segmenty) {
+        for (const double v : {seg->x1, seg->y1, seg->x2, seg->y2}) {
+            h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ULL;
+        }
+    }
+    EXPECT_EQ(g.hrany.size(), 4508U);
+    EXPECT_EQ(cesta->segmenty.size(), 10U);
+    EXPECT_EQ(h, 0xd239d88e68dde019ULL);
 }
 
 } // namespace

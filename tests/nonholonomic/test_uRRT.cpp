@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -255,6 +260,132 @@ TEST_F(RRTTest, ZastavenyStromJePocatkemCelehoStromu) {
     ASSERT_LT(zastaveny.size(), cely.size());
     EXPECT_GT(zastaveny.size(), 3U);
     EXPECT_TRUE(std::equal(zastaveny.begin(), zastaveny.end(), cely.begin()));
+}
+
+// The whole tree in one number: every node's parent, action and configuration, bit for bit.
+std::uint64_t OtiskStromu(const TMetodaRRT& rrt, const TModel& model) {
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto pridej = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h = (h ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        }
+    };
+    std::map<const TUzelRRT*, std::int64_t> poradi;
+    for (const auto& u : rrt.uzly) {
+        poradi.emplace(u.get(), static_cast<std::int64_t>(poradi.size()));
+        pridej(static_cast<std::uint64_t>(u->rodic ? poradi.at(u->rodic) : -1));
+        const auto a = std::find(model.akce.begin(), model.akce.end(), u->akce);
+        pridej(static_cast<std::uint64_t>(u->akce ? a - model.akce.begin() : -1));
+        const TKonfigurace& k = *u->konfigurace;
+        pridej(std::bit_cast<std::uint64_t>(k.x));
+        pridej(std::bit_cast<std::uint64_t>(k.y));
+        pridej(std::bit_cast<std::uint64_t>(model.NatoceniKonfigurace(k)));
+        if (const auto* t = dynamic_cast<const TKonfiguraceTahac*>(&k)) {
+            pridej(std::bit_cast<std::uint64_t>(t->natoceniPrivesu1));
+            pridej(std::bit_cast<std::uint64_t>(t->natoceniPrivesu2));
+        }
+    }
+    return h;
+}
+
+// Seeded runs that reach the goal, for every model and variant, against the trees recorded from
+// the plain algorithm (a linear scan for the nearest node, every obstacle counted for every body
+// edge, the step recomputing all it needs) with the same seeds: the same nodes in the same order,
+// bit for bit.
+TEST(RRTZaznam, StromyJakoPrimyAlgoritmus) {
+    TScriptedUserInterface ui;
+    const auto scena = GenerujScenu(9, 40);
+    const TAuto autoModel;
+    const TDiff diff;
+    const TTahac tahac;
+    const struct {
+        const TModel* model;
+        char varianta;
+        std::unique_ptr<TKonfigurace> start;
+        std::unique_ptr<TKonfigurace> cil;
+        std::size_t uzlu;
+        std::uint64_t otisk;
+    } pripady[] = {
+        {&autoModel, 'B', std::make_unique<TKonfiguraceAuto>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceAuto>(300, 250, 0), 912, 0xf1204f8454abf523ULL},
+        {&autoModel, 'Z', std::make_unique<TKonfiguraceAuto>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceAuto>(300, 250, 0), 361, 0x7c3090e72ae08bc2ULL},
+        {&autoModel, 'R', std::make_unique<TKonfiguraceAuto>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceAuto>(300, 250, 0), 1002, 0x0d09b749dfa25aabULL},
+        {&diff, 'B', std::make_unique<TKonfiguraceDiff>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceDiff>(400, 350, 0), 732, 0xbd907abf12801c1dULL},
+        {&diff, 'Z', std::make_unique<TKonfiguraceDiff>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceDiff>(400, 350, 0), 532, 0x0196496758b4f6b7ULL},
+        {&diff, 'R', std::make_unique<TKonfiguraceDiff>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceDiff>(400, 350, 0), 1002, 0xb39f1a7ad64051a8ULL},
+        {&tahac, 'B', std::make_unique<TKonfiguraceTahac>(80, 60, 0.3, 0.3, 0.3),
+         std::make_unique<TKonfiguraceTahac>(170, 110, 0.3, 0.3, 0.3), 80, 0x02c44c9b247a4708ULL},
+        {&tahac, 'Z', std::make_unique<TKonfiguraceTahac>(80, 60, 0.3, 0.3, 0.3),
+         std::make_unique<TKonfiguraceTahac>(170, 110, 0.3, 0.3, 0.3), 70, 0xde6207a60439a327ULL},
+        {&tahac, 'R', std::make_unique<TKonfiguraceTahac>(80, 60, 0.3, 0.3, 0.3),
+         std::make_unique<TKonfiguraceTahac>(170, 110, 0.3, 0.3, 0.3), 630, 0x39c9eeca7952a93bULL},
+    };
+    for (const auto& p : pripady) {
+        ASSERT_FALSE(p.model->Kolize(*scena, *p.start));
+        ASSERT_FALSE(p.model->Kolize(*scena, *p.cil));
+        RandSeed(31);
+        TMetodaRRT rrt(*p.model, *scena);
+        // The limit only guards against a fault; every run ends at the goal long before it.
+        ASSERT_TRUE(
+            rrt.HledejCestu(*p.start, *p.cil, nullptr, 0, 5, 10, 0.6, p.varianta, 60 * sekunda));
+        EXPECT_EQ(rrt.uzly.size(), p.uzlu) << p.varianta;
+        EXPECT_EQ(OtiskStromu(rrt, *p.model), p.otisk) << p.varianta;
+    }
+}
+
+// The index answers as the plain scan from the root, on a tree with many equal distances: nodes
+// on a coarse lattice of positions and headings, several at the same configuration, then nodes in
+// sorted order, appended directly to the tree between queries.
+TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
+    TScriptedUserInterface ui;
+    const TAuto autoModel;
+    const TTahac tahac;
+    const TScene scena(999, 999);
+    std::mt19937_64 gen(5);
+    std::uniform_int_distribution<int> mriz(0, 12);
+    for (const TModel* model :
+         {static_cast<const TModel*>(&autoModel), static_cast<const TModel*>(&tahac)}) {
+        const auto konfigurace = [&](double x, double y,
+                                     double t) -> std::unique_ptr<TKonfigurace> {
+            if (model == &tahac) {
+                return std::make_unique<TKonfiguraceTahac>(x, y, t, t, t);
+            }
+            return std::make_unique<TKonfiguraceAuto>(x, y, t);
+        };
+        const auto k0 = konfigurace(300, 300, 0);
+        TMetodaRRT rrt(*model, scena);
+        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', 0);
+        int ruznych = 0;
+        for (int n = 0; n < 3000; ++n) {
+            // The last thousand come in sorted order along a line, as no tree would grow.
+            const double x = n < 2000 ? 300 + 5 * mriz(gen) : 260 + 0.1 * (n - 2000);
+            const double y = n < 2000 ? 300 + 5 * mriz(gen) : x;
+            rrt.uzly.push_back(std::make_unique<TUzelRRT>(konfigurace(x, y, 0.5 * (mriz(gen) - 6)),
+                                                          rrt.uzly[0].get(), model->akce[0]));
+            if (n % 10 != 0) {
+                continue;
+            }
+            const auto q = konfigurace(290 + 2.5 * mriz(gen) * 3, 290 + 2.5 * mriz(gen) * 3,
+                                       0.5 * (mriz(gen) - 6));
+            const TUzelRRT* primo = nullptr;
+            double nejmensi = std::numeric_limits<double>::infinity();
+            for (const auto& u : rrt.uzly) {
+                const double d = model->Vzdalenost(*q, *u->konfigurace);
+                if (d < nejmensi || primo == nullptr) {
+                    nejmensi = d;
+                    primo = u.get();
+                }
+            }
+            ASSERT_EQ(rrt.NejblizsiUzel(*q), primo) << n;
+            ruznych += primo != rrt.uzly[0].get() ? 1 : 0;
+        }
+        EXPECT_GT(ruznych, 100);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -213,6 +214,94 @@ TEST(SceneShortcut, PocetKoliziJakoPrimyVypocet) {
     ASSERT_EQ(scena->PocetKoliziZvetsene(o.zvetsene[0], o.zvetsene[2]),
               primo(o.zvetsene[0], o.zvetsene[2], true) +
                   prazdna.PocetKoliziZvetsene(o.zvetsene[0], o.zvetsene[2]));
+}
+
+// The answers that stop at the first crossing, the visibility graph's combined test and the body
+// outline test agree with the plain counts, for short and long, slanted and axis-parallel segments
+// and for segments between enlarged vertices; also while the grid is out of date after a direct
+// change of the obstacle list, and after it is rebuilt.
+TEST(SceneShortcut, RychleDotazyJakoPocty) {
+    auto scena = GenerujScenu(4, 150);
+    std::mt19937_64 gen(12);
+    std::uniform_real_distribution<double> poloha(-20, 1020);
+    std::uniform_real_distribution<double> uhel(-3.2, 3.2);
+    std::uniform_int_distribution<int> druh(0, 4);
+    TScene prazdna(999, 999);
+    prazdna.ZvetsiPrekazky(scena->zvetseni);
+    // Every obstacle in turn, and the border of a scene without obstacles.
+    const auto plne = [&](TBod A, TBod B) {
+        int n = prazdna.PocetKolizi(A, B);
+        for (const auto& o : scena->prekazky) {
+            n += o->PocetPruseciku(A, B);
+        }
+        return n != 0;
+    };
+    const auto plneZvetsene = [&](TBod A, TBod B) {
+        int n = prazdna.PocetKoliziZvetsene(A, B);
+        for (const auto& o : scena->prekazky) {
+            n += o->PocetPrusecikuZvetsene(A, B);
+        }
+        return n != 0;
+    };
+    const auto overUsecku = [&](TBod A, TBod B) {
+        const bool kolize = plne(A, B);
+        ASSERT_EQ(scena->PocetKolizi(A, B) != 0, kolize);
+        ASSERT_EQ(scena->KolizeUsecky(A, B), kolize);
+        ASSERT_EQ(scena->KolizeUseckySeZvetsenymi(A, B), kolize || plneZvetsene(A, B));
+    };
+    const auto overObrys = [&](TBod stred, double theta) {
+        const TBod s{std::cos(theta), std::sin(theta)};
+        const std::array<TBod, 4> o{{{stred.x - 2 * s.x + 4 * s.y, stred.y - 2 * s.y - 4 * s.x},
+                                     {stred.x - 2 * s.x - 4 * s.y, stred.y - 2 * s.y + 4 * s.x},
+                                     {stred.x + 12 * s.x - 4 * s.y, stred.y + 12 * s.y + 4 * s.x},
+                                     {stred.x + 12 * s.x + 4 * s.y, stred.y + 12 * s.y - 4 * s.x}}};
+        bool kolize = false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            kolize = kolize || plne(o[i], o[(i + 1) % 4]);
+        }
+        ASSERT_EQ(scena->KolizeObrysu(o), kolize);
+    };
+    // The counts themselves against the plain sum over the obstacles are checked above.
+    int kolizi = 0;
+    for (const int faze : {0, 1, 2}) {
+        if (faze == 1) {
+            // Changed directly: the grid no longer matches, the queries must scan instead.
+            scena->prekazky.erase(scena->prekazky.begin() + 3);
+            PridejObdelnik(*scena, 480, 480, 520, 520).Zvetsi(scena->zvetseni);
+        } else if (faze == 2) {
+            scena->ObnovMrizku();
+        }
+        for (int i = 0; i < 4000; ++i) {
+            const TBod A{poloha(gen), poloha(gen)};
+            TBod B{poloha(gen), poloha(gen)};
+            switch (druh(gen)) {
+            case 0: // a body edge
+                B = {A.x + B.x / 60 - 8, A.y + B.y / 60 - 8};
+                break;
+            case 1: // horizontal
+                B.y = A.y;
+                break;
+            case 2: // vertical
+                B.x = A.x;
+                break;
+            case 3: { // between two enlarged vertices, as the visibility graph asks
+                const auto& p = scena->prekazky;
+                std::uniform_int_distribution<std::size_t> o(0, p.size() - 1);
+                const TObs& a = *p[o(gen)];
+                const TObs& b = *p[o(gen)];
+                overUsecku(a.zvetsene[static_cast<std::size_t>(i % a.pocet)],
+                           b.zvetsene[static_cast<std::size_t>((i / 3) % b.pocet)]);
+                break;
+            }
+            default: // long and slanted
+                break;
+            }
+            overUsecku(A, B);
+            overObrys(A, uhel(gen));
+            kolizi += plne(A, B) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(kolizi, 2000);
 }
 
 } // namespace
