@@ -218,9 +218,15 @@ std::unique_ptr<TCesta> TCaseGraph::HledejVGrafu(const TKonfigurace& start,
     VzorkujOkoli(*vg);
     Propoj(parametry.maxDelkaHrany, parametry.minDelkaHrany);
 
+    // Edges beyond the heap would each be refused with a message of their own: one message, and
+    // the heap takes what it holds.
+    if (hrany.size() > static_cast<std::size_t>(THeap::kapacita)) {
+        ShowMessage("chyba - Heap.Insert - Heap zaplnen");
+    }
     auto halda = std::make_unique<THeap>();
-    for (const auto& e : hrany) {
-        halda->Insert(e.get());
+    for (std::size_t i = 0; i < hrany.size() && i < static_cast<std::size_t>(THeap::kapacita);
+         ++i) {
+        halda->Insert(hrany[i].get());
     }
     TCaseHrana* posledni = nullptr;
     while (halda->pocet > 0) {

@@ -4,6 +4,7 @@
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "uCaseGraph.h"
+#include "uHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,20 @@ TEST_F(CaseGraphTest, UpravaCestyPritahneKUzlum) {
     ASSERT_NE(bezMeze, nullptr);
     EXPECT_LE(bezMeze->segmenty.size(), 3 + g->uzly.size());
     minDelkaHrany = 60;
+}
+
+// More edges than the heap holds: one message, not one per edge.
+TEST_F(CaseGraphTest, PlnaHaldaJednouZpravou) {
+    p.pocetBodu = 0;
+    auto g = Graf();
+    g->uzly.push_back(std::make_unique<TCaseUzel>(100, 100, false));
+    g->uzly.push_back(std::make_unique<TCaseUzel>(200, 100, false));
+    for (int i = 0; i < THeap::kapacita / 2 + 1; ++i) {
+        ASSERT_TRUE(g->PridejDvojiciHran(*g->uzly[0], *g->uzly[1], false));
+    }
+    g->HledejVGrafu(TKonfiguraceAuto(500, 500, 0), TKonfiguraceAuto(800, 500, 0));
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"chyba - Heap.Insert - Heap zaplnen"});
+    EXPECT_EQ(g->hrany.size(), static_cast<std::size_t>(THeap::kapacita) + 2);
 }
 
 // The unknown obstacle: a draw r per segment, a second draw for the waiting only where the
