@@ -1,0 +1,62 @@
+#pragma once
+
+#include "uClasses.h"
+#include "uModel.h"
+#include "uScene.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One planner query without the window: what to plan, on which scene, with which robot and
+// settings. The defaults are those of the window's fields.
+struct TDotaz {
+    std::string scena;           // scene file
+    std::string planovac = "gv"; // gv, rrt, sampling, trans
+    std::string robot = "car";   // car, tractor, diff (not used by gv)
+    std::vector<double> start;   // x, y and the robot's headings; empty: the scene's
+    std::vector<double> cil;     // the same for the goal
+    std::uint64_t seed = 1;
+    double casovyLimit = 0; // seconds; 0: the window's limit of the planner
+
+    // "Graf viditelnosti"
+    double vzdalenostOdPrekazek = 1;
+    bool dijkstra = false;
+    // "RRT"
+    int dobaAkceRRT = 5;
+    double maxVzdalenostCileRRT = 4.5;
+    double maxUhelCileRRT = 0.3;
+    char variantaRRT = 'B'; // B goal bias, Z goal zoom, R goal region
+    // "Inkrementální vzorkování"
+    double minVzdalenostUzlu = 4.5;
+    double minUhelUzlu = 0.3;
+    double maxVzdalenostCile = 4.5;
+    double maxUhelCile = 0.3;
+    double maxVzdalenostSpojeni = 4.5;
+    double maxUhelSpojeni = 0.3;
+    int dobaAkce = 5;
+    char razeni = 'A'; // F, D, A, B
+    bool zavisleAkce = false;
+    bool viceVlaken = false;
+    // "Trans."
+    double vzdalenostOdPrekazekTrans = 20;
+};
+
+// What a query found: the path (null when none), the planner's statistics and its time.
+struct TVysledekDotazu {
+    std::unique_ptr<TModel> model; // the path's actions belong to it; null for gv
+    std::unique_ptr<TScene> scena;
+    std::unique_ptr<TCesta> cesta;
+    double sekund = 0;
+    long long uzlu = 0; // tree nodes (rrt), search nodes (sampling); 0 otherwise
+};
+
+// Why the query cannot run (an unknown planner or robot, a value out of the window's range, a
+// start or goal with the wrong number of values), or empty.
+std::string ChybaDotazu(const TDotaz& dotaz);
+
+// Loads the scene, seeds the generator and runs the planner; the run control's stop request ends
+// it as its time limit would. Raises the platform's errors for a scene that cannot be read.
+TVysledekDotazu SpustDotaz(const TDotaz& dotaz);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Dotaz.h"
+
+#include <string>
+
+// The result of a query with what made it (program version, seed, parameters, the scene file's
+// SHA-256), as JSON or as CSV (a row per action, the provenance in leading "#" lines).
+std::string VystupJson(const TDotaz& dotaz, const TVysledekDotazu& vysledek,
+                       const std::string& hashSceny);
+std::string VystupCsv(const TDotaz& dotaz, const TVysledekDotazu& vysledek,
+                      const std::string& hashSceny);
+
+// Writes text to soubor through a temporary file beside it, so that a failed write leaves no
+// half-written file; raises EInOutError.
+void ZapisCele(const std::string& soubor, const std::string& text);
+
+inline constexpr const char* verzeProgramu = TRAVIK_VERSION;

@@ -1,0 +1,163 @@
+#include "Dotaz.h"
+#include "Prikazy.h"
+#include "Random.h"
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+#include "Sha256.h"
+#include "TempDir.h"
+#include "uGvisib.h"
+#include "uRRT.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double sekunda = 1.0 / 86400;
+
+class CliTest : public ::testing::Test {
+protected:
+    CliTest() {
+        TScene s(999, 999);
+        PridejObdelnik(s, 400, 300, 600, 700);
+        s.start = {100, 500};
+        s.cil = {900, 500};
+        meritko = 1;
+        s.Uloz(scena);
+    }
+
+    int Spust(std::vector<std::string> argumenty) {
+        argumenty.insert(argumenty.begin(), "travik-batch");
+        std::vector<const char*> argv;
+        for (const std::string& a : argumenty) {
+            argv.push_back(a.c_str());
+        }
+        vystup.str("");
+        chyby.str("");
+        return SpustPrikazy(static_cast<int>(argv.size()), argv.data(), vystup, chyby);
+    }
+
+    TScriptedUserInterface ui;
+    TDocasnyAdresar adresar{"travik_cli_"};
+    const std::string scena = adresar.Soubor("s.sce");
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+};
+
+TEST(Sha256Test, ZnameHodnoty) {
+    EXPECT_EQ(Sha256(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // Two blocks of padding.
+    EXPECT_EQ(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
+    const struct {
+        std::vector<std::string> argumenty;
+        int kod;
+    } pripady[] = {
+        {{}, 2},
+        {{"query"}, 2},
+        {{"query", "--scene", scena, "--planner", "xyz"}, 2},
+        {{"query", "--scene", scena, "--robot", "boat"}, 2},
+        {{"query", "--scene", scena, "--planner", "rrt", "--start", "1,2"}, 2},
+        {{"query", "--scene", scena, "--planner", "rrt", "--rrt-action-time", "0"}, 2},
+        {{"query", "--scene", scena, "--planner", "sampling", "--node-angle", "4"}, 2},
+        {{"query", "--scene", scena, "--clearance", "nan"}, 2},
+        {{"query", "--scene", scena, "--format", "xml"}, 2},
+        {{"query", "--scene", adresar.Soubor("chybi.sce")}, 1},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(Spust(p.argumenty), p.kod) << chyby.str();
+        EXPECT_FALSE(chyby.str().empty());
+        EXPECT_TRUE(vystup.str().empty() || p.kod == 2);
+    }
+    EXPECT_EQ(Spust({"query", "--help"}), 0);
+    EXPECT_NE(vystup.str().find("--planner"), std::string::npos);
+}
+
+// The visibility graph's path as the core finds it, with what made it.
+TEST_F(CliTest, GrafViditelnostiJakoJadro) {
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "gv"}), 0) << chyby.str();
+    auto s = NactiScenu(scena);
+    s->ZvetsiPrekazky(1);
+    TGrafViditelnosti graf(*s);
+    graf.VytvorGraf();
+    const auto cesta = graf.HledejAStar(std::make_unique<TKonfigurace>(100, 500),
+                                        std::make_unique<TKonfigurace>(900, 500));
+    ASSERT_NE(cesta, nullptr);
+    const std::string json = vystup.str();
+    EXPECT_NE(json.find("\"found\": true"), std::string::npos);
+    EXPECT_NE(json.find("\"sha256\": \"" + Sha256Souboru(scena) + "\""), std::string::npos);
+    EXPECT_NE(json.find("\"seed\": 1"), std::string::npos);
+    std::size_t od = 0;
+    for (const auto& g : cesta->segmenty) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "{\"x1\": %.17g, \"y1\": %.17g, \"x2\": %.17g, \"y2\": %.17g", g->x1, g->y1,
+                      g->x2, g->y2);
+        od = json.find(text, od);
+        EXPECT_NE(od, std::string::npos) << text;
+    }
+}
+
+// A seeded RRT query drives exactly the actions of the same run in the core.
+TEST_F(CliTest, RRTSeSemenemJakoJadro) {
+    const std::vector<std::string> argumenty{
+        "query",     "--scene", scena,       "--planner",    "rrt", "--seed",   "5",  "--start",
+        "100,500,0", "--goal",  "200,500,0", "--time-limit", "20",  "--format", "csv"};
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    const std::string csv = vystup.str();
+
+    auto s = NactiScenu(scena);
+    const TAuto model;
+    RandSeed(5);
+    TMetodaRRT rrt(model, *s);
+    const TKonfiguraceAuto start(100, 500, 0);
+    const TKonfiguraceAuto cil(200, 500, 0);
+    ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 20 * sekunda));
+    const auto cesta = rrt.VytvorCestu();
+    // The rows' last two columns against the core's actions, in order.
+    std::vector<std::string> zCsv;
+    std::istringstream radky(csv);
+    for (std::string radek; std::getline(radky, radek);) {
+        if (!radek.empty() && radek[0] != '#' && radek.rfind("segment", 0) != 0) {
+            const std::size_t u2 = radek.rfind(',');
+            const std::size_t u1 = radek.rfind(',', u2 - 1);
+            zCsv.push_back(radek.substr(u1 + 1));
+        }
+    }
+    std::vector<std::string> zJadra;
+    for (const TAkce* a : cesta->segmenty[0]->akce) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.17g,%.17g", a->u1, a->u2);
+        zJadra.push_back(text);
+    }
+    EXPECT_FALSE(zJadra.empty());
+    EXPECT_EQ(zCsv, zJadra);
+    EXPECT_NE(csv.find("# found=true"), std::string::npos);
+    EXPECT_NE(csv.find("seed=5"), std::string::npos);
+}
+
+TEST_F(CliTest, VystupDoSouboruCely) {
+    const std::string soubor = adresar.Soubor("vysledek.json");
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--output", soubor}), 0) << chyby.str();
+    EXPECT_TRUE(vystup.str().empty());
+    std::ifstream vstup(soubor);
+    const std::string text{std::istreambuf_iterator<char>(vstup), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text.rfind("{\n  \"program\": \"travik-batch\"", 0), 0U);
+    EXPECT_FALSE(std::filesystem::exists(soubor + ".part"));
+    // A folder that does not exist: an error and no file.
+    EXPECT_EQ(Spust({"query", "--scene", scena, "--output", adresar.Soubor("x/y.json")}), 1);
+    EXPECT_FALSE(std::filesystem::exists(adresar.Soubor("x/y.json.part")));
+}
+
+} // namespace
