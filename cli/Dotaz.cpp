@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Random.h"
+#include "Rozsah.h"
 #include "uAstar.h"
 #include "uFce.h"
 #include "uGvisib.h"
@@ -10,24 +11,14 @@
 #include "uTrans.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr double sekunda = 1.0 / 86400;
-constexpr double pi = std::numbers::pi;
 
 // The window's limits of the planners, seconds.
 constexpr double limitRRT = 30;
 constexpr double limitVzorkovani = 20;
-
-bool V(double v, double od, double do_, bool vcetneOd = true) {
-    return std::isfinite(v) && (vcetneOd ? v >= od : v > od) && v <= do_;
-}
-
-std::string Rozsah(const std::string& nazev, const std::string& rozsah) {
-    return "Hodnota \"" + nazev + "\" musí být " + rozsah + ".";
-}
 
 int PocetUhlu(const std::string& robot) {
     return robot == "tractor" ? 3 : 1;
@@ -73,41 +64,47 @@ std::string ChybaDotazu(const TDotaz& d) {
         return "Neznámý robot: " + d.robot;
     }
     const std::size_t hodnot = d.planovac == "gv" ? 2 : 2 + PocetUhlu(d.robot);
-    for (const auto& [nazev, v] : {std::pair{"start", &d.start}, std::pair{"cíl", &d.cil}}) {
+    for (const auto& [nazev, v] : {std::pair{"--start", &d.start}, std::pair{"--goal", &d.cil}}) {
         if (!v->empty() && v->size() != hodnot) {
-            return std::string(nazev) + " má mít " + IntToStr(static_cast<long long>(hodnot)) +
-                   " hodnot.";
+            return ZpravaORozsahu(nazev, IntToStr(static_cast<long long>(hodnot)) + " čísel");
         }
         for (const double x : *v) {
-            if (!std::isfinite(x) || std::fabs(x) > nejvetsiSouradnice) {
-                return std::string(nazev) + " obsahuje neplatné číslo.";
+            if (!TRozsah{-nejvetsiSouradnice, nejvetsiSouradnice}.Obsahuje(x)) {
+                return ZpravaORozsahu(nazev, "z konečných čísel nejvýše 1e9");
             }
         }
     }
-    if (!V(d.casovyLimit, 0, 1e6)) {
-        return Rozsah("časový limit", "od 0 do 1000000 s");
+    // The same ranges as the window's fields, named by the options.
+    const struct {
+        const char* nazev;
+        double hodnota;
+        TRozsah rozsah;
+    } realne[] = {
+        {"--time-limit", d.casovyLimit, {0, 1e6}},
+        {"--clearance", d.vzdalenostOdPrekazek, rozsahVzdalenostiOdPrekazek},
+        {"--trans-clearance", d.vzdalenostOdPrekazekTrans, rozsahVzdalenostiOdPrekazek},
+        {"--rrt-goal-distance", d.maxVzdalenostCileRRT, rozsahVzdalenostiCileRRT},
+        {"--rrt-goal-angle", d.maxUhelCileRRT, rozsahUhluCileRRT},
+        {"--node-distance", d.minVzdalenostUzlu, rozsahVzdalenostiVzorkovani},
+        {"--node-angle", d.minUhelUzlu, rozsahUhluVzorkovani},
+        {"--goal-distance", d.maxVzdalenostCile, rozsahVzdalenostiVzorkovani},
+        {"--goal-angle", d.maxUhelCile, rozsahUhluVzorkovani},
+        {"--join-distance", d.maxVzdalenostSpojeni, rozsahVzdalenostiVzorkovani},
+        {"--join-angle", d.maxUhelSpojeni, rozsahUhluVzorkovani},
+    };
+    for (const auto& r : realne) {
+        if (!r.rozsah.Obsahuje(r.hodnota)) {
+            return ZpravaORozsahu(r.nazev, r.rozsah.Popis());
+        }
     }
-    if (!V(d.vzdalenostOdPrekazek, 0, 1000) || !V(d.vzdalenostOdPrekazekTrans, 0, 1000)) {
-        return Rozsah("Vzdálenost od překážek", "číslo od 0 do 1000");
-    }
-    if (d.dobaAkceRRT < 1 || d.dobaAkceRRT > 1000 || d.dobaAkce < 1 || d.dobaAkce > 1000) {
-        return Rozsah("Doba akce", "celé číslo od 1 do 1000");
-    }
-    if (!V(d.maxVzdalenostCileRRT, 0, 1e6, false) || !V(d.maxUhelCileRRT, 0, pi, false)) {
-        return Rozsah("Max. vzdálenost cíle", "kladné číslo, úhel nejvýše π");
+    for (const auto& [nazev, hodnota] :
+         {std::pair{"--rrt-action-time", d.dobaAkceRRT}, std::pair{"--action-time", d.dobaAkce}}) {
+        if (!rozsahDobyAkce.Obsahuje(hodnota)) {
+            return ZpravaORozsahu(nazev, rozsahDobyAkce.Popis());
+        }
     }
     if (d.variantaRRT != 'B' && d.variantaRRT != 'Z' && d.variantaRRT != 'R') {
         return "Neznámá varianta RRT.";
-    }
-    for (const double v : {d.minVzdalenostUzlu, d.maxVzdalenostCile, d.maxVzdalenostSpojeni}) {
-        if (!V(v, 0, 1000, false)) {
-            return Rozsah("vzdálenost vzorkování", "číslo větší než 0 do 1000");
-        }
-    }
-    for (const double v : {d.minUhelUzlu, d.maxUhelCile, d.maxUhelSpojeni}) {
-        if (!V(v, 0, pi, false)) {
-            return Rozsah("úhel vzorkování", "číslo větší než 0 do π");
-        }
     }
     if (d.razeni != 'F' && d.razeni != 'D' && d.razeni != 'A' && d.razeni != 'B') {
         return "Neznámé řazení vzorkování.";

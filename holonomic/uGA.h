@@ -108,6 +108,9 @@ void VykresliPopulaci(const TPopulace& populace, TCanvas& obraz);
 // --- Selection and survival --------------------------------------------------------------
 
 inline constexpr int maxParu = 50;
+// The ranges of the parameters that the window and the command line read.
+inline constexpr TRozsah rozsahPravdepodobnosti{0, 1};
+inline constexpr TRozsah rozsahVahy{0, 10};
 using TRodice = std::array<TChromozom*, 2 * maxParu>;
 
 // 2·pocetParu binary tournaments without replacement of winners into rodice. False (with a

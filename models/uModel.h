@@ -52,6 +52,9 @@ private:
     int pocet_ = 0;
 };
 
+// How many time units a planner may hold one action.
+inline constexpr TCelyRozsah rozsahDobyAkce{1, 1000};
+
 // The robot as every planner sees it. A model owns its actions; it is immutable after
 // construction, so the operations that only read it may run on several threads at once.
 // Configurations passed in must be of the model's own class; they are never modified, and every

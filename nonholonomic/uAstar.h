@@ -12,8 +12,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
+
+// The node, goal and join tolerances the window and the command line accept. Beyond a cell of the
+// occupancy grid the search still sees only the neighbouring cells.
+inline constexpr TRozsah rozsahVzdalenostiVzorkovani{0, 1000, false};
+inline constexpr TRozsah rozsahUhluVzorkovani{0, std::numbers::pi, false};
 
 // A node of either tree of the incremental sampling search. Every node owns its configuration
 // except the two roots, which point at the caller's start and goal.

@@ -8,7 +8,12 @@
 #include "uScene.h"
 
 #include <memory>
+#include <numbers>
 #include <vector>
+
+// The goal tolerances the window and the command line accept.
+inline constexpr TRozsah rozsahVzdalenostiCileRRT{0, 1e6, false};
+inline constexpr TRozsah rozsahUhluCileRRT{0, std::numbers::pi, false};
 
 // A node of the RRT tree. Every node but the root owns its configuration.
 class TUzelRRT : public TUzel {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Rozsah.h"
 
 #include <algorithm>
 #include <array>
@@ -201,6 +202,8 @@ inline constexpr double nejvetsiRozmerSceny = 99999; // beyond any picture the w
 inline constexpr double nejmensiMeritko = 0.01;
 inline constexpr double nejvetsiMeritko = 100;
 inline constexpr double nejvetsiSouradnice = 1e9; // start, goal and vertices, in size
+// How far the obstacles may be enlarged.
+inline constexpr TRozsah rozsahVzdalenostiOdPrekazek{0, 1000};
 
 // Reads a scene file into a new scene and sets meritko from it. Raises EInOutError for a file that
 // cannot be read, is shorter than its header, or whose header (size, start, goal, scale) or a

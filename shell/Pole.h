@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rozsah.h"
+
 #include <string>
 
 class QLineEdit;
@@ -11,16 +13,7 @@ class QLineEdit;
 // An integer in od … do_.
 int CtiCelePole(const QLineEdit* pole, const std::string& nazev, int od, int do_);
 
-// The range of a real field: from od (included or not) to do_ (included).
-struct TRozsahPole {
-    double od;
-    double do_;
-    bool vcetneOd = true;
-};
-
-// Ranges shared by the tabs.
-inline const TRozsahPole rozsahVzdalenostiOdPrekazek{0, 1000};
-inline const TRozsahPole rozsahPravdepodobnosti{0, 1};
+using TRozsahPole = TRozsah;
 
 // A real written with a decimal comma, in the range.
 double CtiRealnePole(const QLineEdit* pole, const std::string& nazev, TRozsahPole rozsah);

@@ -12,7 +12,6 @@ namespace {
 
 // Enough for any population the window can show, few enough that a generation stays short.
 constexpr int nejvicChromozomu = 1000;
-const TRozsahPole rozsahVahy{0, 10};
 
 } // namespace
 

@@ -9,17 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <numbers>
-
-namespace {
-
-// The ranges of the fields: wide enough for any sensible run, narrow enough that none overflows
-// or runs for hours on a slip of the keyboard.
-constexpr int nejdelsiDobaAkce = 1000;
-const TRozsahPole rozsahVzdalenostiCile{0, 1e6, false};
-const TRozsahPole rozsahUhluCile{0, std::numbers::pi, false};
-
-} // namespace
 
 bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
     return !Odmitnout() && slot.drzeno == 0 && ws.scena;
@@ -133,10 +122,11 @@ void TForm1::Button9Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
-        const int dobaAkce = CtiCelePole(Edit6, "Doba akce:", 1, nejdelsiDobaAkce);
+        const int dobaAkce =
+            CtiCelePole(Edit6, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
         const double maxVzdalenost =
-            CtiRealnePole(Edit7, "Max. vzdálenost cíle:", rozsahVzdalenostiCile);
-        const double maxUhel = CtiRealnePole(Edit38, "Max. vzdálenost cíle:", rozsahUhluCile);
+            CtiRealnePole(Edit7, "Max. vzdálenost cíle:", rozsahVzdalenostiCileRRT);
+        const double maxUhel = CtiRealnePole(Edit38, "Max. vzdálenost cíle:", rozsahUhluCileRRT);
         const char varianta = RadioButton15->isChecked()   ? 'Z'
                               : RadioButton16->isChecked() ? 'R'
                                                            : 'B';

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-
 namespace {
 
 // Enough configurations for any experiment; Test 1 over more would run for months.

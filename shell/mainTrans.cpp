@@ -8,28 +8,18 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include <numbers>
-
-namespace {
-
-const TRozsahPole rozsahUhlu{0, std::numbers::pi};
-const TRozsahPole rozsahMinDelky{0, 100000};
-// Shorter edges would be halved into more segments, and local searches, than any scene needs.
-const TRozsahPole rozsahMaxDelky{10, 100000};
-const TRozsahPole rozsahPodcile{0, 1000, false};
-
-} // namespace
-
 TParametryTrans TForm1::CtiParametryTrans() const {
     TParametryTrans p;
     p.parametryGA = CtiParametryGA(poleGATrans, true);
-    p.minUhelStartu = CtiRealnePole(Edit30, "Min. úhel hrany vůči imag. hranám:", rozsahUhlu);
+    p.minUhelStartu =
+        CtiRealnePole(Edit30, "Min. úhel hrany vůči imag. hranám:", rozsahUhluTransformace);
     p.minUhelCile = p.minUhelStartu;
-    p.minUhelHran = CtiRealnePole(Edit31, "Min. úhel mezi hranami:", rozsahUhlu);
-    p.minDelkaHrany = CtiRealnePole(Edit32, "Min. délka hrany:", rozsahMinDelky);
-    p.maxDelkaHrany = CtiRealnePole(Edit35, "Max. délka hrany:", rozsahMaxDelky);
+    p.minUhelHran = CtiRealnePole(Edit31, "Min. úhel mezi hranami:", rozsahUhluTransformace);
+    p.minDelkaHrany = CtiRealnePole(Edit32, "Min. délka hrany:", rozsahMinDelkyHrany);
+    p.maxDelkaHrany = CtiRealnePole(Edit35, "Max. délka hrany:", rozsahMaxDelkyHrany);
     p.viceVlaken = CheckBox1->isChecked();
-    p.vzdalenostPodcile = CtiRealnePole(Edit33, "Vzdálenost podcíle od vrcholu:", rozsahPodcile);
+    p.vzdalenostPodcile =
+        CtiRealnePole(Edit33, "Vzdálenost podcíle od vrcholu:", rozsahVzdalenostiPodcile);
     return p;
 }
 

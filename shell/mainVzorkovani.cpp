@@ -9,17 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <numbers>
-
-namespace {
-
-// Tolerances beyond a cell of the occupancy grid are allowed, though the search then sees only
-// the neighbouring cells.
-const TRozsahPole rozsahVzdalenosti{0, 1000, false};
-const TRozsahPole rozsahUhlu{0, std::numbers::pi, false};
-constexpr int nejdelsiDobaAkce = 1000;
-
-} // namespace
 
 void TForm1::Button12Click() {
     if (!ZacniPlanovani(ws.slotA)) {
@@ -28,17 +17,19 @@ void TForm1::Button12Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         const double minVzdalenost =
-            CtiRealnePole(Edit1, "Min. akceptovaná vzdálenost uzlů:", rozsahVzdalenosti);
+            CtiRealnePole(Edit1, "Min. akceptovaná vzdálenost uzlů:", rozsahVzdalenostiVzorkovani);
         const double minUhel =
-            CtiRealnePole(Edit8, "Min. akceptovaná vzdálenost uzlů:", rozsahUhlu);
+            CtiRealnePole(Edit8, "Min. akceptovaná vzdálenost uzlů:", rozsahUhluVzorkovani);
         const double maxVzdalenostCile =
-            CtiRealnePole(Edit2, "Max. vzdálenost cíle:", rozsahVzdalenosti);
-        const double maxUhelCile = CtiRealnePole(Edit29, "Max. vzdálenost cíle:", rozsahUhlu);
+            CtiRealnePole(Edit2, "Max. vzdálenost cíle:", rozsahVzdalenostiVzorkovani);
+        const double maxUhelCile =
+            CtiRealnePole(Edit29, "Max. vzdálenost cíle:", rozsahUhluVzorkovani);
         const double maxVzdalenostSpojeni =
-            CtiRealnePole(Edit3, "Max. vzdálenost spojení stromů:", rozsahVzdalenosti);
+            CtiRealnePole(Edit3, "Max. vzdálenost spojení stromů:", rozsahVzdalenostiVzorkovani);
         const double maxUhelSpojeni =
-            CtiRealnePole(Edit9, "Max. vzdálenost spojení stromů:", rozsahUhlu);
-        const int dobaAkce = CtiCelePole(Edit4, "Doba akce:", 1, nejdelsiDobaAkce);
+            CtiRealnePole(Edit9, "Max. vzdálenost spojení stromů:", rozsahUhluVzorkovani);
+        const int dobaAkce =
+            CtiCelePole(Edit4, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
         const double limit = StrToTime(casovyLimitA);
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;

@@ -7,6 +7,7 @@
 #include "uScene.h"
 
 #include <memory>
+#include <numbers>
 #include <string>
 
 // What a transformation needs, filled by the caller and copied whole. The scene and the model
@@ -28,6 +29,13 @@ struct TParametryTrans {
 
 // A transformed path that can be driven: its first segment holds an action.
 bool JeProjizdna(const TCesta* cesta);
+
+// The ranges of the fields the window and the command line read. Shorter edges than the least
+// maximum would be halved into more segments, and local searches, than any scene needs.
+inline constexpr TRozsah rozsahUhluTransformace{0, std::numbers::pi};
+inline constexpr TRozsah rozsahMinDelkyHrany{0, 100000};
+inline constexpr TRozsah rozsahMaxDelkyHrany{10, 100000};
+inline constexpr TRozsah rozsahVzdalenostiPodcile{0, 1000, false};
 
 // The genetic algorithm's parameters that the transformation starts with.
 TParametryGA VychoziParametryGATransformace();

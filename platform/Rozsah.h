@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The range of a parameter: from od (included or not) to do_ (included). One rule for the window's
+// fields and for the command line; a value that is not a number is in no range.
+struct TRozsah {
+    double od;
+    double do_;
+    bool vcetneOd = true;
+
+    bool Obsahuje(double v) const { return (vcetneOd ? v >= od : v > od) && v <= do_; }
+    // "číslo od 0 do 1000", "číslo větší než 0 do 3,14…"
+    std::string Popis() const;
+};
+
+// The range of an integer parameter, both ends included.
+struct TCelyRozsah {
+    int od;
+    int do_;
+
+    bool Obsahuje(long long v) const { return v >= od && v <= do_; }
+    // "celé číslo od 1 do 1000"
+    std::string Popis() const;
+};
+
+// The Czech message for a value outside its range: Hodnota pole "nazev" musí být … .
+std::string ZpravaORozsahu(const std::string& nazev, const std::string& popis);
