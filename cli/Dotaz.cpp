@@ -6,6 +6,7 @@
 #include "Rozsah.h"
 #include "uAstar.h"
 #include "uFce.h"
+#include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
 #include "uTrans.h"
@@ -19,6 +20,7 @@ constexpr double sekunda = 1.0 / 86400;
 // The window's limits of the planners, seconds.
 constexpr double limitRRT = 30;
 constexpr double limitVzorkovani = 20;
+constexpr double limitGA = 15;
 
 int PocetUhlu(const std::string& robot) {
     return robot == "tractor" ? 3 : 1;
@@ -56,14 +58,15 @@ double Limit(const TDotaz& d, double vychozi) {
 } // namespace
 
 std::string ChybaDotazu(const TDotaz& d) {
-    if (d.planovac != "gv" && d.planovac != "rrt" && d.planovac != "sampling" &&
-        d.planovac != "trans") {
+    if (d.planovac != "gv" && d.planovac != "ga" && d.planovac != "rrt" &&
+        d.planovac != "sampling" && d.planovac != "trans") {
         return "Neznámý plánovač: " + d.planovac;
     }
     if (d.robot != "car" && d.robot != "tractor" && d.robot != "diff") {
         return "Neznámý robot: " + d.robot;
     }
-    const std::size_t hodnot = d.planovac == "gv" ? 2 : 2 + PocetUhlu(d.robot);
+    const bool holonomni = d.planovac == "gv" || d.planovac == "ga";
+    const std::size_t hodnot = holonomni ? 2 : 2 + PocetUhlu(d.robot);
     for (const auto& [nazev, v] : {std::pair{"--start", &d.start}, std::pair{"--goal", &d.cil}}) {
         if (!v->empty() && v->size() != hodnot) {
             return ZpravaORozsahu(nazev, IntToStr(static_cast<long long>(hodnot)) + " čísel");
@@ -82,6 +85,7 @@ std::string ChybaDotazu(const TDotaz& d) {
     } realne[] = {
         {"--time-limit", d.casovyLimit, {0, 1e6}},
         {"--clearance", d.vzdalenostOdPrekazek, rozsahVzdalenostiOdPrekazek},
+        {"--ga-clearance", d.vzdalenostOdPrekazekGA, rozsahVzdalenostiOdPrekazek},
         {"--trans-clearance", d.vzdalenostOdPrekazekTrans, rozsahVzdalenostiOdPrekazek},
         {"--rrt-goal-distance", d.maxVzdalenostCileRRT, rozsahVzdalenostiCileRRT},
         {"--rrt-goal-angle", d.maxUhelCileRRT, rozsahUhluCileRRT},
@@ -103,6 +107,9 @@ std::string ChybaDotazu(const TDotaz& d) {
             return ZpravaORozsahu(nazev, rozsahDobyAkce.Popis());
         }
     }
+    if (const std::string chyba = ChybaParametru(d.parametryGA); !chyba.empty()) {
+        return chyba;
+    }
     if (d.variantaRRT != 'B' && d.variantaRRT != 'Z' && d.variantaRRT != 'R') {
         return "Neznámá varianta RRT.";
     }
@@ -118,7 +125,15 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     RandSeed(d.seed);
     TScene& scena = *v.scena;
     const double t0 = MonotonicNow();
-    if (d.planovac == "gv") {
+    if (d.planovac == "ga") {
+        scena.ZvetsiPrekazky(d.vzdalenostOdPrekazekGA);
+        TMetodaGA ga(scena, d.parametryGA);
+        const TBod s{d.start.empty() ? scena.start.x : d.start[0],
+                     d.start.empty() ? scena.start.y : d.start[1]};
+        const TBod c{d.cil.empty() ? scena.cil.x : d.cil[0],
+                     d.cil.empty() ? scena.cil.y : d.cil[1]};
+        v.cesta = ga.HledejCestu(s, c, Limit(d, limitGA), false);
+    } else if (d.planovac == "gv") {
         scena.ZvetsiPrekazky(d.vzdalenostOdPrekazek);
         TGrafViditelnosti graf(scena);
         graf.VytvorGraf();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uClasses.h"
+#include "uGA.h"
 #include "uModel.h"
 #include "uScene.h"
 
@@ -14,7 +15,7 @@
 // settings. The defaults are those of the window's fields.
 struct TDotaz {
     std::string scena;           // scene file
-    std::string planovac = "gv"; // gv, rrt, sampling, trans
+    std::string planovac = "gv"; // gv, ga, rrt, sampling, trans
     std::string robot = "car";   // car, tractor, diff (not used by gv)
     std::vector<double> start;   // x, y and the robot's headings; empty: the scene's
     std::vector<double> cil;     // the same for the goal
@@ -24,6 +25,9 @@ struct TDotaz {
     // "Graf viditelnosti"
     double vzdalenostOdPrekazek = 1;
     bool dijkstra = false;
+    // "Genetický algoritmus" of the tab "HolR."
+    TParametryGA parametryGA;
+    double vzdalenostOdPrekazekGA = 10;
     // "RRT"
     int dobaAkceRRT = 5;
     double maxVzdalenostCileRRT = 4.5;

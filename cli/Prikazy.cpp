@@ -22,8 +22,8 @@ struct TVolbyDotazu {
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     TDotaz& d = v.dotaz;
     dotaz.add_option("--scene", d.scena, "Scene file (.sce)")->required();
-    dotaz.add_option("--planner", d.planovac, "gv, rrt, sampling or trans")
-        ->check(CLI::IsMember({"gv", "rrt", "sampling", "trans"}))
+    dotaz.add_option("--planner", d.planovac, "gv, ga, rrt, sampling or trans")
+        ->check(CLI::IsMember({"gv", "ga", "rrt", "sampling", "trans"}))
         ->capture_default_str();
     dotaz.add_option("--robot", d.robot, "car, tractor or diff")
         ->check(CLI::IsMember({"car", "tractor", "diff"}))
@@ -37,7 +37,7 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz.add_option("--seed", d.seed, "seed of the random generator")->capture_default_str();
     dotaz
         .add_option("--time-limit", d.casovyLimit,
-                    "seconds; 0: the window's limit (RRT 30 s, sampling 20 s)")
+                    "seconds; 0: the window's limit (GA 15 s, RRT 30 s, sampling 20 s)")
         ->capture_default_str();
     dotaz.add_option("--format", v.format, "json or csv")
         ->check(CLI::IsMember({"json", "csv"}))
@@ -47,6 +47,27 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz.add_option("--clearance", d.vzdalenostOdPrekazek, "gv: distance from obstacles")
         ->capture_default_str();
     dotaz.add_flag("--dijkstra", d.dijkstra, "gv: Dijkstra instead of A*");
+    TParametryGA& g = d.parametryGA;
+    dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: distance from obstacles")
+        ->capture_default_str();
+    dotaz.add_option("--ga-crossover", g.pstKrizeni, "ga: probabilities")->capture_default_str();
+    dotaz.add_option("--ga-big-mutation", g.pstVelkeMutace)->capture_default_str();
+    dotaz.add_option("--ga-small-mutation", g.pstMaleMutace)->capture_default_str();
+    dotaz.add_option("--ga-repair", g.pstOpravy)->capture_default_str();
+    dotaz.add_option("--ga-swap", g.pstVymeny)->capture_default_str();
+    dotaz.add_option("--ga-smoothing", g.pstVyhlazeni)->capture_default_str();
+    dotaz.add_option("--ga-shortening", g.pstZkraceni)->capture_default_str();
+    dotaz.add_option("--ga-removal", g.pstOdstraneni)->capture_default_str();
+    dotaz.add_option("--ga-improvement", g.pstVylepseni)->capture_default_str();
+    dotaz.add_option("--ga-chromosomes", g.pocetChromozomu, "ga: initial population")
+        ->capture_default_str();
+    dotaz.add_option("--ga-pairs", g.pocetParu, "ga: pairs in selection")->capture_default_str();
+    dotaz.add_option("--ga-min-genes", g.minGenu)->capture_default_str();
+    dotaz.add_option("--ga-max-genes", g.maxGenu)->capture_default_str();
+    dotaz.add_option("--ga-weight-length", g.vahaDelky, "ga: fitness weights")
+        ->capture_default_str();
+    dotaz.add_option("--ga-weight-genes", g.vahaPoctuGenu)->capture_default_str();
+    dotaz.add_option("--ga-weight-angles", g.vahaUhlu)->capture_default_str();
     dotaz.add_option("--rrt-action-time", d.dobaAkceRRT, "rrt: time units per action")
         ->capture_default_str();
     dotaz.add_option("--rrt-goal-distance", d.maxVzdalenostCileRRT)->capture_default_str();

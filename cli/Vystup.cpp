@@ -34,11 +34,36 @@ std::string Retezec(const std::string& s) {
     return vysledek + "\"";
 }
 
+bool Holonomni(const TDotaz& d) {
+    return d.planovac == "gv" || d.planovac == "ga";
+}
+
 std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
     const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
     const auto z = [](char c) { return Retezec(std::string(1, c)); };
     if (d.planovac == "gv") {
         return {{"clearance", Cislo(d.vzdalenostOdPrekazek)}, {"dijkstra", b(d.dijkstra)}};
+    }
+    if (d.planovac == "ga") {
+        const TParametryGA& g = d.parametryGA;
+        return {{"clearance", Cislo(d.vzdalenostOdPrekazekGA)},
+                {"crossover", Cislo(g.pstKrizeni)},
+                {"big_mutation", Cislo(g.pstVelkeMutace)},
+                {"small_mutation", Cislo(g.pstMaleMutace)},
+                {"repair", Cislo(g.pstOpravy)},
+                {"swap", Cislo(g.pstVymeny)},
+                {"smoothing", Cislo(g.pstVyhlazeni)},
+                {"shortening", Cislo(g.pstZkraceni)},
+                {"removal", Cislo(g.pstOdstraneni)},
+                {"improvement", Cislo(g.pstVylepseni)},
+                {"chromosomes", Cislo(g.pocetChromozomu)},
+                {"pairs", Cislo(g.pocetParu)},
+                {"min_genes", Cislo(g.minGenu)},
+                {"max_genes", Cislo(g.maxGenu)},
+                {"weight_length", Cislo(g.vahaDelky)},
+                {"weight_genes", Cislo(g.vahaPoctuGenu)},
+                {"weight_angles", Cislo(g.vahaUhlu)},
+                {"time_limit", Cislo(d.casovyLimit)}};
     }
     if (d.planovac == "rrt") {
         return {{"action_time", Cislo(d.dobaAkceRRT)},
@@ -77,7 +102,7 @@ std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::str
     std::ostringstream s;
     s << "{\n  \"program\": \"travik-batch\",\n  \"version\": " << Retezec(verzeProgramu)
       << ",\n  \"planner\": " << Retezec(d.planovac)
-      << ",\n  \"robot\": " << (d.planovac == "gv" ? "null" : Retezec(d.robot))
+      << ",\n  \"robot\": " << (Holonomni(d) ? "null" : Retezec(d.robot))
       << ",\n  \"seed\": " << d.seed
       << ",\n  \"scene\": " << Objekt({{"file", Retezec(d.scena)}, {"sha256", Retezec(hash)}})
       << ",\n  \"parameters\": " << Objekt(Parametry(d))
@@ -104,7 +129,7 @@ std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::str
 std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
     std::ostringstream s;
     s << "# program=travik-batch version=" << verzeProgramu << " planner=" << d.planovac
-      << " robot=" << (d.planovac == "gv" ? "-" : d.robot) << " seed=" << d.seed << "\n"
+      << " robot=" << (Holonomni(d) ? "-" : d.robot) << " seed=" << d.seed << "\n"
       << "# scene=" << d.scena << " sha256=" << hash << "\n";
     for (const auto& [nazev, hodnota] : Parametry(d)) {
         s << "# " << nazev << "=" << hodnota << "\n";

@@ -409,8 +409,20 @@ TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena)
 // --- Driver ------------------------------------------------------------------------------
 
 std::string ChybaParametru(const TParametryGA& p) {
-    if (p.pocetChromozomu < 2) {
-        return "Počáteční počet chromozomů musí být alespoň 2.";
+    for (const double pst :
+         {p.pstKrizeni, p.pstVelkeMutace, p.pstMaleMutace, p.pstOpravy, p.pstVymeny, p.pstVyhlazeni,
+          p.pstZkraceni, p.pstOdstraneni, p.pstVylepseni}) {
+        if (!rozsahPravdepodobnosti.Obsahuje(pst)) {
+            return "Pravděpodobnost musí být " + rozsahPravdepodobnosti.Popis() + ".";
+        }
+    }
+    for (const double vaha : {p.vahaDelky, p.vahaPoctuGenu, p.vahaUhlu}) {
+        if (!rozsahVahy.Obsahuje(vaha)) {
+            return "Váha fitness funkce musí být " + rozsahVahy.Popis() + ".";
+        }
+    }
+    if (p.pocetChromozomu < 2 || p.pocetChromozomu > nejvicChromozomu) {
+        return "Počáteční počet chromozomů musí být od 2 do " + IntToStr(nejvicChromozomu) + ".";
     }
     if (p.pocetParu < 1 || p.pocetParu > maxParu || 2 * p.pocetParu > p.pocetChromozomu) {
         return "Počet párů chromozomů při selekci musí být od 1 do " + IntToStr(maxParu) +

@@ -111,6 +111,9 @@ inline constexpr int maxParu = 50;
 // The ranges of the parameters that the window and the command line read.
 inline constexpr TRozsah rozsahPravdepodobnosti{0, 1};
 inline constexpr TRozsah rozsahVahy{0, 10};
+// Enough chromosomes for any population the window can show, few enough that a generation stays
+// short.
+inline constexpr int nejvicChromozomu = 1000;
 using TRodice = std::array<TChromozom*, 2 * maxParu>;
 
 // 2·pocetParu binary tournaments without replacement of winners into rodice. False (with a

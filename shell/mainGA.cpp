@@ -8,13 +8,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace {
-
-// Enough for any population the window can show, few enough that a generation stays short.
-constexpr int nejvicChromozomu = 1000;
-
-} // namespace
-
 TParametryGA TForm1::CtiParametryGA(const TPoleGA& g, bool transformace) {
     TParametryGA p;
     p.pstKrizeni = CtiRealnePole(g.pstKrizeni, "Pst. křížení:", rozsahPravdepodobnosti);

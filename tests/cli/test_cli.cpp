@@ -5,6 +5,7 @@
 #include "ScriptedUserInterface.h"
 #include "Sha256.h"
 #include "TempDir.h"
+#include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
 
@@ -73,6 +74,9 @@ TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
         {{"query", "--scene", scena, "--planner", "sampling", "--node-angle", "4"}, 2},
         {{"query", "--scene", scena, "--clearance", "nan"}, 2},
         {{"query", "--scene", scena, "--format", "xml"}, 2},
+        {{"query", "--scene", scena, "--planner", "ga", "--ga-pairs", "26"}, 2},
+        {{"query", "--scene", scena, "--planner", "ga", "--ga-crossover", "1.5"}, 2},
+        {{"query", "--scene", scena, "--planner", "ga", "--start", "1,2,3"}, 2},
         {{"query", "--scene", adresar.Soubor("chybi.sce")}, 1},
     };
     for (const auto& p : pripady) {
@@ -145,6 +149,29 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     EXPECT_EQ(zCsv, zJadra);
     EXPECT_NE(csv.find("# found=true"), std::string::npos);
     EXPECT_NE(csv.find("seed=5"), std::string::npos);
+}
+
+// A seeded GA query gives the polyline of the same run in the core.
+TEST_F(CliTest, GASeSemenemJakoJadro) {
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "ga", "--seed", "4"}), 0)
+        << chyby.str();
+    auto s = NactiScenu(scena);
+    s->ZvetsiPrekazky(10);
+    RandSeed(4);
+    TMetodaGA ga(*s, TParametryGA());
+    const auto cesta = ga.HledejCestu({100, 500}, {900, 500}, 15 * sekunda, false);
+    ASSERT_NE(cesta, nullptr);
+    const std::string json = vystup.str();
+    std::size_t od = 0;
+    for (const auto& g : cesta->segmenty) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "{\"x1\": %.17g, \"y1\": %.17g, \"x2\": %.17g, \"y2\": %.17g", g->x1, g->y1,
+                      g->x2, g->y2);
+        od = json.find(text, od);
+        EXPECT_NE(od, std::string::npos) << text;
+    }
+    EXPECT_NE(json.find("\"pairs\": 24"), std::string::npos);
 }
 
 TEST_F(CliTest, VystupDoSouboruCely) {
