@@ -23,6 +23,19 @@ namespace {
 
 constexpr double sekunda = 1.0 / 86400;
 
+// The JSON holds the path's segments, in order, with every coordinate exact.
+void OverSegmenty(const std::string& json, const TCesta& cesta) {
+    std::size_t od = 0;
+    for (const auto& g : cesta.segmenty) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "{\"x1\": %.17g, \"y1\": %.17g, \"x2\": %.17g, \"y2\": %.17g", g->x1, g->y1,
+                      g->x2, g->y2);
+        od = json.find(text, od);
+        EXPECT_NE(od, std::string::npos) << text;
+    }
+}
+
 class CliTest : public ::testing::Test {
 protected:
     CliTest() {
@@ -102,15 +115,7 @@ TEST_F(CliTest, GrafViditelnostiJakoJadro) {
     EXPECT_NE(json.find("\"found\": true"), std::string::npos);
     EXPECT_NE(json.find("\"sha256\": \"" + Sha256Souboru(scena) + "\""), std::string::npos);
     EXPECT_NE(json.find("\"seed\": 1"), std::string::npos);
-    std::size_t od = 0;
-    for (const auto& g : cesta->segmenty) {
-        char text[128];
-        std::snprintf(text, sizeof text,
-                      "{\"x1\": %.17g, \"y1\": %.17g, \"x2\": %.17g, \"y2\": %.17g", g->x1, g->y1,
-                      g->x2, g->y2);
-        od = json.find(text, od);
-        EXPECT_NE(od, std::string::npos) << text;
-    }
+    OverSegmenty(json, *cesta);
 }
 
 // A seeded RRT query drives exactly the actions of the same run in the core.
@@ -162,15 +167,7 @@ TEST_F(CliTest, GASeSemenemJakoJadro) {
     const auto cesta = ga.HledejCestu({100, 500}, {900, 500}, 15 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
     const std::string json = vystup.str();
-    std::size_t od = 0;
-    for (const auto& g : cesta->segmenty) {
-        char text[128];
-        std::snprintf(text, sizeof text,
-                      "{\"x1\": %.17g, \"y1\": %.17g, \"x2\": %.17g, \"y2\": %.17g", g->x1, g->y1,
-                      g->x2, g->y2);
-        od = json.find(text, od);
-        EXPECT_NE(od, std::string::npos) << text;
-    }
+    OverSegmenty(json, *cesta);
     EXPECT_NE(json.find("\"pairs\": 24"), std::string::npos);
 }
 
