@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-
 bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
     return !Odmitnout() && slot.drzeno == 0 && ws.scena;
 }

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-
 void TForm1::Button12Click() {
     if (!ZacniPlanovani(ws.slotA)) {
         return;
