@@ -14,10 +14,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -204,20 +202,11 @@ void BM_GrafAHledani(benchmark::State& state, const TScene* scena) {
 }
 BENCHMARK_CAPTURE(BM_GrafAHledani, generated_150, &Generovana())->Unit(benchmark::kMillisecond);
 
-// Car start/goal pairs of a shared scene's ".cfg" file: "sx sy sθ gx gy gθ" a line, '#' comments.
+// Car start/goal pairs of a shared scene's ".cfg" file.
 std::vector<std::pair<TKonfiguraceAuto, TKonfiguraceAuto>> DvojiceAuta(const std::string& soubor) {
     std::vector<std::pair<TKonfiguraceAuto, TKonfiguraceAuto>> dvojice;
-    std::ifstream vstup(soubor);
-    std::string radek;
-    while (std::getline(vstup, radek)) {
-        if (radek.empty() || radek[0] == '#') {
-            continue;
-        }
-        std::istringstream r(radek);
-        double v[6];
-        if (r >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5]) {
-            dvojice.push_back({{v[0], v[1], v[2]}, {v[3], v[4], v[5]}});
-        }
+    for (const TDvojiceCfg& d : NactiDvojice(soubor)) {
+        dvojice.push_back({{d.sx, d.sy, d.sf}, {d.gx, d.gy, d.gf}});
     }
     return dvojice;
 }

@@ -9,9 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -21,7 +19,7 @@ constexpr double zvetseni = 10;
 
 struct TUloha {
     std::unique_ptr<TScene> scena;
-    double sx = 0, sy = 0, sf = 0, gx = 0, gy = 0, gf = 0;
+    TDvojiceCfg d{};
 };
 
 // The scene file and the first start/goal pair of its list; the generated scene with a fixed
@@ -30,18 +28,11 @@ TUloha Nacti(const std::string& jmeno) {
     TUloha u;
     const auto adresar = std::filesystem::path(TRAVIK_SCENES_DIR);
     const auto sce = adresar / (jmeno + ".sce");
-    std::ifstream cfg(adresar / (jmeno + ".cfg"));
-    std::string radek;
-    while (std::filesystem::exists(sce) && std::getline(cfg, radek)) {
-        if (!radek.empty() && radek[0] != '#') {
-            std::istringstream(radek) >> u.sx >> u.sy >> u.sf >> u.gx >> u.gy >> u.gf;
-            u.scena = NactiScenu(sce.string());
-            break;
-        }
-    }
-    if (!u.scena) {
-        u.scena = GenerujScenu(2, 25);
-        u = {std::move(u.scena), 60, 60, 0, 940, 940, 0};
+    const std::vector<TDvojiceCfg> dvojice = NactiDvojice((adresar / (jmeno + ".cfg")).string());
+    if (std::filesystem::exists(sce) && !dvojice.empty()) {
+        u = {NactiScenu(sce.string()), dvojice.front()};
+    } else {
+        u = {GenerujScenu(2, 25), {60, 60, 0, 940, 940, 0}};
     }
     u.scena->ZvetsiPrekazky(zvetseni);
     return u;
@@ -65,8 +56,8 @@ void BM_Transformace(benchmark::State& state, const char* scena, bool tahac, boo
     p.model = model.get();
     p.parametryGA = VychoziParametryGATransformace();
     p.viceVlaken = dveVlakna;
-    const auto start = Konfigurace(tahac, u.sx, u.sy, u.sf);
-    const auto cil = Konfigurace(tahac, u.gx, u.gy, u.gf);
+    const auto start = Konfigurace(tahac, u.d.sx, u.d.sy, u.d.sf);
+    const auto cil = Konfigurace(tahac, u.d.gx, u.d.gy, u.d.gf);
     double sekundGA = 0;
     double sekundJizdy = 0;
     double uspechu = 0;
@@ -109,8 +100,8 @@ void BM_PripadovyGrafUceni(benchmark::State& state) {
     p.trans.model = &model;
     p.trans.parametryGA = VychoziParametryGATransformace();
     p.trans.viceVlaken = false;
-    const TKonfiguraceAuto start(u.sx, u.sy, u.sf);
-    const TKonfiguraceAuto cil(u.gx, u.gy, u.gf);
+    const TKonfiguraceAuto start(u.d.sx, u.d.sy, u.d.sf);
+    const TKonfiguraceAuto cil(u.d.gx, u.d.gy, u.d.gf);
     double prvni = 0;
     double druhy = 0;
     double zGrafu = 0;

@@ -1,8 +1,10 @@
 #include "SceneBuilders.h"
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 TObs& PridejObs(TScene& scena, const std::vector<TBod>& vrcholy) {
     scena.prekazky.push_back(std::make_unique<TObs>(vrcholy));
@@ -44,4 +46,20 @@ std::unique_ptr<TScene> GenerujScenu(std::uint64_t seed, int pocet) {
     }
     scena->ZvetsiPrekazky(10);
     return scena;
+}
+
+std::vector<TDvojiceCfg> NactiDvojice(const std::string& soubor) {
+    std::vector<TDvojiceCfg> dvojice;
+    std::ifstream vstup(soubor);
+    std::string radek;
+    while (std::getline(vstup, radek)) {
+        if (radek.empty() || radek[0] == '#') {
+            continue;
+        }
+        TDvojiceCfg d{};
+        if (std::istringstream(radek) >> d.sx >> d.sy >> d.sf >> d.gx >> d.gy >> d.gf) {
+            dvojice.push_back(d);
+        }
+    }
+    return dvojice;
 }
