@@ -24,20 +24,16 @@ constexpr double delkaSmeroveHrany = 50;
 constexpr int nejvicOdmitnutych = 1000;
 constexpr double limitGA = 15.0 / 86400;
 
+TBod Bod(const TCaseUzel& u) {
+    return {u.x, u.y};
+}
+
 double Vzdalenost(const TCaseUzel& a, const TCaseUzel& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    return DelkaUsecky(Bod(a), Bod(b));
 }
 
 double Vzdalenost(const TCaseUzel& a, TBod b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-double Vzdalenost(TBod a, TBod b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-TBod Bod(const TCaseUzel& u) {
-    return {u.x, u.y};
+    return DelkaUsecky(Bod(a), b);
 }
 
 // Removes the first occurrence of prvek; false when there is none.
@@ -403,8 +399,8 @@ std::unique_ptr<TCesta> TCaseGraph::UpravCestu(const TCesta& cesta) const {
         double nejblize = nekonecno;
         for (const auto& u : uzly) {
             const TBod c = Bod(*u);
-            const double da = Vzdalenost(a, c);
-            const double db = Vzdalenost(b, c);
+            const double da = DelkaUsecky(a, c);
+            const double db = DelkaUsecky(b, c);
             // The genetic algorithm's least edge length, as its run has just set it. A point on an
             // end would make a segment without length.
             if (da < minDelkaHrany || db < minDelkaHrany || da == 0 || db == 0 || !Volna(a, c) ||
@@ -448,7 +444,7 @@ bool TCaseGraph::KontrolujCestu(const TCesta& cesta) const {
         return false;
     }
     const auto delkaMimo = [this](const TSegment& s) {
-        const double delka = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        const double delka = DelkaUsecky({s.x1, s.y1}, {s.x2, s.y2});
         return delka < parametry.minDelkaHrany || delka > parametry.maxDelkaHrany;
     };
     for (std::size_t i = 0; i + 1 < segmenty.size(); ++i) {
@@ -467,10 +463,10 @@ bool TCaseGraph::KontrolujCestu(const TCesta& cesta) const {
 bool TCaseGraph::PodobnaHrana(const TCaseHrana& e, TBod p1, TBod p2) const {
     const TBod a = Bod(*e.odkud);
     const TBod b = Bod(*e.kam);
-    const double g = Vzdalenost(a, p1);
-    const double h = Vzdalenost(a, p2);
-    const double u = Vzdalenost(b, p1);
-    const double v = Vzdalenost(b, p2);
+    const double g = DelkaUsecky(a, p1);
+    const double h = DelkaUsecky(a, p2);
+    const double u = DelkaUsecky(b, p1);
+    const double v = DelkaUsecky(b, p2);
     const double w = VzdalenostBoduOdUsecky(a.x, a.y, p1.x, p1.y, p2.x, p2.y);
     const double A = VzdalenostBoduOdUsecky(b.x, b.y, p1.x, p1.y, p2.x, p2.y);
     const double B = VzdalenostBoduOdUsecky(p1.x, p1.y, a.x, a.y, b.x, b.y);
