@@ -406,6 +406,10 @@ bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& par
     return true;
 }
 
+double SkoreJedince(double dobaSekund, double fitness) {
+    return dobaSekund * 0.5 / (limitGATestu * 86400) + fitness * 0.5;
+}
+
 bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
                     const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
     const auto& g = jedinec.geny;
@@ -434,7 +438,7 @@ bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena
     }
     jedinec.doba = T * 86400;
     jedinec.fitness = F;
-    jedinec.skore = T * 0.5 / limitGATestu + F * 0.5;
+    jedinec.skore = SkoreJedince(jedinec.doba, F);
     return true;
 }
 

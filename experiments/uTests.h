@@ -121,6 +121,9 @@ struct TJedinec {
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
               double& fitness, double& doba, const TKresleniTestu& kresleni,
               double limit = limitGATestu, TPrubehTestu* prubeh = nullptr);
+// Test 1's score of an individual from its mean GA time per pair (seconds) and mean fitness;
+// lower is better.
+double SkoreJedince(double dobaSekund, double fitness);
 // Fills doba, fitness and skore of the individual; false when the user stopped the run.
 bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
                     const TKresleniTestu& kresleni, TPrubehTestu* prubeh = nullptr);

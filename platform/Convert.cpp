@@ -135,6 +135,22 @@ std::string TeckyNaCarky(std::string text) {
     return text;
 }
 
+std::string FloatToStrPresne(double v) {
+    std::array<char, 64> buf{};
+    const auto vysledek = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    return {buf.data(), vysledek.ptr};
+}
+
+double StrToFloatPresne(const std::string& text) {
+    double v = 0;
+    const char* konec = text.data() + text.size();
+    const auto vysledek = std::from_chars(text.data(), konec, v);
+    if (text.empty() || vysledek.ec != std::errc() || vysledek.ptr != konec) {
+        throw EConvertError("'" + text + "' není platné reálné číslo");
+    }
+    return v;
+}
+
 std::string FloatToStrF(double v, int w, int d) {
     std::array<char, 400> buf{};
     const int desetinna = std::clamp(d, 0, 30);

@@ -23,5 +23,11 @@ std::string TeckyNaCarky(std::string text);
 // ("3,0", "12,5"): its width does not jump as the value goes on.
 std::string FloatToStrDesetinne(double v, int d);
 
+// A real in machine-readable files (results, JSON, CSV): "." as the separator and the shortest
+// text that reads back as the same double ("0.1", "1e-05", "nan", "inf").
+std::string FloatToStrPresne(double v);
+// Reads FloatToStrPresne's text back; raises EConvertError for anything else.
+double StrToFloatPresne(const std::string& text);
+
 // Fixed-point form x:w:d of the logs: d decimals with ".", right-aligned to at least w characters.
 std::string FloatToStrF(double v, int w, int d);

@@ -46,6 +46,12 @@ public:
     virtual void RunStarted(const std::string& nazev) = 0;
     virtual void ReportProgress(const TStavBehu& stav) = 0;
     virtual void RunEnded() = 0;
+    // An experiment has finished hotovo of its celkem planner runs (the headless front end draws
+    // a progress bar from it; the window shows the state text instead).
+    virtual void ReportPairs(long long hotovo, long long celkem) {
+        (void)hotovo;
+        (void)celkem;
+    }
 
     // The user's request to stop the current run: set by the stop button, Esc or closing the
     // window, polled by the core. Safe from any thread.

@@ -58,4 +58,15 @@ TEST(FloatToStrF, PevnaCarkaSTeckou) {
     EXPECT_EQ(FloatToStrF(7, 4, 0), "   7");
 }
 
+TEST(FloatToStrPresne, NejkratsiTextSeVratiJakoTaz) {
+    for (const double v : {0.1, 1e-5, -2.5, 1.0 / 3, 86400.0, 5e-324, 1.7976931348623157e308}) {
+        EXPECT_EQ(StrToFloatPresne(FloatToStrPresne(v)), v) << FloatToStrPresne(v);
+    }
+    EXPECT_EQ(FloatToStrPresne(0.1), "0.1");
+    EXPECT_EQ(FloatToStrPresne(1e-5), "1e-05");
+    for (const char* spatny : {"", "1,5", "1.5x", " 1", "abc"}) {
+        EXPECT_THROW(StrToFloatPresne(spatny), EConvertError) << spatny;
+    }
+}
+
 } // namespace

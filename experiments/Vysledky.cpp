@@ -1,0 +1,161 @@
+#include "Vysledky.h"
+
+#include "Convert.h"
+#include "Errors.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::array sloupce{"experiment", "planner",    "pair",    "start",   "goal",
+                             "generation", "individual", "solved",  "seconds", "setup_seconds",
+                             "distance",   "length",     "changes", "fitness", "nodes",
+                             "waiting",    "source"};
+
+template <typename T> std::string Volitelne(const std::optional<T>& v) {
+    if (!v) {
+        return {};
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        return FloatToStrPresne(*v);
+    } else {
+        return IntToStr(*v);
+    }
+}
+
+std::vector<std::string> Bunky(const std::string& radek) {
+    std::vector<std::string> bunky;
+    std::string bunka;
+    std::istringstream s(radek);
+    while (std::getline(s, bunka, ',')) {
+        bunky.push_back(bunka);
+    }
+    if (!radek.empty() && radek.back() == ',') {
+        bunky.emplace_back();
+    }
+    return bunky;
+}
+
+long long CeleCislo(const std::string& text) {
+    std::size_t konec = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(text, &konec);
+    } catch (const std::exception&) {
+        konec = 0;
+    }
+    if (text.empty() || konec != text.size() || text.front() == ' ' || text.front() == '+') {
+        throw EConvertError("'" + text + "' není platné celé číslo");
+    }
+    return v;
+}
+
+template <typename T> std::optional<T> CtiVolitelne(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        return StrToFloatPresne(text);
+    } else {
+        return static_cast<T>(CeleCislo(text));
+    }
+}
+
+TVysledekDvojice CtiRadek(const std::vector<std::string>& b) {
+    TVysledekDvojice v;
+    v.experiment = static_cast<int>(CeleCislo(b[0]));
+    v.planovac = b[1];
+    v.dvojice = CeleCislo(b[2]);
+    v.start = static_cast<int>(CeleCislo(b[3]));
+    v.cil = static_cast<int>(CeleCislo(b[4]));
+    v.generace = CtiVolitelne<int>(b[5]);
+    v.jedinec = CtiVolitelne<int>(b[6]);
+    if (b[7] != "0" && b[7] != "1") {
+        throw EConvertError("solved je 0 nebo 1, ne '" + b[7] + "'");
+    }
+    v.vyreseno = b[7] == "1";
+    v.sekund = StrToFloatPresne(b[8]);
+    v.pripravaSekund = CtiVolitelne<double>(b[9]);
+    v.vzdalenost = CtiVolitelne<double>(b[10]);
+    v.delka = CtiVolitelne<double>(b[11]);
+    v.zmeny = CtiVolitelne<double>(b[12]);
+    v.fitness = CtiVolitelne<double>(b[13]);
+    v.uzlu = CtiVolitelne<long long>(b[14]);
+    v.cekani = CtiVolitelne<long long>(b[15]);
+    v.zdroj = b[16];
+    if (v.experiment < 1 || v.experiment > 4 || v.planovac.empty() || v.dvojice < 0) {
+        throw EConvertError("neznámý experiment, plánovač nebo dvojice");
+    }
+    return v;
+}
+
+} // namespace
+
+std::string HlavickaVysledku() {
+    std::string h;
+    for (const char* s : sloupce) {
+        h += (h.empty() ? "" : ",") + std::string(s);
+    }
+    return h;
+}
+
+std::string RadekVysledku(const TVysledekDvojice& v) {
+    const std::array<std::string, sloupce.size()> bunky{IntToStr(v.experiment),
+                                                        v.planovac,
+                                                        IntToStr(v.dvojice),
+                                                        IntToStr(v.start),
+                                                        IntToStr(v.cil),
+                                                        Volitelne(v.generace),
+                                                        Volitelne(v.jedinec),
+                                                        v.vyreseno ? "1" : "0",
+                                                        FloatToStrPresne(v.sekund),
+                                                        Volitelne(v.pripravaSekund),
+                                                        Volitelne(v.vzdalenost),
+                                                        Volitelne(v.delka),
+                                                        Volitelne(v.zmeny),
+                                                        Volitelne(v.fitness),
+                                                        Volitelne(v.uzlu),
+                                                        Volitelne(v.cekani),
+                                                        v.zdroj};
+    std::string radek;
+    for (std::size_t i = 0; i < bunky.size(); ++i) {
+        radek += (i > 0 ? "," : "") + bunky[i];
+    }
+    return radek;
+}
+
+std::string SouborVysledku(int cislo) {
+    return "Testlog_" + IntToStr(cislo) + "_vysledky.csv";
+}
+
+std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor) {
+    std::ifstream vstup(soubor, std::ios::binary);
+    if (!vstup) {
+        throw EInOutError("Soubor nelze otevřít: " + soubor);
+    }
+    std::string radek;
+    if (!std::getline(vstup, radek) || radek != HlavickaVysledku()) {
+        throw EInOutError("Soubor není soubor výsledků (chybí hlavička " + HlavickaVysledku() +
+                          "): " + soubor);
+    }
+    std::vector<TVysledekDvojice> vysledky;
+    for (long long cislo = 2; std::getline(vstup, radek); ++cislo) {
+        const std::vector<std::string> bunky = Bunky(radek);
+        try {
+            if (bunky.size() != sloupce.size()) {
+                throw EConvertError(IntToStr(std::ssize(bunky)) + " sloupců místo " +
+                                    IntToStr(std::ssize(sloupce)));
+            }
+            vysledky.push_back(CtiRadek(bunky));
+        } catch (const EConvertError& e) {
+            throw EInOutError("Chybný řádek " + IntToStr(cislo) + " souboru výsledků " + soubor +
+                              ": " + e.what());
+        }
+    }
+    if (vstup.bad()) {
+        throw EInOutError("Soubor nelze přečíst: " + soubor);
+    }
+    return vysledky;
+}

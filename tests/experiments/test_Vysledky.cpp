@@ -1,0 +1,82 @@
+#include "Errors.h"
+#include "TempDir.h"
+#include "Vysledky.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+void Zapis(const std::string& soubor, const std::string& text) {
+    std::ofstream(soubor, std::ios::binary) << text;
+}
+
+TEST(Vysledky, RadkySeVratiJakoZapsane) {
+    TDocasnyAdresar adresar("vysledky");
+    TVysledekDvojice gv;
+    gv.experiment = 2;
+    gv.planovac = "GV";
+    gv.dvojice = 5;
+    gv.start = 1;
+    gv.cil = 3;
+    gv.vyreseno = true;
+    gv.sekund = 1.0 / 3;
+    gv.pripravaSekund = 0.1;
+    gv.delka = 412.25;
+    gv.fitness = 0.28;
+    TVysledekDvojice rrt;
+    rrt.experiment = 4;
+    rrt.planovac = "RRT-R";
+    rrt.dvojice = 0;
+    rrt.vzdalenost = 250.5;
+    rrt.sekund = 20;
+    rrt.uzlu = 123456789012;
+    TVysledekDvojice t1;
+    t1.experiment = 1;
+    t1.planovac = "GA";
+    t1.generace = 15;
+    t1.jedinec = 29;
+    t1.fitness = 1;
+    TVysledekDvojice t3;
+    t3.experiment = 3;
+    t3.planovac = "CG";
+    t3.vyreseno = true;
+    t3.cekani = 5000;
+    t3.zdroj = "U";
+    const std::string soubor = adresar.Soubor(SouborVysledku(2));
+    Zapis(soubor, HlavickaVysledku() + "\n" + RadekVysledku(gv) + "\n" + RadekVysledku(rrt) + "\n" +
+                      RadekVysledku(t1) + "\n" + RadekVysledku(t3) + "\n");
+    EXPECT_EQ(NactiVysledky(soubor), (std::vector{gv, rrt, t1, t3}));
+    EXPECT_EQ(RadekVysledku(gv), "2,GV,5,1,3,,,1,0.3333333333333333,0.1,,412.25,,0.28,,,");
+}
+
+TEST(Vysledky, ChybnySouborJeOdmitnutSCislemRadku) {
+    TDocasnyAdresar adresar("vysledky");
+    const std::string soubor = adresar.Soubor("v.csv");
+    const std::string dobry = "2,GV,5,1,3,,,1,0.5,0.1,,412.25,,0.28,,,";
+    const struct {
+        std::string text;
+        std::string cast; // expected in the message
+    } pripady[] = {
+        {"", "chybí hlavička"},
+        {"pair,planner\n" + dobry + "\n", "chybí hlavička"},
+        {HlavickaVysledku() + "\n" + dobry + "\n2,GV,5,1,3\n", "řádek 3"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,yes,0.5,,,,,,,,\n", "řádek 2"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0;5,,,,,,,,\n", "řádek 2"},
+        {HlavickaVysledku() + "\n9,GV,5,1,3,,,1,0.5,,,,,,,,\n", "řádek 2"},
+        {HlavickaVysledku() + "\n2,GV,x,1,3,,,1,0.5,,,,,,,,\n", "řádek 2"},
+    };
+    for (const auto& p : pripady) {
+        Zapis(soubor, p.text);
+        try {
+            NactiVysledky(soubor);
+            ADD_FAILURE() << p.text;
+        } catch (const EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(p.cast), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(NactiVysledky(adresar.Soubor("chybi.csv")), EInOutError);
+}
+
+} // namespace
