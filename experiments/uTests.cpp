@@ -152,8 +152,55 @@ public:
     TRezimTestuGA& operator=(const TRezimTestuGA&) = delete;
 };
 
-TDvojice DvojiceGA(const TestMnozina& mnozina) {
-    return mnozina.model ? TDvojice::Usporadane : TDvojice::Neusporadane;
+// The pairs of the list that the shard runs.
+long long DvojicShardu(long long dvojic, const TBehExperimentu& nastaveni) {
+    return dvojic / nastaveni.shardu + (dvojic % nastaveni.shardu >= nastaveni.shard ? 1 : 0);
+}
+
+// The results file of an experiment, written as the runs end.
+class TSouborVysledku {
+public:
+    TSouborVysledku(int cislo, const TBehExperimentu& nastaveni)
+        : cislo_(cislo), soubor_(nastaveni.Soubor(SouborVysledku(cislo)), TOtevreniLogu::Novy) {
+        soubor_.ZapisRadek(HlavickaVysledku());
+    }
+    void Zapis(TVysledekDvojice v) {
+        v.experiment = cislo_;
+        soubor_.ZapisRadek(RadekVysledku(v));
+    }
+
+private:
+    int cislo_;
+    TTextovyLog soubor_;
+};
+
+double ZacatekExperimentu(const TBehExperimentu& nastaveni) {
+    return nastaveni.zacatek > 0 ? nastaveni.zacatek : Now();
+}
+
+// The polyline's vertices, from the start to the goal.
+std::vector<TBod> BodyCesty(const TCesta& cesta) {
+    std::vector<TBod> body;
+    for (const auto& s : cesta.segmenty) {
+        body.push_back({s->x1, s->y1});
+    }
+    if (!cesta.segmenty.empty()) {
+        body.push_back({cesta.segmenty.back()->x2, cesta.segmenty.back()->y2});
+    }
+    return body;
+}
+
+double DelkaCesty(const TCesta& cesta) {
+    const std::vector<TBod> body = BodyCesty(cesta);
+    double delka = 0;
+    for (std::size_t i = 1; i < body.size(); ++i) {
+        delka += DelkaUsecky(body[i - 1], body[i]);
+    }
+    return delka;
+}
+
+TDvojice DvojiceGA(int typ) {
+    return typ == typHolonomni ? TDvojice::Neusporadane : TDvojice::Usporadane;
 }
 
 std::string Radek(const std::vector<std::string>& sloupce, const char* oddelovac) {
@@ -334,6 +381,63 @@ std::vector<std::pair<int, int>> Dvojice(int pocet, TDvojice druh) {
     return dvojice;
 }
 
+std::string TBehExperimentu::Soubor(std::string_view jmeno) const {
+    return (slozka / jmeno).string();
+}
+
+std::uint64_t SeminkoDvojice(std::uint64_t seed, std::uint64_t index) {
+    // Two rounds of a 64-bit finaliser: nearby seeds and indices give unrelated generators.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (index + 1);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+    }
+    return z;
+}
+
+std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, int pocet, int typ) {
+    const auto dvojic = [pocet](TDvojice druh) {
+        return static_cast<long long>(Dvojice(pocet, druh).size());
+    };
+    const TDvojice dvojiceGA = DvojiceGA(typ);
+    switch (cislo) {
+    case 1:
+        return {{"GA", dvojic(dvojiceGA) * jedincuTestu1 * generaciTestu1}};
+    case 2:
+        return {{"GA", dvojic(dvojiceGA)}, {"GV", dvojic(TDvojice::Neusporadane)}};
+    case 3:
+        return {{"CG", dvojic(TDvojice::PoSobe)}, {"GA-TRpar", dvojic(TDvojice::PoSobe)}};
+    case 4:
+        return {{"RRT-Z", dvojic(TDvojice::Usporadane)}, {"RRT-R", dvojic(TDvojice::Usporadane)}};
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string_view> LogyExperimentu(int cislo) {
+    switch (cislo) {
+    case 1:
+        return {logTestu1};
+    case 2:
+        return {logTestu2};
+    case 3:
+        return {logTestu3CG, logTestu3GATRpar};
+    case 4:
+        return {logTestu4Z, logTestu4R};
+    default:
+        return {};
+    }
+}
+
+double VychoziZvetseniTestu(int cislo) {
+    return cislo == 2 ? 10 : 20;
+}
+
+bool LzeRozdelit(int cislo) {
+    return cislo == 2 || cislo == 4;
+}
+
 TPrubehTestu::TPrubehTestu(long long celkem) : celkem_(celkem), zacatek_(MonotonicNow()) {}
 
 std::string TPrubehTestu::Zbyva() const {
@@ -353,17 +457,19 @@ std::string HlavickaLogu(const std::string& text, int typ, double cas) {
 // --- Tests 1 and 2 -----------------------------------------------------------------------
 
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
-              double& fitness, double& doba, const TKresleniTestu& kresleni, double limit,
+              const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
+              const TZapisVysledku& zapis, const TKresleniTestu& kresleni, double limit,
               TPrubehTestu* prubeh) {
-    TMetodaGA ga(scena, parametry);
     const bool holonomni = !mnozina.model;
     const TRezimTestuGA rezim(!holonomni);
-    const auto dvojice = Dvojice(mnozina.Pocet(), DvojiceGA(mnozina));
-    std::size_t hotovo = 0;
-    TBeh beh("Dvojice GA", bezLimitu, [&] { return Z(hotovo + 1, dvojice.size()); });
-    double soucetDob = 0;
-    double soucetFitness = 0;
-    for (const auto& [i, j] : dvojice) {
+    const auto dvojice = Dvojice(mnozina.Pocet(), DvojiceGA(mnozina.typ));
+    std::size_t k = 0;
+    TBeh beh("Dvojice GA", bezLimitu, [&] { return Z(k + 1, dvojice.size()); });
+    for (k = 0; k < dvojice.size(); ++k) {
+        const auto [i, j] = dvojice[k];
+        if (!nastaveni.Bezi(static_cast<long long>(k))) {
+            continue;
+        }
         if (beh.Skoncit()) {
             return false;
         }
@@ -376,23 +482,31 @@ bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& par
             uhelStartu = mnozina.model->NatoceniKonfigurace(s);
             uhelCile = mnozina.model->NatoceniKonfigurace(c);
         }
+        RandSeed(SeminkoDvojice(nastaveni.seed, prvniIndex + k));
+        TMetodaGA ga(scena, parametry);
         const double t0 = MonotonicNow();
         std::unique_ptr<TCesta> cesta = ga.HledejCestu({s.x, s.y}, {c.x, c.y}, limit, false);
         const double t1 = MonotonicNow();
         if (beh.Zastaveno()) {
             return false; // the pair was cut short: its values would mislead
         }
-        double f = 1.0;
+        TVysledekDvojice v;
+        v.planovac = "GA";
+        v.dvojice = static_cast<long long>(k);
+        v.start = i;
+        v.cil = j;
+        v.sekund = (t1 - t0) * 86400;
+        v.fitness = 1.0;
         if (cesta) {
-            f = ga.nejlepsi->Fitness(scena);
+            v.vyreseno = true;
+            v.fitness = ga.nejlepsi->Fitness(scena);
+            v.delka = DelkaCesty(*cesta);
             if (kresleni.obraz != nullptr) {
                 cesta->Vykresli(*kresleni.obraz, meritko);
             }
         }
+        zapis(v);
         UserInterface().ProcessMessages();
-        soucetDob += t1 - t0;
-        soucetFitness += f;
-        ++hotovo;
         if (!holonomni) {
             KresliDvojici(mnozina, s, c, clBlue, clBlue, kresleni);
         }
@@ -400,10 +514,19 @@ bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& par
             prubeh->Hotovo();
         }
     }
-    const double pocet = static_cast<double>(hotovo);
-    fitness = hotovo > 0 ? soucetFitness / pocet : nedefinovano;
-    doba = hotovo > 0 ? soucetDob / pocet : nedefinovano;
     return true;
+}
+
+void PrumeryGA(const std::vector<TVysledekDvojice>& vysledky, double& sekund, double& fitness) {
+    double soucetSekund = 0;
+    double soucetFitness = 0;
+    for (const TVysledekDvojice& v : vysledky) {
+        soucetSekund += v.sekund;
+        soucetFitness += v.fitness.value_or(1.0);
+    }
+    const double pocet = static_cast<double>(vysledky.size());
+    sekund = vysledky.empty() ? nedefinovano : soucetSekund / pocet;
+    fitness = vysledky.empty() ? nedefinovano : soucetFitness / pocet;
 }
 
 double SkoreJedince(double dobaSekund, double fitness) {
@@ -411,7 +534,9 @@ double SkoreJedince(double dobaSekund, double fitness) {
 }
 
 bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
-                    const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
+                    const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
+                    const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
+                    TPrubehTestu* prubeh) {
     const auto& g = jedinec.geny;
     TParametryGA p;
     p.pstKrizeni = g[0];
@@ -431,14 +556,21 @@ bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena
     p.vahaDelky = holonomni ? 1.0 / 3 : 0.2;
     p.vahaPoctuGenu = holonomni ? 1.0 / 3 : 0.2;
     p.vahaUhlu = holonomni ? 1.0 / 3 : 0.6;
-    double F = 0;
-    double T = 0;
-    if (!TestujGA(mnozina, scena, p, F, T, kresleni, limitGATestu, prubeh)) {
+    // Every pair of the set: the next generation depends on all of them.
+    TBehExperimentu vsechny = nastaveni;
+    vsechny.shard = 1;
+    vsechny.shardu = 1;
+    std::vector<TVysledekDvojice> vysledky;
+    const auto zapisJedince = [&](const TVysledekDvojice& v) {
+        vysledky.push_back(v);
+        zapis(v);
+    };
+    if (!TestujGA(mnozina, scena, p, vsechny, prvniIndex, zapisJedince, kresleni, limitGATestu,
+                  prubeh)) {
         return false;
     }
-    jedinec.doba = T * 86400;
-    jedinec.fitness = F;
-    jedinec.skore = SkoreJedince(jedinec.doba, F);
+    PrumeryGA(vysledky, jedinec.doba, jedinec.fitness);
+    jedinec.skore = SkoreJedince(jedinec.doba, jedinec.fitness);
     return true;
 }
 
@@ -554,13 +686,21 @@ std::vector<TJedinec> DalsiGeneraceJedincu(std::vector<TJedinec>& populace) {
 
 } // namespace
 
-void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni) {
-    TTextovyLog log("Testlog_GA_optimalizace.txt", TOtevreniLogu::Novy);
+// Test 1's draws of the population and its evolution come from generators of indices apart from
+// those of the pairs' runs.
+constexpr std::uint64_t indexEvoluce = std::uint64_t{1} << 63;
+
+void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni,
+                    const TBehExperimentu& nastaveni) {
+    TTextovyLog log(nastaveni.Soubor(logTestu1), TOtevreniLogu::Novy);
+    TSouborVysledku vysledky(1, nastaveni);
+    RandSeed(SeminkoDvojice(nastaveni.seed, indexEvoluce));
     std::vector<TJedinec> populace;
     for (int i = 0; i < jedincuTestu1; ++i) {
         populace.push_back(NahodnyJedinec());
     }
-    const auto dvojic = static_cast<long long>(Dvojice(mnozina.Pocet(), DvojiceGA(mnozina)).size());
+    const auto dvojic =
+        static_cast<long long>(Dvojice(mnozina.Pocet(), DvojiceGA(mnozina.typ)).size());
     TPrubehTestu prubeh(static_cast<long long>(generaciTestu1) * jedincuTestu1 * dvojic);
     int g = 0;
     std::size_t i = 0;
@@ -572,7 +712,16 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
     for (g = 0; g < generaciTestu1; ++g) {
         log.ZapisRadek("Populace č." + IntToStr(g));
         for (i = 0; i < populace.size(); ++i) {
-            if (!OhodnotJedince(populace[i], mnozina, scena, kresleni, &prubeh)) {
+            const auto jedinec =
+                static_cast<long long>(g) * jedincuTestu1 + static_cast<long long>(i);
+            const auto zapis = [&](TVysledekDvojice v) {
+                v.generace = g;
+                v.jedinec = static_cast<int>(i);
+                vysledky.Zapis(v);
+            };
+            if (!OhodnotJedince(populace[i], mnozina, scena, nastaveni,
+                                static_cast<std::uint64_t>(jedinec * dvojic), zapis, kresleni,
+                                &prubeh)) {
                 log.Zavri(); // a stopped run keeps the lines written so far
                 return;
             }
@@ -582,6 +731,7 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
         log.ZapisRadek(RadekJedince(populace[NejlepsiJedinec(populace)]) +
                        "  // Nejlepsi chromozom");
         if (g + 1 < generaciTestu1) {
+            RandSeed(SeminkoDvojice(nastaveni.seed, indexEvoluce + 1 + static_cast<unsigned>(g)));
             populace = DalsiGeneraceJedincu(populace);
         }
     }
@@ -589,26 +739,18 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
 }
 
 double OhodnotCestu(const TCesta& cesta, const TScene& scena) {
-    std::vector<TBod> body;
-    for (const auto& s : cesta.segmenty) {
-        body.push_back({s->x1, s->y1});
-    }
-    if (!cesta.segmenty.empty()) {
-        body.push_back({cesta.segmenty.back()->x2, cesta.segmenty.back()->y2});
-    }
-    return FitnessLomene(body, scena, false);
+    return FitnessLomene(BodyCesty(cesta), scena, false);
 }
 
-bool TestujGV(const TestMnozina& mnozina, const TScene& scena, double& dobaGrafu, double& fitness,
-              double& dobaHledani, const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
+bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperimentu& nastaveni,
+              const TZapisVysledku& zapis, const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
     const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::Neusporadane);
     std::size_t k = 0;
     TBeh beh("Dvojice GV", bezLimitu, [&] { return Z(k + 1, dvojice.size()); });
-    double soucetGrafu = 0;
-    double soucetFitness = 0;
-    double soucetHledani = 0;
-    int pocet = 0;
     for (k = 0; k < dvojice.size(); ++k) {
+        if (!nastaveni.Bezi(static_cast<long long>(k))) {
+            continue;
+        }
         if (beh.Skoncit()) {
             return false;
         }
@@ -622,61 +764,95 @@ bool TestujGV(const TestMnozina& mnozina, const TScene& scena, double& dobaGrafu
         const std::unique_ptr<TCesta> cesta = graf.HledejAStar(
             std::make_unique<TKonfigurace>(s.x, s.y), std::make_unique<TKonfigurace>(c.x, c.y));
         const double t3 = MonotonicNow();
+        TVysledekDvojice v;
+        v.planovac = "GV";
+        v.dvojice = static_cast<long long>(k);
+        v.start = dvojice[k].first;
+        v.cil = dvojice[k].second;
+        v.sekund = (t3 - t2) * 86400;
+        v.pripravaSekund = (t1 - t0) * 86400;
+        v.uzlu = scena.PocetVrcholu();
         if (cesta && !cesta->segmenty.empty()) {
-            const double f = OhodnotCestu(*cesta, scena);
+            v.vyreseno = true;
+            v.fitness = OhodnotCestu(*cesta, scena);
+            v.delka = DelkaCesty(*cesta);
             if (kresleni.obraz != nullptr) {
                 cesta->Vykresli(*kresleni.obraz, meritko);
             }
             UserInterface().ProcessMessages();
-            soucetGrafu += t1 - t0;
-            soucetHledani += t3 - t2;
-            soucetFitness += f;
-            ++pocet;
         }
+        zapis(v);
         if (prubeh != nullptr) {
             prubeh->Hotovo();
         }
     }
-    dobaGrafu = pocet > 0 ? soucetGrafu / pocet : nedefinovano;
-    fitness = pocet > 0 ? soucetFitness / pocet : nedefinovano;
-    dobaHledani = pocet > 0 ? soucetHledani / pocet : nedefinovano;
     return true;
 }
 
+std::string CastLoguGA(const std::vector<TVysledekDvojice>& vysledky) {
+    double sekund = 0;
+    double fitness = 0;
+    PrumeryGA(vysledky, sekund, fitness);
+    return "  tGA= " + FloatToStrF(sekund, 2, 9) + "  fGA= " + FloatToStrF(fitness, 2, 9);
+}
+
+std::string CastLoguGV(const std::vector<TVysledekDvojice>& vysledky) {
+    double graf = 0;
+    double hledani = 0;
+    double fitness = 0;
+    int pocet = 0;
+    for (const TVysledekDvojice& v : vysledky) {
+        if (v.vyreseno) {
+            graf += v.pripravaSekund.value_or(0);
+            hledani += v.sekund;
+            fitness += v.fitness.value_or(0);
+            ++pocet;
+        }
+    }
+    const auto prumer = [pocet](double soucet) {
+        return FloatToStrF(pocet > 0 ? soucet / pocet : nedefinovano, 2, 9);
+    };
+    const long long vrcholu = vysledky.empty() ? 0 : vysledky.front().uzlu.value_or(0);
+    return "  tinicGV= " + prumer(graf) + "  tGV= " + prumer(hledani) +
+           "  fGV= " + prumer(fitness) + "  v= " + IntToStr(vrcholu);
+}
+
 void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
-                   const TKresleniTestu& kresleni) {
-    TTextovyLog log("Testlog_porovnani_GA_GV.txt", TOtevreniLogu::Pripojit);
-    const int v = scena.PocetVrcholu();
-    const long long dvojicGA =
-        static_cast<long long>(Dvojice(mnozina.Pocet(), DvojiceGA(mnozina)).size());
-    const long long dvojicGV =
-        static_cast<long long>(Dvojice(mnozina.Pocet(), TDvojice::Neusporadane).size());
-    TPrubehTestu prubeh(dvojicGA + dvojicGV);
+                   const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
+    // Only a run over every pair has the means of the log's line.
+    std::optional<TTextovyLog> log;
+    if (nastaveni.VsechnyDvojice()) {
+        log.emplace(nastaveni.Soubor(logTestu2), TOtevreniLogu::Pripojit);
+    }
+    TSouborVysledku soubor(2, nastaveni);
+    const auto planovace = PlanovaceExperimentu(2, mnozina.Pocet(), mnozina.typ);
+    TPrubehTestu prubeh(DvojicShardu(planovace[0].second, nastaveni) +
+                        DvojicShardu(planovace[1].second, nastaveni));
     TBeh beh("Test 2", bezLimitu, [&] { return prubeh.Zbyva(); });
-    double fGA = 0;
-    double tGA = 0;
-    if (!TestujGA(mnozina, scena, parametry, fGA, tGA, kresleni, limitGATestu, &prubeh)) {
-        log.Zavri();
+    std::vector<TVysledekDvojice> vysledky;
+    const auto zapis = [&](const TVysledekDvojice& v) {
+        vysledky.push_back(v);
+        soubor.Zapis(v);
+    };
+    if (!TestujGA(mnozina, scena, parametry, nastaveni, 0, zapis, kresleni, limitGATestu,
+                  &prubeh)) {
         return;
     }
     // On disk at once: the GA's half of the line outlives a failure of the graph's half.
-    log.Zapis("  tGA= " + FloatToStrF(tGA * 86400, 2, 9) + "  fGA= " + FloatToStrF(fGA, 2, 9));
+    if (log) {
+        log->Zapis(CastLoguGA(vysledky));
+    }
     // The visibility graph's paths are judged with the same weights as the GA's.
     vahaDelky = parametry.vahaDelky;
     vahaPoctuGenu = parametry.vahaPoctuGenu;
     vahaUhlu = parametry.vahaUhlu;
-    double tinit = 0;
-    double fGV = 0;
-    double tGV = 0;
-    if (!TestujGV(mnozina, scena, tinit, fGV, tGV, kresleni, &prubeh)) {
-        log.ZapisRadek(""); // the next run starts on a line of its own
-        log.Zavri();
-        return;
+    vysledky.clear();
+    const bool hotovo = TestujGV(mnozina, scena, nastaveni, zapis, kresleni, &prubeh);
+    if (log) {
+        // A stopped run ends the line, so that the next run starts on a line of its own.
+        log->ZapisRadek(hotovo ? CastLoguGV(vysledky) : "");
+        log->Zavri();
     }
-    log.ZapisRadek("  tinicGV= " + FloatToStrF(tinit * 86400, 2, 9) +
-                   "  tGV= " + FloatToStrF(tGV * 86400, 2, 9) + "  fGV= " + FloatToStrF(fGV, 2, 9) +
-                   "  v= " + IntToStr(v));
-    log.Zavri();
 }
 
 // --- Test 3 ------------------------------------------------------------------------------
@@ -720,6 +896,21 @@ namespace {
 constexpr int pokusuGATRpar = 11;
 constexpr double zvetseniGATRpar = 20;
 
+TVysledekDvojice VysledekTestu3(const char* planovac, std::size_t k, const TRadekTestu3& radek) {
+    TVysledekDvojice v;
+    v.planovac = planovac;
+    v.dvojice = static_cast<long long>(k);
+    v.start = radek.dvojice.first;
+    v.cil = radek.dvojice.second;
+    v.vyreseno = radek.zdroj != "-";
+    v.sekund = radek.sekundy;
+    v.delka = radek.delka;
+    v.zmeny = radek.zmeny;
+    v.cekani = radek.cekani;
+    v.zdroj = radek.zdroj;
+    return v;
+}
+
 void KresliCestu(const TCesta& cesta, const TModel& model, const TKresleniTestu& kresleni) {
     if (kresleni.obraz != nullptr) {
         cesta.Vykresli(*kresleni.obraz, meritko);
@@ -736,13 +927,14 @@ void KresliNeznamou(const TPripadyTestu& pripady, const TKresleniTestu& kresleni
 // Part 1: the case graph over the pairs; false when the user stopped the run.
 bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& kresleni,
             const TPripadyTestu& pripady, const std::vector<std::pair<int, int>>& dvojice,
-            TBeh& beh, std::size_t& k, TPrubehTestu& prubeh) {
+            const TBehExperimentu& nastaveni, double zacatek, TSouborVysledku& vysledky, TBeh& beh,
+            std::size_t& k, TPrubehTestu& prubeh) {
     const TModel& model = *mnozina.model;
-    TTextovyLog log("Testlog_3_CG.txt", TOtevreniLogu::Novy);
+    TTextovyLog log(nastaveni.Soubor(logTestu3CG), TOtevreniLogu::Novy);
     log.ZapisRadek(HlavickaLogu("test 3 - CG (okoli " +
                                     IntToStr(static_cast<long long>(std::round(graf.okoli))) +
                                     ") pro robot ",
-                                mnozina.typ, Now()));
+                                mnozina.typ, zacatek));
     std::array<int, 3> cest{}; // drivable paths from 'C', 'U', 'G'
     for (k = 0; k < dvojice.size(); ++k) {
         if (beh.Skoncit()) {
@@ -758,6 +950,7 @@ bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& 
         }
         KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
         UserInterface().ProcessMessages();
+        RandSeed(SeminkoDvojice(nastaveni.seed, k));
         const double t0 = MonotonicNow();
         const std::unique_ptr<TCesta> cesta = graf.NajdiCestu(s, c);
         const double t1 = MonotonicNow();
@@ -799,6 +992,7 @@ bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& 
         radek.graf = {IntToStr(cest[0]), IntToStr(cest[1]), IntToStr(cest[2]),
                       IntToStr(std::ssize(graf.uzly)), IntToStr(std::ssize(graf.hrany))};
         log.ZapisRadek(RadekTestu3(radek));
+        vysledky.Zapis(VysledekTestu3("CG", k, radek));
         prubeh.Hotovo();
     }
     log.Zavri();
@@ -807,11 +1001,12 @@ bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& 
 
 // Part 2: the plain transformation over the same pairs.
 void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni,
-                 const std::vector<std::pair<int, int>>& dvojice, TBeh& beh, std::size_t& k,
+                 const std::vector<std::pair<int, int>>& dvojice, const TBehExperimentu& nastaveni,
+                 double zacatek, TSouborVysledku& vysledky, TBeh& beh, std::size_t& k,
                  TPrubehTestu& prubeh) {
     const TModel& model = *mnozina.model;
-    TTextovyLog log("Testlog_3_GATRpar.txt", TOtevreniLogu::Novy);
-    log.ZapisRadek(HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, Now()));
+    TTextovyLog log(nastaveni.Soubor(logTestu3GATRpar), TOtevreniLogu::Novy);
+    log.ZapisRadek(HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, zacatek));
     TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
     parametry.scena = &scena;
     parametry.model = &model;
@@ -825,6 +1020,7 @@ void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu
         KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
         UserInterface().ProcessMessages();
         scena.ZvetsiPrekazky(zvetseniGATRpar);
+        RandSeed(SeminkoDvojice(nastaveni.seed, dvojice.size() + k));
         const double t0 = MonotonicNow();
         std::unique_ptr<TCesta> cesta;
         for (int pokus = 0; pokus < pokusuGATRpar && !cesta && !beh.Zastaveno(); ++pokus) {
@@ -849,6 +1045,7 @@ void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu
             radek.delka = delka;
         }
         log.ZapisRadek(RadekTestu3(radek));
+        vysledky.Zapis(VysledekTestu3("GA-TRpar", k, radek));
         if (JeProjizdna(cesta.get())) {
             Obnov(kresleni);
             KresliCestu(*cesta, model, kresleni);
@@ -862,10 +1059,13 @@ void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu
 } // namespace
 
 void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& scena,
-                          const TKresleniTestu& kresleni, const TPripadyTestu& pripady) {
+                          const TKresleniTestu& kresleni, const TPripadyTestu& pripady,
+                          const TBehExperimentu& nastaveni) {
     if (!mnozina.model) {
         return;
     }
+    const double zacatek = ZacatekExperimentu(nastaveni);
+    TSouborVysledku vysledky(3, nastaveni);
     const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
     TPrubehTestu prubeh(2 * static_cast<long long>(dvojice.size()));
     const char* cast = "CG";
@@ -875,11 +1075,12 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         return std::string(cast) + ", dvojice " + Z(k + 1, dvojice.size()) +
                (zbyva.empty() ? "" : ", " + zbyva);
     });
-    if (!TestCG(graf, mnozina, kresleni, pripady, dvojice, beh, k, prubeh)) {
+    if (!TestCG(graf, mnozina, kresleni, pripady, dvojice, nastaveni, zacatek, vysledky, beh, k,
+                prubeh)) {
         return;
     }
     cast = "GA-TRpar";
-    TestGATRpar(mnozina, scena, kresleni, dvojice, beh, k, prubeh);
+    TestGATRpar(mnozina, scena, kresleni, dvojice, nastaveni, zacatek, vysledky, beh, k, prubeh);
 }
 
 // --- Test 4 and the random obstacles -----------------------------------------------------
@@ -929,14 +1130,14 @@ namespace {
 
 struct TVariantaTestu4 {
     char varianta;
-    const char* soubor;
+    std::string_view soubor;
     const char* hlavicka;
     int desetinnych;
 };
 
 constexpr TVariantaTestu4 variantyTestu4[] = {
-    {'Z', "Testlog_4_RRT_Z.txt", "test RRT-Z pro robot typu ", 2},
-    {'R', "Testlog_4_RRT_R.txt", "test RRT-R pro robot typu ", 5},
+    {'Z', logTestu4Z, "test RRT-Z pro robot typu ", 2},
+    {'R', logTestu4R, "test RRT-R pro robot typu ", 5},
 };
 
 // The RRT runs of one pair, repeated with a new planner up to the variant's limit: the planner
@@ -956,14 +1157,25 @@ std::unique_ptr<TMetodaRRT> BehyRRT(const TestMnozina& mnozina, const TScene& sc
 
 } // namespace
 
+std::string RadekRRT(const TVysledekDvojice& v) {
+    const double d = v.vzdalenost.value_or(nedefinovano);
+    if (!v.vyreseno) {
+        return RadekRRTNenalezeno(d);
+    }
+    const int desetinnych = v.planovac == "RRT-R" ? 5 : 2;
+    return RadekRRT(d, v.zmeny.value_or(0), v.delka.value_or(0), v.sekund, desetinnych);
+}
+
 void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
-             double nejdelsiBeh) {
+             double nejdelsiBeh, const TBehExperimentu& nastaveni) {
     if (!mnozina.model) {
         return;
     }
     const TModel& model = *mnozina.model;
+    const double zacatek = ZacatekExperimentu(nastaveni);
+    TSouborVysledku vysledky(4, nastaveni);
     const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::Usporadane);
-    TPrubehTestu prubeh(2 * static_cast<long long>(dvojice.size()));
+    TPrubehTestu prubeh(2 * DvojicShardu(std::ssize(dvojice), nastaveni));
     char varianta = 'Z';
     std::size_t k = 0;
     TBeh beh("Test 4", bezLimitu, [&] {
@@ -972,55 +1184,151 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                (zbyva.empty() ? "" : ", " + zbyva);
     });
     int bezCestyRegion = 0;
-    for (const TVariantaTestu4& v : variantyTestu4) {
+    for (std::size_t cast = 0; cast < std::size(variantyTestu4); ++cast) {
+        const TVariantaTestu4& v = variantyTestu4[cast];
         varianta = v.varianta;
-        const TNastaveniRRT nastaveni = NastaveniTestuRRT(mnozina.typ, varianta);
-        TTextovyLog log(v.soubor, TOtevreniLogu::Novy);
-        log.ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, Now()));
+        const TNastaveniRRT nastaveniRRT = NastaveniTestuRRT(mnozina.typ, varianta);
+        // Only a run over every pair writes the logs; a merge of the shards' results does so
+        // otherwise.
+        std::optional<TTextovyLog> log;
+        if (nastaveni.VsechnyDvojice()) {
+            log.emplace(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
+            log->ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, zacatek));
+        }
         for (k = 0; k < dvojice.size(); ++k) {
+            if (!nastaveni.Bezi(static_cast<long long>(k))) {
+                continue;
+            }
             if (beh.Skoncit()) {
-                log.Zavri(); // a stopped run keeps the lines written so far
-                return;
+                return; // a stopped run keeps the lines written so far
             }
             const TKonfigurace& s = mnozina.Konfigurace(dvojice[k].first);
             const TKonfigurace& c = mnozina.Konfigurace(dvojice[k].second);
             KresliDvojici(mnozina, s, c, clGreen, clRed, kresleni);
             UserInterface().ProcessMessages();
-            const double d = model.Vzdalenost(s, c);
+            RandSeed(SeminkoDvojice(nastaveni.seed, cast * dvojice.size() + k));
+            TVysledekDvojice vysledek;
+            vysledek.planovac = std::string("RRT-") + varianta;
+            vysledek.dvojice = static_cast<long long>(k);
+            vysledek.start = dvojice[k].first;
+            vysledek.cil = dvojice[k].second;
+            vysledek.vzdalenost = model.Vzdalenost(s, c);
             const double t0 = MonotonicNow();
             const std::unique_ptr<TMetodaRRT> rrt =
-                BehyRRT(mnozina, scena, s, c, varianta, nastaveni, nejdelsiBeh, beh);
+                BehyRRT(mnozina, scena, s, c, varianta, nastaveniRRT, nejdelsiBeh, beh);
             const double t1 = MonotonicNow();
             if (beh.Zastaveno()) {
-                log.Zavri(); // the pair was cut short: it writes nothing
-                return;
+                return; // the pair was cut short: it writes nothing
             }
+            vysledek.sekund = (t1 - t0) * 86400;
             if (rrt) {
                 const std::unique_ptr<TCesta> cesta = rrt->VytvorCestu();
                 double delka = 0;
                 double zmeny = 0;
                 SouctyAkci(*cesta, model, delka, zmeny);
-                log.ZapisRadek(RadekRRT(d, zmeny, delka, (t1 - t0) * 86400, v.desetinnych));
+                vysledek.vyreseno = true;
+                vysledek.delka = delka;
+                vysledek.zmeny = zmeny;
+                vysledek.uzlu = std::ssize(rrt->uzly);
                 Obnov(kresleni);
                 if (kresleni.obraz != nullptr) {
                     VykresliKonfigurace(*cesta, *kresleni.obraz, model, meritko);
                 }
                 UserInterface().ProcessMessages();
-            } else {
-                log.ZapisRadek(RadekRRTNenalezeno(d));
-                if (varianta == 'R' && nastaveni.nejvicBehu > 1) {
-                    ++bezCestyRegion;
-                }
+            } else if (varianta == 'R' && nastaveniRRT.nejvicBehu > 1) {
+                ++bezCestyRegion;
             }
+            if (log) {
+                log->ZapisRadek(RadekRRT(vysledek));
+            }
+            vysledky.Zapis(vysledek);
             prubeh.Hotovo();
         }
-        log.Zavri();
     }
     if (bezCestyRegion > 0) {
         ShowMessage("RRT-R nenašel cestu ani po " +
                     IntToStr(NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu) + " bězích u " +
                     IntToStr(bezCestyRegion) +
                     " dvojic; v logu jsou zapsány jako \"Cesta nenalezena\".");
+    }
+}
+
+// --- Merging the shards ------------------------------------------------------------------
+
+namespace {
+
+// Where a result goes among all of an experiment's: its planner's place, then its pair.
+std::pair<std::size_t, long long>
+PoradiVysledku(const std::vector<std::pair<std::string, long long>>& planovace,
+               const TVysledekDvojice& v) {
+    std::size_t i = 0;
+    while (i < planovace.size() && planovace[i].first != v.planovac) {
+        ++i;
+    }
+    return {i, v.dvojice};
+}
+
+} // namespace
+
+std::string ChybaVysledku(int cislo, int pocet, int typ,
+                          const std::vector<TVysledekDvojice>& vysledky) {
+    const auto planovace = PlanovaceExperimentu(cislo, pocet, typ);
+    std::vector<std::vector<int>> videno(planovace.size());
+    for (std::size_t i = 0; i < planovace.size(); ++i) {
+        videno[i].assign(static_cast<std::size_t>(planovace[i].second), 0);
+    }
+    for (const TVysledekDvojice& v : vysledky) {
+        const auto [i, k] = PoradiVysledku(planovace, v);
+        if (v.experiment != cislo || i == planovace.size() || k >= planovace[i].second) {
+            return "Výsledek nepatří k testu " + IntToStr(cislo) + ": " + v.planovac +
+                   ", dvojice " + IntToStr(v.dvojice);
+        }
+        if (++videno[i][static_cast<std::size_t>(k)] > 1) {
+            return "Výsledek je dvakrát: " + v.planovac + ", dvojice " + IntToStr(k);
+        }
+    }
+    for (std::size_t i = 0; i < planovace.size(); ++i) {
+        const auto chybi = std::find(videno[i].begin(), videno[i].end(), 0);
+        if (chybi != videno[i].end()) {
+            return "Chybí výsledek: " + planovace[i].first + ", dvojice " +
+                   IntToStr(chybi - videno[i].begin());
+        }
+    }
+    return {};
+}
+
+void SpojVysledky(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice> vysledky,
+                  const std::filesystem::path& slozka) {
+    TBehExperimentu nastaveni;
+    nastaveni.slozka = slozka;
+    const auto planovace = PlanovaceExperimentu(cislo, 0, typ);
+    std::stable_sort(vysledky.begin(), vysledky.end(),
+                     [&](const TVysledekDvojice& a, const TVysledekDvojice& b) {
+                         return PoradiVysledku(planovace, a) < PoradiVysledku(planovace, b);
+                     });
+    const auto vysledkyPlanovace = [&](const std::string& planovac) {
+        std::vector<TVysledekDvojice> jeho;
+        std::copy_if(vysledky.begin(), vysledky.end(), std::back_inserter(jeho),
+                     [&](const TVysledekDvojice& v) { return v.planovac == planovac; });
+        return jeho;
+    };
+    if (cislo == 2) {
+        TTextovyLog log(nastaveni.Soubor(logTestu2), TOtevreniLogu::Pripojit);
+        log.ZapisRadek(CastLoguGA(vysledkyPlanovace("GA")) + CastLoguGV(vysledkyPlanovace("GV")));
+        log.Zavri();
+    } else {
+        for (const TVariantaTestu4& v : variantyTestu4) {
+            TTextovyLog log(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
+            log.ZapisRadek(HlavickaLogu(v.hlavicka, typ, zacatek));
+            for (const TVysledekDvojice& r : vysledkyPlanovace(std::string("RRT-") + v.varianta)) {
+                log.ZapisRadek(RadekRRT(r));
+            }
+            log.Zavri();
+        }
+    }
+    TSouborVysledku soubor(cislo, nastaveni);
+    for (const TVysledekDvojice& v : vysledky) {
+        soubor.Zapis(v);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Vysledky.h"
 #include "uCaseGraph.h"
 #include "uClasses.h"
 #include "uGA.h"
@@ -9,11 +10,14 @@
 #include "uTrans.h"
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +78,52 @@ enum class TDvojice {
 };
 std::vector<std::pair<int, int>> Dvojice(int pocet, TDvojice druh);
 
+// How an experiment runs: the seed its pairs' generators derive from, which of its pairs this
+// process runs and where it writes. Shard K of N runs the pairs whose index leaves K − 1 when
+// divided by N; only a process that runs every pair writes the logs (a merge of the shards' results
+// writes them otherwise), every process writes the results of its pairs.
+struct TBehExperimentu {
+    std::uint64_t seed = 1;
+    int shard = 1;
+    int shardu = 1;
+    std::filesystem::path slozka; // of the logs and the results; empty: the current folder
+    double zacatek = 0;           // the start the logs' headers show (days); 0: when it starts
+
+    bool Bezi(long long dvojice) const { return dvojice % shardu == shard - 1; }
+    bool VsechnyDvojice() const { return shardu == 1; }
+    std::string Soubor(std::string_view jmeno) const;
+};
+
+// The seed of the run with the given index: each pair's run draws from a generator of its own, so
+// a result does not depend on which other pairs ran before it in the same process.
+std::uint64_t SeminkoDvojice(std::uint64_t seed, std::uint64_t index);
+
+// The planners of experiment cislo over a set of pocet configurations of the kind typ, in the order
+// their results are written, each with the number of pairs it runs.
+std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, int pocet, int typ);
+// The logs of the experiments, in the folder of the run.
+inline constexpr std::string_view logTestu1 = "Testlog_GA_optimalizace.txt";
+inline constexpr std::string_view logTestu2 = "Testlog_porovnani_GA_GV.txt";
+inline constexpr std::string_view logTestu3CG = "Testlog_3_CG.txt";
+inline constexpr std::string_view logTestu3GATRpar = "Testlog_3_GATRpar.txt";
+inline constexpr std::string_view logTestu4Z = "Testlog_4_RRT_Z.txt";
+inline constexpr std::string_view logTestu4R = "Testlog_4_RRT_R.txt";
+std::vector<std::string_view> LogyExperimentu(int cislo);
+// How far the window enlarges the obstacles before experiment cislo, by default: Test 1 always by
+// 20, Test 2 by the 10 of the test set's field, Tests 3 and 4 by the 20 of the tab "Trans.".
+double VychoziZvetseniTestu(int cislo);
+// Whether the pairs of experiment cislo may run in separate processes: Tests 2 and 4. Test 1's
+// generations and Test 3's learning graph depend on every pair before.
+bool LzeRozdelit(int cislo);
+// Why the results of all shards do not make up the whole of experiment cislo (a pair missing or
+// twice, an unknown planner), or empty.
+std::string ChybaVysledku(int cislo, int pocet, int typ,
+                          const std::vector<TVysledekDvojice>& vysledky);
+// Writes what one process running every pair of experiment cislo (2 or 4) writes into slozka:
+// its logs, from the results of all its shards, and the results file.
+void SpojVysledky(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice> vysledky,
+                  const std::filesystem::path& slozka);
+
 // Where an experiment draws: the picture (null: nothing is drawn) and the window's refresh,
 // which redraws the scene.
 struct TKresleniTestu {
@@ -115,20 +165,32 @@ struct TJedinec {
     double klic = 0;               // shuffles the tournaments
 };
 
-// Runs the GA between every pair of the set and gives the mean fitness and the mean time (days).
-// A pair without a path counts as fitness 1 with its time. False, with the means untouched, when
-// the user stopped the run.
+// Receives the result of each planner run as it ends.
+using TZapisVysledku = std::function<void(const TVysledekDvojice&)>;
+
+// Runs the GA between the pairs of the set that the shard of nastaveni runs, pair k with the
+// generator SeminkoDvojice(nastaveni.seed, prvniIndex + k), and gives each result to zapis. A pair
+// without a path has fitness 1 and its time. False when the user stopped the run.
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
-              double& fitness, double& doba, const TKresleniTestu& kresleni,
+              const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
+              const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
               double limit = limitGATestu, TPrubehTestu* prubeh = nullptr);
+// The means of the time (seconds) and the fitness of GA results; NaN without results.
+void PrumeryGA(const std::vector<TVysledekDvojice>& vysledky, double& sekund, double& fitness);
 // Test 1's score of an individual from its mean GA time per pair (seconds) and mean fitness;
 // lower is better.
 double SkoreJedince(double dobaSekund, double fitness);
-// Fills doba, fitness and skore of the individual; false when the user stopped the run.
+// Fills doba, fitness and skore of the individual from the GA over every pair, pair k with the
+// generator of index prvniIndex + k; every result goes to zapis. False when the user stopped the
+// run.
 bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
-                    const TKresleniTestu& kresleni, TPrubehTestu* prubeh = nullptr);
-// Test 1 into "Testlog_GA_optimalizace.txt" of the current folder.
-void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni);
+                    const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
+                    const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
+                    TPrubehTestu* prubeh = nullptr);
+// Test 1 into "Testlog_GA_optimalizace.txt" and its results file; every pair runs, whatever the
+// shard.
+void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni,
+                    const TBehExperimentu& nastaveni = {});
 
 // Test 1's steps, in their draw orders.
 TJedinec NahodnyJedinec();
@@ -142,16 +204,21 @@ std::size_t NejlepsiJedinec(const std::vector<TJedinec>& populace);
 // doba, fitness, skore (x:2:9), the nine probabilities (x:2:2) and the pairs (x:2:0).
 std::string RadekJedince(const TJedinec& jedinec);
 
-// Builds the visibility graph and searches it with A* between every unordered pair; the means of
-// the build time, the fitness and the search time (days) over the pairs with a path (NaN when
-// none has one). False when the user stopped the run.
-bool TestujGV(const TestMnozina& mnozina, const TScene& scena, double& dobaGrafu, double& fitness,
-              double& dobaHledani, const TKresleniTestu& kresleni, TPrubehTestu* prubeh = nullptr);
+// Builds the visibility graph and searches it with A* between the unordered pairs the shard of
+// nastaveni runs; each result (with the scene's vertex count as its nodes) goes to zapis. False
+// when the user stopped the run.
+bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperimentu& nastaveni,
+              const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
+              TPrubehTestu* prubeh = nullptr);
+// The halves of a line of Test 2's log: "  tGA= … fGA= …" from the GA's results and
+// "  tinicGV= … tGV= … fGV= … v= …" from the graph's (the means over the pairs with a path).
+std::string CastLoguGA(const std::vector<TVysledekDvojice>& vysledky);
+std::string CastLoguGV(const std::vector<TVysledekDvojice>& vysledky);
 // The holonomic fitness of a finished polyline, with the GA's current weights.
 double OhodnotCestu(const TCesta& cesta, const TScene& scena);
-// Test 2, appended to "Testlog_porovnani_GA_GV.txt" of the current folder.
+// Test 2, appended to "Testlog_porovnani_GA_GV.txt", and its results file.
 void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
-                   const TKresleniTestu& kresleni);
+                   const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni = {});
 
 // --- Test 3: the case graph against the plain transformation ------------------------------
 
@@ -185,10 +252,12 @@ struct TRadekTestu3 {
 std::string RadekTestu3(const TRadekTestu3& radek);
 
 // Test 3 into "Testlog_3_CG.txt" (the case graph over consecutive pairs) and
-// "Testlog_3_GATRpar.txt" (the plain transformation over the same pairs); nothing for a set
-// without a model. The graph's model must be of the set's kind.
+// "Testlog_3_GATRpar.txt" (the plain transformation over the same pairs) and its results file;
+// nothing for a set without a model. The graph's model must be of the set's kind. Every pair
+// runs, whatever the shard.
 void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& scena,
-                          const TKresleniTestu& kresleni, const TPripadyTestu& pripady);
+                          const TKresleniTestu& kresleni, const TPripadyTestu& pripady,
+                          const TBehExperimentu& nastaveni = {});
 
 // --- Test 4 and the random obstacles -----------------------------------------------------
 
@@ -209,11 +278,14 @@ inline constexpr int dobaAkceTestuRRT = 5;
 std::string RadekRRT(double vzdalenost, double zmeny, double delka, double sekundy,
                      int desetinnych);
 std::string RadekRRTNenalezeno(double vzdalenost);
+// The log line of a Test 4 result.
+std::string RadekRRT(const TVysledekDvojice& vysledek);
 
-// Test 4 into "Testlog_4_RRT_Z.txt" and "Testlog_4_RRT_R.txt"; nothing for a set without a
-// model. Every run's limit is at most nejdelsiBeh (days).
+// Test 4 into "Testlog_4_RRT_Z.txt" and "Testlog_4_RRT_R.txt" and its results file; nothing for
+// a set without a model. Every run's limit is at most nejdelsiBeh (days).
 void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
-             double nejdelsiBeh = std::numeric_limits<double>::infinity());
+             double nejdelsiBeh = std::numeric_limits<double>::infinity(),
+             const TBehExperimentu& nastaveni = {});
 
 // Adds pocet random rectangles that cross nothing; returns how many were added. One that cannot
 // be placed within nejvicPokusu draws ends it with a message.

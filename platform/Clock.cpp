@@ -86,7 +86,22 @@ TDatum ObcanskeDatum(long long denOd1899) {
 
 } // namespace
 
+namespace {
+
+THodiny* nainstalovane = nullptr;
+
+} // namespace
+
+THodiny* InstalujHodiny(THodiny* hodiny) {
+    THodiny* predchozi = nainstalovane;
+    nainstalovane = hodiny;
+    return predchozi;
+}
+
 double Now() {
+    if (nainstalovane != nullptr) {
+        return nainstalovane->Ted();
+    }
     const auto ted = std::chrono::system_clock::now();
     const std::time_t sekundy = std::chrono::system_clock::to_time_t(ted);
     std::tm mistni{};
@@ -96,6 +111,9 @@ double Now() {
 }
 
 double MonotonicNow() {
+    if (nainstalovane != nullptr) {
+        return nainstalovane->Monotonni();
+    }
     // Full resolution: a limit of zero has passed by the next reading.
     const std::chrono::duration<double, std::ratio<86400>> dny =
         std::chrono::steady_clock::now().time_since_epoch();

@@ -4,6 +4,17 @@
 
 // Times are days, as date-time values: whole days since 1899-12-30 plus the fraction of the day.
 
+// A clock read instead of the system's while it is installed: for runs whose outputs must be the
+// same bytes each time, as in the comparison of a run split over processes with a whole one.
+class THodiny {
+public:
+    virtual ~THodiny() = default;
+    virtual double Ted() const = 0;       // what Now gives
+    virtual double Monotonni() const = 0; // what MonotonicNow gives
+};
+// Installs hodiny (not owned; null: the system's clock again) and returns the one it replaces.
+THodiny* InstalujHodiny(THodiny* hodiny);
+
 // The local wall time, millisecond resolution. For file names and log headers.
 double Now();
 

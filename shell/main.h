@@ -483,9 +483,8 @@ private:
     bool ZacniTest();
     // Enlarges the obstacles, runs the test as a run of the window, then shows its time and
     // its closing message.
-    void SpustTest(int cislo, double zvetseni,
-                   const std::function<void(const TKresleniTestu&)>& test,
-                   TSlotPlanovace* slot = nullptr);
+    using TTest = std::function<void(const TKresleniTestu&, const TBehExperimentu&)>;
+    void SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot = nullptr);
     // Discards the test set, and the case graph when it holds the set's model.
     void ZrusMnozinu();
     // The case graph's parameters from the tabs "Trans." and "Příp. graf".

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Pole.h"
+#include "Random.h"
 #include "UserInterface.h"
 #include "uTests.h"
 
@@ -16,8 +17,6 @@ namespace {
 // Enough configurations for any experiment; Test 1 over more would run for months.
 constexpr int nejvicKonfiguraci = 10000;
 constexpr int nejvicPrekazek = 1000;
-// Test 1 enlarges the obstacles by this, whatever the fields say.
-constexpr double zvetseniTestu1 = 20;
 
 } // namespace
 
@@ -133,15 +132,17 @@ void TForm1::ZrusMnozinu() {
     ws.testovaciMnozina.reset();
 }
 
-void TForm1::SpustTest(int cislo, double zvetseni,
-                       const std::function<void(const TKresleniTestu&)>& test,
-                       TSlotPlanovace* slot) {
+void TForm1::SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot) {
     ws.scena->ZvetsiPrekazky(zvetseni);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
+    // The pairs' generators derive from a seed of the window's generator, as travik-batch's do
+    // from --seed.
+    TBehExperimentu nastaveni;
+    nastaveni.seed = static_cast<std::uint64_t>(Random() * 0x1.0p53);
     const double t0 = MonotonicNow();
     {
         const TBehVypoctu beh(*this, slot);
-        test(kresleni);
+        test(kresleni, nastaveni);
     }
     const double t1 = MonotonicNow();
     const std::string test0 = "Test " + IntToStr(cislo);
@@ -154,9 +155,10 @@ void TForm1::Button28Click() {
         return;
     }
     Prikaz([this] {
-        SpustTest(1, zvetseniTestu1, [this](const TKresleniTestu& kresleni) {
-            OptimalizaceGA(*ws.testovaciMnozina, *ws.scena, kresleni);
-        });
+        SpustTest(1, VychoziZvetseniTestu(1),
+                  [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
+                      OptimalizaceGA(*ws.testovaciMnozina, *ws.scena, kresleni, nastaveni);
+                  });
     });
 }
 
@@ -168,9 +170,10 @@ void TForm1::Button29Click() {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost =
             CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
-        SpustTest(2, vzdalenost, [&](const TKresleniTestu& kresleni) {
-            PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni);
-        });
+        SpustTest(
+            2, vzdalenost, [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
+                PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni, nastaveni);
+            });
     });
 }
 
@@ -201,10 +204,10 @@ void TForm1::Button32Click() {
         pripady.ukazCekani = [this] { UkazCekani(); };
         SpustTest(
             3, vzdalenost,
-            [&](const TKresleniTestu& kresleni) {
+            [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
                 if (ws.pripadovyGraf) {
                     TestPripadovehoGrafu(*ws.pripadovyGraf, *ws.testovaciMnozina, *ws.scena,
-                                         kresleni, pripady);
+                                         kresleni, pripady, nastaveni);
                 }
             },
             &ws.slotPG);
@@ -218,9 +221,11 @@ void TForm1::Button35Click() {
     Prikaz([this] {
         const double vzdalenost =
             CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
-        SpustTest(4, vzdalenost, [this](const TKresleniTestu& kresleni) {
-            TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu);
-        });
+        SpustTest(4, vzdalenost,
+                  [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
+                      TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu,
+                              nastaveni);
+                  });
     });
 }
 

@@ -559,20 +559,34 @@ TEST_F(TestyTest, TestujGAPrumeryAZaporneVysledky) {
     PridejObdelnik(scena, -10, 400, 1010, 600); // a wall across the scene
     const TestMnozina m = Body({{100, 100}, {900, 200}, {500, 900}});
     TParametryGA p;
+    std::vector<TVysledekDvojice> vysledky;
+    const auto zapis = [&](const TVysledekDvojice& v) { vysledky.push_back(v); };
     double fitness = 0;
     double doba = 0;
     // The wall leaves one pair of three a path.
-    ASSERT_TRUE(TestujGA(m, scena, p, fitness, doba, bezKresleni, sekunda));
+    ASSERT_TRUE(TestujGA(m, scena, p, {}, 0, zapis, bezKresleni, sekunda));
+    ASSERT_EQ(vysledky.size(), 3U);
+    EXPECT_EQ(std::count_if(vysledky.begin(), vysledky.end(),
+                            [](const TVysledekDvojice& v) { return v.vyreseno; }),
+              1);
+    for (const TVysledekDvojice& v : vysledky) {
+        EXPECT_EQ(v.planovac, "GA");
+        EXPECT_EQ(v.vyreseno, v.delka.has_value());
+        EXPECT_EQ(v.vyreseno, *v.fitness < 1.0) << *v.fitness;
+    }
+    PrumeryGA(vysledky, doba, fitness);
     EXPECT_GE(fitness, 2.0 / 3);
     EXPECT_LT(fitness, 1.0);
     EXPECT_GT(doba, 0);
     // With no time at all every pair counts as fitness 1.
-    ASSERT_TRUE(TestujGA(m, scena, p, fitness, doba, bezKresleni, 0));
+    vysledky.clear();
+    ASSERT_TRUE(TestujGA(m, scena, p, {}, 0, zapis, bezKresleni, 0));
+    PrumeryGA(vysledky, doba, fitness);
     EXPECT_EQ(fitness, 1.0);
 
     // A car set: transformation mode for the runs, cleared after them.
     const TestMnozina auta = Auta({{100, 100, 0}, {900, 200, 1}});
-    ASSERT_TRUE(TestujGA(auta, scena, p, fitness, doba, bezKresleni, 0));
+    ASSERT_TRUE(TestujGA(auta, scena, p, {}, 0, zapis, bezKresleni, 0));
     EXPECT_FALSE(rezimTransformace);
     EXPECT_EQ(minDelkaHrany, 60);
     EXPECT_EQ(uhelStartu, 1); // the last pair's start heading
@@ -611,19 +625,32 @@ TEST_F(TestyTest, TestujGVVynechaDvojiceBezCesty) {
     scena.ZvetsiPrekazky(5);
     // The third point lies inside the obstacle: no pair with it has a path.
     const TestMnozina m = Body({{100, 100}, {900, 100}, {500, 500}});
-    double graf = 0;
-    double fitness = -1;
-    double hledani = 0;
+    std::vector<TVysledekDvojice> vysledky;
+    const auto zapis = [&](const TVysledekDvojice& v) { vysledky.push_back(v); };
     TRecordingCanvas obraz;
-    ASSERT_TRUE(TestujGV(m, scena, graf, fitness, hledani, {&obraz, nullptr}));
-    EXPECT_EQ(fitness, 0); // the one straight path
-    EXPECT_GE(graf, 0);
-    EXPECT_GE(hledani, 0);
+    ASSERT_TRUE(TestujGV(m, scena, {}, zapis, {&obraz, nullptr}));
+    ASSERT_EQ(vysledky.size(), 3U);
+    EXPECT_TRUE(vysledky[0].vyreseno);
+    EXPECT_EQ(vysledky[0].fitness, 0.0); // the one straight path
+    EXPECT_EQ(vysledky[0].delka, 800.0);
+    EXPECT_FALSE(vysledky[1].vyreseno);
+    EXPECT_FALSE(vysledky[2].vyreseno);
+    for (const TVysledekDvojice& v : vysledky) {
+        EXPECT_EQ(v.uzlu, 4);
+        EXPECT_GE(v.pripravaSekund, 0.0);
+    }
     EXPECT_EQ(obraz.Jen(TRecordingCanvas::Druh::LineTo).size(), 1U);
+    // The means count the pairs with a path only.
+    vysledky[0].sekund = 0.5;
+    vysledky[0].pripravaSekund = 0.25;
+    vysledky[1].sekund = 7;
+    EXPECT_EQ(CastLoguGV(vysledky),
+              "  tinicGV= 0.250000000  tGV= 0.500000000  fGV= 0.000000000  v= 4");
 
+    vysledky.clear();
     const TestMnozina bezCest = Body({{100, 100}, {500, 500}});
-    ASSERT_TRUE(TestujGV(bezCest, scena, graf, fitness, hledani, bezKresleni));
-    EXPECT_TRUE(std::isnan(fitness));
+    ASSERT_TRUE(TestujGV(bezCest, scena, {}, zapis, bezKresleni));
+    EXPECT_NE(CastLoguGV(vysledky).find("fGV= nan"), std::string::npos) << CastLoguGV(vysledky);
 }
 
 TEST_F(TestyTest, Test2PripisujeRadkyVeTvaru) {
