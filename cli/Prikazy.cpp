@@ -1,13 +1,16 @@
 #include "Prikazy.h"
 
+#include "Benchmark.h"
 #include "Dotaz.h"
 #include "Errors.h"
+#include "Experiment.h"
+#include "Konzole.h"
 #include "Sha256.h"
 #include "Vystup.h"
 
 #include <CLI/CLI.hpp>
 
-#include <map>
+#include <csignal>
 
 namespace {
 
@@ -18,6 +21,28 @@ struct TVolbyDotazu {
     std::string variantaRRT = "B";
     std::string razeni = "A";
 };
+
+// The fields of the group "Genetický algoritmus" of the tab "HolR.".
+void PridejVolbyGA(CLI::App& prikaz, TParametryGA& g) {
+    prikaz.add_option("--ga-crossover", g.pstKrizeni, "ga: probabilities")->capture_default_str();
+    prikaz.add_option("--ga-big-mutation", g.pstVelkeMutace)->capture_default_str();
+    prikaz.add_option("--ga-small-mutation", g.pstMaleMutace)->capture_default_str();
+    prikaz.add_option("--ga-repair", g.pstOpravy)->capture_default_str();
+    prikaz.add_option("--ga-swap", g.pstVymeny)->capture_default_str();
+    prikaz.add_option("--ga-smoothing", g.pstVyhlazeni)->capture_default_str();
+    prikaz.add_option("--ga-shortening", g.pstZkraceni)->capture_default_str();
+    prikaz.add_option("--ga-removal", g.pstOdstraneni)->capture_default_str();
+    prikaz.add_option("--ga-improvement", g.pstVylepseni)->capture_default_str();
+    prikaz.add_option("--ga-chromosomes", g.pocetChromozomu, "ga: initial population")
+        ->capture_default_str();
+    prikaz.add_option("--ga-pairs", g.pocetParu, "ga: pairs in selection")->capture_default_str();
+    prikaz.add_option("--ga-min-genes", g.minGenu)->capture_default_str();
+    prikaz.add_option("--ga-max-genes", g.maxGenu)->capture_default_str();
+    prikaz.add_option("--ga-weight-length", g.vahaDelky, "ga: fitness weights")
+        ->capture_default_str();
+    prikaz.add_option("--ga-weight-genes", g.vahaPoctuGenu)->capture_default_str();
+    prikaz.add_option("--ga-weight-angles", g.vahaUhlu)->capture_default_str();
+}
 
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     TDotaz& d = v.dotaz;
@@ -47,27 +72,9 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz.add_option("--clearance", d.vzdalenostOdPrekazek, "gv: distance from obstacles")
         ->capture_default_str();
     dotaz.add_flag("--dijkstra", d.dijkstra, "gv: Dijkstra instead of A*");
-    TParametryGA& g = d.parametryGA;
     dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: distance from obstacles")
         ->capture_default_str();
-    dotaz.add_option("--ga-crossover", g.pstKrizeni, "ga: probabilities")->capture_default_str();
-    dotaz.add_option("--ga-big-mutation", g.pstVelkeMutace)->capture_default_str();
-    dotaz.add_option("--ga-small-mutation", g.pstMaleMutace)->capture_default_str();
-    dotaz.add_option("--ga-repair", g.pstOpravy)->capture_default_str();
-    dotaz.add_option("--ga-swap", g.pstVymeny)->capture_default_str();
-    dotaz.add_option("--ga-smoothing", g.pstVyhlazeni)->capture_default_str();
-    dotaz.add_option("--ga-shortening", g.pstZkraceni)->capture_default_str();
-    dotaz.add_option("--ga-removal", g.pstOdstraneni)->capture_default_str();
-    dotaz.add_option("--ga-improvement", g.pstVylepseni)->capture_default_str();
-    dotaz.add_option("--ga-chromosomes", g.pocetChromozomu, "ga: initial population")
-        ->capture_default_str();
-    dotaz.add_option("--ga-pairs", g.pocetParu, "ga: pairs in selection")->capture_default_str();
-    dotaz.add_option("--ga-min-genes", g.minGenu)->capture_default_str();
-    dotaz.add_option("--ga-max-genes", g.maxGenu)->capture_default_str();
-    dotaz.add_option("--ga-weight-length", g.vahaDelky, "ga: fitness weights")
-        ->capture_default_str();
-    dotaz.add_option("--ga-weight-genes", g.vahaPoctuGenu)->capture_default_str();
-    dotaz.add_option("--ga-weight-angles", g.vahaUhlu)->capture_default_str();
+    PridejVolbyGA(dotaz, d.parametryGA);
     dotaz.add_option("--rrt-action-time", d.dobaAkceRRT, "rrt: time units per action")
         ->capture_default_str();
     dotaz.add_option("--rrt-goal-distance", d.maxVzdalenostCileRRT)->capture_default_str();
@@ -116,19 +123,132 @@ int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
     return 0;
 }
 
+void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
+    prikaz
+        .add_option("--test", v.test,
+                    "1 GA optimisation, 2 GA against the visibility graph, "
+                    "3 case graph, 4 RRT")
+        ->required();
+    prikaz.add_option("--scene", v.scena, "Scene file (.sce)")->required();
+    prikaz.add_option("--set", v.mnozina, "Test set file (.mn)")->required();
+    prikaz.add_option("--seed", v.seed, "pair k draws from a generator of (seed, k)")
+        ->capture_default_str();
+    prikaz.add_option("--shard", v.shard, "K/N: run every N-th pair from the K-th (tests 2, 4)")
+        ->capture_default_str();
+    prikaz.add_option("--output-dir", v.slozka, "folder of the logs and results")
+        ->capture_default_str();
+    prikaz.add_option("--clearance", v.zvetseni,
+                      "enlargement of the obstacles; default: the window's (test 1: 20, "
+                      "test 2: 10, tests 3, 4: 20)");
+    PridejVolbyGA(prikaz, v.parametryGA);
+    prikaz.add_option("--max-run", v.nejdelsiBeh, "test 4: seconds per RRT run at most; 0: none")
+        ->capture_default_str();
+    prikaz.add_option("--closeness", v.graf.blizkost, "test 3: case graph")->capture_default_str();
+    prikaz.add_option("--neighbourhood", v.graf.okoli)->capture_default_str();
+    prikaz.add_option("--samples", v.graf.pocetBodu)->capture_default_str();
+    prikaz.add_option("--min-age", v.minStari, "test 3: forgetting")->capture_default_str();
+    prikaz.add_option("--max-n", v.maxN)->capture_default_str();
+    prikaz.add_option("--max-n2", v.maxN2)->capture_default_str();
+}
+
+void PridejVolbyGenerovani(CLI::App& prikaz, TVolbyGenerovani& v, const char* vystup) {
+    prikaz.add_option("--scene", v.scena, "Scene file (.sce)")->required();
+    prikaz.add_option("--count", v.pocet, "how many")->capture_default_str();
+    prikaz.add_option("--seed", v.seed)->capture_default_str();
+    prikaz.add_option("--output", v.vystup, vystup)->required();
+}
+
+// A second Ctrl+C ends the process at once.
+extern "C" void Zastav(int signal) {
+    UserInterface().RequestStop();
+    std::signal(signal, SIG_DFL);
+}
+
 } // namespace
 
-int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby) {
-    CLI::App app{"Travik without the window: planner queries on scene files.", "travik-batch"};
+void ZastavujSignaly() {
+    std::signal(SIGINT, Zastav);
+    std::signal(SIGTERM, Zastav);
+}
+
+int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
+                 bool terminal) {
+    CLI::App app{"Travik without the window: planner queries, experiments and test sets.",
+                 "travik-batch"};
     app.set_version_flag("--version", verzeProgramu);
     app.require_subcommand(1);
     TVolbyDotazu dotaz;
     CLI::App* prikazDotazu = app.add_subcommand("query", "One planner query on a scene file.");
     PridejVolbyDotazu(*prikazDotazu, dotaz);
+    TVolbyExperimentu experiment;
+    CLI::App* prikazExperimentu =
+        app.add_subcommand("experiment", "Test 1-4 over a test set, as the window runs them.");
+    PridejVolbyExperimentu(*prikazExperimentu, experiment);
+    std::string slozkaSpojeni = ".";
+    std::vector<std::string> shardy;
+    CLI::App* prikazSpojeni = app.add_subcommand(
+        "merge", "Combine the output folders of an experiment's shards into one run's files.");
+    prikazSpojeni->add_option("--output-dir", slozkaSpojeni, "folder to write")
+        ->capture_default_str();
+    prikazSpojeni->add_option("shards", shardy, "the shards' output folders")->required();
+    TVolbyGenerovani mnozina;
+    CLI::App* prikazMnoziny =
+        app.add_subcommand("testset", "Draw a test set of random configurations (.mn).");
+    PridejVolbyGenerovani(*prikazMnoziny, mnozina, "test set file to write (.mn)");
+    prikazMnoziny->add_option("--robot", mnozina.robot, "point, car, tractor or diff")
+        ->check(CLI::IsMember({"point", "car", "tractor", "diff"}))
+        ->capture_default_str();
+    prikazMnoziny->add_option("--clearance", mnozina.zvetseni, "enlargement of the obstacles")
+        ->capture_default_str();
+    TVolbyGenerovani prekazky;
+    CLI::App* prikazPrekazek =
+        app.add_subcommand("obstacles", "Add random rectangular obstacles to a scene.");
+    PridejVolbyGenerovani(*prikazPrekazek, prekazky, "scene file to write (.sce)");
+    TVolbyBenchmarku benchmark;
+    CLI::App* prikazBenchmarku = app.add_subcommand(
+        "benchmark", "Planners over a test set's consecutive pairs, as a benchmark log.");
+    prikazBenchmarku->add_option("--scene", benchmark.scena, "Scene file (.sce)")->required();
+    prikazBenchmarku->add_option("--set", benchmark.mnozina, "Test set file (.mn)")->required();
+    prikazBenchmarku
+        ->add_option("--planners", benchmark.planovace,
+                     "rrt-b, rrt-z, rrt-r, sampling-f/d/a/b, trans (robots); gv, ga (points)")
+        ->check(CLI::IsMember({"rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d", "sampling-a",
+                               "sampling-b", "trans", "gv", "ga"}))
+        ->delimiter(',')
+        ->capture_default_str();
+    prikazBenchmarku->add_option("--seed", benchmark.seed)->capture_default_str();
+    prikazBenchmarku->add_option("--time-limit", benchmark.casovyLimit, "seconds per run")
+        ->capture_default_str();
+    prikazBenchmarku->add_option("--output", benchmark.vystup, "log file to write")->required();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e, vystup, chyby) == 0 ? 0 : 2;
+    }
+    TKonzole konzole(chyby, terminal);
+    TUserInterface* predchozi = InstallUserInterface(&konzole);
+    const struct TObnov {
+        TUserInterface* ui;
+        ~TObnov() { InstallUserInterface(ui); }
+    } obnov{predchozi};
+    if (prikazExperimentu->parsed()) {
+        if (const std::string chyba = ChybaExperimentu(experiment); !chyba.empty()) {
+            chyby << chyba << "\n";
+            return 2;
+        }
+        return SpustExperiment(experiment, chyby);
+    }
+    if (prikazSpojeni->parsed()) {
+        return SpojShardy(slozkaSpojeni, shardy, chyby);
+    }
+    if (prikazMnoziny->parsed()) {
+        return GenerujMnozinu(mnozina, chyby);
+    }
+    if (prikazPrekazek->parsed()) {
+        return GenerujPrekazkyScen(prekazky, chyby);
+    }
+    if (prikazBenchmarku->parsed()) {
+        return SpustBenchmark(benchmark, chyby);
     }
     return SpustDotaz(dotaz, vystup, chyby);
 }

@@ -3,5 +3,11 @@
 #include <ostream>
 
 // The command line of travik-batch: parses argv, runs the subcommand and returns the process's
-// exit code (0 done, 1 failed, 2 bad arguments). Results and help go to vystup, messages to chyby.
-int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby);
+// exit code (0 done, 1 failed, 2 bad arguments). Results and help go to vystup, messages and the
+// progress of a long run to chyby (drawn in place when terminal).
+int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
+                 bool terminal = false);
+
+// SIGINT and SIGTERM make the stop request of the window's stop button: a run ends as at its
+// time limit, with every finished line in its files. A second one ends the process at once.
+void ZastavujSignaly();

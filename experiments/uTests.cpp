@@ -105,16 +105,6 @@ std::unique_ptr<TKonfigurace> VolnyRobot(const TScene& scena, const TModel& mode
 
 // --- Experiments -------------------------------------------------------------------------
 
-std::string TextDoby(double sekundy) {
-    if (sekundy < 120) {
-        return IntToStr(std::llround(sekundy)) + " s";
-    }
-    if (sekundy < 7200) {
-        return IntToStr(std::llround(sekundy / 60)) + " min";
-    }
-    return FloatToStrDesetinne(sekundy / 3600, 1) + " h";
-}
-
 std::string Z(std::size_t i, std::size_t n) {
     return IntToStr(static_cast<long long>(i)) + " z " + IntToStr(static_cast<long long>(n));
 }
@@ -440,6 +430,11 @@ bool LzeRozdelit(int cislo) {
 
 TPrubehTestu::TPrubehTestu(long long celkem) : celkem_(celkem), zacatek_(MonotonicNow()) {}
 
+void TPrubehTestu::Hotovo() {
+    ++hotovo_;
+    UserInterface().ReportPairs(hotovo_, celkem_);
+}
+
 std::string TPrubehTestu::Zbyva() const {
     if (hotovo_ == 0) {
         return {};
@@ -448,6 +443,16 @@ std::string TPrubehTestu::Zbyva() const {
     const long long zbyvaBehu = std::max(0LL, celkem_ - hotovo_);
     return "zbývá asi " +
            TextDoby(uplynulo / static_cast<double>(hotovo_) * static_cast<double>(zbyvaBehu));
+}
+
+std::string TextDoby(double sekundy) {
+    if (sekundy < 120) {
+        return IntToStr(std::llround(sekundy)) + " s";
+    }
+    if (sekundy < 7200) {
+        return IntToStr(std::llround(sekundy / 60)) + " min";
+    }
+    return FloatToStrDesetinne(sekundy / 3600, 1) + " h";
 }
 
 std::string HlavickaLogu(const std::string& text, int typ, double cas) {

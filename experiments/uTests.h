@@ -135,7 +135,8 @@ struct TKresleniTestu {
 class TPrubehTestu {
 public:
     explicit TPrubehTestu(long long celkem);
-    void Hotovo() { ++hotovo_; }
+    // One more run has ended; the user interface is told how many of how many.
+    void Hotovo();
     // "zbývá asi 3 min"; empty before the first run has ended.
     std::string Zbyva() const;
 
@@ -144,6 +145,9 @@ private:
     long long hotovo_ = 0;
     double zacatek_;
 };
+
+// A duration for the user: "45 s", "12 min", "2,5 h".
+std::string TextDoby(double sekundy);
 
 // A log's header: text, the kind, " ze dne ", the date and the time of cas (days).
 std::string HlavickaLogu(const std::string& text, int typ, double cas);

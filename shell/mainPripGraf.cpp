@@ -16,11 +16,6 @@
 
 namespace {
 
-const TRozsahPole rozsahBlizkosti{0, 1000, false};
-const TRozsahPole rozsahOkoli{0, 100000, false};
-constexpr int nejvicBodu = 1000;
-constexpr int nejvetsiStari = 1000000000;
-
 const char* const vlozitNeznamou = "Vložit neznámou překážku";
 
 } // namespace

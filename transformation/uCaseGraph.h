@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rozsah.h"
 #include "uTrans.h"
 
 #include <limits>
@@ -13,6 +14,13 @@ struct TParametryGrafu {
     double okoli = 100;  // half the side of the square sampled around start and goal
     int pocetBodu = 40;  // points sampled around each of them
 };
+
+// Valid values of the graph's fields, for the window and the command line.
+inline constexpr TRozsah rozsahBlizkosti{0, 1000, false};
+inline constexpr TRozsah rozsahOkoli{0, 100000, false};
+inline constexpr int nejvicBodu = 1000;
+// The forgetting's ages and pass counts.
+inline constexpr int nejvetsiStari = 1000000000;
 
 class TCaseHrana;
 

@@ -1,0 +1,211 @@
+#include "Benchmark.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "Errors.h"
+#include "Rozsah.h"
+#include "Sha256.h"
+#include "UserInterface.h"
+#include "Vystup.h"
+#include "uModel.h"
+#include "uTests.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr double dnuDoUnixu = 25569; // 1970-01-01 as a date-time value
+constexpr std::size_t stavCesta = 6; // "Exact solution"
+constexpr std::size_t stavNic = 4;   // "Timeout"
+
+// "2026-Dec-15 14:20:46": the log's form of a time.
+std::string TextCasu(double datum) {
+    static constexpr std::array<const char*, 12> mesice{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto sekundy = static_cast<std::time_t>(std::llround((datum - dnuDoUnixu) * 86400));
+    std::tm t{};
+    gmtime_r(&sekundy, &t);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%s-%02d %02d:%02d:%02d", t.tm_year + 1900,
+                  mesice[static_cast<std::size_t>(t.tm_mon)], t.tm_mday, t.tm_hour, t.tm_min,
+                  t.tm_sec);
+    return text;
+}
+
+// A planner's name in the log: letters, digits and underscores only.
+std::string NazevPlanovace(const std::string& planovac) {
+    std::string nazev = "travik_";
+    for (const char c : planovac) {
+        nazev += c == '-' ? '_' : c;
+    }
+    return nazev;
+}
+
+bool Holonomni(const std::string& planovac) {
+    return planovac == "gv" || planovac == "ga";
+}
+
+// The query of planner planovac: its planner, the variant or ordering after the dash.
+TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac, int typ) {
+    TDotaz d;
+    d.scena = v.scena;
+    d.casovyLimit = v.casovyLimit;
+    d.robot = typ == typTahac ? "tractor" : typ == typDiff ? "diff" : "car";
+    const std::size_t pomlcka = planovac.find('-');
+    d.planovac = planovac.substr(0, pomlcka);
+    if (pomlcka != std::string::npos) {
+        const char varianta = static_cast<char>(std::toupper(planovac[pomlcka + 1]));
+        d.variantaRRT = varianta;
+        d.razeni = varianta;
+    }
+    return d;
+}
+
+std::vector<double> Hodnoty(const TKonfigurace& k, int typ) {
+    if (typ == typTahac) {
+        const auto& t = static_cast<const TKonfiguraceTahac&>(k);
+        return {t.x, t.y, t.natoceni, t.natoceniPrivesu1, t.natoceniPrivesu2};
+    }
+    if (typ == typAuto) {
+        return {k.x, k.y, static_cast<const TKonfiguraceAuto&>(k).natoceni};
+    }
+    if (typ == typDiff) {
+        return {k.x, k.y, static_cast<const TKonfiguraceDiff&>(k).natoceni};
+    }
+    return {k.x, k.y};
+}
+
+std::string DelkaPolohy(const TCesta& cesta, const TModel* model) {
+    double delka = 0;
+    if (model != nullptr) {
+        double zmeny = 0;
+        SouctyAkci(cesta, *model, delka, zmeny);
+    } else {
+        for (const auto& s : cesta.segmenty) {
+            delka += std::hypot(s->x2 - s->x1, s->y2 - s->y1);
+        }
+    }
+    return FloatToStrPresne(delka);
+}
+
+std::string Pocitac() {
+    std::array<char, 256> jmeno{};
+    if (gethostname(jmeno.data(), jmeno.size() - 1) != 0) {
+        return "UNKNOWN";
+    }
+    return jmeno.data();
+}
+
+} // namespace
+
+std::string TextLoguBenchmarku(const TLogBenchmarku& log) {
+    std::ostringstream s;
+    s << "Travik version " << log.verze << "\n"
+      << "Experiment " << log.nazev << "\n"
+      << "0 experiment properties\n"
+      << "Running on " << log.pocitac << "\n"
+      << "Starting at " << TextCasu(log.zacatek) << "\n"
+      << "<<<|\n"
+      << log.nastaveni << "|>>>\n"
+      << "<<<|\n"
+      << log.procesor << "|>>>\n"
+      << log.seed << " is the random seed\n"
+      << FloatToStrPresne(log.sekundNaBeh) << " seconds per run\n"
+      << "0 MB per run\n"
+      << log.behuNaPlanovac << " runs per planner\n"
+      << FloatToStrPresne(log.celkemSekund) << " seconds spent to collect the data\n"
+      << "1 enum type\n"
+      << "status";
+    for (const std::string& stav : stavyBehu) {
+        s << "|" << stav;
+    }
+    s << "\n" << log.planovace.size() << " planners\n";
+    for (const TLogBenchmarku::TPlanovac& p : log.planovace) {
+        s << p.nazev << "\n" << p.spolecne.size() << " common properties\n";
+        for (const auto& [nazev, hodnota] : p.spolecne) {
+            s << nazev << " = " << hodnota << "\n";
+        }
+        s << log.vlastnosti.size() << " properties for each run\n";
+        for (const std::string& vlastnost : log.vlastnosti) {
+            s << vlastnost << "\n";
+        }
+        s << p.behy.size() << " runs\n";
+        for (const std::vector<std::string>& beh : p.behy) {
+            for (const std::string& hodnota : beh) {
+                s << hodnota << "; ";
+            }
+            s << "\n";
+        }
+        s << ".\n";
+    }
+    return s.str();
+}
+
+int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
+    if (!TRozsah{0, 1e6, false}.Obsahuje(v.casovyLimit)) {
+        chyby << ZpravaORozsahu("--time-limit", TRozsah{0, 1e6, false}.Popis()) << "\n";
+        return 2;
+    }
+    try {
+        TestMnozina mnozina;
+        mnozina.Nacti(v.mnozina);
+        for (const std::string& planovac : v.planovace) {
+            if (Holonomni(planovac) != (mnozina.typ == typHolonomni)) {
+                chyby << "Plánovač " << planovac << " neplánuje pro roboty množiny " << v.mnozina
+                      << "\n";
+                return 2;
+            }
+        }
+        TLogBenchmarku log;
+        log.verze = verzeProgramu;
+        log.nazev = "travik " + v.scena;
+        log.pocitac = Pocitac();
+        log.zacatek = Now();
+        log.nastaveni = "scene " + v.scena + " sha256 " + Sha256Souboru(v.scena) + "\ntest set " +
+                        v.mnozina + " sha256 " + Sha256Souboru(v.mnozina) + "\nrobot type " +
+                        IntToStr(mnozina.typ) + "\npairs: consecutive configurations\n";
+        log.procesor = IntToStr(std::thread::hardware_concurrency()) + " hardware threads\n";
+        log.seed = v.seed;
+        log.sekundNaBeh = v.casovyLimit;
+        log.vlastnosti = {"graph states INTEGER", "pair INTEGER", "solution length REAL",
+                          "solved BOOLEAN",       "status ENUM",  "time REAL"};
+        const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
+        log.behuNaPlanovac = std::ssize(dvojice);
+        const double t0 = MonotonicNow();
+        TPrubehTestu prubeh(std::ssize(dvojice) * std::ssize(v.planovace));
+        for (const std::string& planovac : v.planovace) {
+            TLogBenchmarku::TPlanovac p;
+            p.nazev = NazevPlanovace(planovac);
+            TDotaz dotaz = DotazPlanovace(v, planovac, mnozina.typ);
+            p.spolecne = {{"time_limit", FloatToStrPresne(v.casovyLimit)}};
+            for (std::size_t k = 0; k < dvojice.size() && !UserInterface().StopRequested(); ++k) {
+                dotaz.start = Hodnoty(mnozina.Konfigurace(dvojice[k].first), mnozina.typ);
+                dotaz.cil = Hodnoty(mnozina.Konfigurace(dvojice[k].second), mnozina.typ);
+                dotaz.seed = SeminkoDvojice(v.seed, k);
+                const TVysledekDotazu r = SpustDotaz(dotaz);
+                if (UserInterface().StopRequested()) {
+                    break; // the run was cut short: it is not one of the log's
+                }
+                const bool vyreseno = r.cesta != nullptr;
+                p.behy.push_back({IntToStr(r.uzlu), IntToStr(static_cast<long long>(k)),
+                                  vyreseno ? DelkaPolohy(*r.cesta, r.model.get()) : "",
+                                  vyreseno ? "1" : "0", IntToStr(vyreseno ? stavCesta : stavNic),
+                                  FloatToStrPresne(r.sekund)});
+                prubeh.Hotovo();
+            }
+            log.planovace.push_back(std::move(p));
+        }
+        log.celkemSekund = UplynuleSekundy(t0, MonotonicNow());
+        ZapisCele(v.vystup, TextLoguBenchmarku(log));
+    } catch (const EPlatformError& e) {
+        chyby << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

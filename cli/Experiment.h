@@ -1,0 +1,65 @@
+#pragma once
+
+#include "uCaseGraph.h"
+#include "uGA.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One experiment (Test 1–4) over a scene and a test set, as the window's buttons run it.
+struct TVolbyExperimentu {
+    int test = 4;
+    std::string scena;
+    std::string mnozina;
+    std::uint64_t seed = 1;
+    std::string shard = "1/1"; // K/N
+    std::string slozka = ".";  // of the logs, the results and their side files
+    double zvetseni = -1;      // enlargement of the obstacles; < 0: the window's for the test
+    TParametryGA parametryGA;  // Test 2: the GA fields of the tab "HolR."
+    double nejdelsiBeh = 0;    // Test 4: seconds a run may take at most; 0: the test's limits
+    TParametryGrafu graf;      // Test 3: the case graph
+    int minStari = 20;         // Test 3: the forgetting after each stored path
+    int maxN = 1;
+    int maxN2 = 0;
+    bool zapocitatTw = true;
+};
+
+// K and N of "K/N", with 1 ≤ K ≤ N ≤ 100000; false for anything else.
+bool CtiShard(const std::string& text, int& k, int& n);
+
+// Why the experiment cannot run (a test number, a shard, a value out of the window's range), or
+// empty.
+std::string ChybaExperimentu(const TVolbyExperimentu& volby);
+
+// Runs it: the logs (a run of every pair), the results file and a side file next to each of them
+// with the program's version, the seed, the shard, the parameters and the SHA-256 of the scene and
+// the test set. Exit code: 0 done (also when stopped: the files hold the finished runs), 1 a file
+// that cannot be read or written.
+int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
+
+// Writes what one process would have written for the shards' folders into slozka. Exit code 1,
+// with nothing written, when the shards do not make up one whole run.
+int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy,
+               std::ostream& chyby);
+
+// A test set of pocet configurations of the robot ("point", "car", "tractor", "diff") drawn in
+// the scene with its obstacles enlarged by zvetseni, saved as ".mn"; random obstacles added to a
+// scene, saved as ".sce". Both draw from --seed as the window's commands draw from its generator.
+struct TVolbyGenerovani {
+    std::string scena;
+    std::string robot = "car";
+    int pocet = 10;
+    double zvetseni = 10;
+    std::uint64_t seed = 1;
+    std::string vystup;
+};
+int GenerujMnozinu(const TVolbyGenerovani& volby, std::ostream& chyby);
+int GenerujPrekazkyScen(const TVolbyGenerovani& volby, std::ostream& chyby);
+
+// The side file beside a log or results file: "key=value" lines.
+using TPopis = std::vector<std::pair<std::string, std::string>>;
+std::string SouborPopisu(const std::string& soubor);
+TPopis NactiPopis(const std::string& soubor);
