@@ -28,7 +28,7 @@ const std::string klicShardu = "shard";
 const std::string klicZacatku = "started";
 
 double Zvetseni(const TVolbyExperimentu& v) {
-    return v.zvetseni >= 0 ? v.zvetseni : VychoziZvetseniTestu(v.test);
+    return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
 }
 
 void PridejParametryGA(TPopis& popis, const TParametryGA& g) {
@@ -166,7 +166,7 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (v.zvetseni >= 0 && !rozsahVzdalenostiOdPrekazek.Obsahuje(v.zvetseni)) {
+    if (v.zvetseni && !rozsahVzdalenostiOdPrekazek.Obsahuje(*v.zvetseni)) {
         return ZpravaORozsahu("--clearance", rozsahVzdalenostiOdPrekazek.Popis());
     }
     if (!TRozsah{0, 1e6}.Obsahuje(v.nejdelsiBeh)) {
@@ -246,6 +246,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         ZapisPopisy(nastaveni.slozka, v.test, nastaveni.VsechnyDvojice(), popis);
         if (UserInterface().StopRequested()) {
             chyby << "Test " << v.test << " zastaven\n";
+            return 3;
         }
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";

@@ -4,6 +4,7 @@
 #include "uGA.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -15,13 +16,13 @@ struct TVolbyExperimentu {
     std::string scena;
     std::string mnozina;
     std::uint64_t seed = 1;
-    std::string shard = "1/1"; // K/N
-    std::string slozka = ".";  // of the logs, the results and their side files
-    double zvetseni = -1;      // enlargement of the obstacles; < 0: the window's for the test
-    TParametryGA parametryGA;  // Test 2: the GA fields of the tab "HolR."
-    double nejdelsiBeh = 0;    // Test 4: seconds a run may take at most; 0: the test's limits
-    TParametryGrafu graf;      // Test 3: the case graph
-    int minStari = 20;         // Test 3: the forgetting after each stored path
+    std::string shard = "1/1";      // K/N
+    std::string slozka = ".";       // of the logs, the results and their side files
+    std::optional<double> zvetseni; // enlargement of the obstacles; none: the window's for the test
+    TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
+    double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits
+    TParametryGrafu graf;           // Test 3: the case graph
+    int minStari = 20;              // Test 3: the forgetting after each stored path
     int maxN = 1;
     int maxN2 = 0;
     bool zapocitatTw = true;
@@ -36,8 +37,8 @@ std::string ChybaExperimentu(const TVolbyExperimentu& volby);
 
 // Runs it: the logs (a run of every pair), the results file and a side file next to each of them
 // with the program's version, the seed, the shard, the parameters and the SHA-256 of the scene and
-// the test set. Exit code: 0 done (also when stopped: the files hold the finished runs), 1 a file
-// that cannot be read or written.
+// the test set. Exit code: 0 done, 1 a file that cannot be read or written, 3
+// stopped by a signal (the files hold the finished runs).
 int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
 
 // Writes what one process would have written for the shards' folders into slozka. Exit code 1,

@@ -1,5 +1,6 @@
 #include "Vystup.h"
 
+#include "Convert.h"
 #include "Errors.h"
 
 #include <cstdio>
@@ -10,11 +11,8 @@
 
 namespace {
 
-// Shortest text that reads back as the same double.
 std::string Cislo(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
+    return FloatToStrPresne(v);
 }
 
 std::string Retezec(const std::string& s) {

@@ -1,3 +1,4 @@
+#include "Convert.h"
 #include "Dotaz.h"
 #include "Prikazy.h"
 #include "Random.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,10 +27,9 @@ constexpr double sekunda = 1.0 / 86400;
 void OverSegmenty(const std::string& json, const TCesta& cesta) {
     std::size_t od = 0;
     for (const auto& g : cesta.segmenty) {
-        char text[128];
-        std::snprintf(text, sizeof text,
-                      "{\"x1\": %.17g, \"y1\": %.17g, \"x2\": %.17g, \"y2\": %.17g", g->x1, g->y1,
-                      g->x2, g->y2);
+        const std::string text =
+            "{\"x1\": " + FloatToStrPresne(g->x1) + ", \"y1\": " + FloatToStrPresne(g->y1) +
+            ", \"x2\": " + FloatToStrPresne(g->x2) + ", \"y2\": " + FloatToStrPresne(g->y2);
         od = json.find(text, od);
         EXPECT_NE(od, std::string::npos) << text;
     }
@@ -146,9 +145,7 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     }
     std::vector<std::string> zJadra;
     for (const TAkce* a : cesta->segmenty[0]->akce) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.17g,%.17g", a->u1, a->u2);
-        zJadra.push_back(text);
+        zJadra.push_back(FloatToStrPresne(a->u1) + "," + FloatToStrPresne(a->u2));
     }
     EXPECT_FALSE(zJadra.empty());
     EXPECT_EQ(zCsv, zJadra);

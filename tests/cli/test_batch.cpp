@@ -1,0 +1,445 @@
+// travik-batch's experiments, sets, shards and benchmark logs.
+#include "Benchmark.h"
+#include "Clock.h"
+#include "Experiment.h"
+#include "Konzole.h"
+#include "Prikazy.h"
+#include "Random.h"
+#include "SceneBuilders.h"
+#include "TempDir.h"
+#include "uTests.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every reading the same: runs write the same bytes each time (all durations are zero, and
+// the planners end by finding a path, never by a limit).
+class TPevneHodiny : public THodiny {
+public:
+    double Ted() const override { return 46371.5; } // 15.12.2026 12:00:00
+    double Monotonni() const override { return 1000; }
+};
+
+std::string Obsah(const fs::path& soubor) {
+    std::ifstream vstup(soubor, std::ios::binary);
+    return {std::istreambuf_iterator<char>(vstup), {}};
+}
+
+std::map<std::string, std::string> Soubory(const fs::path& slozka) {
+    std::map<std::string, std::string> soubory;
+    for (const auto& f : fs::directory_iterator(slozka)) {
+        soubory[f.path().filename().string()] = Obsah(f.path());
+    }
+    return soubory;
+}
+
+TestMnozina Mnozina(int typ, const std::vector<TKonfiguraceAuto>& polohy) {
+    TestMnozina m;
+    m.typ = typ;
+    m.model = ModelTypu(typ);
+    for (const TKonfiguraceAuto& p : polohy) {
+        if (typ == typHolonomni) {
+            m.konfigurace.push_back(std::make_unique<TKonfigurace>(p.x, p.y));
+        } else {
+            m.konfigurace.push_back(std::make_unique<TKonfiguraceAuto>(p));
+        }
+    }
+    return m;
+}
+
+class BatchTest : public ::testing::Test {
+protected:
+    BatchTest() {
+        meritko = 1;
+        TScene s(999, 999);
+        PridejObdelnik(s, 450, 450, 550, 550);
+        s.Uloz(scena);
+        const std::vector<TKonfiguraceAuto> polohy{
+            {150, 150, 0}, {850, 200, 1.5}, {200, 850, -1.5}, {800, 800, 3}};
+        Mnozina(typHolonomni, polohy).Uloz(body);
+        Mnozina(typAuto, {polohy[0], polohy[1]}).Uloz(auta);
+        predchozi = InstalujHodiny(&hodiny);
+    }
+    ~BatchTest() override { InstalujHodiny(predchozi); }
+
+    int Spust(std::vector<std::string> argumenty) {
+        argumenty.insert(argumenty.begin(), "travik-batch");
+        std::vector<const char*> argv;
+        for (const std::string& a : argumenty) {
+            argv.push_back(a.c_str());
+        }
+        vystup.str("");
+        chyby.str("");
+        return SpustPrikazy(static_cast<int>(argv.size()), argv.data(), vystup, chyby);
+    }
+    std::string Slozka(const std::string& jmeno) const { return adresar.Soubor(jmeno); }
+
+    TPevneHodiny hodiny;
+    THodiny* predchozi = nullptr;
+    TDocasnyAdresar adresar{"travik_batch_"};
+    const std::string scena = adresar.Soubor("s.sce");
+    const std::string body = adresar.Soubor("body.mn");
+    const std::string auta = adresar.Soubor("auta.mn");
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+};
+
+TEST_F(BatchTest, SpatneArgumentyExperimentuKonciDvojkou) {
+    const std::vector<std::string> zaklad{"experiment", "--scene", scena, "--set", auta};
+    const struct {
+        std::vector<std::string> navic;
+        int kod;
+    } pripady[] = {
+        {{"--test", "5"}, 2},
+        {{}, 2}, // no --test
+        {{"--test", "4", "--shard", "0/2"}, 2},
+        {{"--test", "4", "--shard", "3/2"}, 2},
+        {{"--test", "4", "--shard", "1/x"}, 2},
+        {{"--test", "4", "--shard", "1/-2"}, 2},
+        {{"--test", "1", "--shard", "1/2"}, 2},
+        {{"--test", "3", "--shard", "2/2"}, 2},
+        {{"--test", "4", "--clearance", "-1"}, 2},
+        {{"--test", "3", "--samples", "1001"}, 2},
+        {{"--test", "2", "--ga-pairs", "0"}, 2},
+        {{"--test", "4", "--max-run", "-5"}, 2},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> argumenty = zaklad;
+        argumenty.insert(argumenty.end(), p.navic.begin(), p.navic.end());
+        EXPECT_EQ(Spust(argumenty), p.kod) << chyby.str();
+        EXPECT_FALSE(chyby.str().empty());
+    }
+    EXPECT_FALSE(fs::exists(Slozka("Testlog_4_RRT_Z.txt")));
+    const struct {
+        std::vector<std::string> argumenty;
+        int kod;
+    } dalsi[] = {
+        {{"experiment", "--test", "4", "--scene", scena, "--set", adresar.Soubor("chybi.mn")}, 1},
+        {{"merge"}, 2},
+        {{"merge", "--output-dir", Slozka("m"), Slozka("nic")}, 1},
+        {{"testset", "--scene", scena, "--output", Slozka("x.mn"), "--count", "0"}, 2},
+        {{"testset", "--scene", scena, "--output", Slozka("x.mn"), "--robot", "boat"}, 2},
+        {{"obstacles", "--scene", scena, "--output", Slozka("x.sce"), "--count", "1001"}, 2},
+        {{"benchmark", "--scene", scena, "--set", auta, "--output", Slozka("b.log"), "--planners",
+          "rrt-q"},
+         2},
+        {{"benchmark", "--scene", scena, "--set", auta, "--output", Slozka("b.log"), "--planners",
+          "gv"},
+         2},
+    };
+    for (const auto& p : dalsi) {
+        EXPECT_EQ(Spust(p.argumenty), p.kod) << chyby.str();
+    }
+    EXPECT_FALSE(fs::exists(Slozka("x.mn")));
+    EXPECT_FALSE(fs::exists(Slozka("b.log")));
+    EXPECT_EQ(Spust({"experiment", "--help"}), 0);
+    EXPECT_NE(vystup.str().find("--shard"), std::string::npos);
+}
+
+// The files of a run split in 1, 2 and 3 shards and merged are those of the whole run.
+TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
+    const struct {
+        const char* test;
+        std::string mnozina;
+    } pripady[] = {{"2", body}, {"4", auta}};
+    for (const auto& p : pripady) {
+        const std::vector<std::string> zaklad{"experiment", "--test",  p.test,   "--scene", scena,
+                                              "--set",      p.mnozina, "--seed", "11"};
+        const std::string cely = Slozka(std::string("cely") + p.test);
+        std::vector<std::string> argumenty = zaklad;
+        argumenty.insert(argumenty.end(), {"--output-dir", cely});
+        ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+        const auto ocekavane = Soubory(cely);
+        // The logs, the results and a side file of each.
+        ASSERT_EQ(ocekavane.size(), 2 * LogyExperimentu(std::stoi(p.test)).size() + 2);
+        for (int n = 1; n <= 3; ++n) {
+            std::vector<std::string> spojeni{"merge", "--output-dir",
+                                             Slozka("spojeno" + std::to_string(n) + p.test)};
+            for (int k = 1; k <= n; ++k) {
+                const std::string shard =
+                    Slozka(p.test + std::to_string(k) + "z" + std::to_string(n));
+                argumenty = zaklad;
+                argumenty.insert(argumenty.end(),
+                                 {"--shard", std::to_string(k) + "/" + std::to_string(n),
+                                  "--output-dir", shard});
+                ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+                spojeni.push_back(shard);
+            }
+            ASSERT_EQ(Spust(spojeni), 0) << chyby.str();
+            EXPECT_EQ(Soubory(spojeni[2]), ocekavane) << p.test << ", " << n << " shardy";
+        }
+    }
+    // Test 4 of two cars: both pairs found by both variants, each line written.
+    EXPECT_EQ(NactiVysledky(Slozka("cely4/Testlog_4_vysledky.csv")).size(), 4U);
+}
+
+TEST_F(BatchTest, NeuplneNeboCiziShardySeNespoji) {
+    const auto shard = [&](const std::string& mnozina, const std::string& k, const char* seed) {
+        const std::string slozka = Slozka(k + seed + fs::path(mnozina).stem().string());
+        EXPECT_EQ(Spust({"experiment", "--test", "4", "--scene", scena, "--set", mnozina, "--seed",
+                         seed, "--shard", k, "--output-dir", slozka}),
+                  0);
+        return slozka;
+    };
+    const std::string a = shard(auta, "1/2", "1");
+    const std::string b = shard(auta, "2/2", "1");
+    const std::string jinySeed = shard(auta, "2/2", "2");
+    const struct {
+        std::vector<std::string> shardy;
+        const char* zprava;
+    } pripady[] = {
+        {{a}, "Chybí shardy"},
+        {{a, a}, "dvakrát"},
+        {{a, jinySeed}, "jinými parametry"},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> argumenty{"merge", "--output-dir", Slozka("ven")};
+        argumenty.insert(argumenty.end(), p.shardy.begin(), p.shardy.end());
+        EXPECT_EQ(Spust(argumenty), 1);
+        EXPECT_NE(chyby.str().find(p.zprava), std::string::npos) << chyby.str();
+        EXPECT_FALSE(fs::exists(Slozka("ven")));
+    }
+    // A shard's results missing a pair (a stopped shard) are refused too.
+    const std::string vysledky = b + "/" + SouborVysledku(4);
+    std::string obsah = Obsah(vysledky);
+    obsah.resize(obsah.rfind('\n', obsah.size() - 2) + 1);
+    std::ofstream(vysledky, std::ios::binary) << obsah;
+    EXPECT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), a, b}), 1);
+    EXPECT_NE(chyby.str().find("Chybí výsledek: RRT-R"), std::string::npos) << chyby.str();
+}
+
+// The window's commands with the same inputs and seed write the same logs.
+TEST_F(BatchTest, ExperimentJakoOkno) {
+    ASSERT_EQ(Spust({"experiment", "--test", "4", "--scene", scena, "--set", auta, "--seed", "7",
+                     "--output-dir", Slozka("cli")}),
+              0);
+    const std::unique_ptr<TScene> s = NactiScenu(scena);
+    s->ZvetsiPrekazky(VychoziZvetseniTestu(4));
+    TestMnozina m;
+    m.Nacti(auta);
+    TBehExperimentu nastaveni;
+    nastaveni.seed = 7;
+    nastaveni.slozka = Slozka("okno");
+    fs::create_directories(nastaveni.slozka);
+    TestRRT(m, *s, {}, std::numeric_limits<double>::infinity(), nastaveni);
+    for (const std::string_view log : LogyExperimentu(4)) {
+        EXPECT_EQ(Obsah(nastaveni.slozka / log), Obsah(Slozka("cli") + "/" + std::string(log)));
+    }
+    EXPECT_EQ(Obsah(nastaveni.slozka / SouborVysledku(4)),
+              Obsah(Slozka("cli") + "/" + SouborVysledku(4)));
+    const TPopis popis = NactiPopis(Slozka("cli") + "/Testlog_4_RRT_Z.txt.meta");
+    const auto ma = [&](const std::string& klic, const std::string& hodnota) {
+        return std::find(popis.begin(), popis.end(), std::pair{klic, hodnota}) != popis.end();
+    };
+    EXPECT_TRUE(ma("seed", "7"));
+    EXPECT_TRUE(ma("shard", "1/1"));
+    EXPECT_TRUE(ma("version", TRAVIK_VERSION));
+    EXPECT_TRUE(ma("clearance", "20"));
+    EXPECT_TRUE(ma("robot_type", "3"));
+}
+
+// Sets and obstacles are drawn as the window's commands draw them from the same seed.
+TEST_F(BatchTest, MnozinaAPrekazkyJakoOkno) {
+    ASSERT_EQ(Spust({"testset", "--scene", scena, "--robot", "tractor", "--count", "5", "--seed",
+                     "3", "--output", Slozka("cli.mn")}),
+              0)
+        << chyby.str();
+    std::unique_ptr<TScene> s = NactiScenu(scena);
+    s->ZvetsiPrekazky(10);
+    RandSeed(3);
+    TestMnozina m;
+    ASSERT_TRUE(m.Generuj(5, typTahac, *s, nullptr));
+    m.Uloz(Slozka("okno.mn"));
+    EXPECT_EQ(Obsah(Slozka("cli.mn")), Obsah(Slozka("okno.mn")));
+
+    ASSERT_EQ(Spust({"obstacles", "--scene", scena, "--count", "7", "--seed", "4", "--output",
+                     Slozka("cli.sce")}),
+              0)
+        << chyby.str();
+    s = NactiScenu(scena);
+    RandSeed(4);
+    ASSERT_EQ(GenerujPrekazky(*s, 7), 7);
+    s->Uloz(Slozka("okno.sce"));
+    EXPECT_EQ(Obsah(Slozka("cli.sce")), Obsah(Slozka("okno.sce")));
+    EXPECT_EQ(NactiScenu(Slozka("cli.sce"))->prekazky.size(), 8U);
+}
+
+TEST(RadekPostupuTest, PruhUplynuloAZbyva) {
+    EXPECT_EQ(RadekPostupu(0, 8, 0, 8), "[--------] 0/8 běhů, 0:00 uplynulo");
+    EXPECT_EQ(RadekPostupu(2, 8, 65, 8), "[##------] 2/8 běhů, 1:05 uplynulo, zbývá asi 3 min");
+    EXPECT_EQ(RadekPostupu(8, 8, 130, 8), "[########] 8/8 běhů, 2:10 uplynulo");
+}
+
+// A hand-checked log: the header lines in order, the status enum, each planner's properties,
+// one line of "value; " per run and a "." after each planner.
+TEST(LogBenchmarkuTest, RucneOverenyPriklad) {
+    TLogBenchmarku log;
+    log.verze = "0.5.0";
+    log.nazev = "travik s.sce";
+    log.pocitac = "uzel7";
+    log.zacatek = 46371.5 + 90.0 / 86400; // 15.12.2026 12:01:30
+    log.nastaveni = "scene s.sce\n";
+    log.procesor = "2 hardware threads\n";
+    log.seed = 11;
+    log.sekundNaBeh = 2.5;
+    log.behuNaPlanovac = 2;
+    log.celkemSekund = 3.25;
+    log.vlastnosti = {"solved BOOLEAN", "time REAL"};
+    log.planovace = {{"travik_rrt_b", {{"time_limit", "2.5"}}, {{"1", "0.5"}, {"0", "2.5"}}},
+                     {"travik_trans", {}, {{"1", "1.25"}, {"1", "0.125"}}}};
+    EXPECT_EQ(TextLoguBenchmarku(log), "Travik version 0.5.0\n"
+                                       "Experiment travik s.sce\n"
+                                       "0 experiment properties\n"
+                                       "Running on uzel7\n"
+                                       "Starting at 2026-Dec-15 12:01:30\n"
+                                       "<<<|\n"
+                                       "scene s.sce\n"
+                                       "|>>>\n"
+                                       "<<<|\n"
+                                       "2 hardware threads\n"
+                                       "|>>>\n"
+                                       "11 is the random seed\n"
+                                       "2.5 seconds per run\n"
+                                       "0 MB per run\n"
+                                       "2 runs per planner\n"
+                                       "3.25 seconds spent to collect the data\n"
+                                       "1 enum type\n"
+                                       "status|Unknown status|Invalid start|Invalid goal|"
+                                       "Unrecognized goal type|Timeout|Approximate solution|"
+                                       "Exact solution|Crash|Abort\n"
+                                       "2 planners\n"
+                                       "travik_rrt_b\n"
+                                       "1 common properties\n"
+                                       "time_limit = 2.5\n"
+                                       "2 properties for each run\n"
+                                       "solved BOOLEAN\n"
+                                       "time REAL\n"
+                                       "2 runs\n"
+                                       "1; 0.5; \n"
+                                       "0; 2.5; \n"
+                                       ".\n"
+                                       "travik_trans\n"
+                                       "0 common properties\n"
+                                       "2 properties for each run\n"
+                                       "solved BOOLEAN\n"
+                                       "time REAL\n"
+                                       "2 runs\n"
+                                       "1; 1.25; \n"
+                                       "1; 0.125; \n"
+                                       ".\n");
+}
+
+TEST_F(BatchTest, BenchmarkPlanovacuNaDvojicich) {
+    ASSERT_EQ(Spust({"benchmark", "--scene", scena, "--set", auta, "--planners", "rrt-b,sampling-a",
+                     "--time-limit", "5", "--seed", "3", "--output", Slozka("b.log")}),
+              0)
+        << chyby.str();
+    const std::string log = Obsah(Slozka("b.log"));
+    EXPECT_EQ(log.rfind("Travik version " TRAVIK_VERSION "\n", 0), 0U);
+    EXPECT_NE(log.find("\n3 is the random seed\n5 seconds per run\n"), std::string::npos);
+    EXPECT_NE(log.find("\n1 runs per planner\n"), std::string::npos);
+    EXPECT_NE(log.find("\n2 planners\ntravik_rrt_b\n"), std::string::npos);
+    EXPECT_NE(log.find("\n.\ntravik_sampling_a\n"), std::string::npos);
+    // One run per planner: the consecutive pair (0, 1), found exactly.
+    std::istringstream radky(log);
+    int behu = 0;
+    for (std::string radek; std::getline(radky, radek);) {
+        if (radek.ends_with("; ")) {
+            ++behu;
+            std::vector<std::string> hodnoty;
+            for (std::size_t od = 0, k; (k = radek.find("; ", od)) != std::string::npos;
+                 od = k + 2) {
+                hodnoty.push_back(radek.substr(od, k - od));
+            }
+            ASSERT_EQ(hodnoty.size(), 6U) << radek;
+            EXPECT_GT(std::stoll(hodnoty[0]), 0) << radek; // graph states
+            EXPECT_EQ(hodnoty[1], "0");                    // pair
+            EXPECT_GT(std::stod(hodnoty[2]), 0) << radek;  // solution length
+            EXPECT_EQ(hodnoty[3], "1");                    // solved
+            EXPECT_EQ(hodnoty[4], "6");                    // "Exact solution"
+        }
+    }
+    EXPECT_EQ(behu, 2);
+    EXPECT_TRUE(log.ends_with("\n.\n"));
+}
+
+// SIGINT in the middle of an experiment: the process ends as stopped, its logs hold every
+// finished line and nothing cut short.
+TEST(SignalTest, PreruseniNechaCeleRadky) {
+    TDocasnyAdresar adresar("travik_signal_");
+    meritko = 1;
+    TScene s(999, 999);
+    PridejObdelnik(s, 450, 300, 550, 700);
+    s.Uloz(adresar.Soubor("s.sce"));
+    std::vector<TKonfiguraceAuto> polohy;
+    for (int i = 0; i < 5; ++i) {
+        polohy.push_back({150.0 + 150 * i, i % 2 == 0 ? 150.0 : 850.0, 0.5 * i});
+    }
+    Mnozina(typAuto, polohy).Uloz(adresar.Soubor("a.mn"));
+    int roura[2];
+    ASSERT_EQ(pipe(roura), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(roura[1], STDERR_FILENO);
+        close(roura[0]);
+        close(roura[1]);
+        execl(TRAVIK_BATCH, "travik-batch", "experiment", "--test", "4", "--scene",
+              adresar.Soubor("s.sce").c_str(), "--set", adresar.Soubor("a.mn").c_str(),
+              "--output-dir", adresar.Soubor("ven").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(roura[1]);
+    // The first finished run's progress line, then the signal.
+    FILE* chyby = fdopen(roura[0], "r");
+    std::string radek;
+    for (int c; (c = std::fgetc(chyby)) != EOF && c != '\n';) {
+        radek += static_cast<char>(c);
+    }
+    EXPECT_NE(radek.find("1/40 běhů"), std::string::npos) << radek;
+    kill(pid, SIGINT);
+    std::string zbytek;
+    for (int c; (c = std::fgetc(chyby)) != EOF;) {
+        zbytek += static_cast<char>(c);
+    }
+    std::fclose(chyby);
+    int stav = 0;
+    ASSERT_EQ(waitpid(pid, &stav, 0), pid);
+    ASSERT_TRUE(WIFEXITED(stav));
+    EXPECT_EQ(WEXITSTATUS(stav), 3) << zbytek;
+    EXPECT_NE(zbytek.find("Test 4 zastaven"), std::string::npos) << zbytek;
+    const std::string log = Obsah(adresar.Soubor("ven/Testlog_4_RRT_Z.txt"));
+    ASSERT_TRUE(log.ends_with('\n'));
+    std::istringstream radky(log);
+    std::getline(radky, radek);
+    EXPECT_EQ(radek.rfind("test RRT-Z pro robot typu 3 ze dne ", 0), 0U) << radek;
+    int hotovych = 0;
+    for (; std::getline(radky, radek); ++hotovych) {
+        const auto tabulatoru = std::count(radek.begin(), radek.end(), '\t');
+        EXPECT_TRUE(tabulatoru == 3 || radek.ends_with("\tCesta nenalezena")) << radek;
+    }
+    EXPECT_GE(hotovych, 1);
+    EXPECT_LT(hotovych, 20);
+    // The results hold the same finished runs, and their side file is there.
+    EXPECT_EQ(std::ssize(NactiVysledky(adresar.Soubor("ven/Testlog_4_vysledky.csv"))), hotovych);
+    EXPECT_TRUE(fs::exists(adresar.Soubor("ven/Testlog_4_vysledky.csv.meta")));
+}
+
+} // namespace
