@@ -1,0 +1,14 @@
+// The charts of the experiments' results, in a window of their own.
+#include "main.h"
+
+#include "GrafyVysledku.h"
+
+void TForm1::ButtonGrafyClick() {
+    if (OknoGrafu == nullptr) {
+        OknoGrafu = new TGrafyVysledku(this);
+    }
+    OknoGrafu->show();
+    OknoGrafu->raise();
+    OknoGrafu->activateWindow();
+    OknoGrafu->ButtonNacistClick();
+}
