@@ -62,10 +62,10 @@ TGrafyBehu::TGraf& TGrafyBehu::NajdiGraf(const TGrafBehu& graf) {
     g->pohled = NovyGraf(nazev, Zalozky);
     g->osaX = new QValueAxis;
     g->osaX->setTitleText(QString::fromUtf8(graf.osaX));
-    g->osaX->setLabelFormat("%g");
+    g->osaX->setLabelFormat("%.6g");
     g->osaY = new QValueAxis;
     g->osaY->setTitleText(QString::fromUtf8(graf.osaY));
-    g->osaY->setLabelFormat("%g");
+    g->osaY->setLabelFormat("%.6g");
     g->pohled->chart()->addAxis(g->osaX, Qt::AlignBottom);
     g->pohled->chart()->addAxis(g->osaY, Qt::AlignLeft);
     Zalozky->addTab(g->pohled, nazev);

@@ -31,7 +31,7 @@ const std::string filtrVysledku = "výsledky testů (*.csv)|*.CSV";
 QValueAxis* Osa(QChart* graf, const QString& titulek, Qt::Alignment strana) {
     auto* osa = new QValueAxis;
     osa->setTitleText(titulek);
-    osa->setLabelFormat("%g");
+    osa->setLabelFormat("%.6g");
     graf->addAxis(osa, strana);
     return osa;
 }
@@ -59,7 +59,8 @@ void Rozsah(QValueAxis* osa, double od, double do_) {
         do_ += 0.5;
     }
     const double okraj = (do_ - od) * 0.05;
-    osa->setRange(od - okraj, do_ + okraj);
+    // Times, lengths and pair numbers are never negative: no axis below zero for them.
+    osa->setRange(od >= 0 ? std::max(0.0, od - okraj) : od - okraj, do_ + okraj);
     osa->applyNiceNumbers();
 }
 

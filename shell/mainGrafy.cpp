@@ -8,7 +8,8 @@ void TForm1::ButtonGrafyClick() {
         OknoGrafu = new TGrafyVysledku(this);
     }
     OknoGrafu->show();
+    OknoGrafu->ButtonNacistClick();
+    // In front again once the file dialog has gone.
     OknoGrafu->raise();
     OknoGrafu->activateWindow();
-    OknoGrafu->ButtonNacistClick();
 }
