@@ -342,4 +342,23 @@ BENCHMARK_CAPTURE(BM_GAGenerace, holonomic_generated_150, KopieGenerovane, false
 BENCHMARK_CAPTURE(BM_GAGenerace, transformation_b_random, KopieNahodne, true)->MinTime(3);
 BENCHMARK_CAPTURE(BM_GAGenerace, transformation_generated_150, KopieGenerovane, true)->MinTime(3);
 
+// Whole GA runs through the run control, each seeded alike, to convergence or 2 s: the same
+// generations in every build, so the time per generation compares what the run does besides.
+void BM_GAHledejCestu(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)()) {
+    const std::unique_ptr<TScene> scena = vytvor();
+    const TParametryGA p;
+    double generaci = 0;
+    for (auto _ : state) {
+        RandSeed(11);
+        TMetodaGA ga(*scena, p);
+        benchmark::DoNotOptimize(ga.HledejCestu(scena->start, scena->cil, 2.0 / 86400, false));
+        generaci += pocitadloGeneraci; // the population counts its run's generations
+    }
+    state.counters["generations"] = generaci / static_cast<double>(state.iterations());
+    state.counters["generations/s"] = benchmark::Counter(generaci, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(BM_GAHledejCestu, holonomic_b_random, KopieNahodne)->MinTime(3);
+BENCHMARK_CAPTURE(BM_GAHledejCestu, holonomic_generated_150, KopieGenerovane)->MinTime(3);
+
 } // namespace

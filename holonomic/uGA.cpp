@@ -530,6 +530,20 @@ void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena) 
     }
 }
 
+namespace {
+
+// The survivors' fitness values are cached by the generation's sort: reading them computes and
+// draws nothing.
+double PrumernaFitness(const TPopulace& populace) {
+    double soucet = 0;
+    for (const auto& [stitek, c] : populace.chromozomy) {
+        soucet += c->fitness;
+    }
+    return populace.chromozomy.empty() ? 0 : soucet / populace.Pocet();
+}
+
+} // namespace
+
 std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double casovyLimit,
                                                bool pouzitUlozenou) {
     populace.reset();
@@ -560,6 +574,8 @@ std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double caso
         ++generaci;
         const double predPredchozi = predchozi;
         predchozi = best->Fitness(scena);
+        beh.Vzorek(grafFitnessGA, radaNejlepsiFitness, generaci, predchozi);
+        beh.Vzorek(grafFitnessGA, radaPrumerneFitness, generaci, PrumernaFitness(*populace));
         if (predchozi < 1 && predchozi == predPredchozi) {
             nejlepsi = best;
             return CestaChromozomu(*best);

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "RunControl.h"
+#include "UserInterface.h"
 #include "uClasses.h"
 #include "uScene.h"
 
@@ -176,6 +177,11 @@ public:
 private:
     TBeh* beh_ = nullptr; // the run in progress, for event processing inside a generation
 };
+
+// The live chart of GA runs: the best and the mean fitness of each generation's survivors.
+inline constexpr TGrafBehu grafFitnessGA{"Fitness GA", "generace", "fitness"};
+inline constexpr const char* radaNejlepsiFitness = "nejlepší";
+inline constexpr const char* radaPrumerneFitness = "průměrná";
 
 // The file name of the saved population, in the current directory.
 inline const std::string souborPopulace = "GA.pop";

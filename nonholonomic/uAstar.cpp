@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "GrafStromu.h"
 #include "RunControl.h"
 #include "Thread.h"
 #include "UserInterface.h"
@@ -252,10 +253,16 @@ std::string TMetodaA::Stav() const {
                     stranaCil_.spojeni.load(std::memory_order_relaxed));
 }
 
+double TMetodaA::VelikostStromu() const {
+    return static_cast<double>(stranaStart_.uzlu.load(std::memory_order_relaxed) +
+                               stranaCil_.uzlu.load(std::memory_order_relaxed));
+}
+
 bool TMetodaA::Hledej() {
     Koren(*start, obsazenostStart, haldaStart, uzlyStart);
     Koren(*cil, obsazenostCil, haldaCil, uzlyCil);
     TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
+    beh.Sleduj(grafVelikostiStromu, nazevBehu, [this] { return VelikostStromu(); });
     while (!beh.Skoncit()) {
         if (haldaStart.pocet > 0) {
             auto& n = static_cast<TUzelA&>(*haldaStart.ExtractMin());
@@ -331,6 +338,7 @@ int HledejZCile(TMetodaA& s) {
 std::unique_ptr<TCesta> TMetodaA::HledejVeDvouVlaknech() {
     obraz = nullptr;
     TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
+    beh.Sleduj(grafVelikostiStromu, nazevBehu, [this] { return VelikostStromu(); });
     {
         TVlakno zeStartu([this] { HledejZeStartu(*this); });
         // Whatever fails from here on (the second thread not starting included), the workers

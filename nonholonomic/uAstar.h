@@ -203,6 +203,8 @@ private:
     // "uzly 123 + 456, spojení 7" (start tree + goal tree, join pairs tried): the progress text,
     // safe while the workers run.
     std::string Stav() const;
+    // The nodes of both trees, from the counters: the workers may be growing the lists.
+    double VelikostStromu() const;
 
     TStrana stranaStart_;
     TStrana stranaCil_;

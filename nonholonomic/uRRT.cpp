@@ -1,6 +1,7 @@
 #include "uRRT.h"
 
 #include "Convert.h"
+#include "GrafStromu.h"
 #include "Random.h"
 #include "UserInterface.h"
 
@@ -127,6 +128,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
     uzly.push_back(std::make_unique<TUzelRRT>(&start0));
     nejlepsi = uzly.front().get();
     TBeh beh("RRT", casovyLimit, [this] { return "uzlů: " + IntToStr(std::ssize(uzly)); });
+    beh.Sleduj(grafVelikostiStromu, "RRT", [this] { return static_cast<double>(uzly.size()); });
     beh_ = &beh;
     const struct TZapomenBeh {
         TBeh*& beh;

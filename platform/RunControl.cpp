@@ -60,6 +60,16 @@ bool TBeh::Zastaveno() const {
     return UserInterface().StopRequested();
 }
 
+void TBeh::Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const {
+    UserInterface().ReportSample(graf, rada, x, y);
+}
+
+void TBeh::Sleduj(const TGrafBehu& graf, std::string_view rada, std::function<double()> hodnota) {
+    grafSledovane_ = &graf;
+    radaSledovane_ = rada;
+    sledovana_ = std::move(hodnota);
+}
+
 std::string TBeh::Popis() const {
     return popis_ ? popis_() : std::string();
 }
@@ -85,4 +95,7 @@ void TBeh::UkazStav(double ted) {
     stav.uplynulo = (ted - vnejsi->zacatek_) * 86400;
     stav.limit = vnejsi->limitSekund_;
     UserInterface().ReportProgress(stav);
+    if (sledovana_) {
+        UserInterface().ReportSample(*grafSledovane_, radaSledovane_, stav.uplynulo, sledovana_());
+    }
 }

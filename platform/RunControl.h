@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+struct TGrafBehu;
 
 // One long run of the core on the window's thread: its deadline, the user's stop request, the
 // processing of window events by time and the progress shown to the user. The core polls
@@ -29,6 +32,11 @@ public:
     // True once the user asked to stop (the time limit is not looked at).
     bool Zastaveno() const;
 
+    // A point of a live chart (TUserInterface::ReportSample): one virtual call, no allocation.
+    void Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const;
+    // Plots hodnota against the seconds of the run, sampled whenever its state is shown.
+    void Sleduj(const TGrafBehu& graf, std::string_view rada, std::function<double()> hodnota);
+
     // How often events are processed and the state is shown, in seconds of computing.
     static constexpr double intervalUdalosti = 0.05;
     static constexpr double intervalStavu = 0.1;
@@ -47,4 +55,7 @@ private:
     double dalsiUdalosti_;
     double dalsiStav_;
     TBeh* rodic_; // the run this one is nested in, or null
+    const TGrafBehu* grafSledovane_ = nullptr;
+    std::string_view radaSledovane_;
+    std::function<double()> sledovana_;
 };

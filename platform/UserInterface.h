@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 // What a long run shows while it works: its name, a short state text and the time it has used.
 struct TStavBehu {
@@ -16,6 +17,14 @@ struct TStavBehu {
     std::string Cas() const;
     // Both in one line, as the headless default prints it.
     std::string Text() const;
+};
+
+// A live chart of long runs: its title and the captions of its axes. The core defines one
+// constant per chart; the window merges the series of charts with the same title.
+struct TGrafBehu {
+    const char* nazev;
+    const char* osaX;
+    const char* osaY;
 };
 
 // The services of the window that the core calls: messages, questions, file dialogs, the
@@ -51,6 +60,15 @@ public:
     virtual void ReportPairs(long long hotovo, long long celkem) {
         (void)hotovo;
         (void)celkem;
+    }
+
+    // A point of the series rada of a live chart of the run in progress (window's thread only).
+    // The window collects the points and redraws now and then; the others have no charts.
+    virtual void ReportSample(const TGrafBehu& graf, std::string_view rada, double x, double y) {
+        (void)graf;
+        (void)rada;
+        (void)x;
+        (void)y;
     }
 
     // The user's request to stop the current run: set by the stop button, Esc or closing the

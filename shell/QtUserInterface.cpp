@@ -1,5 +1,6 @@
 #include "QtUserInterface.h"
 
+#include "GrafyBehu.h"
 #include "main.h"
 
 #include <QApplication>
@@ -172,5 +173,12 @@ void TQtUserInterface::ReportProgress(const TStavBehu& stav) {
 void TQtUserInterface::RunEnded() {
     if (okno_ != nullptr) {
         okno_->KonecBehu();
+    }
+}
+
+void TQtUserInterface::ReportSample(const TGrafBehu& graf, std::string_view rada, double x,
+                                    double y) {
+    if (okno_ != nullptr) {
+        okno_->GrafyBehu->PridejBod(graf, rada, x, y);
     }
 }

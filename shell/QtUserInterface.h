@@ -31,6 +31,7 @@ public:
     void RunStarted(const std::string& nazev) override;
     void ReportProgress(const TStavBehu& stav) override;
     void RunEnded() override;
+    void ReportSample(const TGrafBehu& graf, std::string_view rada, double x, double y) override;
 
 private:
     // Shows the messages queued by other threads, oldest first.

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Errors.h"
+#include "GrafyBehu.h"
 #include "Pole.h"
 #include "Random.h"
 #include "UserInterface.h"
@@ -147,6 +148,7 @@ void TForm1::UkazBeh(const TStavBehu& stav) {
 
 // The panel shows again what it showed before; a command that times itself writes after this.
 void TForm1::KonecBehu() {
+    GrafyBehu->Prekresli(); // the last points of the run
     StatusBar1[2]->setText(textPredBehem_);
     ProgressBar1->setFormat(QString());
     ProgressBar1->setRange(0, 1);
@@ -236,8 +238,8 @@ void TForm1::Save1Click() {
     });
 }
 
-bool TForm1::ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
-                                     std::string& soubor) {
+bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
+                             std::string& soubor) {
     if (!UserInterface().SaveFileDialog(filtr, soubor)) {
         return false;
     }

@@ -28,6 +28,7 @@ class QAction;
 class QButtonGroup;
 class QFormLayout;
 class QCheckBox;
+class QDockWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class TZalozky;
+class TGrafyBehu;
+class TGrafyVysledku;
 class QTimer;
 
 // The sixteen fields of a group "Genetický algoritmus", one per parameter.
@@ -186,6 +189,11 @@ inline constexpr const char* ulozitPrekazku = "Uložit překážku";
 // Appends pripona unless the name already ends with exactly it (case-sensitive).
 std::string PridejPriponu(const std::string& jmeno, const std::string& pripona);
 
+// Asks where to write a file: the extension added unless it is there, an existing file only after
+// the user confirms; false when the user cancels either question.
+bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
+                             std::string& soubor);
+
 // The main window.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
@@ -205,6 +213,8 @@ public:
     QAction* Zoom2 = nullptr;
     QAction* Savescreen1 = nullptr;
     QAction* Vykreslzvets1 = nullptr; // its check mark alone; outlines follow at the next refresh
+    QAction* GrafyBehu1 = nullptr;    // shows or hides the live charts
+    QAction* GrafyVysledku1 = nullptr;
 
     // Status bar panels 0, 1 and 2.
     std::array<QLabel*, 3> StatusBar1{};
@@ -303,7 +313,8 @@ public:
     QPushButton* Button33 = nullptr;
 
     // "Testy"
-    QLabel* LabelCekani = nullptr; // "Celková doba čekání: "
+    QLabel* LabelCekani = nullptr;      // "Celková doba čekání: "
+    QPushButton* ButtonGrafy = nullptr; // "Grafy výsledků"
 
     // "Testy" / "Množina testovacích konfigurací"
     QLineEdit* Edit26 = nullptr;           // "Počet konfigurací:"
@@ -325,6 +336,12 @@ public:
     QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
     // The longest single RRT run of Test 4, days (its own limits apply below it).
     double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
+
+    // The live charts of the runs, in a dock; the charts of a results file, in their own window
+    // made when first asked for.
+    QDockWidget* DockGrafyBehu = nullptr;
+    TGrafyBehu* GrafyBehu = nullptr;
+    TGrafyVysledku* OknoGrafu = nullptr;
 
     QWidget* Panel1 = nullptr;
     TObrazek* Image1 = nullptr;
@@ -428,6 +445,8 @@ public:
     void Button32Click();
     void Button35Click();
     void ButtonGenerovatPrekazkyClick();
+    // Opens the window of the results' charts and asks for a results file.
+    void ButtonGrafyClick();
 
     // Replay of a path, one time unit per tick.
     void ProjdiCestu(const TCesta* cesta);
@@ -517,10 +536,6 @@ private:
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
-    // Asks where to write a file: the extension added unless it is there, an existing file only
-    // after the user confirms; false when the user cancels either question.
-    bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
-                                 std::string& soubor);
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 

@@ -2,11 +2,14 @@
 #include "main.h"
 
 #include "Convert.h"
+#include "GrafStromu.h"
+#include "GrafyBehu.h"
 #include "Zalozky.h"
 #include "uTrans.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,6 +87,10 @@ void TForm1::VytvorMenu() {
     Savescreen1 = polozka(zobrazeni, "Vytvoř .bmp", &TForm1::Savescreen1Click);
     Vykreslzvets1 = zobrazeni->addAction(QString::fromUtf8("Vykreslovat zvětšené překážky"));
     Vykreslzvets1->setCheckable(true);
+    zobrazeni->addSeparator();
+    GrafyBehu1 = DockGrafyBehu->toggleViewAction();
+    zobrazeni->addAction(GrafyBehu1);
+    GrafyVysledku1 = polozka(zobrazeni, "Grafy výsledků...", &TForm1::ButtonGrafyClick);
     blokovanePolozky_ = {NEW1, Open1, CloseScene1};
 }
 
@@ -486,6 +493,8 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
     LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
     mrizka->addWidget(LabelCekani, 3, 0, 1, 2);
+    ButtonGrafy = Tlacitko(this, "Grafy výsledků", testy, &TForm1::ButtonGrafyClick);
+    mrizka->addWidget(ButtonGrafy, 4, 0, 1, 2);
     sloupec->addWidget(mnozina);
     sloupec->addWidget(testy);
     sloupec->addStretch(1);
@@ -519,6 +528,13 @@ QWidget* TForm1::VytvorKresliciPanel() {
 TForm1::TForm1() {
     setWindowTitle(QStringLiteral("Travik"));
     resize(732, 541);
+    // Hidden until asked for from the menu; it collects the points meanwhile.
+    DockGrafyBehu = new QDockWidget(QString::fromUtf8("Grafy průběhu"), this);
+    DockGrafyBehu->setObjectName(QStringLiteral("DockGrafyBehu"));
+    GrafyBehu = new TGrafyBehu({&grafFitnessGA, &grafVelikostiStromu}, DockGrafyBehu);
+    DockGrafyBehu->setWidget(GrafyBehu);
+    addDockWidget(Qt::BottomDockWidgetArea, DockGrafyBehu);
+    DockGrafyBehu->hide();
     VytvorMenu();
     VytvorStavovyRadek();
 

@@ -78,6 +78,32 @@ TEST(TBeh, VnorenyStavObsahujePopisyVsechVnejsich) {
     EXPECT_EQ(ui.prubehy[0].Stav(), "Transformace › Podcíl: 2 z 7 › Vzorkování: uzly 3 + 4");
 }
 
+TEST(TBeh, VzorkyGrafuJdouDoOkna) {
+    TScriptedUserInterface ui;
+    static constexpr TGrafBehu graf{"Velikost", "čas [s]", "uzly"};
+    int uzlu = 0;
+    {
+        TBeh beh("Strom", 1e9 * sekunda, nullptr);
+        beh.Vzorek(graf, "pokus", 2, 0.5);
+        beh.Sleduj(graf, "strom", [&] { return ++uzlu * 10.0; });
+        beh.Udalosti(); // the first state is due at once
+        Pocitej(beh, 3 * TBeh::intervalStavu);
+    }
+    ASSERT_GE(ui.vzorky.size(), 3U);
+    EXPECT_EQ(ui.vzorky[0].graf, "Velikost");
+    EXPECT_EQ(ui.vzorky[0].rada, "pokus");
+    EXPECT_EQ(ui.vzorky[0].x, 2);
+    EXPECT_EQ(ui.vzorky[0].y, 0.5);
+    // The watched value is read once per state shown, against the seconds of the run.
+    EXPECT_EQ(static_cast<int>(ui.vzorky.size()) - 1, uzlu);
+    EXPECT_EQ(ui.prubehy.size(), ui.vzorky.size() - 1);
+    for (std::size_t i = 1; i < ui.vzorky.size(); ++i) {
+        EXPECT_EQ(ui.vzorky[i].rada, "strom");
+        EXPECT_EQ(ui.vzorky[i].x, ui.prubehy[i - 1].uplynulo);
+        EXPECT_EQ(ui.vzorky[i].y, 10.0 * static_cast<double>(i));
+    }
+}
+
 TEST(TStavBehu, Text) {
     TStavBehu s{"RRT", "uzlů: 1234", 3.24, 30};
     EXPECT_EQ(s.Stav(), "RRT: uzlů: 1234");

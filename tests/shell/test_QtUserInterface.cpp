@@ -1,3 +1,5 @@
+#include "GrafStromu.h"
+#include "GrafyBehu.h"
 #include "Preklady.h"
 #include "QtUserInterface.h"
 #include "RunControl.h"
@@ -7,6 +9,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -140,6 +143,7 @@ TEST(TQtUserInterface, BehVeStavovemRadku) {
     {
         const TForm1::TBehVypoctu beh(okno);
         TBeh rrt("RRT", 30.0 / 86400, [] { return std::string("uzlů: 7"); });
+        rrt.Sleduj(grafVelikostiStromu, "RRT", [] { return 7.0; });
         EXPECT_FALSE(rrt.Skoncit());
         EXPECT_EQ(okno.StatusBar1[2]->text().toStdString(), "RRT: uzlů: 7");
         EXPECT_EQ(okno.ProgressBar1->format().toStdString(), "0,0 / 30,0 s");
@@ -150,6 +154,11 @@ TEST(TQtUserInterface, BehVeStavovemRadku) {
     }
     EXPECT_EQ(okno.ProgressBar1->value(), 0);
     EXPECT_FALSE(okno.ButtonZastavit->isEnabled());
+    // The tree size went to the live chart, drawn at the latest when the run ended.
+    const QLineSeries* strom = okno.GrafyBehu->Rada("Velikost stromu", "RRT");
+    ASSERT_NE(strom, nullptr);
+    ASSERT_EQ(strom->count(), 1);
+    EXPECT_EQ(strom->at(0).y(), 7);
     InstallUserInterface(predchozi);
 }
 

@@ -58,6 +58,16 @@ public:
     void RunStarted(const std::string& nazev) override { behy.push_back(nazev); }
     void ReportProgress(const TStavBehu& stav) override { prubehy.push_back(stav); }
     void RunEnded() override { ++ukoncenychBehu; }
+    void ReportSample(const TGrafBehu& graf, std::string_view rada, double x, double y) override {
+        vzorky.push_back({graf.nazev, std::string(rada), x, y});
+    }
+
+    struct Vzorek {
+        std::string graf;
+        std::string rada;
+        double x;
+        double y;
+    };
 
     std::vector<std::string> zpravy;
     std::vector<Otazka> otazky;
@@ -70,6 +80,7 @@ public:
     std::vector<std::string> behy;               // names of the runs started
     std::vector<TStavBehu> prubehy;              // every state reported
     int ukoncenychBehu = 0;
+    std::vector<Vzorek> vzorky; // points of live charts, in order
 
 private:
     // The next queued answer, or nothing when the queue is empty.

@@ -1,0 +1,151 @@
+#include "Statistika.h"
+
+#include "uTests.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+// The median of the sorted values [od, od + pocet).
+double Median(const std::vector<double>& h, std::size_t od, std::size_t pocet) {
+    const std::size_t stred = od + pocet / 2;
+    return pocet % 2 == 1 ? h[stred] : (h[stred - 1] + h[stred]) / 2;
+}
+
+} // namespace
+
+std::optional<TKvartily> Kvartily(std::vector<double> hodnoty) {
+    if (hodnoty.empty()) {
+        return std::nullopt;
+    }
+    std::sort(hodnoty.begin(), hodnoty.end());
+    const std::size_t n = hodnoty.size();
+    if (n == 1) {
+        const double h = hodnoty.front();
+        return TKvartily{h, h, h, h, h};
+    }
+    const std::size_t pulka = n / 2;
+    return TKvartily{hodnoty.front(), Median(hodnoty, 0, pulka), Median(hodnoty, 0, n),
+                     Median(hodnoty, n - pulka, pulka), hodnoty.back()};
+}
+
+double TSouhrnPlanovace::Podil() const {
+    return behu > 0 ? static_cast<double>(vyreseno) / static_cast<double>(behu) : 0;
+}
+
+std::vector<double> TSouhrnPlanovace::Sekundy() const {
+    std::vector<double> y;
+    y.reserve(sekundy.size());
+    for (const TBodGrafu& b : sekundy) {
+        y.push_back(b.y);
+    }
+    return y;
+}
+
+std::vector<TSouhrnPlanovace> SouhrnPlanovacu(const std::vector<TVysledekDvojice>& vysledky) {
+    std::vector<TSouhrnPlanovace> souhrny;
+    for (const TVysledekDvojice& v : vysledky) {
+        auto s = std::find_if(souhrny.begin(), souhrny.end(),
+                              [&](const TSouhrnPlanovace& p) { return p.planovac == v.planovac; });
+        if (s == souhrny.end()) {
+            TSouhrnPlanovace novy;
+            novy.planovac = v.planovac;
+            souhrny.push_back(std::move(novy));
+            s = souhrny.end() - 1;
+        }
+        ++s->behu;
+        s->sekundy.push_back({static_cast<double>(v.dvojice), v.sekund});
+        if (v.vyreseno) {
+            ++s->vyreseno;
+            if (v.delka) {
+                s->delky.push_back(*v.delka);
+            }
+        }
+    }
+    return souhrny;
+}
+
+std::vector<TGeneraceTestu1> FitnessPoGeneracich(const std::vector<TVysledekDvojice>& vysledky) {
+    struct TSoucty {
+        double sekund = 0;
+        double fitness = 0;
+        int dvojic = 0;
+    };
+    // generation → individual → sums over its pairs, both in ascending order
+    std::map<int, std::map<int, TSoucty>> generace;
+    for (const TVysledekDvojice& v : vysledky) {
+        if (v.experiment != 1 || !v.generace || !v.jedinec || !v.fitness) {
+            continue;
+        }
+        TSoucty& s = generace[*v.generace][*v.jedinec];
+        s.sekund += v.sekund;
+        s.fitness += *v.fitness;
+        ++s.dvojic;
+    }
+    std::vector<TGeneraceTestu1> body;
+    for (const auto& [g, jedinci] : generace) {
+        TGeneraceTestu1 bod;
+        bod.generace = g;
+        double nejlepsiSkore = 0;
+        double soucetFitness = 0;
+        bool prvni = true;
+        for (const auto& [j, s] : jedinci) {
+            const double fitness = s.fitness / s.dvojic;
+            const double skore = SkoreJedince(s.sekund / s.dvojic, fitness);
+            soucetFitness += fitness;
+            if (prvni || skore < nejlepsiSkore) {
+                nejlepsiSkore = skore;
+                bod.nejlepsiJedinec = j;
+                bod.nejlepsiFitness = fitness;
+                prvni = false;
+            }
+        }
+        bod.prumernaFitness = soucetFitness / static_cast<double>(jedinci.size());
+        body.push_back(bod);
+    }
+    return body;
+}
+
+TDotazyTestu3 JizdaACekani(const std::vector<TVysledekDvojice>& vysledky) {
+    TDotazyTestu3 dotazy;
+    double predchoziCekani = 0;
+    int dotaz = 0;
+    for (const TVysledekDvojice& v : vysledky) {
+        if (v.experiment != 3 || v.planovac != "CG") {
+            continue;
+        }
+        const double x = ++dotaz;
+        if (v.delka) {
+            dotazy.jizda.push_back({x, *v.delka});
+        }
+        if (v.cekani) {
+            const double celkem = static_cast<double>(*v.cekani);
+            dotazy.cekani.push_back({x, celkem - predchoziCekani});
+            predchoziCekani = celkem;
+        }
+    }
+    return dotazy;
+}
+
+std::vector<TBodGrafu> CasyDotazu(const std::vector<TVysledekDvojice>& vysledky,
+                                  const std::string& planovac) {
+    std::vector<TBodGrafu> body;
+    for (const TVysledekDvojice& v : vysledky) {
+        if (v.planovac == planovac) {
+            body.push_back({static_cast<double>(body.size() + 1), v.sekund});
+        }
+    }
+    return body;
+}
+
+int ExperimentVysledku(const std::vector<TVysledekDvojice>& vysledky) {
+    if (vysledky.empty()) {
+        return 0;
+    }
+    const int e = vysledky.front().experiment;
+    const bool jeden = std::all_of(vysledky.begin(), vysledky.end(),
+                                   [e](const TVysledekDvojice& v) { return v.experiment == e; });
+    return jeden ? e : 0;
+}

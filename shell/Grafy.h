@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QChart;
+class QChartView;
+class QWidget;
+
+// What the charts of the window share: their look and their saving.
+
+inline const std::string filtrPNG = "obrázek PNG (*.png)|*.PNG";
+inline const std::string filtrSVG = "obrázek SVG (*.svg)|*.SVG";
+
+// A chart view with the chart's title, numbers with a decimal comma, and antialiasing.
+QChartView* NovyGraf(const QString& titulek, QWidget* rodic);
+
+// The chart as it is shown, at the view's size. A file that cannot be written raises EInOutError.
+void UlozPNG(QChartView& pohled, const std::string& soubor);
+void UlozSVG(QChartView& pohled, const std::string& soubor);
+
+// Asks where to save the chart (the extension added, an existing file only after the user
+// confirms) and saves it as PNG or SVG; nothing when the user cancels or there is no chart.
+void UlozGraf(QChartView* pohled, bool svg);

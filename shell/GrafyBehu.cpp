@@ -1,0 +1,173 @@
+#include "GrafyBehu.h"
+
+#include "Grafy.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+struct TGrafyBehu::TRada {
+    std::string nazev;
+    QLineSeries* cara = nullptr;
+    QList<QPointF> body;
+};
+
+struct TGrafyBehu::TGraf {
+    QString nazev;
+    QChartView* pohled = nullptr;
+    QValueAxis* osaX = nullptr;
+    QValueAxis* osaY = nullptr;
+    std::vector<TRada> rady;
+    bool zmenen = false;
+};
+
+TGrafyBehu::TGrafyBehu(std::initializer_list<const TGrafBehu*> grafy, QWidget* rodic)
+    : QWidget(rodic) {
+    auto* sloupec = new QVBoxLayout(this);
+    sloupec->setContentsMargins(2, 2, 2, 2);
+    Zalozky = new QTabWidget(this);
+    sloupec->addWidget(Zalozky, 1);
+    auto* radek = new QHBoxLayout;
+    ButtonPNG = new QPushButton(QString::fromUtf8("Uložit PNG..."), this);
+    ButtonSVG = new QPushButton(QString::fromUtf8("Uložit SVG..."), this);
+    radek->addStretch(1);
+    radek->addWidget(ButtonPNG);
+    radek->addWidget(ButtonSVG);
+    sloupec->addLayout(radek);
+    connect(ButtonPNG, &QPushButton::clicked, this, &TGrafyBehu::ButtonPNGClick);
+    connect(ButtonSVG, &QPushButton::clicked, this, &TGrafyBehu::ButtonSVGClick);
+    for (const TGrafBehu* g : grafy) {
+        NajdiGraf(*g);
+    }
+}
+
+TGrafyBehu::~TGrafyBehu() = default;
+
+TGrafyBehu::TGraf& TGrafyBehu::NajdiGraf(const TGrafBehu& graf) {
+    const QString nazev = QString::fromUtf8(graf.nazev);
+    for (auto& g : grafy_) {
+        if (g->nazev == nazev) {
+            return *g;
+        }
+    }
+    auto g = std::make_unique<TGraf>();
+    g->nazev = nazev;
+    g->pohled = NovyGraf(nazev, Zalozky);
+    g->osaX = new QValueAxis;
+    g->osaX->setTitleText(QString::fromUtf8(graf.osaX));
+    g->osaX->setLabelFormat("%.6g");
+    g->osaY = new QValueAxis;
+    g->osaY->setTitleText(QString::fromUtf8(graf.osaY));
+    g->osaY->setLabelFormat("%.6g");
+    g->pohled->chart()->addAxis(g->osaX, Qt::AlignBottom);
+    g->pohled->chart()->addAxis(g->osaY, Qt::AlignLeft);
+    Zalozky->addTab(g->pohled, nazev);
+    grafy_.push_back(std::move(g));
+    return *grafy_.back();
+}
+
+void TGrafyBehu::PridejBod(const TGrafBehu& graf, std::string_view rada, double x, double y) {
+    TGraf& g = NajdiGraf(graf);
+    auto r = std::find_if(g.rady.begin(), g.rady.end(),
+                          [&](const TRada& r0) { return r0.nazev == rada; });
+    if (r == g.rady.end()) {
+        TRada nova;
+        nova.nazev = std::string(rada);
+        nova.cara = new QLineSeries;
+        nova.cara->setName(QString::fromUtf8(rada.data(), static_cast<qsizetype>(rada.size())));
+        g.pohled->chart()->addSeries(nova.cara);
+        nova.cara->attachAxis(g.osaX);
+        nova.cara->attachAxis(g.osaY);
+        g.rady.push_back(std::move(nova));
+        r = g.rady.end() - 1;
+    } else if (!r->body.isEmpty() && x <= r->body.back().x()) {
+        for (TRada& jina : g.rady) {
+            jina.body.clear();
+        }
+    }
+    r->body.append(QPointF(x, y));
+    g.zmenen = true;
+    if (!odKresleni_.isValid() || odKresleni_.elapsed() >= intervalKresleni) {
+        Prekresli();
+    }
+}
+
+void TGrafyBehu::Prekresli() {
+    odKresleni_.start();
+    for (auto& g : grafy_) {
+        if (!g->zmenen) {
+            continue;
+        }
+        g->zmenen = false;
+        double minX = 0;
+        double maxX = 1;
+        double minY = 0;
+        double maxY = 1;
+        bool prvni = true;
+        for (TRada& r : g->rady) {
+            r.cara->replace(r.body);
+            for (const QPointF& b : r.body) {
+                minX = prvni ? b.x() : std::min(minX, b.x());
+                maxX = prvni ? b.x() : std::max(maxX, b.x());
+                minY = prvni ? b.y() : std::min(minY, b.y());
+                maxY = prvni ? b.y() : std::max(maxY, b.y());
+                prvni = false;
+            }
+        }
+        if (maxX <= minX) {
+            maxX = minX + 1;
+        }
+        if (maxY <= minY) {
+            maxY = minY + 1;
+        }
+        g->osaX->setRange(minX, maxX);
+        g->osaY->setRange(std::min(minY, 0.0), maxY + (maxY - minY) * 0.05);
+        g->osaY->applyNiceNumbers();
+    }
+}
+
+QLineSeries* TGrafyBehu::Rada(const QString& graf, const QString& rada) const {
+    for (const auto& g : grafy_) {
+        if (g->nazev != graf) {
+            continue;
+        }
+        for (const TRada& r : g->rady) {
+            if (r.cara->name() == rada) {
+                return r.cara;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QChartView* TGrafyBehu::Graf(const QString& nazev) const {
+    for (const auto& g : grafy_) {
+        if (g->nazev == nazev) {
+            return g->pohled;
+        }
+    }
+    return nullptr;
+}
+
+void TGrafyBehu::ButtonPNGClick() {
+    try {
+        UlozGraf(qobject_cast<QChartView*>(Zalozky->currentWidget()), false);
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+}
+
+void TGrafyBehu::ButtonSVGClick() {
+    try {
+        UlozGraf(qobject_cast<QChartView*>(Zalozky->currentWidget()), true);
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+}

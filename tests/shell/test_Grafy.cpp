@@ -1,0 +1,292 @@
+#include "GrafyBehu.h"
+#include "GrafyVysledku.h"
+#include "Random.h"
+#include "SceneBuilders.h"
+#include "ScriptedUserInterface.h"
+#include "Statistika.h"
+#include "TempDir.h"
+#include "Vysledky.h"
+#include "main.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBoxPlotSeries>
+#include <QBoxSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scripted services, with the live charts going to the window as the window's own do.
+class TSluzbySGrafy : public TScriptedUserInterface {
+public:
+    void ReportSample(const TGrafBehu& graf, std::string_view rada, double x, double y) override {
+        TScriptedUserInterface::ReportSample(graf, rada, x, y);
+        if (okno != nullptr) {
+            okno->GrafyBehu->PridejBod(graf, rada, x, y);
+        }
+    }
+    void RunEnded() override {
+        TScriptedUserInterface::RunEnded();
+        if (okno != nullptr) {
+            okno->KonecBehu();
+        }
+    }
+    TForm1* okno = nullptr;
+};
+
+TVysledekDvojice Radek(int experiment, const char* planovac, long long dvojice, bool vyreseno,
+                       double sekund, std::optional<double> delka = std::nullopt) {
+    TVysledekDvojice v;
+    v.experiment = experiment;
+    v.planovac = planovac;
+    v.dvojice = dvojice;
+    v.vyreseno = vyreseno;
+    v.sekund = sekund;
+    v.delka = delka;
+    return v;
+}
+
+std::string Obsah(const std::string& soubor) {
+    std::ifstream vstup(soubor, std::ios::binary);
+    return {std::istreambuf_iterator<char>(vstup), std::istreambuf_iterator<char>()};
+}
+
+class GrafyTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui.okno = okno.get(); }
+
+    std::string Zapis(const std::vector<TVysledekDvojice>& radky, int cislo = 2) {
+        const std::string soubor = adresar.Soubor(SouborVysledku(cislo));
+        std::ofstream vystup(soubor, std::ios::binary);
+        vystup << HlavickaVysledku() << "\n";
+        for (const TVysledekDvojice& v : radky) {
+            vystup << RadekVysledku(v) << "\n";
+        }
+        return soubor;
+    }
+    // The button on the tab "Testy", answering its file dialog with soubor.
+    TGrafyVysledku& Otevri(const std::string& soubor) {
+        ui.soubory = {soubor};
+        okno->ButtonGrafy->click();
+        EXPECT_NE(okno->OknoGrafu, nullptr);
+        return *okno->OknoGrafu;
+    }
+    QStringList Zalozky() const {
+        QStringList nazvy;
+        for (int i = 0; i < okno->OknoGrafu->Zalozky->count(); ++i) {
+            nazvy << okno->OknoGrafu->Zalozky->tabText(i);
+        }
+        return nazvy;
+    }
+    template <class S> S* Serie(const char* graf, int i = 0) const {
+        QChartView* pohled = okno->OknoGrafu->Graf(QString::fromUtf8(graf));
+        if (pohled == nullptr || pohled->chart()->series().size() <= i) {
+            return nullptr;
+        }
+        return qobject_cast<S*>(pohled->chart()->series()[i]);
+    }
+    static std::vector<TBodGrafu> Body(const QXYSeries* s) {
+        std::vector<TBodGrafu> body;
+        for (const QPointF& b : s->points()) {
+            body.push_back({b.x(), b.y()});
+        }
+        return body;
+    }
+
+    TSluzbySGrafy ui;
+    TDocasnyAdresar adresar{"travik_grafy_"};
+    std::unique_ptr<TForm1> okno = std::make_unique<TForm1>();
+};
+
+TEST_F(GrafyTest, Test2PodilyKvartilyABody) {
+    const std::string soubor =
+        Zapis({Radek(2, "GA", 0, true, 2, 500), Radek(2, "GV", 0, true, 0.5, 400),
+               Radek(2, "GA", 1, false, 15), Radek(2, "GV", 1, true, 0.25, 410),
+               Radek(2, "GA", 2, true, 4, 520), Radek(2, "GV", 2, true, 0.75, 430)});
+    Otevri(soubor);
+    EXPECT_TRUE(ui.zpravy.empty());
+    EXPECT_EQ(
+        Zalozky(),
+        (QStringList{QString::fromUtf8("Vyřešené dvojice"), QString::fromUtf8("Doba výpočtu"),
+                     QString::fromUtf8("Délka cesty"), QString::fromUtf8("Doba na dvojici")}));
+
+    const auto* podily = Serie<QBarSeries>("Vyřešené dvojice");
+    ASSERT_NE(podily, nullptr);
+    ASSERT_EQ(podily->count(), 1);
+    ASSERT_EQ(podily->barSets()[0]->count(), 2);
+    EXPECT_DOUBLE_EQ(podily->barSets()[0]->at(0), 200.0 / 3);
+    EXPECT_DOUBLE_EQ(podily->barSets()[0]->at(1), 100);
+
+    // Box by box: the planner and its five numbers.
+    const struct {
+        const char* graf;
+        int krabice;
+        const char* planovac;
+        TKvartily kvartily;
+    } krabice[] = {
+        {"Doba výpočtu", 0, "GA", {2, 2, 4, 15, 15}},
+        {"Doba výpočtu", 1, "GV", {0.25, 0.25, 0.5, 0.75, 0.75}},
+        {"Délka cesty", 0, "GA", {500, 500, 510, 520, 520}},
+        {"Délka cesty", 1, "GV", {400, 400, 410, 430, 430}},
+    };
+    for (const auto& k : krabice) {
+        const auto* serie = Serie<QBoxPlotSeries>(k.graf);
+        ASSERT_NE(serie, nullptr) << k.graf;
+        const QBoxSet* b = serie->boxSets().value(k.krabice);
+        ASSERT_NE(b, nullptr) << k.graf;
+        EXPECT_EQ(b->label().toStdString(), k.planovac);
+        EXPECT_EQ((TKvartily{b->at(QBoxSet::LowerExtreme), b->at(QBoxSet::LowerQuartile),
+                             b->at(QBoxSet::Median), b->at(QBoxSet::UpperQuartile),
+                             b->at(QBoxSet::UpperExtreme)}),
+                  k.kvartily)
+            << k.graf << " " << k.planovac;
+    }
+
+    const auto* ga = Serie<QScatterSeries>("Doba na dvojici", 0);
+    const auto* gv = Serie<QScatterSeries>("Doba na dvojici", 1);
+    ASSERT_NE(ga, nullptr);
+    ASSERT_NE(gv, nullptr);
+    EXPECT_EQ(ga->name(), "GA");
+    EXPECT_EQ(Body(ga), (std::vector<TBodGrafu>{{0, 2}, {1, 15}, {2, 4}}));
+    EXPECT_EQ(Body(gv), (std::vector<TBodGrafu>{{0, 0.5}, {1, 0.25}, {2, 0.75}}));
+}
+
+TEST_F(GrafyTest, Test1NejlepsiJedinecPoGeneracich) {
+    std::vector<TVysledekDvojice> radky;
+    // Two generations of two individuals over two pairs; equal times, so fitness decides.
+    const double fitness[2][2][2] = {{{0.6, 0.4}, {0.9, 0.7}}, {{0.5, 0.5}, {0.3, 0.2}}};
+    for (int g = 0; g < 2; ++g) {
+        for (int j = 0; j < 2; ++j) {
+            for (int d = 0; d < 2; ++d) {
+                TVysledekDvojice v = Radek(1, "GA", d, true, 1);
+                v.generace = g;
+                v.jedinec = j;
+                v.fitness = fitness[g][j][d];
+                radky.push_back(v);
+            }
+        }
+    }
+    Otevri(Zapis(radky, 1));
+    const auto* nejlepsi = Serie<QLineSeries>("Test 1: fitness", 0);
+    const auto* prumer = Serie<QLineSeries>("Test 1: fitness", 1);
+    ASSERT_NE(nejlepsi, nullptr);
+    ASSERT_NE(prumer, nullptr);
+    EXPECT_EQ(nejlepsi->name().toStdString(), "nejlepší jedinec");
+    ASSERT_EQ(nejlepsi->count(), 2);
+    EXPECT_DOUBLE_EQ(nejlepsi->at(0).y(), 0.5);
+    EXPECT_DOUBLE_EQ(nejlepsi->at(1).y(), 0.25);
+    EXPECT_EQ(nejlepsi->at(1).x(), 1);
+    EXPECT_DOUBLE_EQ(prumer->at(0).y(), 0.65);
+    EXPECT_DOUBLE_EQ(prumer->at(1).y(), 0.375);
+    EXPECT_FALSE(Zalozky().contains(QString::fromUtf8("Test 3: jízda a čekání")));
+}
+
+TEST_F(GrafyTest, Test3JizdaPrirustkyCekaniACasy) {
+    std::vector<TVysledekDvojice> radky;
+    const long long celkem[] = {10, 10, 35};
+    for (int i = 0; i < 3; ++i) {
+        TVysledekDvojice cg = Radek(3, "CG", i, true, 0.1 * (i + 1), 300 - 10 * i);
+        cg.cekani = celkem[i];
+        cg.zdroj = "C";
+        radky.push_back(cg);
+        radky.push_back(Radek(3, "GA-TRpar", i, true, 6 + i, 310));
+    }
+    Otevri(Zapis(radky, 3));
+    const auto* jizda = Serie<QLineSeries>("Test 3: jízda a čekání", 0);
+    const auto* cekani = Serie<QLineSeries>("Test 3: jízda a čekání", 1);
+    ASSERT_NE(jizda, nullptr);
+    ASSERT_NE(cekani, nullptr);
+    EXPECT_EQ(Body(jizda), (std::vector<TBodGrafu>{{1, 300}, {2, 290}, {3, 280}}));
+    EXPECT_EQ(Body(cekani), (std::vector<TBodGrafu>{{1, 10}, {2, 0}, {3, 25}}));
+    const auto* cg = Serie<QLineSeries>("Test 3: doba výpočtu", 0);
+    const auto* ga = Serie<QLineSeries>("Test 3: doba výpočtu", 1);
+    ASSERT_NE(cg, nullptr);
+    ASSERT_NE(ga, nullptr);
+    EXPECT_EQ(ga->name(), "GA-TRpar");
+    EXPECT_EQ(Body(cg), (std::vector<TBodGrafu>{{1, 0.1}, {2, 0.2}, {3, 0.1 * 3}}));
+    EXPECT_EQ(Body(ga), (std::vector<TBodGrafu>{{1, 6}, {2, 7}, {3, 8}}));
+    EXPECT_FALSE(Zalozky().contains(QString::fromUtf8("Test 1: fitness")));
+}
+
+TEST_F(GrafyTest, ChybnySouborDaZpravuABezGrafu) {
+    const std::string soubor = adresar.Soubor("spatny.csv");
+    std::ofstream(soubor, std::ios::binary)
+        << HlavickaVysledku() << "\n2,GA,0,1,2,,,ano,1,,,,,,,,\n";
+    Otevri(soubor);
+    ASSERT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_NE(ui.zpravy[0].find("Chybný řádek 2"), std::string::npos) << ui.zpravy[0];
+    EXPECT_NE(ui.zpravy[0].find(soubor), std::string::npos) << ui.zpravy[0];
+    EXPECT_EQ(okno->OknoGrafu->Zalozky->count(), 0);
+    EXPECT_FALSE(okno->OknoGrafu->ButtonPNG->isEnabled());
+}
+
+TEST_F(GrafyTest, UlozeniPNGASVG) {
+    TGrafyVysledku& grafy =
+        Otevri(Zapis({Radek(4, "RRT-Z", 0, true, 1.5, 250), Radek(4, "RRT-R", 0, false, 20)}, 4));
+    grafy.Zalozky->setCurrentIndex(1);
+    const std::string png = adresar.Soubor("graf");
+    const std::string svg = adresar.Soubor("graf.svg");
+    ui.soubory = {png, svg};
+    grafy.ButtonPNG->click();
+    grafy.ButtonSVG->click();
+    EXPECT_TRUE(ui.zpravy.empty());
+    const std::string obsahPNG = Obsah(png + ".png"); // the extension is added
+    ASSERT_GT(obsahPNG.size(), 1000U);
+    EXPECT_EQ(obsahPNG.substr(0, 4), "\x89PNG");
+    const std::string obsahSVG = Obsah(svg);
+    EXPECT_EQ(obsahSVG.rfind("<?xml", 0), 0U);
+    EXPECT_NE(obsahSVG.find("<svg"), std::string::npos);
+    EXPECT_NE(obsahSVG.find("Doba v"), std::string::npos); // the chart's title
+
+    // An existing file is replaced only when the user agrees.
+    const auto velikost = fs::file_size(svg);
+    grafy.Zalozky->setCurrentIndex(0);
+    ui.soubory = {svg};
+    ui.odpovediAnoNe = {false};
+    grafy.ButtonSVG->click();
+    EXPECT_EQ(ui.potvrzeni.size(), 1U);
+    EXPECT_EQ(fs::file_size(svg), velikost);
+}
+
+TEST_F(GrafyTest, ZivyGrafFitnessGA) {
+    RandSeed(4);
+    okno->ws.scena = GenerujScenu(1, 150); // a maze that takes the GA a dozen generations
+    okno->ws.scena->start = {20, 20};
+    okno->ws.scena->cil = {979, 979};
+    okno->casovyLimitGA = "00:00:05";
+    okno->Button7Click();
+    ASSERT_NE(okno->ws.cestaGA, nullptr);
+    const int generaci = pocitadloGeneraci;
+    ASSERT_GT(generaci, 5);
+    const QLineSeries* nejlepsi =
+        okno->GrafyBehu->Rada("Fitness GA", QString::fromUtf8("nejlepší"));
+    const QLineSeries* prumer = okno->GrafyBehu->Rada("Fitness GA", QString::fromUtf8("průměrná"));
+    ASSERT_NE(nejlepsi, nullptr);
+    ASSERT_NE(prumer, nullptr);
+    ASSERT_EQ(nejlepsi->count(), generaci); // drawn in full once the run ended
+    ASSERT_EQ(prumer->count(), generaci);
+    for (int i = 0; i < generaci; ++i) {
+        EXPECT_EQ(nejlepsi->at(i).x(), i + 1);
+        EXPECT_LE(nejlepsi->at(i).y(), prumer->at(i).y());
+        if (i > 0) {
+            EXPECT_LE(nejlepsi->at(i).y(), nejlepsi->at(i - 1).y());
+        }
+    }
+    // The last best is the path's chromosome.
+    EXPECT_EQ(nejlepsi->at(generaci - 1).y(), okno->ws.metodaGA->nejlepsi->fitness);
+}
+
+} // namespace
