@@ -10,6 +10,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 #include <filesystem>
 
@@ -68,4 +72,40 @@ void UlozGraf(QChartView* pohled, bool svg) {
             UlozPNG(*pohled, soubor);
         }
     }
+}
+
+// The axis spans the values with a margin on both sides, so that no point or whisker is cut at
+// the edge; its ticks are round multiples from zero, so the margin below a zero shows no
+// negative label.
+void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla) {
+    if (!std::isfinite(od) || !std::isfinite(do_)) {
+        od = 0; // values that are not numbers have no place on the axis
+        do_ = 1;
+    }
+    if (od == do_) {
+        od -= 0.5;
+        do_ += 0.5;
+    }
+    const double okraj = (do_ - od) * 0.05;
+    osa->setRange(od - okraj, do_ + okraj);
+    const double hrubyKrok = (do_ - od) / 5;
+    const double rad = std::pow(10.0, std::floor(std::log10(hrubyKrok)));
+    double krok = 10 * rad;
+    for (const double nasobek : {1.0, 2.0, 5.0}) {
+        if (nasobek * rad >= hrubyKrok) {
+            krok = nasobek * rad;
+            break;
+        }
+    }
+    if (celaCisla) {
+        krok = std::max(krok, 1.0); // no tick between two generations or pairs
+    }
+    osa->setTickType(QValueAxis::TicksDynamic);
+    osa->setTickAnchor(0);
+    osa->setTickInterval(krok);
+}
+
+bool CelaCislaX(const QList<QPointF>& body) {
+    return std::all_of(body.begin(), body.end(),
+                       [](const QPointF& b) { return b.x() == std::floor(b.x()); });
 }

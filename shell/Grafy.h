@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <string>
 
 class QChart;
 class QChartView;
+class QValueAxis;
 class QWidget;
 
 // What the charts of the window share: their look and their saving.
@@ -15,6 +18,14 @@ inline const std::string filtrSVG = "obrázek SVG (*.svg)|*.SVG";
 
 // A chart view with the chart's title, numbers with a decimal comma, and antialiasing.
 QChartView* NovyGraf(const QString& titulek, QWidget* rodic);
+
+// The axis over od … do_ with a margin on both sides, so that no point or whisker is cut at the
+// edge; its ticks are round multiples from zero, so a margin below zero shows no negative label.
+// An axis of whole numbers (generations, pairs) has no tick between two of them.
+void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla = false);
+
+// Whether every x of the points is a whole number.
+bool CelaCislaX(const QList<QPointF>& body);
 
 // The chart as it is shown, at the view's size. A file that cannot be written raises EInOutError.
 void UlozPNG(QChartView& pohled, const std::string& soubor);

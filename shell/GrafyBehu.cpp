@@ -121,15 +121,10 @@ void TGrafyBehu::Prekresli() {
                 prvni = false;
             }
         }
-        if (maxX <= minX) {
-            maxX = minX + 1;
-        }
-        if (maxY <= minY) {
-            maxY = minY + 1;
-        }
-        g->osaX->setRange(minX, maxX);
-        g->osaY->setRange(std::min(minY, 0.0), maxY + (maxY - minY) * 0.05);
-        g->osaY->applyNiceNumbers();
+        const bool cela = std::all_of(g->rady.begin(), g->rady.end(),
+                                      [](const TRada& r) { return CelaCislaX(r.body); });
+        Rozsah(g->osaX, minX, maxX, cela);
+        Rozsah(g->osaY, std::min(minY, 0.0), maxY);
     }
 }
 

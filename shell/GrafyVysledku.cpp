@@ -22,6 +22,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -52,18 +53,6 @@ void Pripoj(QChart* graf, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxi
     serie->attachAxis(y);
 }
 
-// The axis spans the values with a margin, rounded to readable ticks.
-void Rozsah(QValueAxis* osa, double od, double do_) {
-    if (od == do_) {
-        od -= 0.5;
-        do_ += 0.5;
-    }
-    const double okraj = (do_ - od) * 0.05;
-    // Times, lengths and pair numbers are never negative: no axis below zero for them.
-    osa->setRange(od >= 0 ? std::max(0.0, od - okraj) : od - okraj, do_ + okraj);
-    osa->applyNiceNumbers();
-}
-
 // Points alone (a scatter plot) or joined by a line.
 QXYSeries* Cara(const QString& nazev, const std::vector<TBodGrafu>& body, bool jenBody) {
     QXYSeries* cara = nullptr;
@@ -92,8 +81,10 @@ void XYGraf(QChart* graf, const QString& osaX, const QString& osaY,
     double minY = 0;
     double maxY = 1;
     bool prvni = true;
+    bool cela = true;
     for (QXYSeries* s : serie) {
         Pripoj(graf, s, x, y);
+        cela = cela && CelaCislaX(s->points());
         for (const QPointF& b : s->points()) {
             minX = prvni ? b.x() : std::min(minX, b.x());
             maxX = prvni ? b.x() : std::max(maxX, b.x());
@@ -102,7 +93,7 @@ void XYGraf(QChart* graf, const QString& osaX, const QString& osaY,
             prvni = false;
         }
     }
-    Rozsah(x, minX, maxX);
+    Rozsah(x, minX, maxX, cela);
     Rozsah(y, std::min(minY, 0.0), maxY);
 }
 

@@ -534,6 +534,9 @@ TForm1::TForm1() {
     GrafyBehu = new TGrafyBehu({&grafFitnessGA, &grafVelikostiStromu}, DockGrafyBehu);
     DockGrafyBehu->setWidget(GrafyBehu);
     addDockWidget(Qt::BottomDockWidgetArea, DockGrafyBehu);
+    // Floating at first: docked, the charts would take the scene's room.
+    DockGrafyBehu->setFloating(true);
+    DockGrafyBehu->resize(640, 420);
     DockGrafyBehu->hide();
     VytvorMenu();
     VytvorStavovyRadek();
