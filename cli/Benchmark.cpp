@@ -87,9 +87,7 @@ std::string DelkaPolohy(const TCesta& cesta, const TModel* model) {
         double zmeny = 0;
         SouctyAkci(cesta, *model, delka, zmeny);
     } else {
-        for (const auto& s : cesta.segmenty) {
-            delka += std::hypot(s->x2 - s->x1, s->y2 - s->y1);
-        }
+        delka = DelkaCesty(cesta);
     }
     return FloatToStrPresne(delka);
 }
@@ -203,6 +201,10 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         }
         log.celkemSekund = UplynuleSekundy(t0, MonotonicNow());
         ZapisCele(v.vystup, TextLoguBenchmarku(log));
+        if (UserInterface().StopRequested()) {
+            chyby << "Benchmark zastaven: v logu jsou dokončené běhy\n";
+            return 3;
+        }
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;

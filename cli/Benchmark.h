@@ -44,6 +44,7 @@ std::string TextLoguBenchmarku(const TLogBenchmarku& log);
 // Runs the chosen planners ("rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d", "sampling-a",
 // "sampling-b", "trans" for a robot's set; "gv", "ga" for a set of points) between consecutive
 // configurations of the test set, pair k with the seed derived from (seed, k), and writes the log.
+// Exit code as an experiment's: 3 when stopped by a signal (the log holds the finished runs).
 struct TVolbyBenchmarku {
     std::string scena;
     std::string mnozina;

@@ -180,15 +180,6 @@ std::vector<TBod> BodyCesty(const TCesta& cesta) {
     return body;
 }
 
-double DelkaCesty(const TCesta& cesta) {
-    const std::vector<TBod> body = BodyCesty(cesta);
-    double delka = 0;
-    for (std::size_t i = 1; i < body.size(); ++i) {
-        delka += DelkaUsecky(body[i - 1], body[i]);
-    }
-    return delka;
-}
-
 TDvojice DvojiceGA(int typ) {
     return typ == typHolonomni ? TDvojice::Neusporadane : TDvojice::Usporadane;
 }
@@ -392,12 +383,8 @@ std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, i
     };
     const TDvojice dvojiceGA = DvojiceGA(typ);
     switch (cislo) {
-    case 1:
-        return {{"GA", dvojic(dvojiceGA) * jedincuTestu1 * generaciTestu1}};
     case 2:
         return {{"GA", dvojic(dvojiceGA)}, {"GV", dvojic(TDvojice::Neusporadane)}};
-    case 3:
-        return {{"CG", dvojic(TDvojice::PoSobe)}, {"GA-TRpar", dvojic(TDvojice::PoSobe)}};
     case 4:
         return {{"RRT-Z", dvojic(TDvojice::Usporadane)}, {"RRT-R", dvojic(TDvojice::Usporadane)}};
     default:
@@ -741,6 +728,15 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
         }
     }
     log.Zavri();
+}
+
+double DelkaCesty(const TCesta& cesta) {
+    const std::vector<TBod> body = BodyCesty(cesta);
+    double delka = 0;
+    for (std::size_t i = 1; i < body.size(); ++i) {
+        delka += DelkaUsecky(body[i - 1], body[i]);
+    }
+    return delka;
 }
 
 double OhodnotCestu(const TCesta& cesta, const TScene& scena) {

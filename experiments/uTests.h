@@ -98,8 +98,9 @@ struct TBehExperimentu {
 // a result does not depend on which other pairs ran before it in the same process.
 std::uint64_t SeminkoDvojice(std::uint64_t seed, std::uint64_t index);
 
-// The planners of experiment cislo over a set of pocet configurations of the kind typ, in the order
-// their results are written, each with the number of pairs it runs.
+// The planners of experiment cislo (2 or 4, the tests that split into shards) over a set of pocet
+// configurations of the kind typ, in the order their results are written, each with the number
+// of pairs it runs.
 std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, int pocet, int typ);
 // The logs of the experiments, in the folder of the run.
 inline constexpr std::string_view logTestu1 = "Testlog_GA_optimalizace.txt";
@@ -218,6 +219,8 @@ bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperim
 // "  tinicGV= … tGV= … fGV= … v= …" from the graph's (the means over the pairs with a path).
 std::string CastLoguGA(const std::vector<TVysledekDvojice>& vysledky);
 std::string CastLoguGV(const std::vector<TVysledekDvojice>& vysledky);
+// The length of a polyline.
+double DelkaCesty(const TCesta& cesta);
 // The holonomic fitness of a finished polyline, with the GA's current weights.
 double OhodnotCestu(const TCesta& cesta, const TScene& scena);
 // Test 2, appended to "Testlog_porovnani_GA_GV.txt", and its results file.

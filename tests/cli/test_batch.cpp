@@ -6,6 +6,7 @@
 #include "Prikazy.h"
 #include "Random.h"
 #include "SceneBuilders.h"
+#include "SpustPrikazy.h"
 #include "TempDir.h"
 #include "uTests.h"
 
@@ -80,14 +81,7 @@ protected:
     ~BatchTest() override { InstalujHodiny(predchozi); }
 
     int Spust(std::vector<std::string> argumenty) {
-        argumenty.insert(argumenty.begin(), "travik-batch");
-        std::vector<const char*> argv;
-        for (const std::string& a : argumenty) {
-            argv.push_back(a.c_str());
-        }
-        vystup.str("");
-        chyby.str("");
-        return SpustPrikazy(static_cast<int>(argv.size()), argv.data(), vystup, chyby);
+        return SpustSArgumenty(std::move(argumenty), vystup, chyby);
     }
     std::string Slozka(const std::string& jmeno) const { return adresar.Soubor(jmeno); }
 

@@ -5,6 +5,7 @@
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "Sha256.h"
+#include "SpustPrikazy.h"
 #include "TempDir.h"
 #include "uGA.h"
 #include "uGvisib.h"
@@ -47,14 +48,7 @@ protected:
     }
 
     int Spust(std::vector<std::string> argumenty) {
-        argumenty.insert(argumenty.begin(), "travik-batch");
-        std::vector<const char*> argv;
-        for (const std::string& a : argumenty) {
-            argv.push_back(a.c_str());
-        }
-        vystup.str("");
-        chyby.str("");
-        return SpustPrikazy(static_cast<int>(argv.size()), argv.data(), vystup, chyby);
+        return SpustSArgumenty(std::move(argumenty), vystup, chyby);
     }
 
     TScriptedUserInterface ui;

@@ -1,3 +1,4 @@
+#include "RadkyVysledku.h"
 #include "Statistika.h"
 #include "uTests.h"
 
@@ -27,21 +28,11 @@ TEST(Statistika, KvartilyJsouMedianyPolovin) {
     }
 }
 
-TVysledekDvojice Radek(int experiment, const std::string& planovac, long long dvojice,
-                       bool vyreseno, double sekund) {
-    TVysledekDvojice v;
-    v.experiment = experiment;
-    v.planovac = planovac;
-    v.dvojice = dvojice;
-    v.vyreseno = vyreseno;
-    v.sekund = sekund;
-    return v;
-}
-
 TEST(Statistika, SouhrnPlanovacuVPoradiPrvnihoVyskytu) {
-    std::vector<TVysledekDvojice> v{Radek(2, "GV", 0, true, 0.5), Radek(2, "GA", 0, true, 2),
-                                    Radek(2, "GV", 1, false, 0.25), Radek(2, "GA", 1, true, 3),
-                                    Radek(2, "GV", 2, true, 0.75)};
+    std::vector<TVysledekDvojice> v{Vysledek(2, "GV", 0, true, 0.5), Vysledek(2, "GA", 0, true, 2),
+                                    Vysledek(2, "GV", 1, false, 0.25),
+                                    Vysledek(2, "GA", 1, true, 3),
+                                    Vysledek(2, "GV", 2, true, 0.75)};
     v[0].delka = 100;
     v[1].delka = 120;
     v[2].delka = 999; // not solved: its length is not a path's
@@ -62,7 +53,7 @@ TEST(Statistika, SouhrnPlanovacuVPoradiPrvnihoVyskytu) {
 }
 
 TVysledekDvojice Jedinec(int generace, int jedinec, double sekund, double fitness) {
-    TVysledekDvojice v = Radek(1, "GA", 0, fitness < 1, sekund);
+    TVysledekDvojice v = Vysledek(1, "GA", 0, fitness < 1, sekund);
     v.generace = generace;
     v.jedinec = jedinec;
     v.fitness = fitness;
@@ -75,7 +66,7 @@ TEST(Statistika, Test1NejlepsiJedinecPodleSkore) {
         Jedinec(1, 0, 15, 0.3), Jedinec(1, 0, 15, 0.3), Jedinec(1, 1, 0, 0.4),
         Jedinec(1, 1, 0, 0.6),
         // generation 0 after it in the file: equal scores, the lower individual wins
-        Jedinec(0, 1, 1, 0.5), Jedinec(0, 0, 1, 0.5), Radek(1, "GA", 0, true, 1)};
+        Jedinec(0, 1, 1, 0.5), Jedinec(0, 0, 1, 0.5), Vysledek(1, "GA", 0, true, 1)};
     ASSERT_LT(SkoreJedince(0, 0.5), SkoreJedince(15, 0.3));
     const auto g = FitnessPoGeneracich(v);
     ASSERT_EQ(g.size(), 2U);
@@ -84,20 +75,20 @@ TEST(Statistika, Test1NejlepsiJedinecPodleSkore) {
     EXPECT_EQ(g[1].nejlepsiJedinec, 1);
     EXPECT_DOUBLE_EQ(g[1].nejlepsiFitness, 0.5);
     EXPECT_DOUBLE_EQ(g[1].prumernaFitness, 0.4);
-    EXPECT_TRUE(FitnessPoGeneracich({Radek(2, "GA", 0, true, 1)}).empty());
+    EXPECT_TRUE(FitnessPoGeneracich({Vysledek(2, "GA", 0, true, 1)}).empty());
 }
 
 TEST(Statistika, Test3PrirustkyCekaniACasyDotazu) {
     std::vector<TVysledekDvojice> v;
     const long long celkem[] = {0, 40, 40, 100};
     for (int i = 0; i < 4; ++i) {
-        TVysledekDvojice cg = Radek(3, "CG", i, i != 2, 0.1 * (i + 1));
+        TVysledekDvojice cg = Vysledek(3, "CG", i, i != 2, 0.1 * (i + 1));
         if (i != 2) {
             cg.delka = 200 + i;
         }
         cg.cekani = celkem[i];
         v.push_back(cg);
-        v.push_back(Radek(3, "GA-TRpar", i, true, 5 + i));
+        v.push_back(Vysledek(3, "GA-TRpar", i, true, 5 + i));
     }
     const TDotazyTestu3 d = JizdaACekani(v);
     EXPECT_EQ(d.jizda, (std::vector<TBodGrafu>{{1, 200}, {2, 201}, {4, 203}}));
@@ -105,7 +96,7 @@ TEST(Statistika, Test3PrirustkyCekaniACasyDotazu) {
     EXPECT_EQ(CasyDotazu(v, "GA-TRpar"), (std::vector<TBodGrafu>{{1, 5}, {2, 6}, {3, 7}, {4, 8}}));
     EXPECT_EQ(CasyDotazu(v, "CG").size(), 4U);
     EXPECT_EQ(ExperimentVysledku(v), 3);
-    v.push_back(Radek(4, "RRT-Z", 0, true, 1));
+    v.push_back(Vysledek(4, "RRT-Z", 0, true, 1));
     EXPECT_EQ(ExperimentVysledku(v), 0);
     EXPECT_EQ(ExperimentVysledku({}), 0);
 }

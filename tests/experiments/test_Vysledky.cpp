@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "RadkyVysledku.h"
 #include "TempDir.h"
 #include "Vysledky.h"
 
@@ -14,34 +15,19 @@ void Zapis(const std::string& soubor, const std::string& text) {
 
 TEST(Vysledky, RadkySeVratiJakoZapsane) {
     TDocasnyAdresar adresar("vysledky");
-    TVysledekDvojice gv;
-    gv.experiment = 2;
-    gv.planovac = "GV";
-    gv.dvojice = 5;
+    TVysledekDvojice gv = Vysledek(2, "GV", 5, true, 1.0 / 3, 412.25);
     gv.start = 1;
     gv.cil = 3;
-    gv.vyreseno = true;
-    gv.sekund = 1.0 / 3;
     gv.pripravaSekund = 0.1;
-    gv.delka = 412.25;
     gv.fitness = 0.28;
-    TVysledekDvojice rrt;
-    rrt.experiment = 4;
-    rrt.planovac = "RRT-R";
-    rrt.dvojice = 0;
+    TVysledekDvojice rrt = Vysledek(4, "RRT-R", 0, false, 20);
     rrt.vzdalenost = 250.5;
-    rrt.sekund = 20;
     rrt.uzlu = 123456789012;
-    TVysledekDvojice t1;
-    t1.experiment = 1;
-    t1.planovac = "GA";
+    TVysledekDvojice t1 = Vysledek(1, "GA", 0, false, 0);
     t1.generace = 15;
     t1.jedinec = 29;
     t1.fitness = 1;
-    TVysledekDvojice t3;
-    t3.experiment = 3;
-    t3.planovac = "CG";
-    t3.vyreseno = true;
+    TVysledekDvojice t3 = Vysledek(3, "CG", 0, true, 0);
     t3.cekani = 5000;
     t3.zdroj = "U";
     const std::string soubor = adresar.Soubor(SouborVysledku(2));

@@ -1,5 +1,6 @@
 #include "GrafyBehu.h"
 #include "GrafyVysledku.h"
+#include "RadkyVysledku.h"
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
@@ -46,18 +47,6 @@ public:
     }
     TForm1* okno = nullptr;
 };
-
-TVysledekDvojice Radek(int experiment, const char* planovac, long long dvojice, bool vyreseno,
-                       double sekund, std::optional<double> delka = std::nullopt) {
-    TVysledekDvojice v;
-    v.experiment = experiment;
-    v.planovac = planovac;
-    v.dvojice = dvojice;
-    v.vyreseno = vyreseno;
-    v.sekund = sekund;
-    v.delka = delka;
-    return v;
-}
 
 std::string Obsah(const std::string& soubor) {
     std::ifstream vstup(soubor, std::ios::binary);
@@ -113,9 +102,9 @@ protected:
 
 TEST_F(GrafyTest, Test2PodilyKvartilyABody) {
     const std::string soubor =
-        Zapis({Radek(2, "GA", 0, true, 2, 500), Radek(2, "GV", 0, true, 0.5, 400),
-               Radek(2, "GA", 1, false, 15), Radek(2, "GV", 1, true, 0.25, 410),
-               Radek(2, "GA", 2, true, 4, 520), Radek(2, "GV", 2, true, 0.75, 430)});
+        Zapis({Vysledek(2, "GA", 0, true, 2, 500), Vysledek(2, "GV", 0, true, 0.5, 400),
+               Vysledek(2, "GA", 1, false, 15), Vysledek(2, "GV", 1, true, 0.25, 410),
+               Vysledek(2, "GA", 2, true, 4, 520), Vysledek(2, "GV", 2, true, 0.75, 430)});
     Otevri(soubor);
     EXPECT_TRUE(ui.zpravy.empty());
     EXPECT_EQ(
@@ -171,7 +160,7 @@ TEST_F(GrafyTest, Test1NejlepsiJedinecPoGeneracich) {
     for (int g = 0; g < 2; ++g) {
         for (int j = 0; j < 2; ++j) {
             for (int d = 0; d < 2; ++d) {
-                TVysledekDvojice v = Radek(1, "GA", d, true, 1);
+                TVysledekDvojice v = Vysledek(1, "GA", d, true, 1);
                 v.generace = g;
                 v.jedinec = j;
                 v.fitness = fitness[g][j][d];
@@ -198,11 +187,11 @@ TEST_F(GrafyTest, Test3JizdaPrirustkyCekaniACasy) {
     std::vector<TVysledekDvojice> radky;
     const long long celkem[] = {10, 10, 35};
     for (int i = 0; i < 3; ++i) {
-        TVysledekDvojice cg = Radek(3, "CG", i, true, 0.1 * (i + 1), 300 - 10 * i);
+        TVysledekDvojice cg = Vysledek(3, "CG", i, true, 0.1 * (i + 1), 300 - 10 * i);
         cg.cekani = celkem[i];
         cg.zdroj = "C";
         radky.push_back(cg);
-        radky.push_back(Radek(3, "GA-TRpar", i, true, 6 + i, 310));
+        radky.push_back(Vysledek(3, "GA-TRpar", i, true, 6 + i, 310));
     }
     Otevri(Zapis(radky, 3));
     const auto* jizda = Serie<QLineSeries>("Test 3: jízda a čekání", 0);
@@ -234,8 +223,8 @@ TEST_F(GrafyTest, ChybnySouborDaZpravuABezGrafu) {
 }
 
 TEST_F(GrafyTest, UlozeniPNGASVG) {
-    TGrafyVysledku& grafy =
-        Otevri(Zapis({Radek(4, "RRT-Z", 0, true, 1.5, 250), Radek(4, "RRT-R", 0, false, 20)}, 4));
+    TGrafyVysledku& grafy = Otevri(
+        Zapis({Vysledek(4, "RRT-Z", 0, true, 1.5, 250), Vysledek(4, "RRT-R", 0, false, 20)}, 4));
     grafy.Zalozky->setCurrentIndex(1);
     const std::string png = adresar.Soubor("graf");
     const std::string svg = adresar.Soubor("graf.svg");
