@@ -57,6 +57,32 @@ double Limit(const TDotaz& d, double vychozi) {
 
 } // namespace
 
+TParametryTrans VychoziParametryTransformace() {
+    TParametryTrans p;
+    p.parametryGA = VychoziParametryGATransformace();
+    return p;
+}
+
+std::string ChybaParametruTransformace(const TParametryTrans& p) {
+    const struct {
+        const char* nazev;
+        double hodnota;
+        TRozsah rozsah;
+    } pole[] = {
+        {"--trans-start-angle", p.minUhelStartu, rozsahUhluTransformace},
+        {"--trans-edge-angle", p.minUhelHran, rozsahUhluTransformace},
+        {"--trans-min-edge", p.minDelkaHrany, rozsahMinDelkyHrany},
+        {"--trans-max-edge", p.maxDelkaHrany, rozsahMaxDelkyHrany},
+        {"--trans-subgoal", p.vzdalenostPodcile, rozsahVzdalenostiPodcile},
+    };
+    for (const auto& v : pole) {
+        if (!v.rozsah.Obsahuje(v.hodnota)) {
+            return ZpravaORozsahu(v.nazev, v.rozsah.Popis());
+        }
+    }
+    return ChybaParametru(p.parametryGA);
+}
+
 std::string ChybaDotazu(const TDotaz& d) {
     if (d.planovac != "gv" && d.planovac != "ga" && d.planovac != "rrt" &&
         d.planovac != "sampling" && d.planovac != "trans") {
@@ -108,6 +134,9 @@ std::string ChybaDotazu(const TDotaz& d) {
         }
     }
     if (const std::string chyba = ChybaParametru(d.parametryGA); !chyba.empty()) {
+        return chyba;
+    }
+    if (const std::string chyba = ChybaParametruTransformace(d.trans); !chyba.empty()) {
         return chyba;
     }
     if (d.variantaRRT != 'B' && d.variantaRRT != 'Z' && d.variantaRRT != 'R') {
@@ -165,11 +194,10 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
                 d.viceVlaken, true, Limit(d, limitVzorkovani));
             v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
         } else {
-            TParametryTrans p;
+            TParametryTrans p = d.trans;
+            p.minUhelCile = p.minUhelStartu; // one field for both, as in the window
             p.scena = &scena;
             p.model = v.model.get();
-            p.parametryGA = VychoziParametryGATransformace();
-            p.viceVlaken = d.viceVlaken;
             scena.ZvetsiPrekazky(d.vzdalenostOdPrekazekTrans);
             Ttrans t(p);
             v.cesta = t.HledejCestu(*s, *c);

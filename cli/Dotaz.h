@@ -4,12 +4,16 @@
 #include "uGA.h"
 #include "uModel.h"
 #include "uScene.h"
+#include "uTrans.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The fields of the tab "Trans." as the window starts with them (scene and model unset).
+TParametryTrans VychoziParametryTransformace();
 
 // One planner query without the window: what to plan, on which scene, with which robot and
 // settings. The defaults are those of the window's fields.
@@ -43,9 +47,10 @@ struct TDotaz {
     int dobaAkce = 5;
     char razeni = 'A'; // F, D, A, B
     bool zavisleAkce = false;
-    bool viceVlaken = false;
+    bool viceVlaken = false; // the sampling search in two threads
     // "Trans."
     double vzdalenostOdPrekazekTrans = 20;
+    TParametryTrans trans = VychoziParametryTransformace();
 };
 
 // What a query found: the path (null when none), the planner's statistics and its time.
@@ -56,6 +61,10 @@ struct TVysledekDotazu {
     double sekund = 0;
     long long uzlu = 0; // tree nodes (rrt), search nodes (sampling); 0 otherwise
 };
+
+// Why the transformation's fields cannot run (a value out of the window's range), naming the
+// options "--trans-…", or empty.
+std::string ChybaParametruTransformace(const TParametryTrans& p);
 
 // Why the query cannot run (an unknown planner or robot, a value out of the window's range, a
 // start or goal with the wrong number of values), or empty.

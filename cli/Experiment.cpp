@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "Dotaz.h"
 #include "Errors.h"
 #include "Random.h"
 #include "Rozsah.h"
@@ -31,27 +32,9 @@ double Zvetseni(const TVolbyExperimentu& v) {
     return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
 }
 
-void PridejParametryGA(TPopis& popis, const TParametryGA& g) {
-    const std::pair<const char*, double> hodnoty[] = {
-        {"ga_crossover", g.pstKrizeni},
-        {"ga_big_mutation", g.pstVelkeMutace},
-        {"ga_small_mutation", g.pstMaleMutace},
-        {"ga_repair", g.pstOpravy},
-        {"ga_swap", g.pstVymeny},
-        {"ga_smoothing", g.pstVyhlazeni},
-        {"ga_shortening", g.pstZkraceni},
-        {"ga_removal", g.pstOdstraneni},
-        {"ga_improvement", g.pstVylepseni},
-        {"ga_chromosomes", g.pocetChromozomu},
-        {"ga_pairs", g.pocetParu},
-        {"ga_min_genes", g.minGenu},
-        {"ga_max_genes", g.maxGenu},
-        {"ga_weight_length", g.vahaDelky},
-        {"ga_weight_genes", g.vahaPoctuGenu},
-        {"ga_weight_angles", g.vahaUhlu},
-    };
-    for (const auto& [nazev, hodnota] : hodnoty) {
-        popis.emplace_back(nazev, FloatToStrPresne(hodnota));
+void PridejParametryGA(TPopis& popis, const std::string& predpona, const TParametryGA& g) {
+    for (const auto& [nazev, hodnota] : ParametryGA(g)) {
+        popis.emplace_back(predpona + nazev, hodnota);
     }
 }
 
@@ -71,8 +54,16 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
              {"configurations", IntToStr(mnozina.Pocet())},
              {"clearance", FloatToStrPresne(Zvetseni(v))}};
     if (v.test == 2) {
-        PridejParametryGA(p, v.parametryGA);
+        PridejParametryGA(p, "ga_", v.parametryGA);
     } else if (v.test == 3) {
+        const TParametryTrans& t = v.graf.trans;
+        p.insert(p.end(), {{"trans_start_angle", FloatToStrPresne(t.minUhelStartu)},
+                           {"trans_edge_angle", FloatToStrPresne(t.minUhelHran)},
+                           {"trans_min_edge", FloatToStrPresne(t.minDelkaHrany)},
+                           {"trans_max_edge", FloatToStrPresne(t.maxDelkaHrany)},
+                           {"trans_subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
+                           {"trans_two_threads", t.viceVlaken ? "1" : "0"}});
+        PridejParametryGA(p, "trans_ga_", t.parametryGA);
         p.insert(p.end(), {{"closeness", FloatToStrPresne(v.graf.blizkost)},
                            {"neighbourhood", FloatToStrPresne(v.graf.okoli)},
                            {"samples", IntToStr(v.graf.pocetBodu)},
@@ -188,6 +179,9 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
             return ZpravaORozsahu(nazev, rozsah.Popis());
         }
     }
+    if (const std::string chyba = ChybaParametruTransformace(v.graf.trans); !chyba.empty()) {
+        return chyba;
+    }
     return ChybaParametru(v.parametryGA);
 }
 
@@ -222,6 +216,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
                 return 1;
             }
             TParametryGrafu parametry = v.graf;
+            parametry.trans.minUhelCile = parametry.trans.minUhelStartu;
             parametry.trans.scena = scena.get();
             parametry.trans.model = mnozina.model.get();
             parametry.trans.meritko = meritko;

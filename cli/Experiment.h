@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dotaz.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 

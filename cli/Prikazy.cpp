@@ -22,26 +22,52 @@ struct TVolbyDotazu {
     std::string razeni = "A";
 };
 
-// The fields of the group "Genetický algoritmus" of the tab "HolR.".
-void PridejVolbyGA(CLI::App& prikaz, TParametryGA& g) {
-    prikaz.add_option("--ga-crossover", g.pstKrizeni, "ga: probabilities")->capture_default_str();
-    prikaz.add_option("--ga-big-mutation", g.pstVelkeMutace)->capture_default_str();
-    prikaz.add_option("--ga-small-mutation", g.pstMaleMutace)->capture_default_str();
-    prikaz.add_option("--ga-repair", g.pstOpravy)->capture_default_str();
-    prikaz.add_option("--ga-swap", g.pstVymeny)->capture_default_str();
-    prikaz.add_option("--ga-smoothing", g.pstVyhlazeni)->capture_default_str();
-    prikaz.add_option("--ga-shortening", g.pstZkraceni)->capture_default_str();
-    prikaz.add_option("--ga-removal", g.pstOdstraneni)->capture_default_str();
-    prikaz.add_option("--ga-improvement", g.pstVylepseni)->capture_default_str();
-    prikaz.add_option("--ga-chromosomes", g.pocetChromozomu, "ga: initial population")
+// The fields of a group "Genetický algoritmus" (of the tab "HolR.": options "--ga-…"; of the tab
+// "Trans.": "--trans-ga-…").
+void PridejVolbyGA(CLI::App& prikaz, TParametryGA& g, const std::string& predpona) {
+    const std::pair<const char*, double*> pravdepodobnosti[] = {
+        {"crossover", &g.pstKrizeni},
+        {"big-mutation", &g.pstVelkeMutace},
+        {"small-mutation", &g.pstMaleMutace},
+        {"repair", &g.pstOpravy},
+        {"swap", &g.pstVymeny},
+        {"smoothing", &g.pstVyhlazeni},
+        {"shortening", &g.pstZkraceni},
+        {"removal", &g.pstOdstraneni},
+        {"improvement", &g.pstVylepseni}};
+    for (const auto& [nazev, hodnota] : pravdepodobnosti) {
+        prikaz.add_option("--" + predpona + nazev, *hodnota, "GA: probability")
+            ->capture_default_str();
+    }
+    prikaz.add_option("--" + predpona + "chromosomes", g.pocetChromozomu, "GA: initial population")
         ->capture_default_str();
-    prikaz.add_option("--ga-pairs", g.pocetParu, "ga: pairs in selection")->capture_default_str();
-    prikaz.add_option("--ga-min-genes", g.minGenu)->capture_default_str();
-    prikaz.add_option("--ga-max-genes", g.maxGenu)->capture_default_str();
-    prikaz.add_option("--ga-weight-length", g.vahaDelky, "ga: fitness weights")
+    prikaz.add_option("--" + predpona + "pairs", g.pocetParu, "GA: pairs in selection")
         ->capture_default_str();
-    prikaz.add_option("--ga-weight-genes", g.vahaPoctuGenu)->capture_default_str();
-    prikaz.add_option("--ga-weight-angles", g.vahaUhlu)->capture_default_str();
+    prikaz.add_option("--" + predpona + "min-genes", g.minGenu)->capture_default_str();
+    prikaz.add_option("--" + predpona + "max-genes", g.maxGenu)->capture_default_str();
+    prikaz.add_option("--" + predpona + "weight-length", g.vahaDelky, "GA: fitness weights")
+        ->capture_default_str();
+    prikaz.add_option("--" + predpona + "weight-genes", g.vahaPoctuGenu)->capture_default_str();
+    prikaz.add_option("--" + predpona + "weight-angles", g.vahaUhlu)->capture_default_str();
+}
+
+// The group "Transformace" and the GA of the tab "Trans.".
+void PridejVolbyTransformace(CLI::App& prikaz, TParametryTrans& t) {
+    prikaz
+        .add_option("--trans-start-angle", t.minUhelStartu,
+                    "trans: least angle of an edge to the start and goal headings")
+        ->capture_default_str();
+    prikaz.add_option("--trans-edge-angle", t.minUhelHran, "trans: least angle between edges")
+        ->capture_default_str();
+    prikaz.add_option("--trans-min-edge", t.minDelkaHrany)->capture_default_str();
+    prikaz.add_option("--trans-max-edge", t.maxDelkaHrany, "trans: longer edges are bisected")
+        ->capture_default_str();
+    prikaz.add_option("--trans-subgoal", t.vzdalenostPodcile, "trans: subgoal from a vertex")
+        ->capture_default_str();
+    prikaz.add_flag_callback(
+        "--trans-one-thread", [&t] { t.viceVlaken = false; },
+        "trans: local searches in one thread");
+    PridejVolbyGA(prikaz, t.parametryGA, "trans-ga-");
 }
 
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
@@ -74,7 +100,7 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz.add_flag("--dijkstra", d.dijkstra, "gv: Dijkstra instead of A*");
     dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: distance from obstacles")
         ->capture_default_str();
-    PridejVolbyGA(dotaz, d.parametryGA);
+    PridejVolbyGA(dotaz, d.parametryGA, "ga-");
     dotaz.add_option("--rrt-action-time", d.dobaAkceRRT, "rrt: time units per action")
         ->capture_default_str();
     dotaz.add_option("--rrt-goal-distance", d.maxVzdalenostCileRRT)->capture_default_str();
@@ -94,9 +120,10 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
         ->check(CLI::IsMember({"F", "D", "A", "B"}))
         ->capture_default_str();
     dotaz.add_flag("--dependent-actions", d.zavisleAkce, "sampling");
-    dotaz.add_flag("--two-threads", d.viceVlaken, "sampling and trans: two search threads");
+    dotaz.add_flag("--two-threads", d.viceVlaken, "sampling: two search threads");
     dotaz.add_option("--trans-clearance", d.vzdalenostOdPrekazekTrans, "trans")
         ->capture_default_str();
+    PridejVolbyTransformace(dotaz, d.trans);
 }
 
 int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
@@ -140,7 +167,8 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
     prikaz.add_option("--clearance", v.zvetseni,
                       "enlargement of the obstacles; default: the window's (test 1: 20, "
                       "test 2: 10, tests 3, 4: 20)");
-    PridejVolbyGA(prikaz, v.parametryGA);
+    PridejVolbyGA(prikaz, v.parametryGA, "ga-");
+    PridejVolbyTransformace(prikaz, v.graf.trans);
     prikaz.add_option("--max-run", v.nejdelsiBeh, "test 4: seconds per RRT run at most; 0: none")
         ->capture_default_str();
     prikaz.add_option("--closeness", v.graf.blizkost, "test 3: case graph")->capture_default_str();

@@ -43,25 +43,10 @@ std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
         return {{"clearance", Cislo(d.vzdalenostOdPrekazek)}, {"dijkstra", b(d.dijkstra)}};
     }
     if (d.planovac == "ga") {
-        const TParametryGA& g = d.parametryGA;
-        return {{"clearance", Cislo(d.vzdalenostOdPrekazekGA)},
-                {"crossover", Cislo(g.pstKrizeni)},
-                {"big_mutation", Cislo(g.pstVelkeMutace)},
-                {"small_mutation", Cislo(g.pstMaleMutace)},
-                {"repair", Cislo(g.pstOpravy)},
-                {"swap", Cislo(g.pstVymeny)},
-                {"smoothing", Cislo(g.pstVyhlazeni)},
-                {"shortening", Cislo(g.pstZkraceni)},
-                {"removal", Cislo(g.pstOdstraneni)},
-                {"improvement", Cislo(g.pstVylepseni)},
-                {"chromosomes", Cislo(g.pocetChromozomu)},
-                {"pairs", Cislo(g.pocetParu)},
-                {"min_genes", Cislo(g.minGenu)},
-                {"max_genes", Cislo(g.maxGenu)},
-                {"weight_length", Cislo(g.vahaDelky)},
-                {"weight_genes", Cislo(g.vahaPoctuGenu)},
-                {"weight_angles", Cislo(g.vahaUhlu)},
-                {"time_limit", Cislo(d.casovyLimit)}};
+        auto p = ParametryGA(d.parametryGA);
+        p.insert(p.begin(), {"clearance", Cislo(d.vzdalenostOdPrekazekGA)});
+        p.emplace_back("time_limit", Cislo(d.casovyLimit));
+        return p;
     }
     if (d.planovac == "rrt") {
         return {{"action_time", Cislo(d.dobaAkceRRT)},
@@ -83,7 +68,19 @@ std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
                 {"two_threads", b(d.viceVlaken)},
                 {"time_limit", Cislo(d.casovyLimit)}};
     }
-    return {{"clearance", Cislo(d.vzdalenostOdPrekazekTrans)}, {"two_threads", b(d.viceVlaken)}};
+    const TParametryTrans& t = d.trans;
+    std::vector<std::pair<std::string, std::string>> p{
+        {"clearance", Cislo(d.vzdalenostOdPrekazekTrans)},
+        {"start_angle", Cislo(t.minUhelStartu)},
+        {"edge_angle", Cislo(t.minUhelHran)},
+        {"min_edge", Cislo(t.minDelkaHrany)},
+        {"max_edge", Cislo(t.maxDelkaHrany)},
+        {"subgoal", Cislo(t.vzdalenostPodcile)},
+        {"two_threads", b(t.viceVlaken)}};
+    for (auto& [nazev, hodnota] : ParametryGA(t.parametryGA)) {
+        p.emplace_back("ga_" + nazev, hodnota);
+    }
+    return p;
 }
 
 std::string Objekt(const std::vector<std::pair<std::string, std::string>>& polozky) {
@@ -95,6 +92,25 @@ std::string Objekt(const std::vector<std::pair<std::string, std::string>>& poloz
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> ParametryGA(const TParametryGA& g) {
+    return {{"crossover", Cislo(g.pstKrizeni)},
+            {"big_mutation", Cislo(g.pstVelkeMutace)},
+            {"small_mutation", Cislo(g.pstMaleMutace)},
+            {"repair", Cislo(g.pstOpravy)},
+            {"swap", Cislo(g.pstVymeny)},
+            {"smoothing", Cislo(g.pstVyhlazeni)},
+            {"shortening", Cislo(g.pstZkraceni)},
+            {"removal", Cislo(g.pstOdstraneni)},
+            {"improvement", Cislo(g.pstVylepseni)},
+            {"chromosomes", Cislo(g.pocetChromozomu)},
+            {"pairs", Cislo(g.pocetParu)},
+            {"min_genes", Cislo(g.minGenu)},
+            {"max_genes", Cislo(g.maxGenu)},
+            {"weight_length", Cislo(g.vahaDelky)},
+            {"weight_genes", Cislo(g.vahaPoctuGenu)},
+            {"weight_angles", Cislo(g.vahaUhlu)}};
+}
 
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
     std::ostringstream s;

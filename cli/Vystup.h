@@ -3,6 +3,8 @@
 #include "Dotaz.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The result of a query with what made it (program version, seed, parameters, the scene file's
 // SHA-256), as JSON or as CSV (a row per action, the provenance in leading "#" lines).
@@ -10,6 +12,9 @@ std::string VystupJson(const TDotaz& dotaz, const TVysledekDotazu& vysledek,
                        const std::string& hashSceny);
 std::string VystupCsv(const TDotaz& dotaz, const TVysledekDotazu& vysledek,
                       const std::string& hashSceny);
+
+// The GA's fields as (name, exact value) pairs, for outputs and side files.
+std::vector<std::pair<std::string, std::string>> ParametryGA(const TParametryGA& g);
 
 // Writes text to soubor through a temporary file beside it, so that a failed write leaves no
 // half-written file; raises EInOutError.

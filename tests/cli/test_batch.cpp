@@ -111,6 +111,7 @@ TEST_F(BatchTest, SpatneArgumentyExperimentuKonciDvojkou) {
         {{"--test", "3", "--shard", "2/2"}, 2},
         {{"--test", "4", "--clearance", "-1"}, 2},
         {{"--test", "3", "--samples", "1001"}, 2},
+        {{"--test", "3", "--trans-subgoal", "0"}, 2},
         {{"--test", "2", "--ga-pairs", "0"}, 2},
         {{"--test", "4", "--max-run", "-5"}, 2},
     };

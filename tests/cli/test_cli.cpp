@@ -83,6 +83,9 @@ TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
         {{"query", "--scene", scena, "--planner", "ga", "--ga-pairs", "26"}, 2},
         {{"query", "--scene", scena, "--planner", "ga", "--ga-crossover", "1.5"}, 2},
         {{"query", "--scene", scena, "--planner", "ga", "--start", "1,2,3"}, 2},
+        {{"query", "--scene", scena, "--planner", "trans", "--trans-max-edge", "5"}, 2},
+        {{"query", "--scene", scena, "--planner", "trans", "--trans-start-angle", "4"}, 2},
+        {{"query", "--scene", scena, "--planner", "trans", "--trans-ga-pairs", "0"}, 2},
         {{"query", "--scene", adresar.Soubor("chybi.sce")}, 1},
     };
     for (const auto& p : pripady) {

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
-// A fresh folder for the running test, removed with it.
+// A fresh folder for the running test, removed with it. The process id in its name keeps two
+// suites that run at once (two builds' tests, say) out of each other's folders.
 class TDocasnyAdresar {
 public:
     explicit TDocasnyAdresar(const std::string& predpona)
         : cesta(std::filesystem::temp_directory_path() /
-                (predpona + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                (predpona + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(getpid()))) {
         std::filesystem::remove_all(cesta);
         std::filesystem::create_directories(cesta);
     }
