@@ -51,4 +51,5 @@ done
 merge_job=$(sbatch --parsable "${extra[@]}" --dependency="afterok:$array_job" \
     --job-name=travik-merge --output="$output/merge.log" \
     --wrap="$(printf '%q' "$batch") merge --output-dir $(printf '%q' "$output")$shard_dirs")
+merge_job="${merge_job%%;*}"
 echo "Pole úloh $array_job, spojení $merge_job; výsledky v $output"
