@@ -26,10 +26,12 @@ std::string RadekPostupu(long long hotovo, long long celkem, double uplynulo, in
         celkem > 0 ? std::clamp(static_cast<double>(hotovo) / static_cast<double>(celkem), 0.0, 1.0)
                    : 0.0;
     const auto plnych = static_cast<int>(std::floor(podil * sirka));
-    std::string radek = "[" + std::string(static_cast<std::size_t>(plnych), '#') +
-                        std::string(static_cast<std::size_t>(sirka - plnych), '-') + "] " +
-                        IntToStr(hotovo) + "/" + IntToStr(celkem) + " běhů, " +
-                        MinutySekundy(uplynulo) + " uplynulo";
+    std::string radek = sirka > 0
+                            ? "[" + std::string(static_cast<std::size_t>(plnych), '#') +
+                                  std::string(static_cast<std::size_t>(sirka - plnych), '-') + "] "
+                            : "";
+    radek += IntToStr(hotovo) + "/" + IntToStr(celkem) + " běhů, " + MinutySekundy(uplynulo) +
+             " uplynulo";
     if (hotovo > 0 && hotovo < celkem) {
         const double zbyva =
             uplynulo / static_cast<double>(hotovo) * static_cast<double>(celkem - hotovo);
@@ -61,8 +63,8 @@ void TKonzole::RunEnded() {
 }
 
 void TKonzole::ReportPairs(long long hotovo, long long celkem) {
-    const std::string radek =
-        RadekPostupu(hotovo, celkem, (MonotonicNow() - zacatek_) * 86400, sirkaPruhu);
+    const std::string radek = RadekPostupu(hotovo, celkem, (MonotonicNow() - zacatek_) * 86400,
+                                           terminal_ ? sirkaPruhu : 0);
     if (terminal_) {
         // Erases what is left of a longer line before.
         chyby_ << "\r" << radek << "\033[K" << std::flush;

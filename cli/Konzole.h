@@ -29,7 +29,8 @@ private:
     bool rozepsanyRadek_ = false; // a bar waits for its line's end
 };
 
-// "[#########-----------] 9/20 běhů, 0:42 uplynulo, zbývá asi 51 s": the bar of width sirka.
+// "[#########-----------] 9/20 běhů, 0:42 uplynulo, zbývá asi 51 s": the bar of width sirka
+// (none for 0) with the runs done, the time used and the time left as estimated from it.
 std::string RadekPostupu(long long hotovo, long long celkem, double uplynulo, int sirka);
 
 // Whether the process's error stream is a terminal.

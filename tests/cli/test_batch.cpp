@@ -280,6 +280,7 @@ TEST(RadekPostupuTest, PruhUplynuloAZbyva) {
     EXPECT_EQ(RadekPostupu(0, 8, 0, 8), "[--------] 0/8 běhů, 0:00 uplynulo");
     EXPECT_EQ(RadekPostupu(2, 8, 65, 8), "[##------] 2/8 běhů, 1:05 uplynulo, zbývá asi 3 min");
     EXPECT_EQ(RadekPostupu(8, 8, 130, 8), "[########] 8/8 běhů, 2:10 uplynulo");
+    EXPECT_EQ(RadekPostupu(3, 4, 9, 0), "3/4 běhů, 0:09 uplynulo, zbývá asi 3 s");
 }
 
 // A hand-checked log: the header lines in order, the status enum, each planner's properties,
@@ -408,7 +409,7 @@ TEST(SignalTest, PreruseniNechaCeleRadky) {
     for (int c; (c = std::fgetc(chyby)) != EOF && c != '\n';) {
         radek += static_cast<char>(c);
     }
-    EXPECT_NE(radek.find("1/40 běhů"), std::string::npos) << radek;
+    EXPECT_EQ(radek.rfind("1/40 běhů, ", 0), 0U) << radek; // a plain line: no terminal
     kill(pid, SIGINT);
     std::string zbytek;
     for (int c; (c = std::fgetc(chyby)) != EOF;) {
