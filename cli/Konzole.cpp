@@ -62,14 +62,27 @@ void TKonzole::RunEnded() {
     }
 }
 
-void TKonzole::ReportPairs(long long hotovo, long long celkem) {
-    const std::string radek = RadekPostupu(hotovo, celkem, (MonotonicNow() - zacatek_) * 86400,
-                                           terminal_ ? sirkaPruhu : 0);
-    if (terminal_) {
-        // Erases what is left of a longer line before.
-        chyby_ << "\r" << radek << "\033[K" << std::flush;
-        rozepsanyRadek_ = true;
-    } else {
-        chyby_ << radek << "\n" << std::flush;
+void TKonzole::ReportProgress(const TStavBehu&) {
+    if (terminal_ && celkem_ > 0) {
+        KresliPruh();
     }
+}
+
+void TKonzole::ReportPairs(long long hotovo, long long celkem) {
+    hotovo_ = hotovo;
+    celkem_ = celkem;
+    if (terminal_) {
+        KresliPruh();
+    } else {
+        chyby_ << RadekPostupu(hotovo, celkem, (MonotonicNow() - zacatek_) * 86400, 0) << "\n"
+               << std::flush;
+    }
+}
+
+void TKonzole::KresliPruh() {
+    // Erases what is left of a longer line before.
+    chyby_ << "\r"
+           << RadekPostupu(hotovo_, celkem_, (MonotonicNow() - zacatek_) * 86400, sirkaPruhu)
+           << "\033[K" << std::flush;
+    rozepsanyRadek_ = true;
 }

@@ -18,7 +18,8 @@ public:
     bool SaveFileDialog(const std::string&, std::string&) override { return false; }
     void ProcessMessages() override {}
     void RunStarted(const std::string&) override {}
-    void ReportProgress(const TStavBehu&) override {}
+    // On a terminal the bar's time goes on while a long run works.
+    void ReportProgress(const TStavBehu&) override;
     void RunEnded() override;
     void ReportPairs(long long hotovo, long long celkem) override;
 
@@ -27,6 +28,10 @@ private:
     bool terminal_;
     double zacatek_;
     bool rozepsanyRadek_ = false; // a bar waits for its line's end
+    long long hotovo_ = 0;
+    long long celkem_ = 0; // 0: no experiment has reported its runs yet
+
+    void KresliPruh();
 };
 
 // "[#########-----------] 9/20 běhů, 0:42 uplynulo, zbývá asi 51 s": the bar of width sirka
