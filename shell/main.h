@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -334,6 +335,7 @@ public:
     QPushButton* Button35 = nullptr;
     QPushButton* ButtonGenerovatPrekazky = nullptr;
     QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
+    QLineEdit* EditSeminko = nullptr; // "Semínko:" of the tests; empty: one is drawn and shown
     // The longest single RRT run of Test 4, days (its own limits apply below it).
     double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
 
@@ -504,6 +506,9 @@ private:
     // its closing message.
     using TTest = std::function<void(const TKresleniTestu&, const TBehExperimentu&)>;
     void SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot = nullptr);
+    // The seed of the next test from "Semínko:"; an empty field gets one drawn from the window's
+    // generator. A bad field raises the field's error.
+    std::uint64_t SeminkoTestu();
     // Discards the test set, and the case graph when it holds the set's model.
     void ZrusMnozinu();
     // The case graph's parameters from the tabs "Trans." and "Příp. graf".

@@ -17,6 +17,7 @@ namespace {
 // Enough configurations for any experiment; Test 1 over more would run for months.
 constexpr int nejvicKonfiguraci = 10000;
 constexpr int nejvicPrekazek = 1000;
+constexpr int nejvetsiSeminko = 2147483647;
 
 } // namespace
 
@@ -132,13 +133,19 @@ void TForm1::ZrusMnozinu() {
     ws.testovaciMnozina.reset();
 }
 
+std::uint64_t TForm1::SeminkoTestu() {
+    if (EditSeminko->text().trimmed().isEmpty()) {
+        EditSeminko->setText(QString::number(Random(nejvetsiSeminko)));
+    }
+    return static_cast<std::uint64_t>(CtiCelePole(EditSeminko, "Semínko:", 0, nejvetsiSeminko));
+}
+
 void TForm1::SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot) {
+    // The pairs' generators derive from the seed, as travik-batch's do from --seed.
+    TBehExperimentu nastaveni;
+    nastaveni.seed = SeminkoTestu();
     ws.scena->ZvetsiPrekazky(zvetseni);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
-    // The pairs' generators derive from a seed of the window's generator, as travik-batch's do
-    // from --seed.
-    TBehExperimentu nastaveni;
-    nastaveni.seed = static_cast<std::uint64_t>(Random() * 0x1.0p53);
     const double t0 = MonotonicNow();
     {
         const TBehVypoctu beh(*this, slot);

@@ -491,10 +491,18 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     mrizka->addWidget(Button35, 1, 1);
     mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
     mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
+    auto* seminko = new QHBoxLayout;
+    seminko->addWidget(new QLabel(QString::fromUtf8("Semínko:"), testy));
+    EditSeminko = Pole("", testy);
+    EditSeminko->setToolTip(QString::fromUtf8(
+        "Prázdné: test si semínko vylosuje a zapíše sem; se stejným semínkem, scénou a množinou "
+        "dá test i travik-batch tytéž výsledky."));
+    seminko->addWidget(EditSeminko, 1);
+    mrizka->addLayout(seminko, 3, 0, 1, 2);
     LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
-    mrizka->addWidget(LabelCekani, 3, 0, 1, 2);
+    mrizka->addWidget(LabelCekani, 4, 0, 1, 2);
     ButtonGrafy = Tlacitko(this, "Grafy výsledků", testy, &TForm1::ButtonGrafyClick);
-    mrizka->addWidget(ButtonGrafy, 4, 0, 1, 2);
+    mrizka->addWidget(ButtonGrafy, 5, 0, 1, 2);
     sloupec->addWidget(mnozina);
     sloupec->addWidget(testy);
     sloupec->addStretch(1);

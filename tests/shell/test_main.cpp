@@ -1346,6 +1346,38 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     EXPECT_TRUE(okno->Button24->isEnabled());
 }
 
+// An empty "Semínko:" gets the seed the test drew; the same seed repeats the same runs, and a
+// bad one ends the command before anything is made.
+TEST_F(TestyOknoTest, SeminkoTestuOpakujeBehy) {
+    Mnozina(typAuto, {{100, 100}, {500, 300}});
+    // No cap on a run: each ends by finding its path, never by the clock.
+    ASSERT_TRUE(std::isinf(okno->nejdelsiBehRRTTestu));
+    ASSERT_TRUE(okno->EditSeminko->text().isEmpty());
+    const auto behy = [&] {
+        okno->Button35Click();
+        std::vector<std::string> bezCasu;
+        for (TVysledekDvojice v : NactiVysledky(Soubor(SouborVysledku(4).c_str()))) {
+            v.sekund = 0;
+            bezCasu.push_back(RadekVysledku(v));
+        }
+        return bezCasu;
+    };
+    const std::vector<std::string> prvni = behy();
+    const std::string seminko = okno->EditSeminko->text().toStdString();
+    EXPECT_FALSE(seminko.empty());
+    EXPECT_EQ(prvni.size(), 4U);
+    EXPECT_EQ(behy(), prvni);
+    EXPECT_EQ(okno->EditSeminko->text().toStdString(), seminko);
+
+    okno->EditSeminko->setText("-1");
+    ui.zpravy.clear();
+    ui.behy.clear();
+    okno->Button35Click();
+    ASSERT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_NE(ui.zpravy[0].find("Semínko:"), std::string::npos) << ui.zpravy[0];
+    EXPECT_TRUE(ui.behy.empty());
+}
+
 // Test 3 makes the case graph with the set's model when there is none, uses it afterwards, and
 // the graph goes with the set; a graph of another robot is refused.
 TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
