@@ -494,6 +494,7 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     auto* seminko = new QHBoxLayout;
     seminko->addWidget(new QLabel(QString::fromUtf8("Semínko:"), testy));
     EditSeminko = Pole("", testy);
+    EditSeminko->setMaximumWidth(QWIDGETSIZE_MAX); // ten digits stay in sight
     EditSeminko->setToolTip(QString::fromUtf8(
         "Prázdné: test si semínko vylosuje a zapíše sem; se stejným semínkem, scénou a množinou "
         "dá test i travik-batch tytéž výsledky."));
