@@ -4,8 +4,8 @@
 #include "Convert.h"
 #include "Errors.h"
 #include "Rozsah.h"
+#include "RunControl.h"
 #include "Sha256.h"
-#include "UserInterface.h"
 #include "Vystup.h"
 #include "uModel.h"
 #include "uTests.h"
@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -56,7 +57,7 @@ TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac, in
     TDotaz d;
     d.scena = v.scena;
     d.casovyLimit = v.casovyLimit;
-    d.robot = typ == typTahac ? "tractor" : typ == typDiff ? "diff" : "car";
+    d.robot = RobotTypu(typ);
     const std::size_t pomlcka = planovac.find('-');
     d.planovac = planovac.substr(0, pomlcka);
     if (pomlcka != std::string::npos) {
@@ -146,8 +147,9 @@ std::string TextLoguBenchmarku(const TLogBenchmarku& log) {
 }
 
 int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
-    if (!TRozsah{0, 1e6, false}.Obsahuje(v.casovyLimit)) {
-        chyby << ZpravaORozsahu("--time-limit", TRozsah{0, 1e6, false}.Popis()) << "\n";
+    if (const std::string chyba = ChybaRozsahu({{"--time-limit", v.casovyLimit, {0, 1e6, false}}});
+        !chyba.empty()) {
+        chyby << chyba << "\n";
         return 2;
     }
     try {
@@ -177,17 +179,20 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         log.behuNaPlanovac = std::ssize(dvojice);
         const double t0 = MonotonicNow();
         TPrubehTestu prubeh(std::ssize(dvojice) * std::ssize(v.planovace));
+        // One run around the planners' own: a stop request is not cleared between two of them.
+        TBeh beh("Benchmark", std::numeric_limits<double>::infinity(),
+                 [&] { return prubeh.Zbyva(); });
         for (const std::string& planovac : v.planovace) {
             TLogBenchmarku::TPlanovac p;
             p.nazev = NazevPlanovace(planovac);
             TDotaz dotaz = DotazPlanovace(v, planovac, mnozina.typ);
             p.spolecne = {{"time_limit", FloatToStrPresne(v.casovyLimit)}};
-            for (std::size_t k = 0; k < dvojice.size() && !UserInterface().StopRequested(); ++k) {
+            for (std::size_t k = 0; k < dvojice.size() && !beh.Zastaveno(); ++k) {
                 dotaz.start = Hodnoty(mnozina.Konfigurace(dvojice[k].first), mnozina.typ);
                 dotaz.cil = Hodnoty(mnozina.Konfigurace(dvojice[k].second), mnozina.typ);
                 dotaz.seed = SeminkoDvojice(v.seed, k);
                 const TVysledekDotazu r = SpustDotaz(dotaz);
-                if (UserInterface().StopRequested()) {
+                if (beh.Zastaveno()) {
                     break; // the run was cut short: it is not one of the log's
                 }
                 const bool vyreseno = r.cesta != nullptr;
@@ -201,7 +206,7 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         }
         log.celkemSekund = UplynuleSekundy(t0, MonotonicNow());
         ZapisCele(v.vystup, TextLoguBenchmarku(log));
-        if (UserInterface().StopRequested()) {
+        if (beh.Zastaveno()) {
             chyby << "Benchmark zastaven: v logu jsou dokončené běhy\n";
             return 3;
         }

@@ -9,6 +9,7 @@
 #include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
+#include "uTests.h"
 #include "uTrans.h"
 
 #include <cmath>
@@ -24,16 +25,6 @@ constexpr double limitGA = 15;
 
 int PocetUhlu(const std::string& robot) {
     return robot == "tractor" ? 3 : 1;
-}
-
-std::unique_ptr<TModel> Model(const std::string& robot) {
-    if (robot == "tractor") {
-        return std::make_unique<TTahac>();
-    }
-    if (robot == "diff") {
-        return std::make_unique<TDiff>();
-    }
-    return std::make_unique<TAuto>();
 }
 
 // The configuration of the values, or of the scene's point with the headings 0.
@@ -57,6 +48,29 @@ double Limit(const TDotaz& d, double vychozi) {
 
 } // namespace
 
+int TypRobota(const std::string& robot) {
+    if (robot == "car") {
+        return typAuto;
+    }
+    if (robot == "tractor") {
+        return typTahac;
+    }
+    return robot == "diff" ? typDiff : typHolonomni;
+}
+
+std::string RobotTypu(int typ) {
+    switch (typ) {
+    case typAuto:
+        return "car";
+    case typTahac:
+        return "tractor";
+    case typDiff:
+        return "diff";
+    default:
+        return "point";
+    }
+}
+
 TParametryTrans VychoziParametryTransformace() {
     TParametryTrans p;
     p.parametryGA = VychoziParametryGATransformace();
@@ -64,21 +78,15 @@ TParametryTrans VychoziParametryTransformace() {
 }
 
 std::string ChybaParametruTransformace(const TParametryTrans& p) {
-    const struct {
-        const char* nazev;
-        double hodnota;
-        TRozsah rozsah;
-    } pole[] = {
-        {"--trans-start-angle", p.minUhelStartu, rozsahUhluTransformace},
-        {"--trans-edge-angle", p.minUhelHran, rozsahUhluTransformace},
-        {"--trans-min-edge", p.minDelkaHrany, rozsahMinDelkyHrany},
-        {"--trans-max-edge", p.maxDelkaHrany, rozsahMaxDelkyHrany},
-        {"--trans-subgoal", p.vzdalenostPodcile, rozsahVzdalenostiPodcile},
-    };
-    for (const auto& v : pole) {
-        if (!v.rozsah.Obsahuje(v.hodnota)) {
-            return ZpravaORozsahu(v.nazev, v.rozsah.Popis());
-        }
+    if (const std::string chyba = ChybaRozsahu({
+            {"--trans-start-angle", p.minUhelStartu, rozsahUhluTransformace},
+            {"--trans-edge-angle", p.minUhelHran, rozsahUhluTransformace},
+            {"--trans-min-edge", p.minDelkaHrany, rozsahMinDelkyHrany},
+            {"--trans-max-edge", p.maxDelkaHrany, rozsahMaxDelkyHrany},
+            {"--trans-subgoal", p.vzdalenostPodcile, rozsahVzdalenostiPodcile},
+        });
+        !chyba.empty()) {
+        return chyba;
     }
     return ChybaParametru(p.parametryGA);
 }
@@ -104,34 +112,27 @@ std::string ChybaDotazu(const TDotaz& d) {
         }
     }
     // The same ranges as the window's fields, named by the options.
-    const struct {
-        const char* nazev;
-        double hodnota;
-        TRozsah rozsah;
-    } realne[] = {
-        {"--time-limit", d.casovyLimit, {0, 1e6}},
-        {"--clearance", d.vzdalenostOdPrekazek, rozsahVzdalenostiOdPrekazek},
-        {"--ga-clearance", d.vzdalenostOdPrekazekGA, rozsahVzdalenostiOdPrekazek},
-        {"--trans-clearance", d.vzdalenostOdPrekazekTrans, rozsahVzdalenostiOdPrekazek},
-        {"--rrt-goal-distance", d.maxVzdalenostCileRRT, rozsahVzdalenostiCileRRT},
-        {"--rrt-goal-angle", d.maxUhelCileRRT, rozsahUhluCileRRT},
-        {"--node-distance", d.minVzdalenostUzlu, rozsahVzdalenostiVzorkovani},
-        {"--node-angle", d.minUhelUzlu, rozsahUhluVzorkovani},
-        {"--goal-distance", d.maxVzdalenostCile, rozsahVzdalenostiVzorkovani},
-        {"--goal-angle", d.maxUhelCile, rozsahUhluVzorkovani},
-        {"--join-distance", d.maxVzdalenostSpojeni, rozsahVzdalenostiVzorkovani},
-        {"--join-angle", d.maxUhelSpojeni, rozsahUhluVzorkovani},
-    };
-    for (const auto& r : realne) {
-        if (!r.rozsah.Obsahuje(r.hodnota)) {
-            return ZpravaORozsahu(r.nazev, r.rozsah.Popis());
-        }
-    }
-    for (const auto& [nazev, hodnota] :
-         {std::pair{"--rrt-action-time", d.dobaAkceRRT}, std::pair{"--action-time", d.dobaAkce}}) {
-        if (!rozsahDobyAkce.Obsahuje(hodnota)) {
-            return ZpravaORozsahu(nazev, rozsahDobyAkce.Popis());
-        }
+    if (const std::string chyba = ChybaRozsahu(
+            {
+                {"--time-limit", d.casovyLimit, {0, 1e6}},
+                {"--clearance", d.vzdalenostOdPrekazek, rozsahVzdalenostiOdPrekazek},
+                {"--ga-clearance", d.vzdalenostOdPrekazekGA, rozsahVzdalenostiOdPrekazek},
+                {"--trans-clearance", d.vzdalenostOdPrekazekTrans, rozsahVzdalenostiOdPrekazek},
+                {"--rrt-goal-distance", d.maxVzdalenostCileRRT, rozsahVzdalenostiCileRRT},
+                {"--rrt-goal-angle", d.maxUhelCileRRT, rozsahUhluCileRRT},
+                {"--node-distance", d.minVzdalenostUzlu, rozsahVzdalenostiVzorkovani},
+                {"--node-angle", d.minUhelUzlu, rozsahUhluVzorkovani},
+                {"--goal-distance", d.maxVzdalenostCile, rozsahVzdalenostiVzorkovani},
+                {"--goal-angle", d.maxUhelCile, rozsahUhluVzorkovani},
+                {"--join-distance", d.maxVzdalenostSpojeni, rozsahVzdalenostiVzorkovani},
+                {"--join-angle", d.maxUhelSpojeni, rozsahUhluVzorkovani},
+            },
+            {
+                {"--rrt-action-time", d.dobaAkceRRT, rozsahDobyAkce},
+                {"--action-time", d.dobaAkce, rozsahDobyAkce},
+            });
+        !chyba.empty()) {
+        return chyba;
     }
     if (const std::string chyba = ChybaParametru(d.parametryGA); !chyba.empty()) {
         return chyba;
@@ -176,7 +177,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
             v.cesta.reset(); // Dijkstra's "no path"
         }
     } else {
-        v.model = Model(d.robot);
+        v.model = ModelTypu(TypRobota(d.robot));
         const auto s = Konfigurace(d.robot, d.start, scena.start);
         const auto c = Konfigurace(d.robot, d.cil, scena.cil);
         if (d.planovac == "rrt") {

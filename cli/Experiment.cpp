@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int nejvicShardu = 100000;
-constexpr int nejvicKonfiguraci = 10000;
-constexpr int nejvicPrekazek = 1000;
 
 const std::string klicShardu = "shard";
 const std::string klicZacatku = "started";
@@ -32,8 +30,9 @@ double Zvetseni(const TVolbyExperimentu& v) {
     return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
 }
 
-void PridejParametryGA(TPopis& popis, const std::string& predpona, const TParametryGA& g) {
-    for (const auto& [nazev, hodnota] : ParametryGA(g)) {
+// Named values with their names after predpona.
+void PridejSPredponou(TPopis& popis, const std::string& predpona, const TPopis& hodnoty) {
+    for (const auto& [nazev, hodnota] : hodnoty) {
         popis.emplace_back(predpona + nazev, hodnota);
     }
 }
@@ -54,23 +53,15 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
              {"configurations", IntToStr(mnozina.Pocet())},
              {"clearance", FloatToStrPresne(Zvetseni(v))}};
     if (v.test == 2) {
-        PridejParametryGA(p, "ga_", v.parametryGA);
+        PridejSPredponou(p, "ga_", ParametryGA(v.parametryGA));
     } else if (v.test == 3) {
-        const TParametryTrans& t = v.graf.trans;
-        p.insert(p.end(), {{"trans_start_angle", FloatToStrPresne(t.minUhelStartu)},
-                           {"trans_edge_angle", FloatToStrPresne(t.minUhelHran)},
-                           {"trans_min_edge", FloatToStrPresne(t.minDelkaHrany)},
-                           {"trans_max_edge", FloatToStrPresne(t.maxDelkaHrany)},
-                           {"trans_subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
-                           {"trans_two_threads", t.viceVlaken ? "1" : "0"}});
-        PridejParametryGA(p, "trans_ga_", t.parametryGA);
+        PridejSPredponou(p, "trans_", ParametryTransformace(v.graf.trans));
         p.insert(p.end(), {{"closeness", FloatToStrPresne(v.graf.blizkost)},
                            {"neighbourhood", FloatToStrPresne(v.graf.okoli)},
                            {"samples", IntToStr(v.graf.pocetBodu)},
                            {"min_age", IntToStr(v.minStari)},
                            {"max_n", IntToStr(v.maxN)},
-                           {"max_n2", IntToStr(v.maxN2)},
-                           {"count_waiting", v.zapocitatTw ? "1" : "0"}});
+                           {"max_n2", IntToStr(v.maxN2)}});
     } else if (v.test == 4) {
         p.emplace_back("max_run_seconds", FloatToStrPresne(v.nejdelsiBeh));
     }
@@ -107,25 +98,6 @@ std::string Hodnota(const TPopis& popis, const std::string& klic, const std::str
     throw EInOutError("V souboru " + soubor + " chybí " + klic);
 }
 
-void Prejmenuj(const std::string& docasny, const std::string& soubor) {
-    std::error_code chyba;
-    fs::rename(docasny, soubor, chyba);
-    if (chyba) {
-        fs::remove(docasny, chyba);
-        throw EInOutError("Soubor nelze zapsat: " + soubor);
-    }
-}
-
-int TypRobota(const std::string& robot) {
-    if (robot == "car") {
-        return typAuto;
-    }
-    if (robot == "tractor") {
-        return typTahac;
-    }
-    return robot == "diff" ? typDiff : typHolonomni;
-}
-
 } // namespace
 
 bool CtiShard(const std::string& text, int& k, int& n) {
@@ -157,27 +129,21 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (v.zvetseni && !rozsahVzdalenostiOdPrekazek.Obsahuje(*v.zvetseni)) {
-        return ZpravaORozsahu("--clearance", rozsahVzdalenostiOdPrekazek.Popis());
-    }
-    if (!TRozsah{0, 1e6}.Obsahuje(v.nejdelsiBeh)) {
-        return ZpravaORozsahu("--max-run", TRozsah{0, 1e6}.Popis());
-    }
-    if (!rozsahBlizkosti.Obsahuje(v.graf.blizkost)) {
-        return ZpravaORozsahu("--closeness", rozsahBlizkosti.Popis());
-    }
-    if (!rozsahOkoli.Obsahuje(v.graf.okoli)) {
-        return ZpravaORozsahu("--neighbourhood", rozsahOkoli.Popis());
-    }
-    const TRozsah pocetBodu{0, nejvicBodu};
-    const TRozsah stari{0, nejvetsiStari};
-    for (const auto& [nazev, hodnota, rozsah] :
-         {std::tuple{"--samples", v.graf.pocetBodu, pocetBodu},
-          std::tuple{"--min-age", v.minStari, stari}, std::tuple{"--max-n", v.maxN, stari},
-          std::tuple{"--max-n2", v.maxN2, stari}}) {
-        if (!rozsah.Obsahuje(hodnota)) {
-            return ZpravaORozsahu(nazev, rozsah.Popis());
-        }
+    if (const std::string chyba = ChybaRozsahu(
+            {
+                {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
+                {"--max-run", v.nejdelsiBeh, {0, 1e6}},
+                {"--closeness", v.graf.blizkost, rozsahBlizkosti},
+                {"--neighbourhood", v.graf.okoli, rozsahOkoli},
+            },
+            {
+                {"--samples", v.graf.pocetBodu, {0, nejvicBodu}},
+                {"--min-age", v.minStari, {0, nejvetsiStari}},
+                {"--max-n", v.maxN, {0, nejvetsiStari}},
+                {"--max-n2", v.maxN2, {0, nejvetsiStari}},
+            });
+        !chyba.empty()) {
+        return chyba;
     }
     if (const std::string chyba = ChybaParametruTransformace(v.graf.trans); !chyba.empty()) {
         return chyba;
@@ -223,7 +189,6 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             TCaseGraph graf(parametry);
             double cekani = 0;
             TPripadyTestu pripady;
-            pripady.zapocitatTw = v.zapocitatTw;
             pripady.celkovaDobaCekani = &cekani;
             pripady.minStari = v.minStari;
             pripady.maxN = v.maxN;
@@ -326,10 +291,11 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
 }
 
 int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
-    if (!TRozsah{1, nejvicKonfiguraci}.Obsahuje(v.pocet) ||
-        !rozsahVzdalenostiOdPrekazek.Obsahuje(v.zvetseni)) {
-        chyby << ZpravaORozsahu("--count", TRozsah{1, nejvicKonfiguraci}.Popis()) << " "
-              << ZpravaORozsahu("--clearance", rozsahVzdalenostiOdPrekazek.Popis()) << "\n";
+    if (const std::string chyba =
+            ChybaRozsahu({{"--clearance", v.zvetseni, rozsahVzdalenostiOdPrekazek}},
+                         {{"--count", v.pocet, {1, nejvicKonfiguraci}}});
+        !chyba.empty()) {
+        chyby << chyba << "\n";
         return 2;
     }
     try {
@@ -340,8 +306,7 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
         if (!mnozina.Generuj(v.pocet, TypRobota(v.robot), *scena, nullptr)) {
             return 1; // the message says why
         }
-        mnozina.Uloz(v.vystup + ".part");
-        Prejmenuj(v.vystup + ".part", v.vystup);
+        ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { mnozina.Uloz(soubor); });
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;
@@ -350,8 +315,9 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
 }
 
 int GenerujPrekazkyScen(const TVolbyGenerovani& v, std::ostream& chyby) {
-    if (!TRozsah{1, nejvicPrekazek}.Obsahuje(v.pocet)) {
-        chyby << ZpravaORozsahu("--count", TRozsah{1, nejvicPrekazek}.Popis()) << "\n";
+    if (const std::string chyba = ChybaRozsahu({}, {{"--count", v.pocet, {1, nejvicPrekazek}}});
+        !chyba.empty()) {
+        chyby << chyba << "\n";
         return 2;
     }
     try {
@@ -360,8 +326,7 @@ int GenerujPrekazkyScen(const TVolbyGenerovani& v, std::ostream& chyby) {
         if (GenerujPrekazky(*scena, v.pocet) < v.pocet) {
             return 1; // the message says why
         }
-        scena->Uloz(v.vystup + ".part");
-        Prejmenuj(v.vystup + ".part", v.vystup);
+        ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { scena->Uloz(soubor); });
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;

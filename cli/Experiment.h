@@ -26,7 +26,6 @@ struct TVolbyExperimentu {
     int minStari = 20;              // Test 3: the forgetting after each stored path
     int maxN = 1;
     int maxN2 = 0;
-    bool zapocitatTw = true;
 };
 
 // K and N of "K/N", with 1 ≤ K ≤ N ≤ 100000; false for anything else.

@@ -186,6 +186,22 @@ void PridejVolbyGenerovani(CLI::App& prikaz, TVolbyGenerovani& v, const char* vy
     prikaz.add_option("--output", v.vystup, vystup)->required();
 }
 
+// CLI11's own texts are English: what went wrong in Czech, its detail after.
+std::string ZpravaOArgumentech(const CLI::ParseError& e) {
+    std::string co = "Chybné argumenty";
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+        co = "Chybí povinná volba nebo příkaz";
+    } else if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        co = "Neznámý argument";
+    } else if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
+               dynamic_cast<const CLI::ValidationError*>(&e) != nullptr) {
+        co = "Chybná hodnota volby";
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        co = "Chybný počet hodnot volby";
+    }
+    return co + " (" + e.what() + "). Nápověda: travik-batch PŘÍKAZ --help";
+}
+
 // A second Ctrl+C ends the process at once.
 extern "C" void Zastav(int signal) {
     UserInterface().RequestStop();
@@ -251,7 +267,12 @@ int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::o
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, vystup, chyby) == 0 ? 0 : 2;
+        if (e.get_exit_code() == 0) {
+            app.exit(e, vystup, chyby); // --help, --version
+            return 0;
+        }
+        chyby << ZpravaOArgumentech(e) << "\n";
+        return 2;
     }
     TKonzole konzole(chyby, terminal);
     TUserInterface* predchozi = InstallUserInterface(&konzole);

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string Cislo(double v) {
-    return FloatToStrPresne(v);
-}
-
 std::string Retezec(const std::string& s) {
     std::string vysledek = "\"";
     for (const char c : s) {
@@ -40,46 +36,37 @@ std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
     const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
     const auto z = [](char c) { return Retezec(std::string(1, c)); };
     if (d.planovac == "gv") {
-        return {{"clearance", Cislo(d.vzdalenostOdPrekazek)}, {"dijkstra", b(d.dijkstra)}};
+        return {{"clearance", FloatToStrPresne(d.vzdalenostOdPrekazek)},
+                {"dijkstra", b(d.dijkstra)}};
     }
     if (d.planovac == "ga") {
         auto p = ParametryGA(d.parametryGA);
-        p.insert(p.begin(), {"clearance", Cislo(d.vzdalenostOdPrekazekGA)});
-        p.emplace_back("time_limit", Cislo(d.casovyLimit));
+        p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekGA)});
+        p.emplace_back("time_limit", FloatToStrPresne(d.casovyLimit));
         return p;
     }
     if (d.planovac == "rrt") {
-        return {{"action_time", Cislo(d.dobaAkceRRT)},
-                {"goal_distance", Cislo(d.maxVzdalenostCileRRT)},
-                {"goal_angle", Cislo(d.maxUhelCileRRT)},
+        return {{"action_time", FloatToStrPresne(d.dobaAkceRRT)},
+                {"goal_distance", FloatToStrPresne(d.maxVzdalenostCileRRT)},
+                {"goal_angle", FloatToStrPresne(d.maxUhelCileRRT)},
                 {"variant", z(d.variantaRRT)},
-                {"time_limit", Cislo(d.casovyLimit)}};
+                {"time_limit", FloatToStrPresne(d.casovyLimit)}};
     }
     if (d.planovac == "sampling") {
-        return {{"node_distance", Cislo(d.minVzdalenostUzlu)},
-                {"node_angle", Cislo(d.minUhelUzlu)},
-                {"goal_distance", Cislo(d.maxVzdalenostCile)},
-                {"goal_angle", Cislo(d.maxUhelCile)},
-                {"join_distance", Cislo(d.maxVzdalenostSpojeni)},
-                {"join_angle", Cislo(d.maxUhelSpojeni)},
-                {"action_time", Cislo(d.dobaAkce)},
+        return {{"node_distance", FloatToStrPresne(d.minVzdalenostUzlu)},
+                {"node_angle", FloatToStrPresne(d.minUhelUzlu)},
+                {"goal_distance", FloatToStrPresne(d.maxVzdalenostCile)},
+                {"goal_angle", FloatToStrPresne(d.maxUhelCile)},
+                {"join_distance", FloatToStrPresne(d.maxVzdalenostSpojeni)},
+                {"join_angle", FloatToStrPresne(d.maxUhelSpojeni)},
+                {"action_time", FloatToStrPresne(d.dobaAkce)},
                 {"ordering", z(d.razeni)},
                 {"dependent_actions", b(d.zavisleAkce)},
                 {"two_threads", b(d.viceVlaken)},
-                {"time_limit", Cislo(d.casovyLimit)}};
+                {"time_limit", FloatToStrPresne(d.casovyLimit)}};
     }
-    const TParametryTrans& t = d.trans;
-    std::vector<std::pair<std::string, std::string>> p{
-        {"clearance", Cislo(d.vzdalenostOdPrekazekTrans)},
-        {"start_angle", Cislo(t.minUhelStartu)},
-        {"edge_angle", Cislo(t.minUhelHran)},
-        {"min_edge", Cislo(t.minDelkaHrany)},
-        {"max_edge", Cislo(t.maxDelkaHrany)},
-        {"subgoal", Cislo(t.vzdalenostPodcile)},
-        {"two_threads", b(t.viceVlaken)}};
-    for (auto& [nazev, hodnota] : ParametryGA(t.parametryGA)) {
-        p.emplace_back("ga_" + nazev, hodnota);
-    }
+    auto p = ParametryTransformace(d.trans);
+    p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekTrans)});
     return p;
 }
 
@@ -93,23 +80,37 @@ std::string Objekt(const std::vector<std::pair<std::string, std::string>>& poloz
 
 } // namespace
 
+std::vector<std::pair<std::string, std::string>> ParametryTransformace(const TParametryTrans& t) {
+    std::vector<std::pair<std::string, std::string>> p{
+        {"start_angle", FloatToStrPresne(t.minUhelStartu)},
+        {"edge_angle", FloatToStrPresne(t.minUhelHran)},
+        {"min_edge", FloatToStrPresne(t.minDelkaHrany)},
+        {"max_edge", FloatToStrPresne(t.maxDelkaHrany)},
+        {"subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
+        {"two_threads", t.viceVlaken ? "true" : "false"}};
+    for (const auto& [nazev, hodnota] : ParametryGA(t.parametryGA)) {
+        p.emplace_back("ga_" + nazev, hodnota);
+    }
+    return p;
+}
+
 std::vector<std::pair<std::string, std::string>> ParametryGA(const TParametryGA& g) {
-    return {{"crossover", Cislo(g.pstKrizeni)},
-            {"big_mutation", Cislo(g.pstVelkeMutace)},
-            {"small_mutation", Cislo(g.pstMaleMutace)},
-            {"repair", Cislo(g.pstOpravy)},
-            {"swap", Cislo(g.pstVymeny)},
-            {"smoothing", Cislo(g.pstVyhlazeni)},
-            {"shortening", Cislo(g.pstZkraceni)},
-            {"removal", Cislo(g.pstOdstraneni)},
-            {"improvement", Cislo(g.pstVylepseni)},
-            {"chromosomes", Cislo(g.pocetChromozomu)},
-            {"pairs", Cislo(g.pocetParu)},
-            {"min_genes", Cislo(g.minGenu)},
-            {"max_genes", Cislo(g.maxGenu)},
-            {"weight_length", Cislo(g.vahaDelky)},
-            {"weight_genes", Cislo(g.vahaPoctuGenu)},
-            {"weight_angles", Cislo(g.vahaUhlu)}};
+    return {{"crossover", FloatToStrPresne(g.pstKrizeni)},
+            {"big_mutation", FloatToStrPresne(g.pstVelkeMutace)},
+            {"small_mutation", FloatToStrPresne(g.pstMaleMutace)},
+            {"repair", FloatToStrPresne(g.pstOpravy)},
+            {"swap", FloatToStrPresne(g.pstVymeny)},
+            {"smoothing", FloatToStrPresne(g.pstVyhlazeni)},
+            {"shortening", FloatToStrPresne(g.pstZkraceni)},
+            {"removal", FloatToStrPresne(g.pstOdstraneni)},
+            {"improvement", FloatToStrPresne(g.pstVylepseni)},
+            {"chromosomes", FloatToStrPresne(g.pocetChromozomu)},
+            {"pairs", FloatToStrPresne(g.pocetParu)},
+            {"min_genes", FloatToStrPresne(g.minGenu)},
+            {"max_genes", FloatToStrPresne(g.maxGenu)},
+            {"weight_length", FloatToStrPresne(g.vahaDelky)},
+            {"weight_genes", FloatToStrPresne(g.vahaPoctuGenu)},
+            {"weight_angles", FloatToStrPresne(g.vahaUhlu)}};
 }
 
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
@@ -121,17 +122,17 @@ std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::str
       << ",\n  \"scene\": " << Objekt({{"file", Retezec(d.scena)}, {"sha256", Retezec(hash)}})
       << ",\n  \"parameters\": " << Objekt(Parametry(d))
       << ",\n  \"found\": " << (v.cesta ? "true" : "false")
-      << ",\n  \"seconds\": " << Cislo(v.sekund) << ",\n  \"nodes\": " << v.uzlu
+      << ",\n  \"seconds\": " << FloatToStrPresne(v.sekund) << ",\n  \"nodes\": " << v.uzlu
       << ",\n  \"segments\": [";
     if (v.cesta) {
         for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {
             const TSegment& g = *v.cesta->segmenty[i];
-            s << (i > 0 ? "," : "") << "\n    {\"x1\": " << Cislo(g.x1)
-              << ", \"y1\": " << Cislo(g.y1) << ", \"x2\": " << Cislo(g.x2)
-              << ", \"y2\": " << Cislo(g.y2) << ", \"actions\": [";
+            s << (i > 0 ? "," : "") << "\n    {\"x1\": " << FloatToStrPresne(g.x1)
+              << ", \"y1\": " << FloatToStrPresne(g.y1) << ", \"x2\": " << FloatToStrPresne(g.x2)
+              << ", \"y2\": " << FloatToStrPresne(g.y2) << ", \"actions\": [";
             for (std::size_t j = 0; j < g.akce.size(); ++j) {
-                s << (j > 0 ? ", " : "") << "[" << Cislo(g.akce[j]->u1) << ", "
-                  << Cislo(g.akce[j]->u2) << "]";
+                s << (j > 0 ? ", " : "") << "[" << FloatToStrPresne(g.akce[j]->u1) << ", "
+                  << FloatToStrPresne(g.akce[j]->u2) << "]";
             }
             s << "]}";
         }
@@ -148,42 +149,51 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     for (const auto& [nazev, hodnota] : Parametry(d)) {
         s << "# " << nazev << "=" << hodnota << "\n";
     }
-    s << "# found=" << (v.cesta ? "true" : "false") << " seconds=" << Cislo(v.sekund)
+    s << "# found=" << (v.cesta ? "true" : "false") << " seconds=" << FloatToStrPresne(v.sekund)
       << " nodes=" << v.uzlu << "\n"
       << "segment,x1,y1,x2,y2,action,u1,u2\n";
     if (v.cesta) {
         for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {
             const TSegment& g = *v.cesta->segmenty[i];
-            const std::string zacatek = std::to_string(i) + "," + Cislo(g.x1) + "," + Cislo(g.y1) +
-                                        "," + Cislo(g.x2) + "," + Cislo(g.y2) + ",";
+            const std::string zacatek = std::to_string(i) + "," + FloatToStrPresne(g.x1) + "," +
+                                        FloatToStrPresne(g.y1) + "," + FloatToStrPresne(g.x2) +
+                                        "," + FloatToStrPresne(g.y2) + ",";
             if (g.akce.empty()) {
                 s << zacatek << ",,\n";
             }
             for (std::size_t j = 0; j < g.akce.size(); ++j) {
-                s << zacatek << j << "," << Cislo(g.akce[j]->u1) << "," << Cislo(g.akce[j]->u2)
-                  << "\n";
+                s << zacatek << j << "," << FloatToStrPresne(g.akce[j]->u1) << ","
+                  << FloatToStrPresne(g.akce[j]->u2) << "\n";
             }
         }
     }
     return s.str();
 }
 
-void ZapisCele(const std::string& soubor, const std::string& text) {
+void ZapisPresDocasny(const std::string& soubor,
+                      const std::function<void(const std::string&)>& zapis) {
     const std::string docasny = soubor + ".part";
-    {
-        std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
-        vystup << text;
-        vystup.close();
-        if (!vystup) {
-            std::error_code chyba;
-            std::filesystem::remove(docasny, chyba);
-            throw EInOutError("Soubor nelze zapsat: " + soubor);
-        }
-    }
     std::error_code chyba;
+    try {
+        zapis(docasny);
+    } catch (const EPlatformError&) {
+        std::filesystem::remove(docasny, chyba);
+        throw;
+    }
     std::filesystem::rename(docasny, soubor, chyba);
     if (chyba) {
         std::filesystem::remove(docasny, chyba);
         throw EInOutError("Soubor nelze zapsat: " + soubor);
     }
+}
+
+void ZapisCele(const std::string& soubor, const std::string& text) {
+    ZapisPresDocasny(soubor, [&](const std::string& docasny) {
+        std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
+        vystup << text;
+        vystup.close();
+        if (!vystup) {
+            throw EInOutError("Soubor nelze zapsat: " + soubor);
+        }
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "Dotaz.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +16,15 @@ std::string VystupCsv(const TDotaz& dotaz, const TVysledekDotazu& vysledek,
 
 // The GA's fields as (name, exact value) pairs, for outputs and side files.
 std::vector<std::pair<std::string, std::string>> ParametryGA(const TParametryGA& g);
+// The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
+std::vector<std::pair<std::string, std::string>> ParametryTransformace(const TParametryTrans& t);
 
-// Writes text to soubor through a temporary file beside it, so that a failed write leaves no
-// half-written file; raises EInOutError.
+// Has zapis write a temporary file beside soubor and puts it in soubor's place only when the
+// writing succeeded, so that a failed write leaves no half-written file; raises EInOutError (or
+// what zapis raises).
+void ZapisPresDocasny(const std::string& soubor,
+                      const std::function<void(const std::string&)>& zapis);
+// Writes text to soubor in that way.
 void ZapisCele(const std::string& soubor, const std::string& text);
 
 inline constexpr const char* verzeProgramu = TRAVIK_VERSION;

@@ -68,42 +68,30 @@ std::vector<TSouhrnPlanovace> SouhrnPlanovacu(const std::vector<TVysledekDvojice
 }
 
 std::vector<TGeneraceTestu1> FitnessPoGeneracich(const std::vector<TVysledekDvojice>& vysledky) {
-    struct TSoucty {
-        double sekund = 0;
-        double fitness = 0;
-        int dvojic = 0;
-    };
-    // generation → individual → sums over its pairs, both in ascending order
-    std::map<int, std::map<int, TSoucty>> generace;
+    // generation → individual → its pairs' results, both in ascending order
+    std::map<int, std::map<int, std::vector<TVysledekDvojice>>> generace;
     for (const TVysledekDvojice& v : vysledky) {
-        if (v.experiment != 1 || !v.generace || !v.jedinec || !v.fitness) {
-            continue;
+        if (v.experiment == 1 && v.generace && v.jedinec && v.fitness) {
+            generace[*v.generace][*v.jedinec].push_back(v);
         }
-        TSoucty& s = generace[*v.generace][*v.jedinec];
-        s.sekund += v.sekund;
-        s.fitness += *v.fitness;
-        ++s.dvojic;
     }
     std::vector<TGeneraceTestu1> body;
     for (const auto& [g, jedinci] : generace) {
-        TGeneraceTestu1 bod;
-        bod.generace = g;
-        double nejlepsiSkore = 0;
+        // Test 1's own rules: the means over the pairs, the score, the best of the population.
+        std::vector<TJedinec> populace;
+        std::vector<int> cisla;
         double soucetFitness = 0;
-        bool prvni = true;
-        for (const auto& [j, s] : jedinci) {
-            const double fitness = s.fitness / s.dvojic;
-            const double skore = SkoreJedince(s.sekund / s.dvojic, fitness);
-            soucetFitness += fitness;
-            if (prvni || skore < nejlepsiSkore) {
-                nejlepsiSkore = skore;
-                bod.nejlepsiJedinec = j;
-                bod.nejlepsiFitness = fitness;
-                prvni = false;
-            }
+        for (const auto& [cislo, jeho] : jedinci) {
+            TJedinec j;
+            PrumeryGA(jeho, j.doba, j.fitness);
+            j.skore = SkoreJedince(j.doba, j.fitness);
+            soucetFitness += j.fitness;
+            populace.push_back(j);
+            cisla.push_back(cislo);
         }
-        bod.prumernaFitness = soucetFitness / static_cast<double>(jedinci.size());
-        body.push_back(bod);
+        const std::size_t nejlepsi = NejlepsiJedinec(populace);
+        body.push_back({g, cisla[nejlepsi], populace[nejlepsi].fitness,
+                        soucetFitness / static_cast<double>(populace.size())});
     }
     return body;
 }

@@ -32,6 +32,11 @@ inline constexpr int typDiff = 5;
 // A new model of the kind; null for the holonomic kind and any unknown code.
 std::unique_ptr<TModel> ModelTypu(int typ);
 
+// The most configurations of a generated test set (Test 1 over more would run for months) and the
+// most random obstacles added at once.
+inline constexpr int nejvicKonfiguraci = 10000;
+inline constexpr int nejvicPrekazek = 1000;
+
 // Draws after which a configuration (or an obstacle) that does not fit is given up, so that a
 // full scene cannot keep a command drawing for ever.
 inline constexpr int nejvicPokusu = 100000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The range of a parameter: from od (included or not) to do_ (included). One rule for the window's
@@ -26,3 +27,19 @@ struct TCelyRozsah {
 
 // The Czech message for a value outside its range: Hodnota pole "nazev" musí být … .
 std::string ZpravaORozsahu(const std::string& nazev, const std::string& popis);
+
+// A value of a named field or option and the range it must lie in.
+struct TKontrolaRozsahu {
+    const char* nazev;
+    double hodnota;
+    TRozsah rozsah;
+};
+struct TKontrolaCelehoRozsahu {
+    const char* nazev;
+    long long hodnota;
+    TCelyRozsah rozsah;
+};
+
+// The message of the first value outside its range, the reals first; empty when all are in.
+std::string ChybaRozsahu(std::initializer_list<TKontrolaRozsahu> realne,
+                         std::initializer_list<TKontrolaCelehoRozsahu> cela = {});

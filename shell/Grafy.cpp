@@ -105,7 +105,23 @@ void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla) {
     osa->setTickInterval(krok);
 }
 
-bool CelaCislaX(const QList<QPointF>& body) {
-    return std::all_of(body.begin(), body.end(),
-                       [](const QPointF& b) { return b.x() == std::floor(b.x()); });
+void RozsahOs(QValueAxis* osaX, QValueAxis* osaY, const std::vector<QList<QPointF>>& rady) {
+    double minX = 0;
+    double maxX = 1;
+    double minY = 0;
+    double maxY = 1;
+    bool prvni = true;
+    bool cela = true;
+    for (const QList<QPointF>& body : rady) {
+        for (const QPointF& b : body) {
+            minX = prvni ? b.x() : std::min(minX, b.x());
+            maxX = prvni ? b.x() : std::max(maxX, b.x());
+            minY = prvni ? b.y() : std::min(minY, b.y());
+            maxY = prvni ? b.y() : std::max(maxY, b.y());
+            cela = cela && b.x() == std::floor(b.x());
+            prvni = false;
+        }
+    }
+    Rozsah(osaX, minX, maxX, cela);
+    Rozsah(osaY, std::min(minY, 0.0), maxY);
 }

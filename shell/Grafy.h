@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QChart;
 class QChartView;
@@ -24,8 +25,9 @@ QChartView* NovyGraf(const QString& titulek, QWidget* rodic);
 // An axis of whole numbers (generations, pairs) has no tick between two of them.
 void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla = false);
 
-// Whether every x of the points is a whole number.
-bool CelaCislaX(const QList<QPointF>& body);
+// Both axes over all the points of the series: x with whole-number ticks when every x is whole
+// (generations, pairs), y from zero at the latest.
+void RozsahOs(QValueAxis* osaX, QValueAxis* osaY, const std::vector<QList<QPointF>>& rady);
 
 // The chart as it is shown, at the view's size. A file that cannot be written raises EInOutError.
 void UlozPNG(QChartView& pohled, const std::string& soubor);

@@ -106,25 +106,12 @@ void TGrafyBehu::Prekresli() {
             continue;
         }
         g->zmenen = false;
-        double minX = 0;
-        double maxX = 1;
-        double minY = 0;
-        double maxY = 1;
-        bool prvni = true;
+        std::vector<QList<QPointF>> body;
         for (TRada& r : g->rady) {
             r.cara->replace(r.body);
-            for (const QPointF& b : r.body) {
-                minX = prvni ? b.x() : std::min(minX, b.x());
-                maxX = prvni ? b.x() : std::max(maxX, b.x());
-                minY = prvni ? b.y() : std::min(minY, b.y());
-                maxY = prvni ? b.y() : std::max(maxY, b.y());
-                prvni = false;
-            }
+            body.push_back(r.body);
         }
-        const bool cela = std::all_of(g->rady.begin(), g->rady.end(),
-                                      [](const TRada& r) { return CelaCislaX(r.body); });
-        Rozsah(g->osaX, minX, maxX, cela);
-        Rozsah(g->osaY, std::min(minY, 0.0), maxY);
+        RozsahOs(g->osaX, g->osaY, body);
     }
 }
 

@@ -76,25 +76,12 @@ void XYGraf(QChart* graf, const QString& osaX, const QString& osaY,
             const std::vector<QXYSeries*>& serie) {
     QValueAxis* x = Osa(graf, osaX, Qt::AlignBottom);
     QValueAxis* y = Osa(graf, osaY, Qt::AlignLeft);
-    double minX = 0;
-    double maxX = 1;
-    double minY = 0;
-    double maxY = 1;
-    bool prvni = true;
-    bool cela = true;
+    std::vector<QList<QPointF>> body;
     for (QXYSeries* s : serie) {
         Pripoj(graf, s, x, y);
-        cela = cela && CelaCislaX(s->points());
-        for (const QPointF& b : s->points()) {
-            minX = prvni ? b.x() : std::min(minX, b.x());
-            maxX = prvni ? b.x() : std::max(maxX, b.x());
-            minY = prvni ? b.y() : std::min(minY, b.y());
-            maxY = prvni ? b.y() : std::max(maxY, b.y());
-            prvni = false;
-        }
+        body.push_back(s->points());
     }
-    Rozsah(x, minX, maxX, cela);
-    Rozsah(y, std::min(minY, 0.0), maxY);
+    RozsahOs(x, y, body);
 }
 
 void Podily(QChart* graf, const std::vector<TSouhrnPlanovace>& souhrny) {

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Enough configurations for any experiment; Test 1 over more would run for months.
-constexpr int nejvicKonfiguraci = 10000;
-constexpr int nejvicPrekazek = 1000;
 constexpr int nejvetsiSeminko = 2147483647;
 
 } // namespace

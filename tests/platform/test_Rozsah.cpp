@@ -27,4 +27,13 @@ TEST(TRozsah, KrajeANeCislo) {
               "Hodnota pole \"Doba akce:\" musí být celé číslo od 1 do 1000.");
 }
 
+TEST(ChybaRozsahu, PrvniHodnotaMimoRozsah) {
+    EXPECT_EQ(ChybaRozsahu({{"a", 5, {0, 10}}}, {{"b", 3, {1, 3}}}), "");
+    EXPECT_EQ(ChybaRozsahu({{"a", 5, {0, 10}}, {"b", 11, {0, 10}}, {"c", -1, {0, 1}}}),
+              ZpravaORozsahu("b", "číslo od 0 do 10"));
+    EXPECT_EQ(ChybaRozsahu({{"a", 0, {0, 10, false}}}, {{"b", 0, {1, 3}}}),
+              ZpravaORozsahu("a", "číslo větší než 0 do 10"));
+    EXPECT_EQ(ChybaRozsahu({}, {{"b", 4, {1, 3}}}), ZpravaORozsahu("b", "celé číslo od 1 do 3"));
+}
+
 } // namespace
