@@ -87,7 +87,6 @@ void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla) {
         do_ += 0.5;
     }
     const double okraj = (do_ - od) * 0.05;
-    osa->setRange(od - okraj, do_ + okraj);
     const double hrubyKrok = (do_ - od) / 5;
     const double rad = std::pow(10.0, std::floor(std::log10(hrubyKrok)));
     double krok = 10 * rad;
@@ -100,28 +99,43 @@ void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla) {
     if (celaCisla) {
         krok = std::max(krok, 1.0); // no tick between two generations or pairs
     }
-    osa->setTickType(QValueAxis::TicksDynamic);
-    osa->setTickAnchor(0);
-    osa->setTickInterval(krok);
+    // An axis with dynamic ticks lays out range / interval ticks at each of these calls: a range
+    // grown under the old fine interval would build thousands of them. So a coarser interval goes
+    // before the range and a finer one after it, and every step shows few ticks.
+    if (osa->tickType() != QValueAxis::TicksDynamic) {
+        osa->setRange(od - okraj, do_ + okraj);
+        osa->setTickInterval(krok);
+        osa->setTickAnchor(0);
+        osa->setTickType(QValueAxis::TicksDynamic);
+    } else if (krok >= osa->tickInterval()) {
+        osa->setTickInterval(krok);
+        osa->setRange(od - okraj, do_ + okraj);
+    } else {
+        osa->setRange(od - okraj, do_ + okraj);
+        osa->setTickInterval(krok);
+    }
+}
+
+void TRozpetiBodu::Pridej(QPointF b) {
+    minX = prazdne ? b.x() : std::min(minX, b.x());
+    maxX = prazdne ? b.x() : std::max(maxX, b.x());
+    minY = prazdne ? b.y() : std::min(minY, b.y());
+    maxY = prazdne ? b.y() : std::max(maxY, b.y());
+    celaX = celaX && b.x() == std::floor(b.x());
+    prazdne = false;
+}
+
+void RozsahOs(QValueAxis* osaX, QValueAxis* osaY, const TRozpetiBodu& rozpeti) {
+    Rozsah(osaX, rozpeti.minX, rozpeti.maxX, rozpeti.celaX);
+    Rozsah(osaY, std::min(rozpeti.minY, 0.0), rozpeti.maxY);
 }
 
 void RozsahOs(QValueAxis* osaX, QValueAxis* osaY, const std::vector<QList<QPointF>>& rady) {
-    double minX = 0;
-    double maxX = 1;
-    double minY = 0;
-    double maxY = 1;
-    bool prvni = true;
-    bool cela = true;
+    TRozpetiBodu rozpeti;
     for (const QList<QPointF>& body : rady) {
         for (const QPointF& b : body) {
-            minX = prvni ? b.x() : std::min(minX, b.x());
-            maxX = prvni ? b.x() : std::max(maxX, b.x());
-            minY = prvni ? b.y() : std::min(minY, b.y());
-            maxY = prvni ? b.y() : std::max(maxY, b.y());
-            cela = cela && b.x() == std::floor(b.x());
-            prvni = false;
+            rozpeti.Pridej(b);
         }
     }
-    Rozsah(osaX, minX, maxX, cela);
-    Rozsah(osaY, std::min(minY, 0.0), maxY);
+    RozsahOs(osaX, osaY, rozpeti);
 }

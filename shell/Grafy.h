@@ -25,6 +25,22 @@ QChartView* NovyGraf(const QString& titulek, QWidget* rodic);
 // An axis of whole numbers (generations, pairs) has no tick between two of them.
 void Rozsah(QValueAxis* osa, double od, double do_, bool celaCisla = false);
 
+// The extent of the points of a chart, grown point by point: 0 … 1 on both axes while empty.
+struct TRozpetiBodu {
+    double minX = 0;
+    double maxX = 1;
+    double minY = 0;
+    double maxY = 1;
+    bool celaX = true; // every x is a whole number
+    bool prazdne = true;
+
+    void Pridej(QPointF b);
+};
+
+// Both axes over the extent: x with whole-number ticks when every x is whole (generations,
+// pairs), y from zero at the latest.
+void RozsahOs(QValueAxis* osaX, QValueAxis* osaY, const TRozpetiBodu& rozpeti);
+
 // Both axes over all the points of the series: x with whole-number ticks when every x is whole
 // (generations, pairs), y from zero at the latest.
 void RozsahOs(QValueAxis* osaX, QValueAxis* osaY, const std::vector<QList<QPointF>>& rady);

@@ -13,10 +13,46 @@
 
 #include <algorithm>
 
+// The points of a series since its run began, thinned as they come: every krok-th one is kept,
+// and once more than twice nejviceBodu are kept, every other one goes and krok doubles. A line
+// of thousands of points shows no more than one of a thousand, and drawing it costs the same
+// early and late in a run.
 struct TGrafyBehu::TRada {
     std::string nazev;
     QLineSeries* cara = nullptr;
     QList<QPointF> body;
+    QPointF posledni;
+    long long pocet = 0; // points since the run began
+    long long krok = 1;
+
+    void Pridej(QPointF b) {
+        if (pocet % krok == 0) {
+            body.append(b);
+            if (body.size() > 2 * nejviceBodu) {
+                QList<QPointF> kazdyDruhy;
+                for (qsizetype i = 0; i < body.size(); i += 2) {
+                    kazdyDruhy.append(body[i]);
+                }
+                body = std::move(kazdyDruhy);
+                krok *= 2;
+            }
+        }
+        posledni = b;
+        ++pocet;
+    }
+    void Vymaz() {
+        body.clear();
+        pocet = 0;
+        krok = 1;
+    }
+    // What the line shows: the kept points and the last one.
+    QList<QPointF> Kresleni() const {
+        QList<QPointF> k = body;
+        if (pocet > 0 && (pocet - 1) % krok != 0) {
+            k.append(posledni);
+        }
+        return k;
+    }
 };
 
 struct TGrafyBehu::TGraf {
@@ -25,6 +61,7 @@ struct TGrafyBehu::TGraf {
     QValueAxis* osaX = nullptr;
     QValueAxis* osaY = nullptr;
     std::vector<TRada> rady;
+    TRozpetiBodu rozpeti;
     bool zmenen = false;
 };
 
@@ -43,6 +80,7 @@ TGrafyBehu::TGrafyBehu(std::initializer_list<const TGrafBehu*> grafy, QWidget* r
     sloupec->addLayout(radek);
     connect(ButtonPNG, &QPushButton::clicked, this, &TGrafyBehu::ButtonPNGClick);
     connect(ButtonSVG, &QPushButton::clicked, this, &TGrafyBehu::ButtonSVGClick);
+    connect(Zalozky, &QTabWidget::currentChanged, this, &TGrafyBehu::Prekresli);
     for (const TGrafBehu* g : grafy) {
         NajdiGraf(*g);
     }
@@ -87,32 +125,41 @@ void TGrafyBehu::PridejBod(const TGrafBehu& graf, std::string_view rada, double 
         nova.cara->attachAxis(g.osaY);
         g.rady.push_back(std::move(nova));
         r = g.rady.end() - 1;
-    } else if (!r->body.isEmpty() && x <= r->body.back().x()) {
+        Zalozky->setCurrentWidget(g.pohled); // the chart of the run that has just begun
+    } else if (r->pocet > 0 && x <= r->posledni.x()) {
         for (TRada& jina : g.rady) {
-            jina.body.clear();
+            jina.Vymaz();
         }
+        g.rozpeti = {};
+        Zalozky->setCurrentWidget(g.pohled);
     }
-    r->body.append(QPointF(x, y));
+    r->Pridej(QPointF(x, y));
+    g.rozpeti.Pridej(QPointF(x, y));
     g.zmenen = true;
     if (!odKresleni_.isValid() || odKresleni_.elapsed() >= intervalKresleni) {
         Prekresli();
     }
 }
 
+// Only a chart in sight is drawn, with at most about 2 · nejviceBodu points a line: what a redraw
+// costs does not grow with the run. A hidden chart comes up to date when it is shown.
 void TGrafyBehu::Prekresli() {
     odKresleni_.start();
     for (auto& g : grafy_) {
-        if (!g->zmenen) {
+        if (!g->zmenen || !g->pohled->isVisible()) {
             continue;
         }
         g->zmenen = false;
-        std::vector<QList<QPointF>> body;
-        for (TRada& r : g->rady) {
-            r.cara->replace(r.body);
-            body.push_back(r.body);
+        for (const TRada& r : g->rady) {
+            r.cara->replace(r.Kresleni());
         }
-        RozsahOs(g->osaX, g->osaY, body);
+        RozsahOs(g->osaX, g->osaY, g->rozpeti);
     }
+}
+
+void TGrafyBehu::showEvent(QShowEvent* udalost) {
+    QWidget::showEvent(udalost);
+    Prekresli();
 }
 
 QLineSeries* TGrafyBehu::Rada(const QString& graf, const QString& rada) const {

@@ -1,3 +1,4 @@
+#include "Grafy.h"
 #include "GrafyBehu.h"
 #include "GrafyVysledku.h"
 #include "RadkyVysledku.h"
@@ -15,13 +16,16 @@
 #include <QBoxSet>
 #include <QChart>
 #include <QChartView>
+#include <QDockWidget>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTabWidget>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -251,6 +255,7 @@ TEST_F(GrafyTest, UlozeniPNGASVG) {
 }
 
 TEST_F(GrafyTest, ZivyGrafFitnessGA) {
+    okno->DockGrafyBehu->show();
     RandSeed(4);
     okno->ws.scena = GenerujScenu(1, 150); // a maze that takes the GA a dozen generations
     okno->ws.scena->start = {20, 20};
@@ -276,6 +281,90 @@ TEST_F(GrafyTest, ZivyGrafFitnessGA) {
     }
     // The last best is the path's chromosome.
     EXPECT_EQ(nejlepsi->at(generaci - 1).y(), okno->ws.metodaGA->nejlepsi->fitness);
+}
+
+// A run's points wait while nobody sees the charts, and are all there once the charts are shown.
+TEST_F(GrafyTest, SkryteGrafySeNekresli) {
+    RandSeed(4);
+    okno->ws.scena->start = {100, 500};
+    okno->ws.scena->cil = {900, 500};
+    okno->casovyLimitGA = "00:00:01";
+    ASSERT_FALSE(okno->DockGrafyBehu->isVisible());
+    okno->Button7Click();
+    const QLineSeries* nejlepsi =
+        okno->GrafyBehu->Rada("Fitness GA", QString::fromUtf8("nejlepší"));
+    ASSERT_NE(nejlepsi, nullptr);
+    EXPECT_EQ(nejlepsi->count(), 0);
+    okno->DockGrafyBehu->show();
+    EXPECT_EQ(nejlepsi->count(), pocitadloGeneraci);
+}
+
+// The number of ticks of an axis at every change of its range and interval.
+class TZnackyOsy {
+public:
+    explicit TZnackyOsy(QValueAxis& osa) : osa_(osa) {
+        QObject::connect(&osa, &QValueAxis::rangeChanged, [this] { Zmer(); });
+        QObject::connect(&osa, &QValueAxis::tickIntervalChanged, [this] { Zmer(); });
+        QObject::connect(&osa, &QValueAxis::tickTypeChanged, [this] { Zmer(); });
+    }
+    double Nejvic() const { return nejvic_; }
+    double Ted() const { return (osa_.max() - osa_.min()) / osa_.tickInterval(); }
+
+private:
+    void Zmer() {
+        if (osa_.tickType() == QValueAxis::TicksDynamic) {
+            nejvic_ = std::max(nejvic_, Ted());
+        }
+    }
+    QValueAxis& osa_;
+    double nejvic_ = 0;
+};
+
+// A live chart's axis follows a run from a tiny range to a large one and back: at no step in
+// between does it lay out more than a few dozen ticks (a range grown under the old interval
+// once made thousands and froze the window).
+TEST(RozsahOsy, ZadnyKrokSTisiciZnacek) {
+    QValueAxis osa;
+    TZnackyOsy znacky(osa);
+    const std::pair<double, double> rozsahy[] = {{0, 1},     {0, 787}, {0, 0.5}, {0, 1e6},
+                                                 {0, 0.001}, {-5, 5},  {3, 3},   {0, 2.5e5}};
+    for (const auto& [od, do_] : rozsahy) {
+        Rozsah(&osa, od, do_);
+        EXPECT_LE(osa.min(), od);
+        EXPECT_GE(osa.max(), do_);
+        EXPECT_LE(znacky.Ted(), 15) << od << " … " << do_;
+    }
+    EXPECT_LE(znacky.Nejvic(), 30);
+}
+
+// A line of a hundred thousand points: each redraw hands the chart at most 1001 points, the axes
+// still span all of them, and a new run starts the line over.
+TEST(ZiveGrafy, PrekresleniNerosteSBehem) {
+    const TGrafBehu graf{"Graf", "x", "y"};
+    TGrafyBehu grafy({&graf}, nullptr);
+    grafy.show();
+    std::vector<int> predano;
+    for (long long i = 0; i < 100000; ++i) {
+        grafy.PridejBod(graf, "r", static_cast<double>(i), static_cast<double>(i % 1000));
+        if (i % 997 == 0) {
+            grafy.Prekresli();
+            predano.push_back(static_cast<int>(grafy.Rada("Graf", "r")->count()));
+        }
+    }
+    grafy.Prekresli();
+    const QLineSeries* rada = grafy.Rada("Graf", "r");
+    EXPECT_LE(*std::max_element(predano.begin(), predano.end()), 2 * TGrafyBehu::nejviceBodu + 1);
+    EXPECT_GE(rada->count(), TGrafyBehu::nejviceBodu);
+    EXPECT_EQ(rada->at(0), QPointF(0, 0));
+    EXPECT_EQ(rada->at(rada->count() - 1), QPointF(99999, 999)); // the last point is always shown
+    const auto* osaX =
+        qobject_cast<QValueAxis*>(grafy.Graf("Graf")->chart()->axes(Qt::Horizontal)[0]);
+    EXPECT_GE(osaX->max(), 99999);
+
+    grafy.PridejBod(graf, "r", 0, 5);
+    grafy.Prekresli();
+    EXPECT_EQ(rada->count(), 1);
+    EXPECT_LT(osaX->max(), 10);
 }
 
 } // namespace
