@@ -1,5 +1,6 @@
 #include "uSpecGraph.h"
 
+#include "RunControl.h"
 #include "UserInterface.h"
 #include "uFce.h"
 #include "uHeap.h"
@@ -45,9 +46,11 @@ void TSpecGraf::PridejRohy() {
     }
 }
 
+// Among hundreds of obstacle corners this takes seconds: the window stays live meanwhile.
 void TSpecGraf::VytvorHrany(double minDelka) {
     const std::size_t n = uzly.size();
     for (std::size_t i = 0; i < n; ++i) {
+        TBeh::UdalostiBehu();
         for (std::size_t j = i + 1; j < n; ++j) {
             if (Vzdalenost(*uzly[i], *uzly[j]) > minDelka) {
                 PridejHranu(uzly[i].get(), uzly[j].get());

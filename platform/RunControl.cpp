@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double sekundaDni = 1.0 / 86400;
-TBeh* nejvnitrnejsi = nullptr; // the innermost run in progress on the window's thread
+thread_local TBeh* nejvnitrnejsi = nullptr; // the innermost run in progress on this thread
 
 } // namespace
 
@@ -54,6 +54,12 @@ bool TBeh::Udalosti(double ted) {
     dalsiUdalosti_ = ted + intervalUdalosti * sekundaDni;
     UserInterface().ProcessMessages();
     return true;
+}
+
+void TBeh::UdalostiBehu() {
+    if (nejvnitrnejsi != nullptr) {
+        nejvnitrnejsi->Udalosti();
+    }
 }
 
 bool TBeh::Zastaveno() const {

@@ -14,7 +14,7 @@ struct TGrafBehu;
 //
 // Runs nest (the transformation runs searches): the outermost one clears an old stop request
 // and tells the user interface that a run started and ended; a nested one shows its state inside
-// the states of the runs around it.
+// the states of the runs around it. Runs are the window thread's: a worker thread is in none.
 class TBeh {
 public:
     // limit is a duration in days (0 or less: the limit has passed at the first poll; infinity:
@@ -31,6 +31,9 @@ public:
     void Udalosti();
     // True once the user asked to stop (the time limit is not looked at).
     bool Zastaveno() const;
+    // Udalosti of the innermost run of this thread, for long stretches deep inside a run that
+    // hold no reference to it (a graph built by an operator of the GA); nothing outside a run.
+    static void UdalostiBehu();
 
     // A point of a live chart (TUserInterface::ReportSample): one virtual call, no allocation.
     void Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const;

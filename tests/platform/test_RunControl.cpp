@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 constexpr double sekunda = 1.0 / 86400;
@@ -38,6 +40,34 @@ TEST(TBeh, LimitUdalostiAStav) {
     EXPECT_EQ(ui.prubehy[0].limit, 0.3);
     EXPECT_LT(ui.prubehy[0].uplynulo, ui.prubehy.back().uplynulo);
     EXPECT_EQ(dotazu, static_cast<int>(ui.prubehy.size())); // the text is made only when shown
+}
+
+// Code deep inside a run lets the window process its events through the run of its thread;
+// outside a run, or on a worker thread, it does nothing.
+TEST(TBeh, UdalostiBehuZHlubinBehu) {
+    TScriptedUserInterface ui;
+    TBeh::UdalostiBehu();
+    EXPECT_EQ(ui.zpracovaniUdalosti, 0);
+    {
+        TBeh beh("Běh", 1e9 * sekunda, nullptr);
+        const double konec = MonotonicNow() + 0.3 * sekunda;
+        while (MonotonicNow() < konec) {
+            TBeh::UdalostiBehu();
+        }
+        EXPECT_GE(ui.zpracovaniUdalosti, 4);
+        const int vHlavnimVlakne = ui.zpracovaniUdalosti;
+        std::thread pracovni([] {
+            const double konec2 = MonotonicNow() + 0.2 * sekunda;
+            while (MonotonicNow() < konec2) {
+                TBeh::UdalostiBehu();
+            }
+        });
+        pracovni.join();
+        EXPECT_EQ(ui.zpracovaniUdalosti, vHlavnimVlakne);
+    }
+    const int poBehu = ui.zpracovaniUdalosti;
+    TBeh::UdalostiBehu();
+    EXPECT_EQ(ui.zpracovaniUdalosti, poBehu);
 }
 
 TEST(TBeh, ZastaveniUzivatelemJakoLimit) {

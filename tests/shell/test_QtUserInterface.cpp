@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
 #include "Preklady.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineSeries>
@@ -135,9 +137,44 @@ TEST(TQtUserInterface, DotazUkazeCelyTitulek) {
     EXPECT_GT(sirka, potrebna + 100); // room for the frame's icon and buttons too
 }
 
+// A clock that stands until the test moves it.
+class TRucniHodiny final : public THodiny {
+public:
+    TRucniHodiny() : predchozi_(InstalujHodiny(this)) {}
+    ~TRucniHodiny() override { InstalujHodiny(predchozi_); }
+    TRucniHodiny(const TRucniHodiny&) = delete;
+    TRucniHodiny& operator=(const TRucniHodiny&) = delete;
+    double Ted() const override { return 46000 + t; }
+    double Monotonni() const override { return t; }
+    double t = 1;
+
+private:
+    THodiny* predchozi_;
+};
+
+// The ten seconds a user reads a message in the middle of a run are not the run's: the window's
+// commands time runs without them.
+TEST(TQtUserInterface, CasOtevreneZpravySeNepocita) {
+    TForm1 okno;
+    TQtUserInterface ui(&okno);
+    TRucniHodiny hodiny;
+    const double pred = okno.CasBezZprav();
+    QTimer::singleShot(5, [&hodiny] {
+        hodiny.t += 10.0 / 86400;
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->accept();
+        }
+    });
+    ui.ShowMessage("Zpráva uprostřed běhu");
+    EXPECT_EQ(okno.CasBezZprav(), pred);
+    hodiny.t += 1.0 / 86400;
+    EXPECT_NEAR((okno.CasBezZprav() - pred) * 86400, 1, 1e-6);
+}
+
 // The services show a run in the window's status bar.
 TEST(TQtUserInterface, BehVeStavovemRadku) {
     TForm1 okno;
+    okno.DockGrafyBehu->show(); // a hidden chart is drawn only when it is shown
     TQtUserInterface ui(&okno);
     TUserInterface* predchozi = InstallUserInterface(&ui);
     {

@@ -12,9 +12,12 @@
 class TDocasnyAdresar {
 public:
     explicit TDocasnyAdresar(const std::string& predpona)
+        : TDocasnyAdresar(predpona,
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+    // Outside a test (benchmarks): the folder named by the caller.
+    TDocasnyAdresar(const std::string& predpona, const std::string& nazev)
         : cesta(std::filesystem::temp_directory_path() /
-                (predpona + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(getpid()))) {
+                (predpona + nazev + "_" + std::to_string(getpid()))) {
         std::filesystem::remove_all(cesta);
         std::filesystem::create_directories(cesta);
     }

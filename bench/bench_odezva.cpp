@@ -1,0 +1,157 @@
+// The window's responsiveness, measured on the real window (Qt's offscreen platform unless a
+// display is chosen): the longest real gap between two event-processing calls in each kind of
+// long run, with the live charts shown; and the times the window's Test 4 records against the
+// same test run headless, as travik-batch runs it, for the same seed.
+#include "Clock.h"
+#include "Random.h"
+#include "SceneBuilders.h"
+#include "SluzbyOkna.h"
+#include "TempDir.h"
+#include "Vysledky.h"
+#include "main.h"
+#include "uScene.h"
+#include "uTests.h"
+
+#include <QApplication>
+#include <QDockWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shared scene with its first start/goal pair; a generated maze when the scenes are not there.
+void NactiSdilenou(TForm1& okno, const std::string& jmeno) {
+    const fs::path slozka(TRAVIK_SCENES_DIR);
+    if (fs::exists(slozka / (jmeno + ".sce"))) {
+        okno.ws.scena = NactiScenu((slozka / (jmeno + ".sce")).string());
+        const auto dvojice = NactiDvojice((slozka / (jmeno + ".cfg")).string());
+        if (!dvojice.empty()) {
+            okno.ws.scena->start = {dvojice[0].sx, dvojice[0].sy};
+            okno.ws.scena->cil = {dvojice[0].gx, dvojice[0].gy};
+        }
+    } else {
+        okno.ws.scena = GenerujScenu(1, 150);
+        okno.ws.scena->start = {20, 20};
+        okno.ws.scena->cil = {979, 979};
+    }
+}
+
+// One run of the kind on the scene, stopped after 5 s: the longest gaps between event processing
+// and between state reports, and how long the run took to end after the stop, in milliseconds.
+void BM_OdezvaOkna(benchmark::State& state, std::size_t druh, const std::string& scena) {
+    const TDocasnyAdresar adresar("travik_bench_odezva_", scena + std::to_string(druh));
+    const fs::path puvodni = fs::current_path();
+    fs::current_path(adresar.cesta);
+    double udalosti = 0;
+    double stavy = 0;
+    double poZastaveni = 0;
+    for (auto _ : state) {
+        TForm1 okno;
+        okno.DockGrafyBehu->show();
+        NactiSdilenou(okno, scena);
+        RandSeed(11);
+        const auto t0 = std::chrono::steady_clock::now();
+        TSluzbyOkna ui(okno, [t0] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        });
+        ui.zastavitPo = 5;
+        DruhyBehu()[druh].spust(okno, ui);
+        for (const TSluzbyOkna::TBehSledovany& beh : ui.sledovane) {
+            udalosti = std::max(udalosti, beh.NejdelsiMezera(beh.udalosti));
+            stavy = std::max(stavy, beh.NejdelsiMezera(beh.stavy));
+            if (beh.zastaven >= 0) {
+                poZastaveni = std::max(poZastaveni, beh.konec - beh.zastaven);
+            }
+        }
+    }
+    fs::current_path(puvodni);
+    state.counters["max_event_gap_ms"] = udalosti * 1000;
+    state.counters["max_state_gap_ms"] = stavy * 1000;
+    state.counters["end_after_stop_ms"] = poZastaveni * 1000;
+}
+
+// The seconds of the results file's rows, in order.
+std::vector<double> Sekundy(const fs::path& soubor) {
+    std::vector<double> sekundy;
+    for (const TVysledekDvojice& v : NactiVysledky(soubor.string())) {
+        sekundy.push_back(v.sekund);
+    }
+    return sekundy;
+}
+
+// Test 4 over four car configurations of the maze, seed 257678654, in the window (its tree drawn,
+// the live charts shown) and headless: the sums of the recorded times and the largest
+// difference of one run.
+void BM_Test4OknoProtiDavce(benchmark::State& state) {
+    const TDocasnyAdresar adresar("travik_bench_test4_", "okno");
+    const fs::path puvodni = fs::current_path();
+    fs::current_path(adresar.cesta);
+    constexpr std::uint64_t seminko = 257678654;
+    double okno0 = 0;
+    double davka = 0;
+    double rozdil = 0;
+    for (auto _ : state) {
+        TForm1 okno;
+        okno.DockGrafyBehu->show();
+        NactiSdilenou(okno, "c_maze");
+        {
+            TSluzbyOkna ui(okno, [] { return 0.0; });
+            RandSeed(3);
+            Mnozina(okno, okno.RadioButton8);
+            okno.EditSeminko->setText(QString::number(seminko));
+            okno.Button35Click();
+        }
+        const std::vector<double> vOkne = Sekundy(SouborVysledku(4));
+
+        fs::create_directory("davka");
+        TBehExperimentu nastaveni;
+        nastaveni.seed = seminko;
+        nastaveni.slozka = "davka";
+        TScene& scena = *okno.ws.scena;
+        scena.ZvetsiPrekazky(20);
+        TestRRT(*okno.ws.testovaciMnozina, scena, TKresleniTestu{},
+                std::numeric_limits<double>::infinity(), nastaveni);
+        const std::vector<double> vDavce = Sekundy(fs::path("davka") / SouborVysledku(4));
+        for (std::size_t i = 0; i < std::min(vOkne.size(), vDavce.size()); ++i) {
+            okno0 += vOkne[i];
+            davka += vDavce[i];
+            rozdil = std::max(rozdil, std::abs(vOkne[i] - vDavce[i]));
+        }
+    }
+    fs::current_path(puvodni);
+    state.counters["window_s"] = okno0;
+    state.counters["batch_s"] = davka;
+    state.counters["max_run_diff_s"] = rozdil;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication aplikace(argc, argv);
+    // The maze where an RRT once froze the window, and the densest scene.
+    for (const std::string scena : {"c_maze", "e_dense"}) {
+        for (std::size_t i = 0; i < DruhyBehu().size(); ++i) {
+            const std::string nazev = "BM_OdezvaOkna/" + scena + "/" + DruhyBehu()[i].nazev;
+            benchmark::RegisterBenchmark(nazev.c_str(), BM_OdezvaOkna, i, scena)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("BM_Test4OknoProtiDavce", BM_Test4OknoProtiDavce)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
