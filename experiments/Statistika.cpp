@@ -3,6 +3,7 @@
 #include "uTests.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -136,4 +137,39 @@ int ExperimentVysledku(const std::vector<TVysledekDvojice>& vysledky) {
     const bool jeden = std::all_of(vysledky.begin(), vysledky.end(),
                                    [e](const TVysledekDvojice& v) { return v.experiment == e; });
     return jeden ? e : 0;
+}
+
+std::vector<TBodGrafu> ProridBody(const std::vector<TBodGrafu>& body, std::size_t nejvic) {
+    const std::size_t kosu = nejvic / 2;
+    if (body.size() <= nejvic || kosu == 0) {
+        return body;
+    }
+    const auto [minX, maxX] = std::minmax_element(
+        body.begin(), body.end(), [](const TBodGrafu& a, const TBodGrafu& b) { return a.x < b.x; });
+    const double od = minX->x;
+    const double sirka = (maxX->x - od) / static_cast<double>(kosu);
+    const auto kos = [&](const TBodGrafu& b) {
+        const double i = sirka > 0 ? std::floor((b.x - od) / sirka) : 0;
+        return std::min(kosu - 1, static_cast<std::size_t>(i));
+    };
+    constexpr std::size_t zadny = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> nejnizsi(kosu, zadny);
+    std::vector<std::size_t> nejvyssi(kosu, zadny);
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const std::size_t k = kos(body[i]);
+        if (nejnizsi[k] == zadny || body[i].y < body[nejnizsi[k]].y) {
+            nejnizsi[k] = i;
+        }
+        if (nejvyssi[k] == zadny || body[i].y > body[nejvyssi[k]].y) {
+            nejvyssi[k] = i;
+        }
+    }
+    std::vector<TBodGrafu> vybrane;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const std::size_t k = kos(body[i]);
+        if (nejnizsi[k] == i || nejvyssi[k] == i) {
+            vybrane.push_back(body[i]);
+        }
+    }
+    return vybrane;
 }

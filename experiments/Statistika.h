@@ -74,5 +74,10 @@ TDotazyTestu3 JizdaACekani(const std::vector<TVysledekDvojice>& vysledky);
 std::vector<TBodGrafu> CasyDotazu(const std::vector<TVysledekDvojice>& vysledky,
                                   const std::string& planovac);
 
+// At most about nejvic of the points, for a chart that must stay quick to draw: the x range is
+// cut into nejvic / 2 equal bins and each bin keeps its lowest and its highest point, in their
+// order, so the outline and every outlier stay in sight. Fewer points come back as they are.
+std::vector<TBodGrafu> ProridBody(const std::vector<TBodGrafu>& body, std::size_t nejvic);
+
 // The experiment the rows come from, or 0 when there are none or they mix experiments.
 int ExperimentVysledku(const std::vector<TVysledekDvojice>& vysledky);

@@ -330,9 +330,15 @@ void VykresliPopulaci(const TPopulace& populace, TCanvas& obraz) {
 
 bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena) {
     const int m = populace.Pocet();
-    if (pocetParu < 1 || pocetParu > maxParu || 2 * pocetParu > m) {
-        ShowMessage("Chyba v Selekce: " + IntToStr(pocetParu) + " párů z " + IntToStr(m) +
-                    " chromozomů nelze vybrat");
+    if (pocetParu < 1 || pocetParu > maxParu) {
+        ShowMessage("Výběr rodičů: počet párů musí být od 1 do " + IntToStr(maxParu) + ", ne " +
+                    IntToStr(pocetParu) + ".");
+        return false;
+    }
+    if (2 * pocetParu > m) {
+        ShowMessage("Výběr rodičů: " + IntToStr(pocetParu) + " párů nelze vybrat z populace o " +
+                    IntToStr(m) + " chromozomech (je třeba alespoň " + IntToStr(2 * pocetParu) +
+                    ").");
         return false;
     }
     for (auto& [stitek, c] : populace.chromozomy) {

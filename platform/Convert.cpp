@@ -102,6 +102,12 @@ std::string IntToStr(long long v) {
     return std::to_string(v);
 }
 
+std::string PocetSlovy(long long n, const char* jeden, const char* dva, const char* pet) {
+    const long long a = n < 0 ? -n : n;
+    const char* slovo = a == 1 ? jeden : a >= 2 && a <= 4 ? dva : pet;
+    return IntToStr(n) + " " + slovo;
+}
+
 double StrToFloat(const std::string& text) {
     const std::string_view t = Orizni(text);
     if (!JeRealneCislo(t)) {

@@ -9,6 +9,10 @@ std::string FloatToStr(double v);
 // A decimal integer as text.
 std::string IntToStr(long long v);
 
+// A count with its noun in the Czech form the number takes: "1 sloupec", "2 sloupce",
+// "5 sloupců" (jeden for 1 and −1, dva for 2 … 4, pet for the rest).
+std::string PocetSlovy(long long n, const char* jeden, const char* dva, const char* pet);
+
 // A real written with "," as the decimal separator (an exponent is allowed). Leading and trailing
 // blanks are ignored. Raises EConvertError for anything else, a "." included.
 double StrToFloat(const std::string& text);

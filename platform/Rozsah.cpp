@@ -2,9 +2,22 @@
 
 #include "Convert.h"
 
+#include <numbers>
+
+namespace {
+
+// Ends of ranges as people write them: π for the largest angle.
+std::string Mez(double v) {
+    return v == std::numbers::pi ? "π" : FloatToStr(v);
+}
+
+} // namespace
+
 std::string TRozsah::Popis() const {
-    return std::string("číslo ") + (vcetneOd ? "od " : "větší než ") + FloatToStr(od) + " do " +
-           FloatToStr(do_);
+    if (vcetneOd) {
+        return "číslo od " + Mez(od) + " do " + Mez(do_);
+    }
+    return "číslo větší než " + Mez(od) + " a nejvýše " + Mez(do_);
 }
 
 std::string TCelyRozsah::Popis() const {

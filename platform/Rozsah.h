@@ -11,7 +11,7 @@ struct TRozsah {
     bool vcetneOd = true;
 
     bool Obsahuje(double v) const { return (vcetneOd ? v >= od : v > od) && v <= do_; }
-    // "číslo od 0 do 1000", "číslo větší než 0 do 3,14…"
+    // "číslo od 0 do 1000", "číslo větší než 0 a nejvýše π"
     std::string Popis() const;
 };
 

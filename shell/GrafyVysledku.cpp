@@ -28,6 +28,8 @@
 namespace {
 
 const std::string filtrVysledku = "výsledky testů (*.csv)|*.CSV";
+// More points than a chart's width has pixels show nothing more, and cost a lot to draw.
+constexpr std::size_t nejviceBoduCary = 4000;
 
 QValueAxis* Osa(QChart* graf, const QString& titulek, Qt::Alignment strana) {
     auto* osa = new QValueAxis;
@@ -65,9 +67,12 @@ QXYSeries* Cara(const QString& nazev, const std::vector<TBodGrafu>& body, bool j
     }
     cara->setName(nazev);
     cara->setPointsVisible(true);
-    for (const TBodGrafu& b : body) {
-        cara->append(b.x, b.y);
+    // Handed over at once: a chart redone after every one of 200 000 points takes minutes.
+    QList<QPointF> body0;
+    for (const TBodGrafu& b : ProridBody(body, nejviceBoduCary)) {
+        body0.append(QPointF(b.x, b.y));
     }
+    cara->replace(body0);
     return cara;
 }
 
@@ -242,6 +247,14 @@ void TGrafyVysledku::ButtonNacistClick() {
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
+    DoPopredi();
+}
+
+// A dialog's parent is the main window, which comes up when the dialog goes: this one goes
+// back in front.
+void TGrafyVysledku::DoPopredi() {
+    raise();
+    activateWindow();
 }
 
 void TGrafyVysledku::ButtonPNGClick() {
@@ -250,6 +263,7 @@ void TGrafyVysledku::ButtonPNGClick() {
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
+    DoPopredi();
 }
 
 void TGrafyVysledku::ButtonSVGClick() {
@@ -258,4 +272,5 @@ void TGrafyVysledku::ButtonSVGClick() {
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
+    DoPopredi();
 }

@@ -36,4 +36,7 @@ public:
     void ButtonNacistClick();
     void ButtonPNGClick();
     void ButtonSVGClick();
+
+private:
+    void DoPopredi();
 };

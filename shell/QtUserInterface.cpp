@@ -1,5 +1,6 @@
 #include "QtUserInterface.h"
 
+#include "Clock.h"
 #include "GrafyBehu.h"
 #include "main.h"
 
@@ -77,7 +78,11 @@ void TQtUserInterface::UkazZpravu(const std::string& text) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return;
     }
+    const double otevreno = MonotonicNow();
     QMessageBox::information(okno_, titulekOkna, QString::fromStdString(text));
+    if (okno_ != nullptr) {
+        okno_->PripoctiDobuZpravy(MonotonicNow() - otevreno);
+    }
 }
 
 bool TQtUserInterface::InputQuery(const std::string& titulek, const std::string& vyzva,

@@ -18,8 +18,11 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -134,8 +137,15 @@ void TForm1::ZacatekBehu(const std::string& nazev) {
 void TForm1::UkazBeh(const TStavBehu& stav) {
     // A busy bar shows no text: a run without a limit has its time in the panel, first, where a
     // long state cannot push it out of sight.
-    StatusBar1[2]->setText(
-        QString::fromStdString(stav.limit > 0 ? stav.Stav() : stav.Cas() + " · " + stav.Stav()));
+    const QString text =
+        QString::fromStdString(stav.limit > 0 ? stav.Stav() : stav.Cas() + " · " + stav.Stav());
+    // A nested run's state may be longer than the panel: its middle gives way, so both the outer
+    // run and the innermost state stay readable; the whole text is in the tooltip.
+    QLabel* panel = StatusBar1[2];
+    panel->setToolTip(text);
+    panel->setText(panel->isVisible() ? panel->fontMetrics().elidedText(
+                                            text, Qt::ElideMiddle, panel->contentsRect().width())
+                                      : text);
     ProgressBar1->setFormat(QString::fromStdString(stav.Cas()));
     if (stav.limit > 0) {
         constexpr int dilku = 1000;
@@ -150,6 +160,7 @@ void TForm1::UkazBeh(const TStavBehu& stav) {
 void TForm1::KonecBehu() {
     GrafyBehu->Prekresli(); // the last points of the run
     StatusBar1[2]->setText(textPredBehem_);
+    StatusBar1[2]->setToolTip(QString());
     ProgressBar1->setFormat(QString());
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
@@ -165,6 +176,32 @@ void TForm1::PripojRealnePole(QLineEdit* pole) {
 void TForm1::UkazVelikostSceny() {
     StatusBar1[0]->setText(QString::fromStdString(FloatToStr(ws.scena->sirka + 1) + " X " +
                                                   FloatToStr(ws.scena->vyska + 1)));
+}
+
+double TForm1::CasBezZprav() const {
+    return MonotonicNow() - dobaZprav_;
+}
+
+// To the right of the window when the screen has room, else to its left, else over its upper
+// part and ending above its status bar: the progress of a run and "Zastavit" stay in sight.
+void TForm1::UmistiVedle(QWidget& okno) const {
+    const QRect hlavni = frameGeometry();
+    const QRect obrazovka = screen()->availableGeometry();
+    const QSize ramecek = okno.frameGeometry().size() - okno.geometry().size();
+    QSize velikost = okno.size() + ramecek;
+    QPoint kam;
+    if (hlavni.right() + velikost.width() <= obrazovka.right()) {
+        kam = {hlavni.right() + 1, hlavni.top()};
+    } else if (hlavni.left() - velikost.width() >= obrazovka.left()) {
+        kam = {hlavni.left() - velikost.width(), hlavni.top()};
+    } else {
+        const int nadStavem = statusBar()->mapToGlobal(QPoint(0, 0)).y();
+        velikost.setHeight(std::min(velikost.height(), nadStavem - obrazovka.top()));
+        okno.resize((velikost - ramecek).expandedTo(QSize(200, 150)));
+        kam = {std::max(obrazovka.left(), hlavni.right() + 1 - velikost.width()),
+               std::max(obrazovka.top(), nadStavem - velikost.height())};
+    }
+    okno.move(kam);
 }
 
 void TForm1::UkazDobu(const std::string& text, const std::vector<double>& casy) {
@@ -215,6 +252,7 @@ void TForm1::NastavScenu(std::unique_ptr<TScene> scena) {
     ListBox1->clear();
     ws.scena = std::move(scena);
     UkazVelikostSceny();
+    StatusBar1[2]->clear(); // what it said was about the scene before
     Refresh1Click();
     TabSheet1Show();
 }

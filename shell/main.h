@@ -369,6 +369,12 @@ public:
     void ZacatekBehu(const std::string& nazev);
     void UkazBeh(const TStavBehu& stav);
     void KonecBehu();
+    // A message box stood open for doba (days): the commands' times leave it out.
+    void PripoctiDobuZpravy(double doba) { dobaZprav_ += doba; }
+    // The monotonic clock less the time message boxes stood open: what commands time runs with.
+    double CasBezZprav() const;
+    // Places a window of its own (the charts) beside this one, never over its status bar.
+    void UmistiVedle(QWidget& okno) const;
 
     // Start-up: a 999 × 999 scene, the car, a seeded generator.
     void FormCreate();
@@ -541,6 +547,10 @@ private:
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
+    // "Uložit popul." and "Načíst popul." need the GA's population; without it a message says so.
+    bool PopulaceKDispozici() const;
+    // text and the population file's full path in status panel 2.
+    void UkazCestuPopulace(const std::string& text);
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 
@@ -557,6 +567,8 @@ private:
     int bezicichVypoctu_ = 0;
     bool zavritPoBehu_ = false;
     QString textPredBehem_; // status panel 2 before the run in progress
+    double dobaZprav_ = 0;  // days message boxes stood open
+    bool grafyBehuUmisteny_ = false;
     std::vector<QWidget*> blokovaneOvladace_;
     std::vector<QAction*> blokovanePolozky_;
 };

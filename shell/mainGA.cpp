@@ -6,7 +6,10 @@
 #include "Pole.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <filesystem>
 
 TParametryGA TForm1::CtiParametryGA(const TPoleGA& g, bool transformace) {
     TParametryGA p;
@@ -48,18 +51,22 @@ void TForm1::Button7Click() {
         ZrusSlot(ws.slotGA, true);
         ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry);
         ws.scena->ZvetsiPrekazky(vzdalenost);
-        const double t0 = MonotonicNow();
+        const double t0 = CasBezZprav();
         {
             const TBehVypoctu beh(*this, &ws.slotGA);
             ws.cestaGA = ws.metodaGA->HledejCestu(ws.scena->start, ws.scena->cil, limit,
                                                   CheckBox7->isChecked());
         }
-        const double t1 = MonotonicNow();
+        const double t1 = CasBezZprav();
         Refresh1Click();
         if (ws.cestaGA) {
             ws.cestaGA->Vykresli(Canvas(), meritko);
         }
         UkazDobu("Doba výpočtu pomocí GA: ", {t0, t1});
+        if (!ws.cestaGA) {
+            // At the limit or stopped: said as by every other planner.
+            ShowMessage("Cesta nenalezena");
+        }
     });
 }
 
@@ -77,16 +84,36 @@ void TForm1::Button20Click() {
     }
 }
 
+// The population's file is always "GA.pop" in the current folder: the status bar says which.
+bool TForm1::PopulaceKDispozici() const {
+    if (ws.metodaGA && ws.metodaGA->populace) {
+        return true;
+    }
+    ShowMessage("Populace zatím není: nejdříve spusťte genetický algoritmus (\"Hledat cestu\").");
+    return false;
+}
+
 void TForm1::Button22Click() {
-    if (Odmitnout() || !ws.metodaGA || !ws.metodaGA->populace) {
+    if (Odmitnout() || !PopulaceKDispozici()) {
         return;
     }
-    Prikaz([this] { ws.metodaGA->populace->Uloz(souborPopulace); });
+    Prikaz([this] {
+        ws.metodaGA->populace->Uloz(souborPopulace);
+        UkazCestuPopulace("Populace uložena do ");
+    });
 }
 
 void TForm1::Button23Click() {
-    if (Odmitnout() || !ws.metodaGA || !ws.metodaGA->populace) {
+    if (Odmitnout() || !PopulaceKDispozici()) {
         return;
     }
-    Prikaz([this] { ws.metodaGA->populace->Nacti(souborPopulace); });
+    Prikaz([this] {
+        ws.metodaGA->populace->Nacti(souborPopulace);
+        UkazCestuPopulace("Populace načtena ze souboru ");
+    });
+}
+
+void TForm1::UkazCestuPopulace(const std::string& text) {
+    const std::string cesta = std::filesystem::absolute(souborPopulace).string();
+    StatusBar1[2]->setText(QString::fromStdString(text + cesta));
 }

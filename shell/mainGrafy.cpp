@@ -6,6 +6,7 @@
 void TForm1::ButtonGrafyClick() {
     if (OknoGrafu == nullptr) {
         OknoGrafu = new TGrafyVysledku(this);
+        UmistiVedle(*OknoGrafu);
     }
     OknoGrafu->show();
     OknoGrafu->ButtonNacistClick();

@@ -157,12 +157,15 @@ void TForm1::Button34Click() {
     VykresliNeznamouPrekazku(Canvas(), *ws.neznamaPrekazka, meritko);
 }
 
+// The fields are checked first, as by every command, even when there is no graph to forget in.
 void TForm1::Button33Click() {
-    if (Odmitnout() || !ws.pripadovyGraf || ws.slotPG.drzeno > 0) {
+    if (Odmitnout() || ws.slotPG.drzeno > 0) {
         return;
     }
     Prikaz([this] {
         const TPripadyTestu z = CtiZapominani();
-        ws.pripadovyGraf->OdstranStare(z.minStari, z.maxN, z.maxN2);
+        if (ws.pripadovyGraf) {
+            ws.pripadovyGraf->OdstranStare(z.minStari, z.maxN, z.maxN2);
+        }
     });
 }

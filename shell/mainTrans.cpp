@@ -49,9 +49,9 @@ void TForm1::Button1Click() {
         {
             const TBehVypoctu beh(*this, &ws.slotTrans);
             UserInterface().ProcessMessages(); // start and goal show before the run
-            t0 = MonotonicNow();
+            t0 = CasBezZprav();
             ws.cestaTrans = ws.transformace->HledejCestu(*s, *c);
-            t1 = MonotonicNow();
+            t1 = CasBezZprav();
         }
         if (JeProjizdna(ws.cestaTrans.get())) {
             ws.cestaTrans->Vykresli(Canvas(), meritko);

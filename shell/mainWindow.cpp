@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using THandler = void (TForm1::*)();
@@ -95,7 +97,9 @@ void TForm1::VytvorMenu() {
 }
 
 void TForm1::VytvorStavovyRadek() {
-    const int sirky[3] = {100, 100, 0};
+    // Panel 0 fits the largest scene's size, "100000 X 100000".
+    const int sirky[3] = {std::max(100, fontMetrics().horizontalAdvance("100000 X 100000") + 12),
+                          100, 0};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(this);
         panel->setFrameShape(QFrame::Panel);
@@ -547,6 +551,12 @@ TForm1::TForm1() {
     DockGrafyBehu->setFloating(true);
     DockGrafyBehu->resize(640, 420);
     DockGrafyBehu->hide();
+    connect(DockGrafyBehu, &QDockWidget::visibilityChanged, this, [this](bool viditelny) {
+        if (viditelny && DockGrafyBehu->isFloating() && !grafyBehuUmisteny_) {
+            grafyBehuUmisteny_ = true;
+            UmistiVedle(*DockGrafyBehu);
+        }
+    });
     VytvorMenu();
     VytvorStavovyRadek();
 

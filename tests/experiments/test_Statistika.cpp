@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,26 @@ TEST(Statistika, Test3PrirustkyCekaniACasyDotazu) {
     v.push_back(Vysledek(4, "RRT-Z", 0, true, 1));
     EXPECT_EQ(ExperimentVysledku(v), 0);
     EXPECT_EQ(ExperimentVysledku({}), 0);
+}
+
+// A large scatter keeps its outline and outliers in a few thousand points; a small one stays.
+TEST(Statistika, ProridBodyDrziKrajeAOdlehle) {
+    const std::vector<TBodGrafu> male{{0, 1}, {1, 5}, {1, 2}};
+    EXPECT_EQ(ProridBody(male, 4), male);
+
+    std::vector<TBodGrafu> body;
+    for (int i = 0; i < 200000; ++i) {
+        body.push_back({static_cast<double>(i / 3), 1.0 + (i * 7919 % 1000) / 1000.0});
+    }
+    body[123457].y = 250; // one slow run among many quick ones
+    body[7].y = 0.5;
+    const std::vector<TBodGrafu> vybrane = ProridBody(body, 4000);
+    EXPECT_LE(vybrane.size(), 4000U);
+    EXPECT_GE(vybrane.size(), 3000U);
+    EXPECT_NE(std::find(vybrane.begin(), vybrane.end(), body[123457]), vybrane.end());
+    EXPECT_NE(std::find(vybrane.begin(), vybrane.end(), body[7]), vybrane.end());
+    EXPECT_TRUE(std::is_sorted(vybrane.begin(), vybrane.end(),
+                               [](const TBodGrafu& a, const TBodGrafu& b) { return a.x < b.x; }));
 }
 
 } // namespace

@@ -69,4 +69,15 @@ TEST(FloatToStrPresne, NejkratsiTextSeVratiJakoTaz) {
     }
 }
 
+TEST(Convert, PocetSlovyVeSpravnemTvaru) {
+    const struct {
+        long long n;
+        const char* text;
+    } pripady[] = {{0, "0 sloupců"}, {1, "1 sloupec"},   {2, "2 sloupce"},   {4, "4 sloupce"},
+                   {5, "5 sloupců"}, {17, "17 sloupců"}, {22, "22 sloupců"}, {-1, "-1 sloupec"}};
+    for (const auto& p : pripady) {
+        EXPECT_EQ(PocetSlovy(p.n, "sloupec", "sloupce", "sloupců"), p.text) << p.n;
+    }
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <limits>
 
 namespace {
@@ -20,7 +22,8 @@ TEST(TRozsah, KrajeANeCislo) {
         EXPECT_EQ(bezNuly.Obsahuje(p.v), p.bezNuly) << p.v;
     }
     EXPECT_EQ(vcetne.Popis(), "číslo od 0 do 1000");
-    EXPECT_EQ((TRozsah{0, 0.5, false}.Popis()), "číslo větší než 0 do 0,5");
+    EXPECT_EQ((TRozsah{0, 0.5, false}.Popis()), "číslo větší než 0 a nejvýše 0,5");
+    EXPECT_EQ((TRozsah{0, std::numbers::pi}.Popis()), "číslo od 0 do π");
     EXPECT_EQ((TCelyRozsah{1, 1000}.Popis()), "celé číslo od 1 do 1000");
     EXPECT_FALSE((TCelyRozsah{1, 1000}.Obsahuje(1001)));
     EXPECT_EQ(ZpravaORozsahu("Doba akce:", "celé číslo od 1 do 1000"),
@@ -32,7 +35,7 @@ TEST(ChybaRozsahu, PrvniHodnotaMimoRozsah) {
     EXPECT_EQ(ChybaRozsahu({{"a", 5, {0, 10}}, {"b", 11, {0, 10}}, {"c", -1, {0, 1}}}),
               ZpravaORozsahu("b", "číslo od 0 do 10"));
     EXPECT_EQ(ChybaRozsahu({{"a", 0, {0, 10, false}}}, {{"b", 0, {1, 3}}}),
-              ZpravaORozsahu("a", "číslo větší než 0 do 10"));
+              ZpravaORozsahu("a", "číslo větší než 0 a nejvýše 10"));
     EXPECT_EQ(ChybaRozsahu({}, {{"b", 4, {1, 3}}}), ZpravaORozsahu("b", "celé číslo od 1 do 3"));
 }
 

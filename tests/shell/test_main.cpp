@@ -840,7 +840,35 @@ TEST_F(OknoTest, GenetickyAlgoritmusSpatneParametry) {
     ui.zpravy.clear();
     okno->Button7Click();
     EXPECT_EQ(okno->ws.cestaGA, nullptr);
-    EXPECT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_EQ(ui.zpravy, (std::vector<std::string>{
+                             "Výběr rodičů: 24 párů nelze vybrat z populace o 5 chromozomech (je "
+                             "třeba alespoň 48).",
+                             "Cesta nenalezena"}));
+}
+
+// Without a GA the population buttons say why they do nothing; a GA that ends at its limit says
+// it found nothing, and the saved population's file is named in full.
+TEST_F(OknoTest, PopulaceBezGAANenalezenaCesta) {
+    okno->Button22Click();
+    okno->Button23Click();
+    const std::string bezPopulace =
+        "Populace zatím není: nejdříve spusťte genetický algoritmus (\"Hledat cestu\").";
+    EXPECT_EQ(ui.zpravy, (std::vector<std::string>{bezPopulace, bezPopulace}));
+    EXPECT_FALSE(fs::exists(Soubor("GA.pop")));
+
+    okno->casovyLimitGA = "00:00:00";
+    ui.zpravy.clear();
+    okno->Button7Click();
+    EXPECT_EQ(okno->ws.cestaGA, nullptr);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu pomocí GA: ", 0), 0U);
+
+    okno->Button22Click();
+    EXPECT_EQ(Text(okno->StatusBar1[2]),
+              "Populace uložena do " + (fs::current_path() / "GA.pop").string());
+    okno->Button23Click();
+    EXPECT_EQ(Text(okno->StatusBar1[2]),
+              "Populace načtena ze souboru " + (fs::current_path() / "GA.pop").string());
 }
 
 TEST_F(OknoTest, GenetickyAlgoritmusZastaveni) {
@@ -1117,6 +1145,11 @@ TEST_F(TransformaceOknoTest, PripadovyGrafSeUciACekaUNeznamePrekazky) {
     EXPECT_EQ(Text(okno->LabelCekani), popisek);
     EXPECT_NE(okno->ws.cestaPG, nullptr);
     EXPECT_EQ(okno->JmenoSnimku(45000.5), "_snapshot__500000.bmp");
+
+    // Without a graph a bad field is still reported, as by every command.
+    ui.zpravy.clear();
+    okno->Button33Click();
+    EXPECT_EQ(ui.zpravy.size(), 1U);
 }
 
 // Stopped as soon as the query runs: nothing found, nothing stored, the query still counted.
