@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "Random.h"
 #include "Rozsah.h"
+#include "UserInterface.h"
 #include "uAstar.h"
 #include "uFce.h"
 #include "uGA.h"
@@ -154,6 +155,14 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     v.scena = NactiScenu(d.scena);
     RandSeed(d.seed);
     TScene& scena = *v.scena;
+    const auto bod = [](const std::vector<double>& zadany, TBod vychozi) {
+        return zadany.empty() ? vychozi : TBod{zadany[0], zadany[1]};
+    };
+    if (!scena.ObsahujeBod(bod(d.start, scena.start)) ||
+        !scena.ObsahujeBod(bod(d.cil, scena.cil))) {
+        v.mimoScenu = true;
+        return v;
+    }
     const double t0 = MonotonicNow();
     if (d.planovac == "ga") {
         scena.ZvetsiPrekazky(d.vzdalenostOdPrekazekGA);
@@ -176,6 +185,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         if (v.cesta && v.cesta->segmenty.empty()) {
             v.cesta.reset(); // Dijkstra's "no path"
         }
+        v.uzlu = std::ssize(graf.uzly);
     } else {
         v.model = ModelTypu(TypRobota(d.robot));
         const auto s = Konfigurace(d.robot, d.start, scena.start);
@@ -208,5 +218,6 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         }
     }
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
+    v.zastaveno = UserInterface().StopRequested();
     return v;
 }

@@ -63,7 +63,9 @@ struct TVysledekDotazu {
     std::unique_ptr<TScene> scena;
     std::unique_ptr<TCesta> cesta;
     double sekund = 0;
-    long long uzlu = 0; // tree nodes (rrt), search nodes (sampling); 0 otherwise
+    long long uzlu = 0;     // tree nodes (rrt), search nodes (sampling), graph nodes (gv); 0 for ga
+    bool zastaveno = false; // the user's stop request ended the planner
+    bool mimoScenu = false; // the start or the goal lies outside the scene: nothing ran
 };
 
 // Why the transformation's fields cannot run (a value out of the window's range), naming the
@@ -75,5 +77,6 @@ std::string ChybaParametruTransformace(const TParametryTrans& p);
 std::string ChybaDotazu(const TDotaz& dotaz);
 
 // Loads the scene, seeds the generator and runs the planner; the run control's stop request ends
-// it as its time limit would. Raises the platform's errors for a scene that cannot be read.
+// it as its time limit would. A start or goal outside the scene is refused before any planner
+// runs, whichever planner it is. Raises the platform's errors for a scene that cannot be read.
 TVysledekDotazu SpustDotaz(const TDotaz& dotaz);

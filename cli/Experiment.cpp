@@ -25,6 +25,7 @@ constexpr int nejvicShardu = 100000;
 
 const std::string klicShardu = "shard";
 const std::string klicZacatku = "started";
+const std::string klicZastaveni = "stopped";
 
 double Zvetseni(const TVolbyExperimentu& v) {
     return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
@@ -44,7 +45,7 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
              {"experiment", IntToStr(v.test)},
              {"seed", std::to_string(v.seed)},
              {klicShardu, v.shard},
-             {klicZacatku, FloatToStrPresne(zacatek)},
+             {klicZacatku, DateTimeToIso(zacatek)},
              {"scene", v.scena},
              {"scene_sha256", Sha256Souboru(v.scena)},
              {"test_set", v.mnozina},
@@ -76,8 +77,10 @@ std::string TextPopisu(const TPopis& popis) {
     return text;
 }
 
-// The side files of the logs (a run of every pair) and of the results file.
-void ZapisPopisy(const fs::path& slozka, int test, bool logy, const TPopis& popis) {
+// The side files of the logs (a run of every pair) and of the results file, saying whether the
+// user stopped the run.
+void ZapisPopisy(const fs::path& slozka, int test, bool logy, TPopis popis, bool zastaveno) {
+    popis.emplace_back(klicZastaveni, zastaveno ? "true" : "false");
     std::vector<std::string> soubory{SouborVysledku(test)};
     if (logy) {
         for (const std::string_view log : LogyExperimentu(test)) {
@@ -203,7 +206,8 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
                     nastaveni);
             break;
         }
-        ZapisPopisy(nastaveni.slozka, v.test, nastaveni.VsechnyDvojice(), popis);
+        ZapisPopisy(nastaveni.slozka, v.test, nastaveni.VsechnyDvojice(), popis,
+                    UserInterface().StopRequested());
         if (UserInterface().StopRequested()) {
             chyby << "Test " << v.test << " zastaven\n";
             return 3;
@@ -212,7 +216,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         chyby << e.what() << "\n";
         return 1;
     } catch (const fs::filesystem_error& e) {
-        chyby << "Složku nelze vytvořit: " << v.slozka << " (" << e.what() << ")\n";
+        chyby << "Složku nelze vytvořit: " << v.slozka << " (" << CeskyDuvod(e.code()) << ")\n";
         return 1;
     }
     return 0;
@@ -238,9 +242,20 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
                 }
             }
             if (soubor.empty()) {
+                for (int t = 1; t <= 4; ++t) {
+                    if (fs::exists(fs::path(shard) / SouborVysledku(t))) {
+                        throw EInOutError("Shard ve složce " + shard +
+                                          " není dokončený: jeho výsledky nemají popis běhu "
+                                          "(proces skončil dřív, než doběhl)");
+                    }
+                }
                 throw EInOutError("Ve složce " + shard + " nejsou výsledky travik-batch");
             }
             TPopis popis = NactiPopis(SouborPopisu(soubor));
+            if (Hodnota(popis, klicZastaveni, soubor) != "false") {
+                throw EInOutError("Shard ve složce " + shard +
+                                  " byl zastaven: jeho výsledky nejsou úplné");
+            }
             int k = 0;
             int n = 0;
             if (!CtiShard(Hodnota(popis, klicShardu, soubor), k, n) || !videne.insert(k).second ||
@@ -249,10 +264,10 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
                                   shard + " nepatří k ostatním nebo je dvakrát");
             }
             shardu = n;
-            const double z = StrToFloatPresne(Hodnota(popis, klicZacatku, soubor));
+            const double z = IsoToDateTime(Hodnota(popis, klicZacatku, soubor));
             zacatek = zacatek == 0 ? z : std::min(zacatek, z);
             std::erase_if(popis, [](const auto& p) {
-                return p.first == klicShardu || p.first == klicZacatku;
+                return p.first == klicShardu || p.first == klicZacatku || p.first == klicZastaveni;
             });
             if (!spolecny.empty() && popis != spolecny) {
                 throw EInOutError("Shard ve složce " + shard +
@@ -278,13 +293,13 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
         SpojVysledky(test, typ, zacatek, std::move(vysledky), slozka);
         TPopis popis = spolecny;
         popis.insert(popis.begin() + 4,
-                     {{klicShardu, "1/1"}, {klicZacatku, FloatToStrPresne(zacatek)}});
-        ZapisPopisy(slozka, test, true, popis);
+                     {{klicShardu, "1/1"}, {klicZacatku, DateTimeToIso(zacatek)}});
+        ZapisPopisy(slozka, test, true, popis, false);
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;
     } catch (const fs::filesystem_error& e) {
-        chyby << "Složku nelze vytvořit: " << slozka << " (" << e.what() << ")\n";
+        chyby << "Složku nelze vytvořit: " << slozka << " (" << CeskyDuvod(e.code()) << ")\n";
         return 1;
     }
     return 0;

@@ -22,8 +22,9 @@ struct TVolbyExperimentu {
     std::optional<double> zvetseni; // enlargement of the obstacles; none: the window's for the test
     TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
     double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits
-    TParametryGrafu graf;           // Test 3: the case graph
-    int minStari = 20;              // Test 3: the forgetting after each stored path
+    // Test 3: the case graph, with the fields of the tab "Trans." as the window's Test 3 has them.
+    TParametryGrafu graf{VychoziParametryTransformace()};
+    int minStari = 20; // Test 3: the forgetting after each stored path
     int maxN = 1;
     int maxN2 = 0;
 };

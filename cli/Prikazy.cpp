@@ -5,14 +5,56 @@
 #include "Errors.h"
 #include "Experiment.h"
 #include "Konzole.h"
+#include "Random.h"
+#include "Rozsah.h"
 #include "Sha256.h"
 #include "Vystup.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <csignal>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <tuple>
 
 namespace {
+
+// One of the listed values, or the Czech message naming the option.
+CLI::Validator JednaZ(const std::string& nazev, const std::vector<std::string>& hodnoty) {
+    std::string seznam;
+    for (const std::string& h : hodnoty) {
+        seznam += (seznam.empty() ? "" : ", ") + h;
+    }
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            return std::find(hodnoty.begin(), hodnoty.end(), text) != hodnoty.end()
+                       ? std::string()
+                       : ZpravaORozsahu(nazev, "jedna z hodnot " + seznam);
+        },
+        "", "");
+}
+
+// A seed as the window's "Semínko:" takes it: decimal digits within its range. CLI11 would read
+// "-1" as the largest unsigned number and "010" as octal.
+CLI::Option* PridejSeminko(CLI::App& prikaz, std::uint64_t& seed, const std::string& popis) {
+    const CLI::Validator rozsah(
+        [](std::string& text) -> std::string {
+            long long v = -1;
+            const char* konec = text.data() + text.size();
+            const auto [kde, chyba] = std::from_chars(text.data(), konec, v);
+            if (text.empty() || chyba != std::errc() || kde != konec ||
+                !rozsahSeminka.Obsahuje(v)) {
+                return ZpravaORozsahu("--seed", rozsahSeminka.Popis());
+            }
+            text = std::to_string(v);
+            return {};
+        },
+        "", "");
+    return prikaz.add_option("--seed", seed, popis)->transform(rozsah)->capture_default_str();
+}
 
 struct TVolbyDotazu {
     TDotaz dotaz;
@@ -24,104 +66,130 @@ struct TVolbyDotazu {
 
 // The fields of a group "Genetický algoritmus" (of the tab "HolR.": options "--ga-…"; of the tab
 // "Trans.": "--trans-ga-…").
-void PridejVolbyGA(CLI::App& prikaz, TParametryGA& g, const std::string& predpona) {
-    const std::pair<const char*, double*> pravdepodobnosti[] = {
-        {"crossover", &g.pstKrizeni},
-        {"big-mutation", &g.pstVelkeMutace},
-        {"small-mutation", &g.pstMaleMutace},
-        {"repair", &g.pstOpravy},
-        {"swap", &g.pstVymeny},
-        {"smoothing", &g.pstVyhlazeni},
-        {"shortening", &g.pstZkraceni},
-        {"removal", &g.pstOdstraneni},
-        {"improvement", &g.pstVylepseni}};
-    for (const auto& [nazev, hodnota] : pravdepodobnosti) {
-        prikaz.add_option("--" + predpona + nazev, *hodnota, "GA: probability")
+void PridejVolbyGA(CLI::App& prikaz, TParametryGA& g, const std::string& predpona,
+                   const std::string& zalozka) {
+    const std::string ga = "GA " + zalozka + ": ";
+    const std::tuple<const char*, double*, const char*> pravdepodobnosti[] = {
+        {"crossover", &g.pstKrizeni, "křížení"},
+        {"big-mutation", &g.pstVelkeMutace, "velké mutace"},
+        {"small-mutation", &g.pstMaleMutace, "malé mutace"},
+        {"repair", &g.pstOpravy, "opravy"},
+        {"swap", &g.pstVymeny, "výměny"},
+        {"smoothing", &g.pstVyhlazeni, "vyhlazení"},
+        {"shortening", &g.pstZkraceni, "zkrácení"},
+        {"removal", &g.pstOdstraneni, "odstranění genu"},
+        {"improvement", &g.pstVylepseni, "vylepšení"}};
+    for (const auto& [nazev, hodnota, co] : pravdepodobnosti) {
+        prikaz.add_option("--" + predpona + nazev, *hodnota, ga + "pravděpodobnost " + co)
             ->capture_default_str();
     }
-    prikaz.add_option("--" + predpona + "chromosomes", g.pocetChromozomu, "GA: initial population")
+    prikaz
+        .add_option("--" + predpona + "chromosomes", g.pocetChromozomu, ga + "počáteční populace")
         ->capture_default_str();
-    prikaz.add_option("--" + predpona + "pairs", g.pocetParu, "GA: pairs in selection")
+    prikaz.add_option("--" + predpona + "pairs", g.pocetParu, ga + "párů v selekci")
         ->capture_default_str();
-    prikaz.add_option("--" + predpona + "min-genes", g.minGenu)->capture_default_str();
-    prikaz.add_option("--" + predpona + "max-genes", g.maxGenu)->capture_default_str();
-    prikaz.add_option("--" + predpona + "weight-length", g.vahaDelky, "GA: fitness weights")
+    prikaz.add_option("--" + predpona + "min-genes", g.minGenu, ga + "nejméně genů chromozomu")
         ->capture_default_str();
-    prikaz.add_option("--" + predpona + "weight-genes", g.vahaPoctuGenu)->capture_default_str();
-    prikaz.add_option("--" + predpona + "weight-angles", g.vahaUhlu)->capture_default_str();
+    prikaz.add_option("--" + predpona + "max-genes", g.maxGenu, ga + "nejvíce genů chromozomu")
+        ->capture_default_str();
+    prikaz.add_option("--" + predpona + "weight-length", g.vahaDelky, ga + "váha délky ve fitness")
+        ->capture_default_str();
+    prikaz
+        .add_option("--" + predpona + "weight-genes", g.vahaPoctuGenu,
+                    ga + "váha počtu genů ve fitness")
+        ->capture_default_str();
+    prikaz.add_option("--" + predpona + "weight-angles", g.vahaUhlu, ga + "váha úhlů ve fitness")
+        ->capture_default_str();
 }
 
 // The group "Transformace" and the GA of the tab "Trans.".
 void PridejVolbyTransformace(CLI::App& prikaz, TParametryTrans& t) {
     prikaz
         .add_option("--trans-start-angle", t.minUhelStartu,
-                    "trans: least angle of an edge to the start and goal headings")
+                    "trans: nejmenší úhel hrany k natočení startu a cíle")
         ->capture_default_str();
-    prikaz.add_option("--trans-edge-angle", t.minUhelHran, "trans: least angle between edges")
+    prikaz.add_option("--trans-edge-angle", t.minUhelHran, "trans: nejmenší úhel mezi hranami")
         ->capture_default_str();
-    prikaz.add_option("--trans-min-edge", t.minDelkaHrany)->capture_default_str();
-    prikaz.add_option("--trans-max-edge", t.maxDelkaHrany, "trans: longer edges are bisected")
+    prikaz.add_option("--trans-min-edge", t.minDelkaHrany, "trans: nejkratší hrana")
         ->capture_default_str();
-    prikaz.add_option("--trans-subgoal", t.vzdalenostPodcile, "trans: subgoal from a vertex")
+    prikaz.add_option("--trans-max-edge", t.maxDelkaHrany, "trans: delší hrany se půlí")
+        ->capture_default_str();
+    prikaz
+        .add_option("--trans-subgoal", t.vzdalenostPodcile, "trans: vzdálenost podcíle od vrcholu")
         ->capture_default_str();
     prikaz.add_flag_callback(
         "--trans-one-thread", [&t] { t.viceVlaken = false; },
-        "trans: local searches in one thread");
-    PridejVolbyGA(prikaz, t.parametryGA, "trans-ga-");
+        "trans: místní hledání v jednom vlákně");
+    PridejVolbyGA(prikaz, t.parametryGA, "trans-ga-", "záložky Trans.");
 }
 
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     TDotaz& d = v.dotaz;
-    dotaz.add_option("--scene", d.scena, "Scene file (.sce)")->required();
-    dotaz.add_option("--planner", d.planovac, "gv, ga, rrt, sampling or trans")
-        ->check(CLI::IsMember({"gv", "ga", "rrt", "sampling", "trans"}))
+    dotaz.add_option("--scene", d.scena, "soubor scény (.sce)")->required();
+    dotaz.add_option("--planner", d.planovac, "plánovač: gv, ga, rrt, sampling nebo trans")
+        ->check(JednaZ("--planner", {"gv", "ga", "rrt", "sampling", "trans"}))
         ->capture_default_str();
-    dotaz.add_option("--robot", d.robot, "car, tractor or diff")
-        ->check(CLI::IsMember({"car", "tractor", "diff"}))
+    dotaz.add_option("--robot", d.robot, "robot: car, tractor nebo diff")
+        ->check(JednaZ("--robot", {"car", "tractor", "diff"}))
         ->capture_default_str();
     dotaz
         .add_option("--start", d.start,
-                    "x,y and the headings (tractor: three); default: the "
-                    "scene's start with headings 0")
+                    "x,y a natočení (tahač tři); bez ní start scény s natočením 0")
         ->delimiter(',');
-    dotaz.add_option("--goal", d.cil, "the same for the goal")->delimiter(',');
-    dotaz.add_option("--seed", d.seed, "seed of the random generator")->capture_default_str();
+    dotaz.add_option("--goal", d.cil, "totéž pro cíl")->delimiter(',');
+    PridejSeminko(dotaz, d.seed, "semínko generátoru náhodných čísel");
     dotaz
         .add_option("--time-limit", d.casovyLimit,
-                    "seconds; 0: the window's limit (GA 15 s, RRT 30 s, sampling 20 s)")
+                    "sekund; 0: limit okna (GA 15 s, RRT 30 s, vzorkování 20 s)")
         ->capture_default_str();
-    dotaz.add_option("--format", v.format, "json or csv")
-        ->check(CLI::IsMember({"json", "csv"}))
+    dotaz.add_option("--format", v.format, "json nebo csv")
+        ->check(JednaZ("--format", {"json", "csv"}))
         ->capture_default_str();
-    dotaz.add_option("--output", v.vystup, "file to write; default: standard output");
+    dotaz.add_option("--output", v.vystup, "soubor k zápisu; bez ní standardní výstup");
 
-    dotaz.add_option("--clearance", d.vzdalenostOdPrekazek, "gv: distance from obstacles")
+    dotaz.add_option("--clearance", d.vzdalenostOdPrekazek, "gv: vzdálenost od překážek")
         ->capture_default_str();
-    dotaz.add_flag("--dijkstra", d.dijkstra, "gv: Dijkstra instead of A*");
-    dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: distance from obstacles")
+    dotaz.add_flag("--dijkstra", d.dijkstra, "gv: Dijkstra místo A*");
+    dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: vzdálenost od překážek")
         ->capture_default_str();
-    PridejVolbyGA(dotaz, d.parametryGA, "ga-");
-    dotaz.add_option("--rrt-action-time", d.dobaAkceRRT, "rrt: time units per action")
+    PridejVolbyGA(dotaz, d.parametryGA, "ga-", "záložky HolR.");
+    dotaz.add_option("--rrt-action-time", d.dobaAkceRRT, "rrt: jednotek času na akci")
         ->capture_default_str();
-    dotaz.add_option("--rrt-goal-distance", d.maxVzdalenostCileRRT)->capture_default_str();
-    dotaz.add_option("--rrt-goal-angle", d.maxUhelCileRRT)->capture_default_str();
-    dotaz.add_option("--rrt-variant", v.variantaRRT, "B goal bias, Z goal zoom, R goal region")
-        ->check(CLI::IsMember({"B", "Z", "R"}))
+    dotaz.add_option("--rrt-goal-distance", d.maxVzdalenostCileRRT, "rrt: max. vzdálenost cíle")
         ->capture_default_str();
-    dotaz.add_option("--node-distance", d.minVzdalenostUzlu, "sampling")->capture_default_str();
-    dotaz.add_option("--node-angle", d.minUhelUzlu, "sampling")->capture_default_str();
-    dotaz.add_option("--goal-distance", d.maxVzdalenostCile, "sampling")->capture_default_str();
-    dotaz.add_option("--goal-angle", d.maxUhelCile, "sampling")->capture_default_str();
-    dotaz.add_option("--join-distance", d.maxVzdalenostSpojeni, "sampling")->capture_default_str();
-    dotaz.add_option("--join-angle", d.maxUhelSpojeni, "sampling")->capture_default_str();
-    dotaz.add_option("--action-time", d.dobaAkce, "sampling: time units per action")
+    dotaz.add_option("--rrt-goal-angle", d.maxUhelCileRRT, "rrt: max. úhel od natočení cíle")
         ->capture_default_str();
-    dotaz.add_option("--ordering", v.razeni, "sampling: F FIFO, D Dijkstra, A A*, B greedy")
-        ->check(CLI::IsMember({"F", "D", "A", "B"}))
+    dotaz
+        .add_option("--rrt-variant", v.variantaRRT,
+                    "rrt: B tah k cíli, Z přibližování cíle, R oblast cíle")
+        ->check(JednaZ("--rrt-variant", {"B", "Z", "R"}))
         ->capture_default_str();
-    dotaz.add_flag("--dependent-actions", d.zavisleAkce, "sampling");
-    dotaz.add_flag("--two-threads", d.viceVlaken, "sampling: two search threads");
-    dotaz.add_option("--trans-clearance", d.vzdalenostOdPrekazekTrans, "trans")
+    dotaz.add_option("--node-distance", d.minVzdalenostUzlu, "vzorkování: min. vzdálenost uzlů")
+        ->capture_default_str();
+    dotaz.add_option("--node-angle", d.minUhelUzlu, "vzorkování: min. úhel uzlů")
+        ->capture_default_str();
+    dotaz.add_option("--goal-distance", d.maxVzdalenostCile, "vzorkování: max. vzdálenost cíle")
+        ->capture_default_str();
+    dotaz.add_option("--goal-angle", d.maxUhelCile, "vzorkování: max. úhel cíle")
+        ->capture_default_str();
+    dotaz
+        .add_option("--join-distance", d.maxVzdalenostSpojeni,
+                    "vzorkování: max. vzdálenost spojení stromů")
+        ->capture_default_str();
+    dotaz.add_option("--join-angle", d.maxUhelSpojeni, "vzorkování: max. úhel spojení stromů")
+        ->capture_default_str();
+    dotaz.add_option("--action-time", d.dobaAkce, "vzorkování: jednotek času na akci")
+        ->capture_default_str();
+    dotaz
+        .add_option("--ordering", v.razeni,
+                    "vzorkování: F fronta, D Dijkstra, A A*, B hladové hledání")
+        ->check(JednaZ("--ordering", {"F", "D", "A", "B"}))
+        ->capture_default_str();
+    dotaz.add_flag("--dependent-actions", d.zavisleAkce, "vzorkování: závislé akce");
+    dotaz.add_flag("--two-threads", d.viceVlaken, "vzorkování: dvě vlákna hledání");
+    dotaz
+        .add_option("--trans-clearance", d.vzdalenostOdPrekazekTrans,
+                    "trans: vzdálenost od překážek")
         ->capture_default_str();
     PridejVolbyTransformace(dotaz, d.trans);
 }
@@ -136,12 +204,20 @@ int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
     try {
         const std::string hash = Sha256Souboru(v.dotaz.scena);
         const TVysledekDotazu vysledek = SpustDotaz(v.dotaz);
+        if (vysledek.mimoScenu) {
+            chyby << zpravaMimoScenu << "\n";
+            return 1;
+        }
         const std::string text = v.format == "csv" ? VystupCsv(v.dotaz, vysledek, hash)
                                                    : VystupJson(v.dotaz, vysledek, hash);
         if (v.vystup.empty()) {
             vystup << text;
         } else {
             ZapisCele(v.vystup, text);
+        }
+        if (vysledek.zastaveno) {
+            chyby << "Dotaz zastaven\n";
+            return 3;
         }
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
@@ -153,53 +229,79 @@ int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
 void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
     prikaz
         .add_option("--test", v.test,
-                    "1 GA optimisation, 2 GA against the visibility graph, "
-                    "3 case graph, 4 RRT")
+                    "1 optimalizace GA, 2 GA proti grafu viditelnosti, 3 případový graf, 4 RRT")
         ->required();
-    prikaz.add_option("--scene", v.scena, "Scene file (.sce)")->required();
-    prikaz.add_option("--set", v.mnozina, "Test set file (.mn)")->required();
-    prikaz.add_option("--seed", v.seed, "pair k draws from a generator of (seed, k)")
+    prikaz.add_option("--scene", v.scena, "soubor scény (.sce)")->required();
+    prikaz.add_option("--set", v.mnozina, "soubor testovací množiny (.mn)")->required();
+    PridejSeminko(prikaz, v.seed, "dvojice k losuje z generátoru (semínko, k)");
+    prikaz.add_option("--shard", v.shard, "K/N: každá N-tá dvojice od K-té (testy 2, 4)")
         ->capture_default_str();
-    prikaz.add_option("--shard", v.shard, "K/N: run every N-th pair from the K-th (tests 2, 4)")
-        ->capture_default_str();
-    prikaz.add_option("--output-dir", v.slozka, "folder of the logs and results")
-        ->capture_default_str();
+    prikaz.add_option("--output-dir", v.slozka, "složka logů a výsledků")->capture_default_str();
     prikaz.add_option("--clearance", v.zvetseni,
-                      "enlargement of the obstacles; default: the window's (test 1: 20, "
-                      "test 2: 10, tests 3, 4: 20)");
-    PridejVolbyGA(prikaz, v.parametryGA, "ga-");
+                      "zvětšení překážek; bez ní jako v okně (test 1: 20, test 2: 10, "
+                      "testy 3, 4: 20)");
+    PridejVolbyGA(prikaz, v.parametryGA, "ga-", "záložky HolR. (test 2)");
     PridejVolbyTransformace(prikaz, v.graf.trans);
-    prikaz.add_option("--max-run", v.nejdelsiBeh, "test 4: seconds per RRT run at most; 0: none")
+    prikaz.add_option("--max-run", v.nejdelsiBeh, "test 4: nejvýše sekund na běh RRT; 0: bez meze")
         ->capture_default_str();
-    prikaz.add_option("--closeness", v.graf.blizkost, "test 3: case graph")->capture_default_str();
-    prikaz.add_option("--neighbourhood", v.graf.okoli)->capture_default_str();
-    prikaz.add_option("--samples", v.graf.pocetBodu)->capture_default_str();
-    prikaz.add_option("--min-age", v.minStari, "test 3: forgetting")->capture_default_str();
-    prikaz.add_option("--max-n", v.maxN)->capture_default_str();
-    prikaz.add_option("--max-n2", v.maxN2)->capture_default_str();
+    prikaz.add_option("--closeness", v.graf.blizkost, "test 3: blízkost případů v grafu")
+        ->capture_default_str();
+    prikaz
+        .add_option("--neighbourhood", v.graf.okoli, "test 3: polovina strany okolí startu a cíle")
+        ->capture_default_str();
+    prikaz.add_option("--samples", v.graf.pocetBodu, "test 3: bodů vzorkovaných v okolí")
+        ->capture_default_str();
+    prikaz
+        .add_option("--min-age", v.minStari,
+                    "test 3: zapomenout páry hran starší než tolik hledání…")
+        ->capture_default_str();
+    prikaz.add_option("--max-n", v.maxN, "test 3: …projeté nejvýše tolikrát…")
+        ->capture_default_str();
+    prikaz.add_option("--max-n2", v.maxN2, "test 3: …a s čekáním nejvýše tolikrát")
+        ->capture_default_str();
 }
 
 void PridejVolbyGenerovani(CLI::App& prikaz, TVolbyGenerovani& v, const char* vystup) {
-    prikaz.add_option("--scene", v.scena, "Scene file (.sce)")->required();
-    prikaz.add_option("--count", v.pocet, "how many")->capture_default_str();
-    prikaz.add_option("--seed", v.seed)->capture_default_str();
+    prikaz.add_option("--scene", v.scena, "soubor scény (.sce)")->required();
+    prikaz.add_option("--count", v.pocet, "kolik")->capture_default_str();
+    PridejSeminko(prikaz, v.seed, "semínko generátoru, jako náhodné losování okna");
     prikaz.add_option("--output", v.vystup, vystup)->required();
 }
 
-// CLI11's own texts are English: what went wrong in Czech, its detail after.
-std::string ZpravaOArgumentech(const CLI::ParseError& e) {
-    std::string co = "Chybné argumenty";
-    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
-        co = "Chybí povinná volba nebo příkaz";
-    } else if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
-        co = "Neznámý argument";
-    } else if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
-               dynamic_cast<const CLI::ValidationError*>(&e) != nullptr) {
-        co = "Chybná hodnota volby";
-    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
-        co = "Chybný počet hodnot volby";
+// The first option name ("--…") in a text of CLI11, or empty.
+std::string NazevVolby(const std::string& text) {
+    const std::size_t od = text.find("--");
+    if (od == std::string::npos) {
+        return {};
     }
-    return co + " (" + e.what() + "). Nápověda: travik-batch PŘÍKAZ --help";
+    const std::size_t po = text.find_first_of(" ,:=", od);
+    return text.substr(od, po == std::string::npos ? std::string::npos : po - od);
+}
+
+// CLI11's own texts are English: the Czech message, with the option and values it names.
+std::string ZpravaOArgumentech(const CLI::ParseError& e) {
+    const std::string text = e.what();
+    const std::size_t dvojtecka = text.find(": ");
+    const std::string zaDvojteckou =
+        dvojtecka == std::string::npos ? std::string() : text.substr(dvojtecka + 2);
+    const std::string volba = NazevVolby(text);
+    std::string co = "Chybné argumenty";
+    if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr && !zaDvojteckou.empty()) {
+        co = zaDvojteckou; // our validators' messages
+    } else if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+        co = volba.empty() ? "Chybí příkaz: query, experiment, merge, testset, obstacles nebo "
+                             "benchmark"
+                           : "Chybí povinná volba " + volba;
+    } else if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        co = "Neznámé argumenty: " + zaDvojteckou;
+    } else if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr) {
+        const std::size_t rovno = text.find(" = ");
+        co = "Chybná hodnota volby " + volba +
+             (rovno == std::string::npos ? "" : ": " + text.substr(rovno + 3));
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        co = "Chybný počet hodnot volby " + volba;
+    }
+    return co + (co.ends_with('.') ? "" : ".") + " Nápověda: travik-batch PŘÍKAZ --help";
 }
 
 // A second Ctrl+C ends the process at once.
@@ -215,55 +317,73 @@ void ZastavujSignaly() {
     std::signal(SIGTERM, Zastav);
 }
 
-int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
-                 bool terminal) {
-    CLI::App app{"Travik without the window: planner queries, experiments and test sets.",
+namespace {
+
+int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
+           bool terminal) {
+    CLI::App app{"Travik bez okna: dotazy plánovačů, experimenty a testovací množiny.",
                  "travik-batch"};
-    app.set_version_flag("--version", verzeProgramu);
+    app.set_help_flag("-h,--help", "vypíše tuto nápovědu a skončí");
+    app.set_version_flag("--version", verzeProgramu, "vypíše verzi programu a skončí");
     app.require_subcommand(1);
+    app.option_defaults()->group("Volby");
+    const auto formatter = app.get_formatter();
+    for (const auto& [anglicky, cesky] :
+         {std::pair{"Usage", "Použití"}, std::pair{"OPTIONS", "VOLBY"},
+          std::pair{"SUBCOMMAND", "PŘÍKAZ"}, std::pair{"SUBCOMMANDS", "PŘÍKAZY"},
+          std::pair{"Positionals", "Poziční argumenty"}, std::pair{"REQUIRED", "(povinná)"},
+          std::pair{"FLOAT", "ČÍSLO"}, std::pair{"INT", "CELÉ"}, std::pair{"UINT", "CELÉ"},
+          std::pair{"TEXT", "TEXT"}}) {
+        formatter->label(anglicky, cesky);
+    }
+    const auto prikaz = [&app](const char* nazev, const char* popis) {
+        CLI::App* p = app.add_subcommand(nazev, popis);
+        p->group("Příkazy");
+        return p;
+    };
     TVolbyDotazu dotaz;
-    CLI::App* prikazDotazu = app.add_subcommand("query", "One planner query on a scene file.");
+    CLI::App* prikazDotazu = prikaz("query", "Jeden dotaz plánovače nad souborem scény.");
     PridejVolbyDotazu(*prikazDotazu, dotaz);
     TVolbyExperimentu experiment;
     CLI::App* prikazExperimentu =
-        app.add_subcommand("experiment", "Test 1-4 over a test set, as the window runs them.");
+        prikaz("experiment", "Test 1–4 nad testovací množinou, jak je spouští okno.");
     PridejVolbyExperimentu(*prikazExperimentu, experiment);
     std::string slozkaSpojeni = ".";
     std::vector<std::string> shardy;
-    CLI::App* prikazSpojeni = app.add_subcommand(
-        "merge", "Combine the output folders of an experiment's shards into one run's files.");
-    prikazSpojeni->add_option("--output-dir", slozkaSpojeni, "folder to write")
+    CLI::App* prikazSpojeni =
+        prikaz("merge", "Spojí výstupní složky shardů experimentu v soubory jednoho běhu.");
+    prikazSpojeni->add_option("--output-dir", slozkaSpojeni, "složka k zápisu")
         ->capture_default_str();
-    prikazSpojeni->add_option("shards", shardy, "the shards' output folders")->required();
+    prikazSpojeni->add_option("shards", shardy, "výstupní složky shardů")->required();
     TVolbyGenerovani mnozina;
     CLI::App* prikazMnoziny =
-        app.add_subcommand("testset", "Draw a test set of random configurations (.mn).");
-    PridejVolbyGenerovani(*prikazMnoziny, mnozina, "test set file to write (.mn)");
-    prikazMnoziny->add_option("--robot", mnozina.robot, "point, car, tractor or diff")
-        ->check(CLI::IsMember({"point", "car", "tractor", "diff"}))
+        prikaz("testset", "Vylosuje testovací množinu náhodných konfigurací (.mn).");
+    PridejVolbyGenerovani(*prikazMnoziny, mnozina, "soubor množiny k zápisu (.mn)");
+    prikazMnoziny->add_option("--robot", mnozina.robot, "robot: point, car, tractor nebo diff")
+        ->check(JednaZ("--robot", {"point", "car", "tractor", "diff"}))
         ->capture_default_str();
-    prikazMnoziny->add_option("--clearance", mnozina.zvetseni, "enlargement of the obstacles")
+    prikazMnoziny->add_option("--clearance", mnozina.zvetseni, "zvětšení překážek")
         ->capture_default_str();
     TVolbyGenerovani prekazky;
-    CLI::App* prikazPrekazek =
-        app.add_subcommand("obstacles", "Add random rectangular obstacles to a scene.");
-    PridejVolbyGenerovani(*prikazPrekazek, prekazky, "scene file to write (.sce)");
+    CLI::App* prikazPrekazek = prikaz("obstacles", "Přidá do scény náhodné obdélníkové překážky.");
+    PridejVolbyGenerovani(*prikazPrekazek, prekazky, "soubor scény k zápisu (.sce)");
     TVolbyBenchmarku benchmark;
-    CLI::App* prikazBenchmarku = app.add_subcommand(
-        "benchmark", "Planners over a test set's consecutive pairs, as a benchmark log.");
-    prikazBenchmarku->add_option("--scene", benchmark.scena, "Scene file (.sce)")->required();
-    prikazBenchmarku->add_option("--set", benchmark.mnozina, "Test set file (.mn)")->required();
+    CLI::App* prikazBenchmarku = prikaz(
+        "benchmark", "Plánovače na po sobě jdoucích dvojicích množiny, jako log benchmarku.");
+    prikazBenchmarku->add_option("--scene", benchmark.scena, "soubor scény (.sce)")->required();
+    prikazBenchmarku->add_option("--set", benchmark.mnozina, "soubor testovací množiny (.mn)")
+        ->required();
     prikazBenchmarku
         ->add_option("--planners", benchmark.planovace,
-                     "rrt-b, rrt-z, rrt-r, sampling-f/d/a/b, trans (robots); gv, ga (points)")
-        ->check(CLI::IsMember({"rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d", "sampling-a",
-                               "sampling-b", "trans", "gv", "ga"}))
+                     "rrt-b, rrt-z, rrt-r, sampling-f/d/a/b, trans (roboti); gv, ga (body)")
+        ->check(JednaZ("--planners", {"rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d",
+                                      "sampling-a", "sampling-b", "trans", "gv", "ga"}))
         ->delimiter(',')
         ->capture_default_str();
-    prikazBenchmarku->add_option("--seed", benchmark.seed)->capture_default_str();
-    prikazBenchmarku->add_option("--time-limit", benchmark.casovyLimit, "seconds per run")
+    PridejSeminko(*prikazBenchmarku, benchmark.seed, "semínko generátoru náhodných čísel");
+    prikazBenchmarku->add_option("--time-limit", benchmark.casovyLimit, "sekund na běh")
         ->capture_default_str();
-    prikazBenchmarku->add_option("--output", benchmark.vystup, "log file to write")->required();
+    prikazBenchmarku->add_option("--output", benchmark.vystup, "soubor logu k zápisu")->required();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -300,4 +420,36 @@ int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::o
         return SpustBenchmark(benchmark, chyby);
     }
     return SpustDotaz(dotaz, vystup, chyby);
+}
+
+// Whatever a command did not expect still ends it with a message, never with an abort.
+std::string TextVyjimky(const std::exception& e) {
+    if (dynamic_cast<const EPlatformError*>(&e) != nullptr) {
+        return e.what();
+    }
+    if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
+        return "Soubor nebo složku nelze použít: " + f->path1().string() + " (" +
+               CeskyDuvod(f->code()) + ")";
+    }
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e)) {
+        return "Chyba systému: " + CeskyDuvod(s->code());
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        return "Nedostatek paměti";
+    }
+    return "Neočekávaná chyba programu";
+}
+
+} // namespace
+
+int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
+                 bool terminal) {
+    try {
+        return Proved(argc, argv, vystup, chyby, terminal);
+    } catch (const std::exception& e) {
+        chyby << TextVyjimky(e) << "\n";
+    } catch (...) {
+        chyby << "Neočekávaná chyba programu\n";
+    }
+    return 1;
 }

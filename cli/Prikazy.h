@@ -3,8 +3,9 @@
 #include <ostream>
 
 // The command line of travik-batch: parses argv, runs the subcommand and returns the process's
-// exit code (0 done, 1 failed, 2 bad arguments). Results and help go to vystup, messages and the
-// progress of a long run to chyby (drawn in place when terminal).
+// exit code (0 done, 1 failed, 2 bad arguments, 3 stopped by the user). Results and help go to
+// vystup, messages and the progress of a long run to chyby (drawn in place when terminal). Nothing
+// the subcommand raises leaves it: an unexpected error is a message and exit code 1.
 int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
                  bool terminal = false);
 

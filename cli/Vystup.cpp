@@ -122,6 +122,7 @@ std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::str
       << ",\n  \"scene\": " << Objekt({{"file", Retezec(d.scena)}, {"sha256", Retezec(hash)}})
       << ",\n  \"parameters\": " << Objekt(Parametry(d))
       << ",\n  \"found\": " << (v.cesta ? "true" : "false")
+      << ",\n  \"stopped\": " << (v.zastaveno ? "true" : "false")
       << ",\n  \"seconds\": " << FloatToStrPresne(v.sekund) << ",\n  \"nodes\": " << v.uzlu
       << ",\n  \"segments\": [";
     if (v.cesta) {
@@ -149,8 +150,9 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     for (const auto& [nazev, hodnota] : Parametry(d)) {
         s << "# " << nazev << "=" << hodnota << "\n";
     }
-    s << "# found=" << (v.cesta ? "true" : "false") << " seconds=" << FloatToStrPresne(v.sekund)
-      << " nodes=" << v.uzlu << "\n"
+    s << "# found=" << (v.cesta ? "true" : "false")
+      << " stopped=" << (v.zastaveno ? "true" : "false")
+      << " seconds=" << FloatToStrPresne(v.sekund) << " nodes=" << v.uzlu << "\n"
       << "segment,x1,y1,x2,y2,action,u1,u2\n";
     if (v.cesta) {
         for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {

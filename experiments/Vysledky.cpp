@@ -4,6 +4,7 @@
 #include "Errors.h"
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +86,21 @@ TVysledekDvojice CtiRadek(const std::vector<std::string>& b) {
     v.uzlu = CtiVolitelne<long long>(b[14]);
     v.cekani = CtiVolitelne<long long>(b[15]);
     v.zdroj = b[16];
+    // Times and lengths are finite and not negative, the other reals finite.
+    const struct {
+        const char* nazev;
+        std::optional<double> hodnota;
+        bool nezaporne;
+    } realne[] = {{"seconds", v.sekund, true},      {"setup_seconds", v.pripravaSekund, true},
+                  {"distance", v.vzdalenost, true}, {"length", v.delka, true},
+                  {"changes", v.zmeny, false},      {"fitness", v.fitness, false}};
+    for (const auto& r : realne) {
+        if (r.hodnota && (!std::isfinite(*r.hodnota) || (r.nezaporne && *r.hodnota < 0))) {
+            throw EConvertError(std::string(r.nazev) + " musí být konečné číslo" +
+                                (r.nezaporne ? " nejméně 0" : "") + ", ne '" +
+                                FloatToStrPresne(*r.hodnota) + "'");
+        }
+    }
     if (v.experiment < 1 || v.experiment > 4 || v.planovac.empty() || v.dvojice < 0) {
         throw EConvertError("neznámý experiment, plánovač nebo dvojice");
     }

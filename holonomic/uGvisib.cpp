@@ -1,11 +1,21 @@
 #include "uGvisib.h"
 
+#include "UserInterface.h"
 #include "uHeap.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// The start and the goal lie in the scene; shows why not otherwise.
+bool KonceVeScene(const TScene& scena, const TKonfigurace& start, const TKonfigurace& cil) {
+    if (scena.ObsahujeBod({start.x, start.y}) && scena.ObsahujeBod({cil.x, cil.y})) {
+        return true;
+    }
+    ShowMessage(zpravaMimoScenu);
+    return false;
+}
 
 constexpr double nekonecno = std::numeric_limits<double>::infinity();
 
@@ -82,6 +92,9 @@ std::unique_ptr<TCesta> TGrafViditelnosti::CestaDo(const TUzelGV& t) {
 
 std::unique_ptr<TCesta> TGrafViditelnosti::HledejDijkstra(std::unique_ptr<TKonfigurace> start,
                                                           std::unique_ptr<TKonfigurace> cil) {
+    if (!KonceVeScene(scena, *start, *cil)) {
+        return nullptr;
+    }
     const std::size_t puvodnich = uzly.size();
     const auto heap = std::make_unique<THeap>();
     TUzelGV* s = PridejKoncovyUzel(std::move(start));
@@ -114,6 +127,9 @@ std::unique_ptr<TCesta> TGrafViditelnosti::HledejDijkstra(std::unique_ptr<TKonfi
 
 std::unique_ptr<TCesta> TGrafViditelnosti::HledejAStar(std::unique_ptr<TKonfigurace> start,
                                                        std::unique_ptr<TKonfigurace> cil) {
+    if (!KonceVeScene(scena, *start, *cil)) {
+        return nullptr;
+    }
     const std::size_t puvodnich = uzly.size();
     const auto heap = std::make_unique<THeap>();
     TUzelGV* s = PridejKoncovyUzel(std::move(start));

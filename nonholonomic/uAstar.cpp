@@ -25,7 +25,7 @@ std::span<const TAkce* const> Akce(const TSeznamAkci& seznam) {
 }
 
 bool VeScene(const TKonfigurace& k, const TScene& scena) {
-    return k.x >= 0 && k.x <= scena.sirka && k.y >= 0 && k.y <= scena.vyska;
+    return scena.ObsahujeBod({k.x, k.y});
 }
 
 // Sets a flag when it goes out of scope, however the scope ends.
@@ -408,7 +408,7 @@ std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const 
     vysledekCil.store(nullptr);
     startHotov.store(false);
     if (!VeScene(start0, scena) || !VeScene(cil0, scena)) {
-        ShowMessage("Start nebo cíl leží mimo scénu");
+        ShowMessage(zpravaMimoScenu);
         return nullptr;
     }
     // Each side tries its actions in a configuration of its own, made before any worker runs.

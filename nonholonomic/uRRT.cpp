@@ -122,6 +122,10 @@ std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& c
 bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil, TCanvas* obraz,
                              double meritko, double dobaAkce0, double maxVzdalenostCile,
                              double maxUhelCile, char varianta0, double casovyLimit) {
+    if (!scena.ObsahujeBod({start0.x, start0.y}) || !scena.ObsahujeBod({cil.x, cil.y})) {
+        ShowMessage(zpravaMimoScenu);
+        return false;
+    }
     start = &start0;
     dobaAkce = static_cast<int>(std::trunc(dobaAkce0));
     varianta = varianta0;

@@ -150,3 +150,42 @@ std::string TimeToStr(double datum) {
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
     return text;
 }
+
+std::string DateTimeToIso(double datum) {
+    const TRozklad r = Rozloz(datum);
+    const TDatum d = ObcanskeDatum(r.den);
+    const long long s = r.ms / 1000;
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02lld:%02lld:%02lld.%03lld", d.rok, d.mesic,
+                  d.den, s / 3600, s / 60 % 60, s % 60, r.ms % 1000);
+    return text;
+}
+
+double IsoToDateTime(const std::string& text) {
+    int rok = 0;
+    int mesic = 0;
+    int den = 0;
+    int hodin = 0;
+    int minut = 0;
+    int sekund = 0;
+    int ms = 0;
+    int delka = 0;
+    const bool tvar = text.size() == 23 &&
+                      std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%n", &rok, &mesic, &den,
+                                  &hodin, &minut, &sekund, &ms, &delka) == 7 &&
+                      delka == 23;
+    if (!tvar || rok < 1 || mesic < 1 || mesic > 12 || den < 1 || den > 31 || hodin > 23 ||
+        minut > 59 || sekund > 59) {
+        throw EConvertError("'" + text + "' není platný čas ve tvaru RRRR-MM-DDThh:mm:ss.zzz");
+    }
+    // Days from 0000-03-01 of the year that starts in March, the inverse of ObcanskeDatum.
+    const long long r = rok - (mesic <= 2 ? 1 : 0);
+    const long long m = mesic > 2 ? mesic - 3 : mesic + 9;
+    const long long dnu = 365 * r + r / 4 - r / 100 + r / 400 + (153 * m + 2) / 5 + den - 1;
+    const long long denOd1899 = dnu - 693899;
+    if (ObcanskeDatum(denOd1899).den != den) {
+        throw EConvertError("'" + text + "' není platné datum");
+    }
+    return static_cast<double>(denOd1899) +
+           static_cast<double>(((hodin * 60LL + minut) * 60 + sekund) * 1000 + ms) / msZaDen;
+}

@@ -37,3 +37,9 @@ std::string DateToStr(double datum);
 // The time of day of a date-time value as "H:mm:ss" ("8:05:03"), whole seconds, for log headers.
 // Same range and errors as DateToStr.
 std::string TimeToStr(double datum);
+
+// A date-time value as ISO 8601 local time with milliseconds, "2026-12-15T12:00:00.000"; same range
+// and errors as DateToStr.
+std::string DateTimeToIso(double datum);
+// The value of such a text, to the millisecond. Raises EConvertError for any other text.
+double IsoToDateTime(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 // Errors raised by the platform services. A command that meets one ends, and the window reports it
 // with its general error report; errors found by the planners' own logic are messages instead.
@@ -21,3 +22,6 @@ class EInOutError : public EPlatformError {
 public:
     using EPlatformError::EPlatformError;
 };
+
+// The system's reason for an error in Czech ("na disku není místo"), for messages that name it.
+std::string CeskyDuvod(std::error_code kod);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rozsah.h"
+
 #include <cstdint>
 
 // The one random generator of the process. Only the window's thread draws from it.
@@ -12,3 +14,6 @@ void RandSeed(std::uint64_t seed);
 double Random();
 // A uniform integer in 0 … n − 1; 0 when n ≤ 0.
 int Random(int n);
+
+// The seeds a user may give, in the window's "Semínko:" and on the command line alike.
+inline constexpr TCelyRozsah rozsahSeminka{0, 2147483647};

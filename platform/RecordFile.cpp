@@ -99,9 +99,13 @@ std::vector<std::uint8_t> NactiCelySoubor(const std::string& soubor) {
 TRecordReader::TRecordReader(const std::string& soubor, std::size_t velikostZaznamu,
                              TRezimCteni rezim)
     : soubor_(soubor), velikost_(velikostZaznamu), rezim_(rezim) {
+    obsah_ = NactiSoubor(soubor);
+}
+
+std::vector<std::uint8_t> NactiSoubor(const std::string& soubor) {
     // The callers report platform errors only; no standard-library exception may leave.
     try {
-        obsah_ = NactiCelySoubor(soubor);
+        return NactiCelySoubor(soubor);
     } catch (const EPlatformError&) {
         throw;
     } catch (const std::length_error&) {

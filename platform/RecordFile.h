@@ -71,3 +71,7 @@ private:
     std::size_t velikost_;
     std::vector<std::uint8_t> obsah_;
 };
+
+// The whole of a regular file's bytes. Raises EInOutError naming the file for a missing, unreadable
+// or too large file and for anything that is not a regular file (a folder, a device, a pipe).
+std::vector<std::uint8_t> NactiSoubor(const std::string& soubor);

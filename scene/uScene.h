@@ -171,6 +171,10 @@ public:
     bool KolizeBodu(TBod P) const;
     // P lies inside an obstacle as drawn.
     bool BodVPrekazce(TBod P) const;
+    // P lies in the closed rectangle of the scene; a planner refuses a start or goal outside it.
+    bool ObsahujeBod(TBod P) const { return P.x >= 0 && P.x <= sirka && P.y >= 0 && P.y <= vyska; }
+    // The scene's own start and goal lie in it, so the planners can start from them.
+    bool KonceVeScene() const { return ObsahujeBod(start) && ObsahujeBod(cil); }
     int PocetVrcholu() const;
     // The points 20 units inside the scene's corners, in the order the graph planners add them:
     // (20, 20), (sirka − 20, 20), (20, vyska − 20), (sirka − 20, vyska − 20).
@@ -209,6 +213,9 @@ inline constexpr TRozsah rozsahVzdalenostiOdPrekazek{0, 1000};
 // cannot be read, is shorter than its header, or whose header (size, start, goal, scale) or a
 // vertex lies outside the bounds above or is not a finite number; meritko is then unchanged.
 std::unique_ptr<TScene> NactiScenu(const std::string& soubor);
+
+// A planner's refusal of a start or goal outside the scene.
+inline constexpr const char* zpravaMimoScenu = "Start nebo cíl leží mimo scénu";
 
 // Messages shared by adding and loading an obstacle.
 inline constexpr const char* zpravaMaloBodu = "chyba - pridani prekazky - malo bodu";

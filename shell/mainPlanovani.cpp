@@ -79,6 +79,10 @@ void TForm1::Button8Click() {
     Prikaz([this] {
         const double vzdalenost =
             CtiRealnePole(Edit5, "Vzdálenost od překážek:", rozsahVzdalenostiOdPrekazek);
+        if (!ws.scena->KonceVeScene()) {
+            ShowMessage(zpravaMimoScenu);
+            return;
+        }
         ws.scena->ZvetsiPrekazky(vzdalenost);
         ZrusSlot(ws.slotGV, true);
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
@@ -131,6 +135,10 @@ void TForm1::Button9Click() {
                                                            : 'B';
         const bool kreslit = CheckBox3->isChecked();
         const double limit = StrToTime(casovyLimitRRT);
+        if (!ws.scena->KonceVeScene()) {
+            ShowMessage(zpravaMimoScenu); // before the headings are asked
+            return;
+        }
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
         if (!ZadejStartACil(s, c)) {

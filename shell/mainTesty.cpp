@@ -12,12 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-
-constexpr int nejvetsiSeminko = 2147483647;
-
-} // namespace
-
 int TForm1::VybranyTyp() const {
     if (RadioButton8->isChecked()) {
         return typAuto;
@@ -132,9 +126,10 @@ void TForm1::ZrusMnozinu() {
 
 std::uint64_t TForm1::SeminkoTestu() {
     if (EditSeminko->text().trimmed().isEmpty()) {
-        EditSeminko->setText(QString::number(Random(nejvetsiSeminko)));
+        EditSeminko->setText(QString::number(Random(rozsahSeminka.do_)));
     }
-    return static_cast<std::uint64_t>(CtiCelePole(EditSeminko, "Semínko:", 0, nejvetsiSeminko));
+    return static_cast<std::uint64_t>(
+        CtiCelePole(EditSeminko, "Semínko:", rozsahSeminka.od, rozsahSeminka.do_));
 }
 
 void TForm1::SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot) {

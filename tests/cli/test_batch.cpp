@@ -8,6 +8,7 @@
 #include "SceneBuilders.h"
 #include "SpustPrikazy.h"
 #include "TempDir.h"
+#include "Vystup.h"
 #include "uTests.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,36 @@ TEST_F(BatchTest, SpatneArgumentyExperimentuKonciDvojkou) {
     EXPECT_NE(vystup.str().find("--shard"), std::string::npos);
 }
 
+// A folder where a file is read ends every subcommand with exit 1 and a message naming it, never
+// with an abort.
+TEST_F(BatchTest, SlozkaMistoSouboruKonciJednickou) {
+    const std::string slozka = Slozka("slozka");
+    fs::create_directories(slozka);
+    const std::string bezny = "Není to běžný soubor: " + slozka;
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string zprava;
+    } pripady[] = {
+        {{"query", "--scene", slozka}, bezny},
+        {{"query", "--scene", slozka, "--planner", "rrt"}, bezny},
+        {{"experiment", "--test", "4", "--scene", slozka, "--set", auta}, bezny},
+        {{"experiment", "--test", "2", "--scene", scena, "--set", slozka}, bezny},
+        {{"testset", "--scene", slozka, "--output", Slozka("x.mn")}, bezny},
+        {{"obstacles", "--scene", slozka, "--output", Slozka("x.sce")}, bezny},
+        {{"benchmark", "--scene", slozka, "--set", auta, "--output", Slozka("b.log")}, bezny},
+        {{"benchmark", "--scene", scena, "--set", slozka, "--output", Slozka("b.log")}, bezny},
+        {{"merge", "--output-dir", Slozka("m"), slozka}, slozka},
+        {{"query", "--scene", scena, "--output", slozka}, slozka},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(Spust(p.argumenty), 1) << chyby.str();
+        EXPECT_NE(chyby.str().find(p.zprava), std::string::npos) << chyby.str();
+    }
+    EXPECT_FALSE(fs::exists(Slozka("x.mn")));
+    EXPECT_FALSE(fs::exists(Slozka("x.sce")));
+    EXPECT_FALSE(fs::exists(Slozka("b.log")));
+}
+
 // The files of a run split in 1, 2 and 3 shards and merged are those of the whole run.
 TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
     const struct {
@@ -218,6 +249,26 @@ TEST_F(BatchTest, NeuplneNeboCiziShardySeNespoji) {
     std::ofstream(vysledky, std::ios::binary) << obsah;
     EXPECT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), a, b}), 1);
     EXPECT_NE(chyby.str().find("Chybí výsledek: RRT-R"), std::string::npos) << chyby.str();
+    // A killed shard (results without a side file) and a stopped one say so.
+    const std::string zabity = shard(auta, "2/2", "3");
+    fs::remove(zabity + "/" + SouborPopisu(SouborVysledku(4)));
+    const std::string zastaveny = shard(auta, "2/2", "4");
+    const std::string popis = zastaveny + "/" + SouborPopisu(SouborVysledku(4));
+    std::string text = Obsah(popis);
+    text.replace(text.find("stopped=false"), 13, "stopped=true");
+    std::ofstream(popis, std::ios::binary) << text;
+    const struct {
+        std::string shard;
+        std::string zprava;
+    } nedokoncene[] = {
+        {zabity, "Shard ve složce " + zabity + " není dokončený"},
+        {zastaveny, "Shard ve složce " + zastaveny + " byl zastaven"},
+    };
+    for (const auto& p : nedokoncene) {
+        EXPECT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), a, p.shard}), 1);
+        EXPECT_NE(chyby.str().find(p.zprava), std::string::npos) << chyby.str();
+        EXPECT_FALSE(fs::exists(Slozka("ven")));
+    }
 }
 
 // The window's commands with the same inputs and seed write the same logs.
@@ -248,6 +299,18 @@ TEST_F(BatchTest, ExperimentJakoOkno) {
     EXPECT_TRUE(ma("version", TRAVIK_VERSION));
     EXPECT_TRUE(ma("clearance", "20"));
     EXPECT_TRUE(ma("robot_type", "3"));
+    EXPECT_TRUE(ma("started", "2026-12-15T12:00:00.000"));
+    EXPECT_TRUE(ma("stopped", "false"));
+}
+
+// Test 3's transformation starts from the fields of the tab "Trans.", as a query's does.
+TEST(VolbyExperimentuTest, Test3MaVychoziTransformaciJakoDotaz) {
+    const TVolbyExperimentu experiment;
+    const TDotaz dotaz;
+    EXPECT_EQ(ParametryTransformace(experiment.graf.trans), ParametryTransformace(dotaz.trans));
+    EXPECT_EQ(ParametryGA(experiment.graf.trans.parametryGA),
+              ParametryGA(VychoziParametryGATransformace()));
+    EXPECT_NE(ParametryGA(experiment.graf.trans.parametryGA), ParametryGA(experiment.parametryGA));
 }
 
 // Sets and obstacles are drawn as the window's commands draw them from the same seed.
@@ -435,7 +498,10 @@ TEST(SignalTest, PreruseniNechaCeleRadky) {
     EXPECT_LT(hotovych, 20);
     // The results hold the same finished runs, and their side file is there.
     EXPECT_EQ(std::ssize(NactiVysledky(adresar.Soubor("ven/Testlog_4_vysledky.csv"))), hotovych);
-    EXPECT_TRUE(fs::exists(adresar.Soubor("ven/Testlog_4_vysledky.csv.meta")));
+    const TPopis popis = NactiPopis(adresar.Soubor("ven/Testlog_4_vysledky.csv.meta"));
+    EXPECT_NE(std::find(popis.begin(), popis.end(),
+                        std::pair<std::string, std::string>{"stopped", "true"}),
+              popis.end());
 }
 
 } // namespace

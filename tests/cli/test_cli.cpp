@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "Convert.h"
 #include "Dotaz.h"
 #include "Prikazy.h"
@@ -7,6 +8,7 @@
 #include "Sha256.h"
 #include "SpustPrikazy.h"
 #include "TempDir.h"
+#include "UserInterface.h"
 #include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
@@ -95,6 +97,72 @@ TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
     }
     EXPECT_EQ(Spust({"query", "--help"}), 0);
     EXPECT_NE(vystup.str().find("--planner"), std::string::npos);
+    EXPECT_NE(vystup.str().find("Použití:"), std::string::npos) << vystup.str();
+    EXPECT_EQ(vystup.str().find("Usage"), std::string::npos) << vystup.str();
+}
+
+// The seed has the window's range on every subcommand; a value outside it, a bad number or an
+// unknown value is refused in Czech, naming its option.
+TEST_F(CliTest, ChybyArgumentuCeskySVolbou) {
+    const std::string seminko = "Hodnota pole \"--seed\" musí být celé číslo od 0 do 2147483647.";
+    const std::string x = adresar.Soubor("x");
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string zprava;
+    } pripady[] = {
+        {{"query", "--scene", scena, "--seed", "-1"}, seminko},
+        {{"query", "--scene", scena, "--seed", "2147483648"}, seminko},
+        {{"query", "--scene", scena, "--seed", "18446744073709551615"}, seminko},
+        {{"query", "--scene", scena, "--seed", "1x"}, seminko},
+        {{"experiment", "--test", "4", "--scene", scena, "--set", x, "--seed", "-1"}, seminko},
+        {{"testset", "--scene", scena, "--output", x, "--seed", "99999999999"}, seminko},
+        {{"obstacles", "--scene", scena, "--output", x, "--seed", "-5"}, seminko},
+        {{"benchmark", "--scene", scena, "--set", x, "--output", x, "--seed", ""}, seminko},
+        {{"query", "--scene", scena, "--planner", "xyz"},
+         "Hodnota pole \"--planner\" musí být jedna z hodnot gv, ga, rrt, sampling, trans."},
+        {{"query", "--scene", scena, "--clearance", "abc"},
+         "Chybná hodnota volby --clearance: abc"},
+        {{"query"}, "Chybí povinná volba --scene"},
+        {{}, "Chybí příkaz: query, experiment"},
+        {{"query", "--scene", scena, "--bogus"}, "Neznámé argumenty: --bogus"},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(Spust(p.argumenty), 2) << chyby.str();
+        EXPECT_EQ(chyby.str().rfind(p.zprava, 0), 0U) << chyby.str();
+        EXPECT_NE(chyby.str().find("Nápověda: travik-batch PŘÍKAZ --help"), std::string::npos);
+    }
+    // Both ends of the range, and leading zeros read as decimal.
+    for (const std::string seed : {"0", "2147483647", "010"}) {
+        EXPECT_EQ(Spust({"query", "--scene", scena, "--seed", seed}), 0) << chyby.str();
+        EXPECT_NE(vystup.str().find("\"seed\": " + std::to_string(std::stoll(seed)) + ","),
+                  std::string::npos);
+    }
+}
+
+// A start or goal outside the scene is refused by every planner before it runs: exit 1, the
+// planners' message, no output.
+TEST_F(CliTest, StartNeboCilMimoScenyOdmitnut) {
+    const struct {
+        std::string planovac;
+        std::vector<std::string> navic;
+    } pripady[] = {
+        {"rrt", {"--start", "5000,5000,0"}}, {"rrt", {"--goal", "500,-1,0"}},
+        {"gv", {"--start", "1000,500"}},     {"gv", {"--goal", "-0.5,0"}},
+        {"sampling", {"--goal", "5,1e6,0"}}, {"ga", {"--start", "999.5,5"}},
+        {"trans", {"--start", "-3,3,0"}},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> argumenty{"query", "--scene", scena, "--planner", p.planovac};
+        argumenty.insert(argumenty.end(), p.navic.begin(), p.navic.end());
+        EXPECT_EQ(Spust(argumenty), 1) << p.planovac;
+        EXPECT_EQ(chyby.str(), "Start nebo cíl leží mimo scénu\n") << p.planovac;
+        EXPECT_TRUE(vystup.str().empty());
+    }
+    // The scene's corners are inside.
+    EXPECT_EQ(Spust({"query", "--scene", scena, "--planner", "gv", "--start", "0,0", "--goal",
+                     "999,999"}),
+              0)
+        << chyby.str();
 }
 
 // The visibility graph's path as the core finds it, with what made it.
@@ -111,6 +179,9 @@ TEST_F(CliTest, GrafViditelnostiJakoJadro) {
     EXPECT_NE(json.find("\"found\": true"), std::string::npos);
     EXPECT_NE(json.find("\"sha256\": \"" + Sha256Souboru(scena) + "\""), std::string::npos);
     EXPECT_NE(json.find("\"seed\": 1"), std::string::npos);
+    // The graph's nodes with the start and the goal: the corners and the rectangle's vertices.
+    EXPECT_EQ(graf.uzly.size(), 10U);
+    EXPECT_NE(json.find("\"nodes\": 10,"), std::string::npos) << json;
     OverSegmenty(json, *cesta);
 }
 
@@ -163,6 +234,47 @@ TEST_F(CliTest, GASeSemenemJakoJadro) {
     const std::string json = vystup.str();
     OverSegmenty(json, *cesta);
     EXPECT_NE(json.find("\"pairs\": 24"), std::string::npos);
+}
+
+// A clock that asks the running planner to stop at its hundredth reading, as Ctrl+C would.
+class TZastavujiciHodiny : public THodiny {
+public:
+    double Ted() const override { return 46371.5; }
+    double Monotonni() const override {
+        if (++cteni_ == 100) {
+            UserInterface().RequestStop();
+        }
+        return 1000 + cteni_ * 1e-9;
+    }
+
+private:
+    mutable int cteni_ = 0;
+};
+
+// A query ended by the user's stop request exits 3, says so, and its output says it too; the
+// goal inside the obstacle cannot be reached, so only the stop ends the planner.
+TEST_F(CliTest, ZastavenyDotazKonciTrojkou) {
+    const struct {
+        std::string planovac;
+        std::string cil;
+    } pripady[] = {{"rrt", "500,500,0"}, {"sampling", "500,500,0"}};
+    for (const auto& p : pripady) {
+        for (const std::string format : {"json", "csv"}) {
+            TZastavujiciHodiny hodiny;
+            THodiny* predchozi = InstalujHodiny(&hodiny);
+            const int kod = Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal",
+                                   p.cil, "--format", format});
+            InstalujHodiny(predchozi);
+            EXPECT_EQ(kod, 3) << p.planovac << chyby.str();
+            EXPECT_EQ(chyby.str(), "Dotaz zastaven\n") << p.planovac;
+            EXPECT_NE(vystup.str().find(format == "json" ? "\"stopped\": true" : "stopped=true"),
+                      std::string::npos)
+                << vystup.str();
+        }
+    }
+    // A query that ends by itself is not stopped.
+    ASSERT_EQ(Spust({"query", "--scene", scena}), 0);
+    EXPECT_NE(vystup.str().find("\"stopped\": false"), std::string::npos);
 }
 
 TEST_F(CliTest, VystupDoSouboruCely) {

@@ -52,6 +52,24 @@ TEST(Vysledky, ChybnySouborJeOdmitnutSCislemRadku) {
         {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0;5,,,,,,,,\n", "řádek 2"},
         {HlavickaVysledku() + "\n9,GV,5,1,3,,,1,0.5,,,,,,,,\n", "řádek 2"},
         {HlavickaVysledku() + "\n2,GV,x,1,3,,,1,0.5,,,,,,,,\n", "řádek 2"},
+        // Times and lengths are finite and not negative, the other reals finite.
+        {HlavickaVysledku() + "\n" + dobry + "\n2,GV,5,1,3,,,1,nan,,,,,,,,\n",
+         "řádek 3 souboru výsledků " + soubor + ": seconds"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,-5,,,,,,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": seconds"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,inf,,,,,,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": seconds"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0.5,-0.1,,,,,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": setup_seconds"},
+        {HlavickaVysledku() + "\n4,RRT-Z,5,1,3,,,1,0.5,,-1,,,,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": distance"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0.5,,,-412,,,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": length"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0.5,,,NaN,,,,,\n", "řádek 2"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0.5,,,,inf,,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": changes"},
+        {HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0.5,,,,,-inf,,,\n",
+         "řádek 2 souboru výsledků " + soubor + ": fitness"},
     };
     for (const auto& p : pripady) {
         Zapis(soubor, p.text);
@@ -63,6 +81,9 @@ TEST(Vysledky, ChybnySouborJeOdmitnutSCislemRadku) {
         }
     }
     EXPECT_THROW(NactiVysledky(adresar.Soubor("chybi.csv")), EInOutError);
+    // Zero times and lengths are real results.
+    Zapis(soubor, HlavickaVysledku() + "\n2,GV,5,1,3,,,1,0,0,0,0,0,0,,,\n");
+    EXPECT_EQ(NactiVysledky(soubor).size(), 1U);
 }
 
 } // namespace

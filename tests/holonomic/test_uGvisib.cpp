@@ -78,6 +78,43 @@ TEST_F(GrafTest, UzavrenyStartNedosazitelny) {
     EXPECT_TRUE(ui.zpravy.empty());
 }
 
+// A start or goal outside the scene is refused by both searches with the sampling search's
+// message; the scene's corners are inside.
+TEST_F(GrafTest, StartNeboCilMimoSceny) {
+    const struct {
+        TBod start;
+        TBod cil;
+        bool mimo;
+    } pripady[] = {
+        {{-1, 500}, {500, 500}, true},    {{500, 1000}, {500, 500}, true},
+        {{500, 500}, {999.5, 5}, true},   {{500, 500}, {5, -0.1}, true},
+        {{5000, 5000}, {500, 500}, true}, {{0, 0}, {999, 999}, false},
+        {{100, 100}, {800, 700}, false},
+    };
+    scena.ZvetsiPrekazky(1);
+    for (const auto& c : pripady) {
+        for (const bool dijkstra : {false, true}) {
+            ui.zpravy.clear();
+            TGrafViditelnosti g(scena);
+            g.VytvorGraf();
+            const auto cesta =
+                dijkstra ? g.HledejDijkstra(Bod(c.start.x, c.start.y), Bod(c.cil.x, c.cil.y))
+                         : g.HledejAStar(Bod(c.start.x, c.start.y), Bod(c.cil.x, c.cil.y));
+            // The corners lie in the border band: inside, but without a path.
+            if (c.mimo) {
+                EXPECT_EQ(cesta, nullptr);
+            } else if (c.start.x == 100) {
+                ASSERT_NE(cesta, nullptr);
+                EXPECT_FALSE(cesta->segmenty.empty());
+            }
+            EXPECT_EQ(ui.zpravy, c.mimo ? std::vector<std::string>{"Start nebo cíl leží mimo scénu"}
+                                        : std::vector<std::string>{})
+                << c.start.x << " " << dijkstra;
+            EXPECT_EQ(g.uzly.size(), c.mimo ? 4U : 6U);
+        }
+    }
+}
+
 TEST_F(GrafTest, SousedeVPoradiUzlu) {
     PridejObdelnik(scena, 400, 400, 600, 600);
     PridejObs(scena, {{100, 700}, {200, 650}, {180, 800}});

@@ -51,6 +51,34 @@ TEST_F(RRTTest, NulovyLimitJenKoren) {
     EXPECT_TRUE(cesta->segmenty[0]->akce.empty());
 }
 
+// A start or goal outside the scene is refused with the sampling search's message, in every
+// variant, before the tree gets its root; the corners are inside.
+TEST_F(RRTTest, StartNeboCilMimoScenu) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        TKonfiguraceAuto start;
+        TKonfiguraceAuto cil;
+        bool mimo;
+    } pripady[] = {
+        {{-1, 500, 0}, {500, 500, 0}, true},    {{500, 1000, 0}, {500, 500, 0}, true},
+        {{500, 500, 0}, {999.5, 5, 0}, true},   {{500, 500, 0}, {5, -0.1, 0}, true},
+        {{5000, 5000, 0}, {500, 500, 0}, true}, {{nan, 500, 0}, {500, 500, 0}, true},
+        {{0, 0, 0}, {999, 999, 0}, false},
+    };
+    for (const auto& c : pripady) {
+        for (const char varianta : {'B', 'Z', 'R'}) {
+            ui.zpravy.clear();
+            TMetodaRRT rrt(model, scena);
+            EXPECT_FALSE(rrt.HledejCestu(c.start, c.cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0));
+            EXPECT_EQ(ui.zpravy.size(), c.mimo ? 1U : 0U) << c.start.x << " " << varianta;
+            if (c.mimo) {
+                EXPECT_EQ(ui.zpravy[0], "Start nebo cíl leží mimo scénu");
+            }
+            EXPECT_EQ(rrt.uzly.size(), c.mimo ? 0U : 1U) << c.start.x << " " << varianta;
+        }
+    }
+}
+
 TEST_F(RRTTest, StartVCiliBaZPridajiUzel) {
     const TKonfiguraceAuto k{500, 500, 0.5};
     for (const char varianta : {'B', 'Z'}) {

@@ -85,6 +85,31 @@ TEST(DatumACas, MimoRokyJednaAzDevetTisicJeChyba) {
     }
 }
 
+// ISO 8601 local time to the millisecond, and back to the same millisecond.
+TEST(DatumACas, IsoTamAZpet) {
+    const struct {
+        double datum;
+        const char* text;
+    } pripady[] = {
+        {46371.5, "2026-12-15T12:00:00.000"},
+        {0, "1899-12-30T00:00:00.000"},
+        {46371.742130914354, "2026-12-15T17:48:40.111"},
+        {45352 + 1.0 / 86400000, "2024-03-01T00:00:00.001"},
+        {45351.999, "2024-02-29T23:58:33.600"},
+        {-693593, "0001-01-01T00:00:00.000"},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(DateTimeToIso(p.datum), p.text);
+        EXPECT_EQ(DateTimeToIso(IsoToDateTime(p.text)), p.text);
+        EXPECT_NEAR(IsoToDateTime(p.text), p.datum, 0.6 / 86400000) << p.text;
+    }
+    for (const char* chybny : {"", "2026-12-15 12:00:00.000", "2026-02-30T12:00:00.000",
+                               "2026-13-01T00:00:00.000", "2026-12-15T24:00:00.000",
+                               "2026-12-15T12:00:00", "46371.5", "2026-12-15T12:00:00.000Z"}) {
+        EXPECT_THROW(IsoToDateTime(chybny), EConvertError) << chybny;
+    }
+}
+
 TEST(Hodiny, NowJeDnyOdRoku1899) {
     // Any day of this century lies between 36526 (2000-01-01) and 73051 (2100-01-01).
     EXPECT_GT(Now(), 36526);

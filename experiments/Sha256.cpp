@@ -1,11 +1,10 @@
 #include "Sha256.h"
 
-#include "Errors.h"
+#include "RecordFile.h"
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -77,13 +76,6 @@ std::string Sha256(const std::string& data) {
 }
 
 std::string Sha256Souboru(const std::string& soubor) {
-    std::ifstream vstup(soubor, std::ios::binary);
-    if (!vstup) {
-        throw EInOutError("Soubor nelze otevřít: " + soubor);
-    }
-    const std::string data{std::istreambuf_iterator<char>(vstup), std::istreambuf_iterator<char>()};
-    if (vstup.bad()) {
-        throw EInOutError("Soubor nelze přečíst: " + soubor);
-    }
-    return Sha256(data);
+    const std::vector<std::uint8_t> data = NactiSoubor(soubor);
+    return Sha256({data.begin(), data.end()});
 }
