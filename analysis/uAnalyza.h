@@ -67,8 +67,8 @@ struct TAnalyzaCesty {
     std::vector<TPoloha> polohy;
     int pocetNatoceni = 0; // headings in use in each pose: 0 polyline, 1, or 3 for the tractor
     TMetrikyCesty metriky;
-    // The first fault: its pose's index in polohy (0 is the start; for a polyline the end vertex of
-    // the failing piece) and that pose. −1 when the path is valid.
+    // The first fault, the index of its pose in polohy (0 is the start; for a polyline the end
+    // vertex of the failing piece; −1 when valid or empty) and that pose.
     TNeplatnost neplatnost = TNeplatnost::zadna;
     int chybnyKrok = -1;
     TPoloha chybnaPoloha;
