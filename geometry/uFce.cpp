@@ -2,6 +2,7 @@
 
 #include "UserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,21 @@ double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double
         return std::min(eA, eB);
     }
     return d;
+}
+
+double VzdalenostUsecek(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                        double dy) {
+    double x = 0;
+    double y = 0;
+    if (PrusecikUsecek(x, y, ax, ay, bx, by, cx, cy, dx, dy)) {
+        return 0;
+    }
+    // Segments that do not cross are nearest at an end point of one of them; parallel overlapping
+    // ones, which PrusecikUsecek never counts, come out as 0 here too.
+    return std::min({VzdalenostBoduOdUsecky(ax, ay, cx, cy, dx, dy),
+                     VzdalenostBoduOdUsecky(bx, by, cx, cy, dx, dy),
+                     VzdalenostBoduOdUsecky(cx, cy, ax, ay, bx, by),
+                     VzdalenostBoduOdUsecky(dx, dy, ax, ay, bx, by)});
 }
 
 double SmerVektoru(double dx, double dy) {

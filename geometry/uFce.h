@@ -116,6 +116,11 @@ inline bool PrusecikUsecek(double& x, double& y, double ax1, double ay1, double 
 // Distance of P from the segment AB; a segment of zero length is a point.
 double VzdalenostBoduOdUsecky(double px, double py, double ax, double ay, double bx, double by);
 
+// Distance of the segments AB and CD: 0 when they meet, else the least distance of an end point
+// from the other segment.
+double VzdalenostUsecek(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                        double dy);
+
 // The direction of the vector (dx, dy) in (−π, π]; the zero vector has the direction −π/2.
 double SmerVektoru(double dx, double dy);
 

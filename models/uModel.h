@@ -52,6 +52,18 @@ private:
     int pocet_ = 0;
 };
 
+// A body rectangle: corners in drawing order, rear side first.
+using TObdelnik = std::array<TBod, 4>;
+
+// The robot's outline at one configuration, as Kolize tests it: the body rectangles and the
+// segments that join them (the tractor's drawbars).
+struct TObrys {
+    std::array<TObdelnik, 3> telesa{};
+    int pocetTeles = 0;
+    std::array<std::array<TBod, 2>, 2> oje{};
+    int pocetOji = 0;
+};
+
 // How many time units a planner may hold one action.
 inline constexpr TCelyRozsah rozsahDobyAkce{1, 1000};
 
@@ -106,6 +118,7 @@ public:
                                        std::unique_ptr<TKonfigurace>& druha) const = 0;
     virtual std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const = 0;
     virtual double NatoceniKonfigurace(const TKonfigurace& k) const = 0;
+    virtual TObrys Obrys(const TKonfigurace& k) const = 0;
 
 protected:
     // The forward list and, index-parallel, the reversed list.
@@ -140,6 +153,7 @@ public:
                                std::unique_ptr<TKonfigurace>& druha) const override;
     std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
     double NatoceniKonfigurace(const TKonfigurace& k) const override;
+    TObrys Obrys(const TKonfigurace& k) const override;
 
 protected:
     struct TRozmery {
@@ -239,6 +253,7 @@ public:
                                std::unique_ptr<TKonfigurace>& druha) const override;
     std::unique_ptr<TKonfigurace> KopieKonfigurace(const TKonfigurace& k) const override;
     double NatoceniKonfigurace(const TKonfigurace& k) const override;
+    TObrys Obrys(const TKonfigurace& k) const override;
 
 private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;

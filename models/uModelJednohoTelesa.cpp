@@ -136,5 +136,13 @@ template <class K> double TModelJednohoTelesa<K>::NatoceniKonfigurace(const TKon
     return Telo<K>(k).natoceni;
 }
 
+template <class K> TObrys TModelJednohoTelesa<K>::Obrys(const TKonfigurace& k) const {
+    const K& t = Telo<K>(k);
+    TObrys obrys;
+    obrys.telesa[0] = Obdelnik({t.x, t.y}, t.natoceni, zadniPresah, delka, sirka);
+    obrys.pocetTeles = 1;
+    return obrys;
+}
+
 template class TModelJednohoTelesa<TKonfiguraceAuto>;
 template class TModelJednohoTelesa<TKonfiguraceDiff>;

@@ -202,3 +202,13 @@ std::unique_ptr<TKonfigurace> TTahac::KopieKonfigurace(const TKonfigurace& k) co
 double TTahac::NatoceniKonfigurace(const TKonfigurace& k) const {
     return Tahac(k).natoceni;
 }
+
+TObrys TTahac::Obrys(const TKonfigurace& k) const {
+    const TTahacTvar t = Tvar(*this, Tahac(k));
+    TObrys obrys;
+    obrys.telesa = {t.tahac, t.prives1, t.prives2};
+    obrys.pocetTeles = 3;
+    obrys.oje = {{{t.F1, t.P}, {t.A1, t.F2}}};
+    obrys.pocetOji = 2;
+    return obrys;
+}

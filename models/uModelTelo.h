@@ -11,9 +11,6 @@
 
 namespace model_pomoc {
 
-// A body rectangle: corners in drawing order, rear side first.
-using TObdelnik = std::array<TBod, 4>;
-
 // The rectangle of a body with reference point ref and heading theta: from zadniPresah behind
 // the reference point to delka − zadniPresah ahead of it, sirka wide.
 TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, double sirka);

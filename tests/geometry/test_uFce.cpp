@@ -135,6 +135,28 @@ TEST(VzdalenostBoduOdUsecky, KolmiceKonecABod) {
     EXPECT_NEAR(VzdalenostBoduOdUsecky(0, 10, 0, 0, 10, 10), std::sqrt(50.0), 1e-12);
 }
 
+TEST(VzdalenostUsecek, PruchodRovnobezkyAKonce) {
+    const struct {
+        double ax, ay, bx, by, cx, cy, dx, dy, vzdalenost;
+    } pripady[] = {
+        {0, 0, 10, 10, 0, 10, 10, 0, 0},  // crossing
+        {0, 0, 10, 0, 10, 0, 20, 5, 0},   // touching at an end point
+        {0, 0, 10, 0, 5, 0, 15, 0, 0},    // overlapping on one line
+        {0, 0, 10, 0, 2, 3, 8, 3, 3},     // parallel, one above the other
+        {0, 0, 10, 0, 13, 4, 20, 4, 5},   // end point to end point
+        {0, 0, 10, 0, 5, 2, 5, 9, 2},     // an end point above the other's middle
+        {0, 0, 0, 0, 3, 4, 3, 4, 5},      // two points
+        {-5, 12, 5, 12, 0, 0, 0, 100, 0}, // a T through the middle
+    };
+    for (const auto& p : pripady) {
+        EXPECT_NEAR(VzdalenostUsecek(p.ax, p.ay, p.bx, p.by, p.cx, p.cy, p.dx, p.dy), p.vzdalenost,
+                    1e-12)
+            << p.ax << " " << p.ay << " " << p.cx << " " << p.cy;
+        EXPECT_NEAR(VzdalenostUsecek(p.cx, p.cy, p.dx, p.dy, p.ax, p.ay, p.bx, p.by), p.vzdalenost,
+                    1e-12);
+    }
+}
+
 TEST(SmerVektoru, CelyKruhANulovyVektor) {
     const struct {
         double dx, dy, smer;

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -222,6 +224,61 @@ TEST_P(KazdyModel, VykresliBarvyPera) {
         }
         EXPECT_EQ(obraz.BrushColor(), stetec);
         EXPECT_EQ(obraz.PenColor(), pero);
+    }
+}
+
+// The outline is what Vykresli draws: its rectangles as the polygons, its drawbars as the lines.
+TEST_P(KazdyModel, ObrysJeVykresleneTelo) {
+    TRecordingCanvas obraz;
+    const auto k = K(250.5, 100.25, 1.1);
+    model->Vykresli(obraz, *k, clBlue, 1.5);
+    const TObrys obrys = model->Obrys(*k);
+    const auto polygony = obraz.Jen(Druh::Polygon);
+    ASSERT_EQ(static_cast<int>(polygony.size()), obrys.pocetTeles);
+    for (int i = 0; i < obrys.pocetTeles; ++i) {
+        std::vector<TPoint> rohy;
+        for (const TBod& b : obrys.telesa[static_cast<std::size_t>(i)]) {
+            rohy.push_back({NaPixel(b.x, 1.5), NaPixel(b.y, 1.5)});
+        }
+        EXPECT_EQ(polygony[static_cast<std::size_t>(i)].body, rohy) << i;
+    }
+    const auto zacatky = obraz.Jen(Druh::MoveTo);
+    const auto konce = obraz.Jen(Druh::LineTo);
+    ASSERT_EQ(static_cast<int>(konce.size()), obrys.pocetOji);
+    for (int i = 0; i < obrys.pocetOji; ++i) {
+        const auto& oj = obrys.oje[static_cast<std::size_t>(i)];
+        const std::size_t j = static_cast<std::size_t>(i);
+        EXPECT_EQ(zacatky[j].body[0], (TPoint{NaPixel(oj[0].x, 1.5), NaPixel(oj[0].y, 1.5)}));
+        EXPECT_EQ(konce[j].body[0], (TPoint{NaPixel(oj[1].x, 1.5), NaPixel(oj[1].y, 1.5)}));
+    }
+}
+
+// Every segment of the outline is one that Kolize tests: a short bar across its middle collides.
+TEST_P(KazdyModel, ObrysJeTestovaneTelo) {
+    const auto k = K(500, 500, 0.3);
+    const TObrys obrys = model->Obrys(*k);
+    std::vector<std::array<TBod, 2>> usecky;
+    for (int i = 0; i < obrys.pocetTeles; ++i) {
+        const TObdelnik& o = obrys.telesa[static_cast<std::size_t>(i)];
+        for (std::size_t j = 0; j < 4; ++j) {
+            usecky.push_back({o[j], o[(j + 1) % 4]});
+        }
+    }
+    for (int i = 0; i < obrys.pocetOji; ++i) {
+        usecky.push_back(obrys.oje[static_cast<std::size_t>(i)]);
+    }
+    for (const auto& [a, b] : usecky) {
+        // A thin rectangle across the segment's middle, short enough to touch nothing else.
+        const TBod m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const double d = std::hypot(b.x - a.x, b.y - a.y);
+        const TBod n{-(b.y - a.y) / d * 0.3, (b.x - a.x) / d * 0.3};
+        const TBod t{(b.x - a.x) / d * 0.05, (b.y - a.y) / d * 0.05};
+        TScene s(999, 999);
+        PridejObs(s, {{m.x - n.x - t.x, m.y - n.y - t.y},
+                      {m.x + n.x - t.x, m.y + n.y - t.y},
+                      {m.x + n.x + t.x, m.y + n.y + t.y},
+                      {m.x - n.x + t.x, m.y - n.y + t.y}});
+        EXPECT_TRUE(model->Kolize(s, *k)) << a.x << ", " << a.y << " – " << b.x << ", " << b.y;
     }
 }
 

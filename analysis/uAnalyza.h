@@ -1,0 +1,82 @@
+#pragma once
+
+// The path of any planner measured alike: its poses, whether it is valid, and its figures.
+
+#include "uClasses.h"
+#include "uModel.h"
+#include "uScene.h"
+
+#include <array>
+#include <vector>
+
+// One pose of an analysed path.
+struct TPoloha {
+    double x = 0;
+    double y = 0;
+    // The body's heading (the tractor's), then the two trailers'; unused entries stay 0.
+    std::array<double, 3> natoceni{};
+    double draha = 0; // distance the reference point has travelled since the start
+};
+
+// Why a path is not valid.
+enum class TNeplatnost {
+    zadna,     // valid
+    kolize,    // the model's test failed (an obstacle, or the tractor's jack-knife limit), or the
+               // robot lies inside an obstacle or an obstacle inside the robot
+    mimoScenu, // the robot reaches the scene border or lies beyond it
+    cilMinut,  // the end is not within the goal tolerances
+    prazdna,   // a path without a start and without segments: nothing was driven
+};
+
+// The goal the path must end in. Without cil the end is not checked.
+struct TCilCesty {
+    const TKonfigurace* cil = nullptr; // of the model's class; a polyline uses its position only
+    // A driven path: the model's ShodaKonfiguraci with these, as the planners test their goal. A
+    // polyline: its last vertex at most vzdalenost from cil, so 0 asks for the point itself.
+    double vzdalenost = 0;
+    double uhel = 0;
+    bool presne = false;
+};
+
+struct TMetrikyCesty {
+    bool platna = false;
+    double delka = 0; // driven: the model's DelkaAkce summed; polyline: its length
+    // Least distance from the robot's outline (or the polyline) to an obstacle as drawn or to the
+    // scene border, over all poses; 0 where they touch or cross.
+    double vzdalenostMin = 0;
+    // Driven: the mean over the poses of the same distance. Polyline: the mean of each piece's
+    // least distance weighted by the piece's length.
+    double vzdalenostPrumer = 0;
+    // The sum of the squared turning angles divided by the length: Σ Δθᵢ² / delka, in rad² per
+    // scene unit, 0 for a straight path (and for a path without length). Driven: Δθᵢ is the change
+    // of the body's (tractor's) heading over time unit i, wrapped into [−π, π]. Polyline: the turn
+    // at each inner vertex, π minus its inner angle.
+    double hladkost = 0;
+    // Changes between driving forward and backward (a turn on the spot drives neither way).
+    // Always 0 for a polyline.
+    int couvani = 0;
+    // Driven: the largest |Δθᵢ| / (distance of time unit i), infinite for a turn on the spot.
+    // Polyline: the largest turn divided by the mean length of the two pieces at the vertex.
+    double maxKrivost = 0;
+    int kroku = 0; // driven: time units (actions); polyline: pieces
+};
+
+struct TAnalyzaCesty {
+    // Driven: the start, then the configuration after every time unit of every action, as the
+    // window's replay reaches them. Polyline: its vertices.
+    std::vector<TPoloha> polohy;
+    int pocetNatoceni = 0; // headings in use in each pose: 0 polyline, 1, or 3 for the tractor
+    TMetrikyCesty metriky;
+    // The first fault, the index of its pose in polohy (0 is the start; for a polyline the end
+    // vertex of the failing piece; −1 when valid or empty) and that pose.
+    TNeplatnost neplatnost = TNeplatnost::zadna;
+    int chybnyKrok = -1;
+    TPoloha chybnaPoloha;
+};
+
+// Replays and measures cesta against the obstacles as drawn and the scene's border. A path with a
+// start configuration is driven with model (which must be the one that made it) from that start,
+// action by action, as the window's replay drives it; a path without one, or given no model, is
+// the polyline of its segments. The scene is only read.
+TAnalyzaCesty AnalyzujCestu(const TCesta& cesta, const TModel* model, const TScene& scena,
+                            const TCilCesty& cil = {});
