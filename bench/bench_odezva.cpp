@@ -13,6 +13,7 @@
 #include "uTests.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDockWidget>
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -131,6 +134,41 @@ void BM_Test4OknoProtiDavce(benchmark::State& state) {
     state.counters["max_run_diff_s"] = rozdil;
 }
 
+// A results file of 200 000 rows (Test 4, two planners), opened in "Grafy výsledků": the time
+// from the click to the charts shown.
+void BM_GrafyVysledkuVelkehoSouboru(benchmark::State& state) {
+    const TDocasnyAdresar adresar("travik_bench_grafy_", "200k");
+    const fs::path soubor = adresar.cesta / SouborVysledku(4);
+    {
+        std::ofstream vystup(soubor, std::ios::binary);
+        vystup << HlavickaVysledku() << "\n";
+        RandSeed(5);
+        for (long long k = 0; k < 100000; ++k) {
+            for (const char* planovac : {"RRT-Z", "RRT-R"}) {
+                TVysledekDvojice v;
+                v.experiment = 4;
+                v.planovac = planovac;
+                v.dvojice = k;
+                v.cil = 1;
+                v.vyreseno = Random() < 0.9;
+                v.sekund = Random() * 3;
+                v.vzdalenost = 100 + Random() * 800;
+                v.delka = v.vyreseno ? std::optional<double>(200 + Random() * 900) : std::nullopt;
+                v.uzlu = static_cast<long long>(Random() * 5000);
+                vystup << RadekVysledku(v) << "\n";
+            }
+        }
+    }
+    for (auto _ : state) {
+        TForm1 okno;
+        TSluzbyOkna ui(okno, [] { return 0.0; });
+        ui.soubory = {soubor.string()};
+        okno.ButtonGrafyClick();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(okno.OknoGrafu);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +185,9 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    benchmark::RegisterBenchmark("BM_GrafyVysledkuVelkehoSouboru", BM_GrafyVysledkuVelkehoSouboru)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("BM_Test4OknoProtiDavce", BM_Test4OknoProtiDavce)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);

@@ -104,7 +104,8 @@ std::string ChybaDotazu(const TDotaz& d) {
     const std::size_t hodnot = holonomni ? 2 : 2 + PocetUhlu(d.robot);
     for (const auto& [nazev, v] : {std::pair{"--start", &d.start}, std::pair{"--goal", &d.cil}}) {
         if (!v->empty() && v->size() != hodnot) {
-            return ZpravaORozsahu(nazev, IntToStr(static_cast<long long>(hodnot)) + " čísel");
+            return ZpravaORozsahu(
+                nazev, PocetSlovy(static_cast<long long>(hodnot), "číslo", "čísla", "čísel"));
         }
         for (const double x : *v) {
             if (!TRozsah{-nejvetsiSouradnice, nejvetsiSouradnice}.Obsahuje(x)) {

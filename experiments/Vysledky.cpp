@@ -161,8 +161,8 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor) {
         const std::vector<std::string> bunky = Bunky(radek);
         try {
             if (bunky.size() != sloupce.size()) {
-                throw EConvertError(IntToStr(std::ssize(bunky)) + " sloupců místo " +
-                                    IntToStr(std::ssize(sloupce)));
+                throw EConvertError(PocetSlovy(std::ssize(bunky), "sloupec", "sloupce", "sloupců") +
+                                    " místo " + IntToStr(std::ssize(sloupce)));
             }
             vysledky.push_back(CtiRadek(bunky));
         } catch (const EConvertError& e) {
