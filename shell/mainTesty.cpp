@@ -233,7 +233,11 @@ void TForm1::Button32Click() {
         pripady.celkovaDobaCekani = &ws.celkovaDobaCekani;
         pripady.ukazCekani = [this] { UkazCekani(); };
         TPopisExperimentu popis = PopisTestu(3, vzdalenost);
-        popis.graf = ws.pripadovyGraf ? ws.pripadovyGraf->parametry : parametry;
+        popis.graf = parametry;
+        if (ws.pripadovyGraf) {
+            popis.graf = {ws.pripadovyGraf->parametry, ws.pripadovyGraf->blizkost,
+                          ws.pripadovyGraf->okoli, ws.pripadovyGraf->pocetBodu};
+        }
         popis.minStari = pripady.minStari;
         popis.maxN = pripady.maxN;
         popis.maxN2 = pripady.maxN2;
