@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -23,73 +22,32 @@ namespace {
 
 constexpr int nejvicShardu = 100000;
 
-const std::string klicShardu = "shard";
-const std::string klicZacatku = "started";
-const std::string klicZastaveni = "stopped";
-
 double Zvetseni(const TVolbyExperimentu& v) {
     return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
 }
 
-// Named values with their names after predpona.
-void PridejSPredponou(TPopis& popis, const std::string& predpona, const TPopis& hodnoty) {
-    for (const auto& [nazev, hodnota] : hodnoty) {
-        popis.emplace_back(predpona + nazev, hodnota);
-    }
-}
-
 // Everything that decides the experiment's results, and where it ran.
 TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, double zacatek) {
-    TPopis p{{"program", "travik-batch"},
-             {"version", verzeProgramu},
-             {"experiment", IntToStr(v.test)},
-             {"seed", std::to_string(v.seed)},
-             {klicShardu, v.shard},
-             {klicZacatku, DateTimeToIso(zacatek)},
-             {"scene", v.scena},
-             {"scene_sha256", Sha256Souboru(v.scena)},
-             {"test_set", v.mnozina},
-             {"test_set_sha256", Sha256Souboru(v.mnozina)},
-             {"robot_type", IntToStr(mnozina.typ)},
-             {"configurations", IntToStr(mnozina.Pocet())},
-             {"clearance", FloatToStrPresne(Zvetseni(v))}};
-    if (v.test == 2) {
-        PridejSPredponou(p, "ga_", ParametryGA(v.parametryGA));
-    } else if (v.test == 3) {
-        PridejSPredponou(p, "trans_", ParametryTransformace(v.graf.trans));
-        p.insert(p.end(), {{"closeness", FloatToStrPresne(v.graf.blizkost)},
-                           {"neighbourhood", FloatToStrPresne(v.graf.okoli)},
-                           {"samples", IntToStr(v.graf.pocetBodu)},
-                           {"min_age", IntToStr(v.minStari)},
-                           {"max_n", IntToStr(v.maxN)},
-                           {"max_n2", IntToStr(v.maxN2)}});
-    } else if (v.test == 4) {
-        p.emplace_back("max_run_seconds", FloatToStrPresne(v.nejdelsiBeh));
-    }
-    return p;
-}
-
-std::string TextPopisu(const TPopis& popis) {
-    std::string text;
-    for (const auto& [klic, hodnota] : popis) {
-        text += klic + "=" + hodnota + "\n";
-    }
-    return text;
-}
-
-// The side files of the logs (a run of every pair) and of the results file, saying whether the
-// user stopped the run.
-void ZapisPopisy(const fs::path& slozka, int test, bool logy, TPopis popis, bool zastaveno) {
-    popis.emplace_back(klicZastaveni, zastaveno ? "true" : "false");
-    std::vector<std::string> soubory{SouborVysledku(test)};
-    if (logy) {
-        for (const std::string_view log : LogyExperimentu(test)) {
-            soubory.emplace_back(log);
-        }
-    }
-    for (const std::string& soubor : soubory) {
-        ZapisCele(SouborPopisu((slozka / soubor).string()), TextPopisu(popis));
-    }
+    TPopisExperimentu e;
+    e.program = "travik-batch";
+    e.test = v.test;
+    e.seed = v.seed;
+    e.shard = v.shard;
+    e.zacatek = zacatek;
+    e.scena = v.scena;
+    e.hashSceny = Sha256Souboru(v.scena);
+    e.mnozina = v.mnozina;
+    e.hashMnoziny = Sha256Souboru(v.mnozina);
+    e.typRobota = mnozina.typ;
+    e.konfiguraci = mnozina.Pocet();
+    e.zvetseni = Zvetseni(v);
+    e.parametryGA = v.parametryGA;
+    e.graf = v.graf;
+    e.minStari = v.minStari;
+    e.maxN = v.maxN;
+    e.maxN2 = v.maxN2;
+    e.nejdelsiBeh = v.nejdelsiBeh;
+    return PopisExperimentu(e);
 }
 
 std::string Hodnota(const TPopis& popis, const std::string& klic, const std::string& soubor) {
@@ -347,25 +305,4 @@ int GenerujPrekazkyScen(const TVolbyGenerovani& v, std::ostream& chyby) {
         return 1;
     }
     return 0;
-}
-
-std::string SouborPopisu(const std::string& soubor) {
-    return soubor + ".meta";
-}
-
-TPopis NactiPopis(const std::string& soubor) {
-    std::ifstream vstup(soubor, std::ios::binary);
-    if (!vstup) {
-        throw EInOutError("Soubor nelze otevřít: " + soubor);
-    }
-    TPopis popis;
-    std::string radek;
-    while (std::getline(vstup, radek)) {
-        const std::size_t rovno = radek.find('=');
-        if (rovno == std::string::npos) {
-            throw EInOutError("Chybný řádek souboru " + soubor + ": " + radek);
-        }
-        popis.emplace_back(radek.substr(0, rovno), radek.substr(rovno + 1));
-    }
-    return popis;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dotaz.h"
+#include "Popis.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 
@@ -8,7 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 // One experiment (Test 1–4) over a scene and a test set, as the window's buttons run it.
@@ -60,8 +60,3 @@ struct TVolbyGenerovani {
 };
 int GenerujMnozinu(const TVolbyGenerovani& volby, std::ostream& chyby);
 int GenerujPrekazkyScen(const TVolbyGenerovani& volby, std::ostream& chyby);
-
-// The side file beside a log or results file: "key=value" lines.
-using TPopis = std::vector<std::pair<std::string, std::string>>;
-std::string SouborPopisu(const std::string& soubor);
-TPopis NactiPopis(const std::string& soubor);

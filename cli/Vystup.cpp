@@ -1,11 +1,8 @@
 #include "Vystup.h"
 
 #include "Convert.h"
-#include "Errors.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -80,39 +77,6 @@ std::string Objekt(const std::vector<std::pair<std::string, std::string>>& poloz
 
 } // namespace
 
-std::vector<std::pair<std::string, std::string>> ParametryTransformace(const TParametryTrans& t) {
-    std::vector<std::pair<std::string, std::string>> p{
-        {"start_angle", FloatToStrPresne(t.minUhelStartu)},
-        {"edge_angle", FloatToStrPresne(t.minUhelHran)},
-        {"min_edge", FloatToStrPresne(t.minDelkaHrany)},
-        {"max_edge", FloatToStrPresne(t.maxDelkaHrany)},
-        {"subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
-        {"two_threads", t.viceVlaken ? "true" : "false"}};
-    for (const auto& [nazev, hodnota] : ParametryGA(t.parametryGA)) {
-        p.emplace_back("ga_" + nazev, hodnota);
-    }
-    return p;
-}
-
-std::vector<std::pair<std::string, std::string>> ParametryGA(const TParametryGA& g) {
-    return {{"crossover", FloatToStrPresne(g.pstKrizeni)},
-            {"big_mutation", FloatToStrPresne(g.pstVelkeMutace)},
-            {"small_mutation", FloatToStrPresne(g.pstMaleMutace)},
-            {"repair", FloatToStrPresne(g.pstOpravy)},
-            {"swap", FloatToStrPresne(g.pstVymeny)},
-            {"smoothing", FloatToStrPresne(g.pstVyhlazeni)},
-            {"shortening", FloatToStrPresne(g.pstZkraceni)},
-            {"removal", FloatToStrPresne(g.pstOdstraneni)},
-            {"improvement", FloatToStrPresne(g.pstVylepseni)},
-            {"chromosomes", FloatToStrPresne(g.pocetChromozomu)},
-            {"pairs", FloatToStrPresne(g.pocetParu)},
-            {"min_genes", FloatToStrPresne(g.minGenu)},
-            {"max_genes", FloatToStrPresne(g.maxGenu)},
-            {"weight_length", FloatToStrPresne(g.vahaDelky)},
-            {"weight_genes", FloatToStrPresne(g.vahaPoctuGenu)},
-            {"weight_angles", FloatToStrPresne(g.vahaUhlu)}};
-}
-
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
     std::ostringstream s;
     s << "{\n  \"program\": \"travik-batch\",\n  \"version\": " << Retezec(verzeProgramu)
@@ -170,32 +134,4 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
         }
     }
     return s.str();
-}
-
-void ZapisPresDocasny(const std::string& soubor,
-                      const std::function<void(const std::string&)>& zapis) {
-    const std::string docasny = soubor + ".part";
-    std::error_code chyba;
-    try {
-        zapis(docasny);
-    } catch (const EPlatformError&) {
-        std::filesystem::remove(docasny, chyba);
-        throw;
-    }
-    std::filesystem::rename(docasny, soubor, chyba);
-    if (chyba) {
-        std::filesystem::remove(docasny, chyba);
-        throw EInOutError("Soubor nelze zapsat: " + soubor);
-    }
-}
-
-void ZapisCele(const std::string& soubor, const std::string& text) {
-    ZapisPresDocasny(soubor, [&](const std::string& docasny) {
-        std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
-        vystup << text;
-        vystup.close();
-        if (!vystup) {
-            throw EInOutError("Soubor nelze zapsat: " + soubor);
-        }
-    });
 }

@@ -151,9 +151,7 @@ long long DvojicShardu(long long dvojic, const TBehExperimentu& nastaveni) {
 class TSouborVysledku {
 public:
     TSouborVysledku(int cislo, const TBehExperimentu& nastaveni)
-        : cislo_(cislo), soubor_(nastaveni.Soubor(SouborVysledku(cislo)), TOtevreniLogu::Novy) {
-        soubor_.ZapisRadek(HlavickaVysledku());
-    }
+        : cislo_(cislo), soubor_(nastaveni.Soubor(SouborVysledku(cislo)), HlavickaVysledku()) {}
     void Zapis(TVysledekDvojice v) {
         v.experiment = cislo_;
         soubor_.ZapisRadek(RadekVysledku(v));
@@ -294,7 +292,7 @@ void TestMnozina::Vykresli(TCanvas& obraz) const {
     }
 }
 
-void TestMnozina::Uloz(const std::string& soubor) const {
+TRecordWriter TestMnozina::Zaznamy(const std::string& soubor) const {
     TRecordWriter zapis(soubor, velikostZaznamu);
     TRecord hlavicka(velikostZaznamu);
     hlavicka.PutDouble(0, typ);
@@ -312,7 +310,15 @@ void TestMnozina::Uloz(const std::string& soubor) const {
         }
         zapis.Write(r);
     }
-    zapis.Commit();
+    return zapis;
+}
+
+void TestMnozina::Uloz(const std::string& soubor) const {
+    Zaznamy(soubor).Commit();
+}
+
+std::vector<std::uint8_t> TestMnozina::Obsah() const {
+    return Zaznamy("").Bytes();
 }
 
 int TestMnozina::Nacti(const std::string& soubor) {

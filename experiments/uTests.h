@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "RecordFile.h"
 #include "Vysledky.h"
 #include "uCaseGraph.h"
 #include "uClasses.h"
@@ -59,6 +60,8 @@ public:
     void Vykresli(TCanvas& obraz) const;
     // The ".mn" file: record 0 holds the kind, then one 40-byte record per configuration.
     void Uloz(const std::string& soubor) const;
+    // The bytes Uloz writes.
+    std::vector<std::uint8_t> Obsah() const;
     // Replaces the set by the file's and returns its kind. A file that cannot be read or is not a
     // test set raises EInOutError and leaves the set as it was.
     int Nacti(const std::string& soubor);
@@ -71,6 +74,9 @@ public:
     const TKonfigurace& Konfigurace(int i) const {
         return *konfigurace[static_cast<std::size_t>(i)];
     }
+
+private:
+    TRecordWriter Zaznamy(const std::string& soubor) const;
 };
 
 // --- Shared by the experiments -----------------------------------------------------------

@@ -147,36 +147,43 @@ void TRecordWriter::Write(const TRecord& zaznam) {
     obsah_.insert(obsah_.end(), zaznam.Bytes().begin(), zaznam.Bytes().end());
 }
 
-namespace {
+void TRecordWriter::Commit() {
+    ZapisCele(soubor_,
+              std::string_view(reinterpret_cast<const char*>(obsah_.data()), obsah_.size()));
+}
 
-void ZapisPresDocasny(const std::string& soubor, const std::vector<std::uint8_t>& obsah) {
-    const std::filesystem::path cil(soubor);
-    std::filesystem::path docasny = cil;
-    docasny += ".~tmp";
-    std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
-    vystup.write(reinterpret_cast<const char*>(obsah.data()),
-                 static_cast<std::streamsize>(obsah.size()));
-    vystup.close();
-    std::error_code chyba;
-    if (vystup) {
-        std::filesystem::rename(docasny, cil, chyba);
-    }
-    if (!vystup || chyba) {
-        std::error_code ignorovat;
+void ZapisPresDocasny(const std::string& soubor,
+                      const std::function<void(const std::string&)>& zapis) {
+    const std::string docasny = soubor + ".part";
+    std::error_code ignorovat;
+    try {
+        zapis(docasny);
+    } catch (const EPlatformError& e) {
         std::filesystem::remove(docasny, ignorovat);
-        // The system's English reason stays out of the user's Czech message.
+        // The user knows the file by the name they gave, not by the temporary one.
+        std::string zprava = e.what();
+        for (std::size_t i = zprava.find(docasny); i != std::string::npos;
+             i = zprava.find(docasny, i + soubor.size())) {
+            zprava.replace(i, docasny.size(), soubor);
+        }
+        throw EInOutError(zprava);
+    }
+    std::error_code chyba;
+    std::filesystem::rename(docasny, soubor, chyba);
+    if (chyba) {
+        std::filesystem::remove(docasny, ignorovat);
         throw EInOutError("Soubor nelze zapsat: " + soubor);
     }
 }
 
-} // namespace
-
-void TRecordWriter::Commit() {
-    try {
-        ZapisPresDocasny(soubor_, obsah_);
-    } catch (const EPlatformError&) {
-        throw;
-    } catch (const std::exception&) {
-        throw EInOutError("Soubor nelze zapsat: " + soubor_);
-    }
+void ZapisCele(const std::string& soubor, std::string_view obsah) {
+    ZapisPresDocasny(soubor, [&](const std::string& docasny) {
+        std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
+        vystup.write(obsah.data(), static_cast<std::streamsize>(obsah.size()));
+        vystup.close();
+        if (!vystup) {
+            // The system's English reason stays out of the user's Czech message.
+            throw EInOutError("Soubor nelze zapsat: " + soubor);
+        }
+    });
 }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One fixed-size binary record; numbers are stored little-endian at byte offsets.
@@ -63,6 +65,8 @@ public:
     TRecordWriter(std::string soubor, std::size_t velikostZaznamu);
 
     void Write(const TRecord& zaznam);
+    // The bytes Commit writes.
+    const std::vector<std::uint8_t>& Bytes() const { return obsah_; }
     // Writes the file; raises EInOutError, leaving the previous file untouched, when it cannot.
     void Commit();
 
@@ -75,3 +79,12 @@ private:
 // The whole of a regular file's bytes. Raises EInOutError naming the file for a missing, unreadable
 // or too large file and for anything that is not a regular file (a folder, a device, a pipe).
 std::vector<std::uint8_t> NactiSoubor(const std::string& soubor);
+
+// Has zapis write a temporary file beside soubor (soubor + ".part") and puts it in soubor's place
+// only when the writing succeeded, so that a failed write leaves the previous file and no
+// half-written one. Raises EInOutError (also for what zapis raises) naming soubor, never the
+// temporary file.
+void ZapisPresDocasny(const std::string& soubor,
+                      const std::function<void(const std::string&)>& zapis);
+// Writes the bytes to soubor in that way.
+void ZapisCele(const std::string& soubor, std::string_view obsah);

@@ -1,12 +1,24 @@
 #include "TextLog.h"
 
 #include "Errors.h"
+#include "RecordFile.h"
+
+#include <filesystem>
+#include <system_error>
 
 TTextovyLog::TTextovyLog(const std::string& soubor, TOtevreniLogu jak) : soubor_(soubor) {
-    const std::ios::openmode rezim = jak == TOtevreniLogu::Novy ? std::ios::out | std::ios::trunc
-                                                                : std::ios::out | std::ios::app;
+    Otevri(jak == TOtevreniLogu::Novy ? std::ios::out | std::ios::trunc
+                                      : std::ios::out | std::ios::app);
+}
+
+TTextovyLog::TTextovyLog(const std::string& soubor, const std::string& hlavicka) : soubor_(soubor) {
+    ZapisCele(soubor, hlavicka + '\n');
+    Otevri(std::ios::out | std::ios::app);
+}
+
+void TTextovyLog::Otevri(std::ios::openmode rezim) {
     // Binary: the bytes of a line reach the file unchanged on every system.
-    vystup_.open(soubor, rezim | std::ios::binary);
+    vystup_.open(soubor_, rezim | std::ios::binary);
     if (!vystup_) {
         throw EInOutError("Log nelze otevřít: " + soubor_);
     }
@@ -22,13 +34,26 @@ void TTextovyLog::ZapisRadek(const std::string& radek) {
 }
 
 void TTextovyLog::Zapis(const std::string& text) {
+    if (selhal_) {
+        throw EInOutError("Do logu nelze zapisovat: " + soubor_);
+    }
     if (!vystup_.is_open()) {
         throw EInOutError("Do zavřeného logu nelze zapisovat: " + soubor_);
     }
+    // Every earlier write is in the file already (each is handed over at once), so its size now
+    // is where a failed write is cut back to, also when another log appends to the same file.
+    std::error_code chyba;
+    const std::uintmax_t celych = std::filesystem::file_size(soubor_, chyba);
     vystup_.write(text.data(), static_cast<std::streamsize>(text.size()));
     // Handed to the system at once: what is written survives the end of the process.
     vystup_.flush();
     if (!vystup_) {
+        selhal_ = true;
+        // Closing first: it may hand the system more of the text, and that must go too.
+        vystup_.close();
+        if (!chyba) { // a device is no regular file: it cannot be cut and keeps nothing
+            std::filesystem::resize_file(soubor_, celych, chyba);
+        }
         throw EInOutError("Do logu nelze zapisovat: " + soubor_);
     }
 }

@@ -10,11 +10,16 @@ enum class TOtevreniLogu {
 };
 
 // A text file written one line at a time. Every line is handed to the system as soon as it is
-// written, so a crash or a kill of the program loses no finished line. Raises EInOutError with a
-// Czech text, naming the file, on every failure.
+// written, so a crash or a kill of the program loses no finished line. Each write is whole or not
+// there at all: when the system takes only part of it (a full disk, a file size limit), the file
+// is cut back to the end of the previous write. Raises EInOutError with a Czech text, naming the
+// file, on every failure; after a failed write every later one fails too.
 class TTextovyLog {
 public:
     TTextovyLog(const std::string& soubor, TOtevreniLogu jak);
+    // A new file that comes into being only with its first line whole in it: the line is written
+    // to a temporary file that then replaces soubor, so a failure leaves whatever was there.
+    TTextovyLog(const std::string& soubor, const std::string& hlavicka);
     // Closes the file; a failure there is not reported (call Zavri to have it reported).
     ~TTextovyLog();
 
@@ -32,6 +37,9 @@ public:
     const std::string& Soubor() const { return soubor_; }
 
 private:
+    void Otevri(std::ios::openmode rezim);
+
     std::string soubor_;
     std::ofstream vystup_;
+    bool selhal_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -182,6 +183,8 @@ public:
 
     // Writes the scene file; the previous file survives a failed write.
     void Uloz(const std::string& soubor) const;
+    // The bytes Uloz writes.
+    std::vector<std::uint8_t> Obsah() const;
 
     void Vykresli(TCanvas& obraz, bool sZvetsenymi) const;
     void VykresliStartCil(TCanvas& obraz) const;

@@ -64,15 +64,23 @@ double MeritkoHlavicky(const TRecord& r, const std::string& soubor) {
     return m;
 }
 
+TRecordWriter Zaznamy(const TScene& scena, const std::string& soubor) {
+    TRecordWriter zapis(soubor, velikostZaznamu);
+    zapis.Write(ZaznamHlavicky(scena));
+    for (const auto& o : scena.prekazky) {
+        zapis.Write(ZaznamPrekazky(*o));
+    }
+    return zapis;
+}
+
 } // namespace
 
 void TScene::Uloz(const std::string& soubor) const {
-    TRecordWriter zapis(soubor, velikostZaznamu);
-    zapis.Write(ZaznamHlavicky(*this));
-    for (const auto& o : prekazky) {
-        zapis.Write(ZaznamPrekazky(*o));
-    }
-    zapis.Commit();
+    Zaznamy(*this, soubor).Commit();
+}
+
+std::vector<std::uint8_t> TScene::Obsah() const {
+    return Zaznamy(*this, "").Bytes();
 }
 
 std::unique_ptr<TScene> NactiScenu(const std::string& soubor) {

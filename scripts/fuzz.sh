@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the file-reader fuzz harnesses with clang (preset fuzz) and runs
-# each for the given number of seconds (default 60) over a temporary copy of its seed corpus.
+# Installs what is missing, builds the fuzz harnesses (the file readers and travik-batch's argument
+# handling) with clang (preset fuzz) and runs each for the given number of seconds (default 60)
+# over a temporary copy of its seed corpus.
 # Exits non-zero when a harness crashes; the crashing input is kept in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
-# One harness per file reader: build/fuzz/fuzz/fuzz_NAME with its seeds in fuzz/corpus/NAME/.
-targets=(scene population testset results)
+# One harness per file reader and one of the command line: build/fuzz/fuzz/fuzz_NAME with its seeds
+# in fuzz/corpus/NAME/.
+targets=(scene population testset results cli)
 
 # clang with its compiler runtime; libFuzzer's runtime is in libclang-rt-dev
 # (libclang-rt-14-dev for Debian 12's clang 14); llvm brings llvm-symbolizer for the stacks.
-scripts/install-deps.sh clang libclang-rt-dev llvm cmake ninja-build
+scripts/install-deps.sh clang libclang-rt-dev llvm cmake ninja-build libcli11-dev
 
 cmake --preset fuzz
 cmake --build --preset fuzz

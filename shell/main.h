@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Popis.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
 #include "uAstar.h"
@@ -508,10 +509,12 @@ private:
     // The common start of a test: refused during a run or without a scene; a message without a
     // set of at least two configurations.
     bool ZacniTest();
-    // Enlarges the obstacles, runs the test as a run of the window, then shows its time and
-    // its closing message.
+    // Enlarges the obstacles by popis.zvetseni, runs test popis.test as a run of the window,
+    // writes the side files beside its logs and results as travik-batch does (popis brings the
+    // test's own parameters; the rest is filled in here), then shows its time and its closing
+    // message.
     using TTest = std::function<void(const TKresleniTestu&, const TBehExperimentu&)>;
-    void SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot = nullptr);
+    void SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovace* slot = nullptr);
     // The seed of the next test from "Semínko:"; an empty field gets one drawn from the window's
     // generator. A bad field raises the field's error.
     std::uint64_t SeminkoTestu();

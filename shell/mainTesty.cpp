@@ -5,12 +5,15 @@
 #include "Convert.h"
 #include "Pole.h"
 #include "Random.h"
+#include "Sha256.h"
 #include "UserInterface.h"
 #include "uTests.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cmath>
 
 int TForm1::VybranyTyp() const {
     if (RadioButton8->isChecked()) {
@@ -132,11 +135,23 @@ std::uint64_t TForm1::SeminkoTestu() {
         CtiCelePole(EditSeminko, "Semínko:", rozsahSeminka.od, rozsahSeminka.do_));
 }
 
-void TForm1::SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlanovace* slot) {
+void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovace* slot) {
     // The pairs' generators derive from the seed, as travik-batch's do from --seed.
     TBehExperimentu nastaveni;
     nastaveni.seed = SeminkoTestu();
-    ws.scena->ZvetsiPrekazky(zvetseni);
+    nastaveni.zacatek = Now();
+    // The window has no file names: the hashes are of the bytes the scene and the set are saved
+    // as, the same as of the files travik-batch would be given.
+    popis.program = "travik";
+    popis.seed = nastaveni.seed;
+    popis.zacatek = nastaveni.zacatek;
+    const std::vector<std::uint8_t> scena = ws.scena->Obsah();
+    const std::vector<std::uint8_t> mnozina = ws.testovaciMnozina->Obsah();
+    popis.hashSceny = Sha256({scena.begin(), scena.end()});
+    popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
+    popis.typRobota = ws.testovaciMnozina->typ;
+    popis.konfiguraci = ws.testovaciMnozina->Pocet();
+    ws.scena->ZvetsiPrekazky(popis.zvetseni);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
     const double t0 = MonotonicNow();
     {
@@ -144,17 +159,32 @@ void TForm1::SpustTest(int cislo, double zvetseni, const TTest& test, TSlotPlano
         test(kresleni, nastaveni);
     }
     const double t1 = MonotonicNow();
-    const std::string test0 = "Test " + IntToStr(cislo);
-    UkazDobu("Doba výpočtu testu " + IntToStr(cislo) + ": ", {t0, t1});
-    ShowMessage(UserInterface().StopRequested() ? test0 + " zastaven" : test0 + " dokončen");
+    const bool zastaveno = UserInterface().StopRequested();
+    ZapisPopisy(nastaveni.slozka, popis.test, nastaveni.VsechnyDvojice(), PopisExperimentu(popis),
+                zastaveno);
+    const std::string test0 = "Test " + IntToStr(popis.test);
+    UkazDobu("Doba výpočtu testu " + IntToStr(popis.test) + ": ", {t0, t1});
+    ShowMessage(zastaveno ? test0 + " zastaven" : test0 + " dokončen");
 }
+
+namespace {
+
+// The side file's start for test cislo with the obstacles enlarged by zvetseni.
+TPopisExperimentu PopisTestu(int cislo, double zvetseni) {
+    TPopisExperimentu popis;
+    popis.test = cislo;
+    popis.zvetseni = zvetseni;
+    return popis;
+}
+
+} // namespace
 
 void TForm1::Button28Click() {
     if (!ZacniTest()) {
         return;
     }
     Prikaz([this] {
-        SpustTest(1, VychoziZvetseniTestu(1),
+        SpustTest(PopisTestu(1, VychoziZvetseniTestu(1)),
                   [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
                       OptimalizaceGA(*ws.testovaciMnozina, *ws.scena, kresleni, nastaveni);
                   });
@@ -169,10 +199,11 @@ void TForm1::Button29Click() {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost =
             CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
-        SpustTest(
-            2, vzdalenost, [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
-                PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni, nastaveni);
-            });
+        TPopisExperimentu popis = PopisTestu(2, vzdalenost);
+        popis.parametryGA = parametry;
+        SpustTest(popis, [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
+            PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni, nastaveni);
+        });
     });
 }
 
@@ -201,8 +232,17 @@ void TForm1::Button32Click() {
         pripady.zapocitatTw = CheckBox2->isChecked();
         pripady.celkovaDobaCekani = &ws.celkovaDobaCekani;
         pripady.ukazCekani = [this] { UkazCekani(); };
+        TPopisExperimentu popis = PopisTestu(3, vzdalenost);
+        popis.graf = parametry;
+        if (ws.pripadovyGraf) {
+            popis.graf = {ws.pripadovyGraf->parametry, ws.pripadovyGraf->blizkost,
+                          ws.pripadovyGraf->okoli, ws.pripadovyGraf->pocetBodu};
+        }
+        popis.minStari = pripady.minStari;
+        popis.maxN = pripady.maxN;
+        popis.maxN2 = pripady.maxN2;
         SpustTest(
-            3, vzdalenost,
+            popis,
             [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
                 if (ws.pripadovyGraf) {
                     TestPripadovehoGrafu(*ws.pripadovyGraf, *ws.testovaciMnozina, *ws.scena,
@@ -220,11 +260,12 @@ void TForm1::Button35Click() {
     Prikaz([this] {
         const double vzdalenost =
             CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
-        SpustTest(4, vzdalenost,
-                  [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
-                      TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu,
-                              nastaveni);
-                  });
+        TPopisExperimentu popis = PopisTestu(4, vzdalenost);
+        // travik-batch's --max-run: 0 for no limit of its own.
+        popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : nejdelsiBehRRTTestu * 86400;
+        SpustTest(popis, [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
+            TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu, nastaveni);
+        });
     });
 }
 

@@ -179,6 +179,23 @@ TEST_F(BatchTest, SlozkaMistoSouboruKonciJednickou) {
     EXPECT_FALSE(fs::exists(Slozka("b.log")));
 }
 
+// A file that cannot be written is named as the user gave it, never as its temporary file.
+TEST_F(BatchTest, ChybaZapisuJmenujeVystup) {
+    const std::string chybi = Slozka("neni/x");
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string soubor;
+    } pripady[] = {
+        {{"testset", "--scene", scena, "--output", chybi + ".mn"}, chybi + ".mn"},
+        {{"obstacles", "--scene", scena, "--output", chybi + ".sce"}, chybi + ".sce"},
+        {{"query", "--scene", scena, "--output", chybi + ".json"}, chybi + ".json"},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(Spust(p.argumenty), 1) << chyby.str();
+        EXPECT_EQ(chyby.str(), "Soubor nelze zapsat: " + p.soubor + "\n");
+    }
+}
+
 // The files of a run split in 1, 2 and 3 shards and merged are those of the whole run.
 TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
     const struct {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(RecordFileTest, ZapisACteniZaznamu) {
     }
     zapis.Commit();
     EXPECT_EQ(fs::file_size(Soubor("a.dat")), 24U);
-    EXPECT_FALSE(fs::exists(Soubor("a.dat.~tmp")));
+    EXPECT_FALSE(fs::exists(Soubor("a.dat.part")));
 
     TRecordReader cteni(Soubor("a.dat"), 8);
     for (int i = 0; i < 3; ++i) {
@@ -122,7 +123,7 @@ TEST_F(RecordFileTest, SpatnySouborJeCeskaChybaVstupu) {
 TEST_F(RecordFileTest, NezdarenyZapisNechaPuvodniSoubor) {
     std::ofstream(Soubor("c.dat"), std::ios::binary) << "puvodni";
     // A folder standing where the temporary file must go makes the write fail.
-    fs::create_directory(Soubor("c.dat.~tmp"));
+    fs::create_directory(Soubor("c.dat.part"));
     TRecordWriter zapis(Soubor("c.dat"), 4);
     zapis.Write(TRecord(4));
     EXPECT_EQ(ChybaVstupu([&] { zapis.Commit(); }), "Soubor nelze zapsat: " + Soubor("c.dat"));
@@ -140,9 +141,49 @@ TEST_F(RecordFileTest, NezdarenyZapisMaJenCeskyText) {
         TRecordWriter zapis(soubor, 4);
         zapis.Write(TRecord(4));
         EXPECT_EQ(ChybaVstupu([&] { zapis.Commit(); }), "Soubor nelze zapsat: " + soubor);
-        EXPECT_FALSE(fs::exists(soubor + ".~tmp"));
+        EXPECT_FALSE(fs::exists(soubor + ".part"));
     }
     EXPECT_TRUE(fs::is_directory(Soubor("slozka.dat")));
+}
+
+// Every error of a write through a temporary file names the file the user asked for; the
+// temporary file is gone afterwards.
+TEST_F(RecordFileTest, ChybaZapisuJmenujeSouborUzivatele) {
+    fs::create_directory(Soubor("slozka.txt"));
+    const std::string chybiAdresar = Soubor("neni/e.txt");
+    const std::string blokovany = Soubor("f.txt");
+    fs::create_directory(blokovany + ".part");
+    const struct {
+        std::string soubor;
+        std::function<void(const std::string&)> zapis;
+        std::string zprava;
+    } pripady[] = {
+        {chybiAdresar, [](const std::string& d) { ZapisCele(d, "a"); },
+         "Soubor nelze zapsat: " + chybiAdresar},
+        {Soubor("slozka.txt"), [](const std::string& d) { ZapisCele(d, "a"); },
+         "Soubor nelze zapsat: " + Soubor("slozka.txt")},
+        // A save that itself writes through a temporary file, as the set's and the scene's do.
+        {chybiAdresar,
+         [](const std::string& d) {
+             TRecordWriter zapis(d, 4);
+             zapis.Write(TRecord(4));
+             zapis.Commit();
+         },
+         "Soubor nelze zapsat: " + chybiAdresar},
+        {Soubor("g.txt"),
+         [](const std::string& d) {
+             throw EInOutError("Soubor nelze otevřít: " + d + " (" + d + ")");
+         },
+         "Soubor nelze otevřít: " + Soubor("g.txt") + " (" + Soubor("g.txt") + ")"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        EXPECT_EQ(ChybaVstupu([&] { ZapisPresDocasny(p.soubor, p.zapis); }), p.zprava);
+        EXPECT_FALSE(fs::exists(p.soubor + ".part"));
+    }
+    // The plain writer: a folder where its temporary file goes.
+    EXPECT_EQ(ChybaVstupu([&] { ZapisCele(blokovany, "a"); }), "Soubor nelze zapsat: " + blokovany);
+    EXPECT_FALSE(fs::exists(blokovany));
 }
 
 } // namespace

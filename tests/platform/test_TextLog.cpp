@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +26,57 @@ std::string Obsah(const std::string& soubor) {
     std::ostringstream obsah;
     obsah << vstup.rdbuf();
     return obsah.str();
+}
+
+// What zapis did in a child process whose files may grow to at most limit bytes, as on a disk
+// that fills up: the number of writes that succeeded, then the message that ended them (or
+// "bez chyby"). The child ignores SIGXFSZ, so a write past the limit is short or fails, as
+// when the disk is full.
+std::string PriLimituSouboru(rlim_t limit, const std::function<void(int&)>& zapis) {
+    int roura[2];
+    if (pipe(roura) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    const pid_t dite = fork();
+    if (dite == 0) {
+        close(roura[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        std::string zprava = "bez chyby";
+        int zapsano = 0;
+        if (setrlimit(RLIMIT_FSIZE, &r) != 0) {
+            zprava = "setrlimit";
+        } else {
+            try {
+                zapis(zapsano);
+            } catch (const std::exception& e) {
+                zprava = e.what();
+            }
+        }
+        const std::string vysledek = std::to_string(zapsano) + "|" + zprava;
+        const bool cele = write(roura[1], vysledek.data(), vysledek.size()) ==
+                          static_cast<ssize_t>(vysledek.size());
+        // _exit: the child must not remove the test's folder or run anything of the parent's.
+        _exit(cele ? 0 : 1);
+    }
+    close(roura[1]);
+    std::string vysledek;
+    char blok[256];
+    for (ssize_t n; (n = read(roura[0], blok, sizeof blok)) > 0;) {
+        vysledek.append(blok, static_cast<std::size_t>(n));
+    }
+    close(roura[0]);
+    int stav = 0;
+    waitpid(dite, &stav, 0);
+    EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << stav;
+    return vysledek;
+}
+
+// Line i of a log: lengths vary, so that the limit falls inside a line.
+std::string Radek(int i) {
+    return "radek " + std::to_string(i) + " " +
+           std::string(static_cast<std::size_t>(i * 7 % 23), 'x');
 }
 
 class TextLogTest : public ::testing::Test {
@@ -113,6 +172,98 @@ TEST_F(TextLogTest, NezdarenyZapisJeChybaVstupu) {
     EXPECT_EQ(ChybaVstupu([&] { log.ZapisRadek("radek"); }), "Do logu nelze zapisovat: /dev/full");
     // The failure stays: later lines are not silently lost.
     EXPECT_EQ(ChybaVstupu([&] { log.ZapisRadek("dalsi"); }), "Do logu nelze zapisovat: /dev/full");
+}
+
+// A full disk (here a file size limit) mid-run: the file ends with the last whole write, the
+// error is the usual Czech one, and nothing written after it reaches the file.
+TEST_F(TextLogTest, PlnyDiskNechaJenCeleRadky) {
+    const struct {
+        TOtevreniLogu jak;
+        std::string predtim;
+        bool poKouskach; // a line in two writes, as the logs of the tests write theirs
+    } pripady[] = {
+        {TOtevreniLogu::Novy, "", false},
+        {TOtevreniLogu::Novy, "stary radek\n", true},
+        {TOtevreniLogu::Pripojit, "stary radek\n", false},
+        {TOtevreniLogu::Pripojit, "stary radek\n", true},
+    };
+    const rlim_t limit = 1000;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(::testing::Message()
+                     << "režim " << static_cast<int>(p.jak) << ", po kouscích " << p.poKouskach);
+        const std::string soubor = Soubor("log.txt");
+        std::ofstream(soubor, std::ios::binary | std::ios::trunc) << p.predtim;
+        const std::string vysledek = PriLimituSouboru(limit, [&](int& zapsano) {
+            TTextovyLog log(soubor, p.jak);
+            for (int i = 0;; ++i) {
+                const std::string radek = Radek(i);
+                if (p.poKouskach) {
+                    log.Zapis(radek.substr(0, 5));
+                    ++zapsano;
+                    log.ZapisRadek(radek.substr(5));
+                } else {
+                    log.ZapisRadek(radek);
+                }
+                ++zapsano;
+            }
+        });
+        const std::size_t oddel = vysledek.find('|');
+        ASSERT_NE(oddel, std::string::npos) << vysledek;
+        EXPECT_EQ(vysledek.substr(oddel + 1), "Do logu nelze zapisovat: " + soubor);
+        const int zapsano = std::stoi(vysledek.substr(0, oddel));
+        // Exactly the writes that succeeded, each whole: a line cut in two by the caller's own
+        // writes may end the file, a line cut by the disk may not.
+        std::string ocekavano = p.jak == TOtevreniLogu::Pripojit ? p.predtim : "";
+        for (int i = 0, zapisu = 0; zapisu < zapsano; ++i) {
+            const std::string radek = Radek(i) + "\n";
+            if (p.poKouskach) {
+                ocekavano += radek.substr(0, 5);
+                if (++zapisu == zapsano) {
+                    break;
+                }
+                ocekavano += radek.substr(5);
+            } else {
+                ocekavano += radek;
+            }
+            ++zapisu;
+        }
+        EXPECT_EQ(Obsah(soubor), ocekavano);
+        EXPECT_GT(zapsano, 10);
+        EXPECT_LE(ocekavano.size(), limit);
+        // The next write (at most 40 bytes) is the one that did not fit.
+        EXPECT_GT(ocekavano.size() + 40, limit);
+    }
+}
+
+// A file with a first line comes into being only with that line whole in it; when the disk
+// cannot take it, the previous file stays as it was and no temporary file is left.
+TEST_F(TextLogTest, SouborSHlavickouJenCely) {
+    const std::string hlavicka = "experiment,planner,pair,start,goal,generation,individual";
+    const std::string soubor = Soubor("vysledky.csv");
+    for (const bool souborByl : {false, true}) {
+        SCOPED_TRACE(souborByl);
+        fs::remove(soubor);
+        if (souborByl) {
+            std::ofstream(soubor, std::ios::binary) << "stary\n";
+        }
+        const std::string vysledek = PriLimituSouboru(20, [&](int& zapsano) {
+            TTextovyLog log(soubor, hlavicka);
+            ++zapsano;
+        });
+        EXPECT_EQ(vysledek, "0|Soubor nelze zapsat: " + soubor);
+        EXPECT_EQ(fs::exists(soubor), souborByl);
+        if (souborByl) {
+            EXPECT_EQ(Obsah(soubor), "stary\n");
+        }
+        EXPECT_FALSE(fs::exists(soubor + ".part"));
+    }
+    // With room for it: the line, then the rows after it.
+    {
+        TTextovyLog log(soubor, hlavicka);
+        EXPECT_EQ(Obsah(soubor), hlavicka + "\n");
+        log.ZapisRadek("1,GA");
+    }
+    EXPECT_EQ(Obsah(soubor), hlavicka + "\n1,GA\n");
 }
 
 } // namespace

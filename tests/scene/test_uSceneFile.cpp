@@ -216,7 +216,7 @@ TEST_F(SceneFileTest, NezdareneUlozeniNechaPredchoziSoubor) {
     PridejObdelnik(scena, 10, 10, 20, 20);
     scena.Uloz(soubor);
     const auto predtim = Bajty();
-    fs::create_directory(soubor + ".~tmp");
+    fs::create_directory(soubor + ".part");
     TScene jina(100, 100);
     EXPECT_THROW(jina.Uloz(soubor), EInOutError);
     EXPECT_EQ(Bajty(), predtim);

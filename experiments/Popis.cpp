@@ -1,0 +1,124 @@
+#include "Popis.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "Errors.h"
+#include "RecordFile.h"
+#include "Vysledky.h"
+
+#include <fstream>
+
+namespace {
+
+// Named values with their names after predpona.
+void PridejSPredponou(TPopis& popis, const std::string& predpona, const TPopis& hodnoty) {
+    for (const auto& [nazev, hodnota] : hodnoty) {
+        popis.emplace_back(predpona + nazev, hodnota);
+    }
+}
+
+std::string TextPopisu(const TPopis& popis) {
+    std::string text;
+    for (const auto& [klic, hodnota] : popis) {
+        text += klic + "=" + hodnota + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+TPopis ParametryGA(const TParametryGA& g) {
+    return {{"crossover", FloatToStrPresne(g.pstKrizeni)},
+            {"big_mutation", FloatToStrPresne(g.pstVelkeMutace)},
+            {"small_mutation", FloatToStrPresne(g.pstMaleMutace)},
+            {"repair", FloatToStrPresne(g.pstOpravy)},
+            {"swap", FloatToStrPresne(g.pstVymeny)},
+            {"smoothing", FloatToStrPresne(g.pstVyhlazeni)},
+            {"shortening", FloatToStrPresne(g.pstZkraceni)},
+            {"removal", FloatToStrPresne(g.pstOdstraneni)},
+            {"improvement", FloatToStrPresne(g.pstVylepseni)},
+            {"chromosomes", FloatToStrPresne(g.pocetChromozomu)},
+            {"pairs", FloatToStrPresne(g.pocetParu)},
+            {"min_genes", FloatToStrPresne(g.minGenu)},
+            {"max_genes", FloatToStrPresne(g.maxGenu)},
+            {"weight_length", FloatToStrPresne(g.vahaDelky)},
+            {"weight_genes", FloatToStrPresne(g.vahaPoctuGenu)},
+            {"weight_angles", FloatToStrPresne(g.vahaUhlu)}};
+}
+
+TPopis ParametryTransformace(const TParametryTrans& t) {
+    TPopis p{{"start_angle", FloatToStrPresne(t.minUhelStartu)},
+             {"edge_angle", FloatToStrPresne(t.minUhelHran)},
+             {"min_edge", FloatToStrPresne(t.minDelkaHrany)},
+             {"max_edge", FloatToStrPresne(t.maxDelkaHrany)},
+             {"subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
+             {"two_threads", t.viceVlaken ? "true" : "false"}};
+    PridejSPredponou(p, "ga_", ParametryGA(t.parametryGA));
+    return p;
+}
+
+TPopis PopisExperimentu(const TPopisExperimentu& e) {
+    TPopis p{{"program", e.program},
+             {"version", verzeProgramu},
+             {"experiment", IntToStr(e.test)},
+             {"seed", std::to_string(e.seed)},
+             {klicShardu, e.shard},
+             {klicZacatku, DateTimeToIso(e.zacatek)},
+             {"scene", e.scena},
+             {"scene_sha256", e.hashSceny},
+             {"test_set", e.mnozina},
+             {"test_set_sha256", e.hashMnoziny},
+             {"robot_type", IntToStr(e.typRobota)},
+             {"configurations", IntToStr(e.konfiguraci)},
+             {"clearance", FloatToStrPresne(e.zvetseni)}};
+    if (e.test == 2) {
+        PridejSPredponou(p, "ga_", ParametryGA(e.parametryGA));
+    } else if (e.test == 3) {
+        PridejSPredponou(p, "trans_", ParametryTransformace(e.graf.trans));
+        p.insert(p.end(), {{"closeness", FloatToStrPresne(e.graf.blizkost)},
+                           {"neighbourhood", FloatToStrPresne(e.graf.okoli)},
+                           {"samples", IntToStr(e.graf.pocetBodu)},
+                           {"min_age", IntToStr(e.minStari)},
+                           {"max_n", IntToStr(e.maxN)},
+                           {"max_n2", IntToStr(e.maxN2)}});
+    } else if (e.test == 4) {
+        p.emplace_back("max_run_seconds", FloatToStrPresne(e.nejdelsiBeh));
+    }
+    return p;
+}
+
+std::string SouborPopisu(const std::string& soubor) {
+    return soubor + ".meta";
+}
+
+void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis,
+                 bool zastaveno) {
+    popis.emplace_back(klicZastaveni, zastaveno ? "true" : "false");
+    std::vector<std::string> soubory{SouborVysledku(test)};
+    if (logy) {
+        for (const std::string_view log : LogyExperimentu(test)) {
+            soubory.emplace_back(log);
+        }
+    }
+    const std::string text = TextPopisu(popis);
+    for (const std::string& soubor : soubory) {
+        ZapisCele(SouborPopisu((slozka / soubor).string()), text);
+    }
+}
+
+TPopis NactiPopis(const std::string& soubor) {
+    std::ifstream vstup(soubor, std::ios::binary);
+    if (!vstup) {
+        throw EInOutError("Soubor nelze otevřít: " + soubor);
+    }
+    TPopis popis;
+    std::string radek;
+    while (std::getline(vstup, radek)) {
+        const std::size_t rovno = radek.find('=');
+        if (rovno == std::string::npos) {
+            throw EInOutError("Chybný řádek souboru " + soubor + ": " + radek);
+        }
+        popis.emplace_back(radek.substr(0, rovno), radek.substr(rovno + 1));
+    }
+    return popis;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "uCaseGraph.h"
+#include "uGA.h"
+#include "uTests.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+inline constexpr const char* verzeProgramu = TRAVIK_VERSION;
+
+// Named values as "key=value" lines of a side file, in order.
+using TPopis = std::vector<std::pair<std::string, std::string>>;
+
+// The GA's fields as (name, exact value) pairs, for outputs and side files.
+TPopis ParametryGA(const TParametryGA& g);
+// The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
+TPopis ParametryTransformace(const TParametryTrans& t);
+
+// Everything that decides an experiment's results, and where it ran, as either front end knows
+// it. A front end without file names leaves them empty; the hashes are of the bytes the scene and
+// the set are (or would be) saved as, so the same files give the same hashes in both.
+struct TPopisExperimentu {
+    std::string program;
+    int test = 4;
+    std::uint64_t seed = 1;
+    std::string shard = "1/1";
+    double zacatek = 0; // days
+    std::string scena;
+    std::string hashSceny;
+    std::string mnozina;
+    std::string hashMnoziny;
+    int typRobota = 0;
+    int konfiguraci = 0;
+    double zvetseni = 0;
+    TParametryGA parametryGA; // Test 2
+    TParametryGrafu graf;     // Test 3, with the forgetting's values
+    int minStari = 20;
+    int maxN = 1;
+    int maxN2 = 0;
+    double nejdelsiBeh = 0; // Test 4: seconds a run may take at most; 0: the test's limits
+};
+TPopis PopisExperimentu(const TPopisExperimentu& e);
+
+// The keys a merge of shards reads and rewrites.
+inline const std::string klicShardu = "shard";
+inline const std::string klicZacatku = "started";
+inline const std::string klicZastaveni = "stopped";
+
+// The side file of a log or results file.
+std::string SouborPopisu(const std::string& soubor);
+// Writes the side files of test's results file and, when logy, of its logs in slozka, with
+// whether the run was stopped; raises EInOutError naming the file that cannot be written.
+void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis,
+                 bool zastaveno);
+// Reads a side file; raises EInOutError for a file that cannot be read or a line without "=".
+TPopis NactiPopis(const std::string& soubor);
