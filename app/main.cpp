@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QSettings>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication aplikace(argc, argv);
@@ -14,7 +16,14 @@ int main(int argc, char* argv[]) {
     TForm1 okno;
     TQtUserInterface sluzby(&okno);
     InstallUserInterface(&sluzby);
+    okno.PouzijNastaveni(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Travik", "travik").fileName());
     okno.show();
+    // travik FILE.sce opens the scene at start.
+    const QStringList argumenty = QApplication::arguments();
+    if (argumenty.size() > 1) {
+        okno.OtevriScenu(argumenty[1].toStdString());
+    }
     const int vysledek = QApplication::exec();
     InstallUserInterface(nullptr);
     return vysledek;

@@ -276,6 +276,74 @@ void TScene::PridejPrekazku(std::span<const TBod> body) {
     ObnovMrizku();
 }
 
+bool TScene::PosunPrekazku(int index, TBod posun) {
+    if (index < 0 || index >= static_cast<int>(prekazky.size())) {
+        return false;
+    }
+    const TObs& puvodni = *prekazky[static_cast<std::size_t>(index)];
+    std::vector<TBod> vrcholy;
+    std::string text;
+    for (int k = 0; k < puvodni.pocet; ++k) {
+        const TBod v{puvodni.body[k].x + posun.x, puvodni.body[k].y + posun.y};
+        vrcholy.push_back(v);
+        text += FloatToStr(v.x) + ", " + FloatToStr(v.y) + "; ";
+        if (!ObsahujeBod(v)) {
+            ShowMessage(zpravaPosunMimoScenu);
+            ShowMessage(text);
+            return false;
+        }
+    }
+    auto posunuta = std::make_unique<TObs>(vrcholy);
+    // Drawn with the enlargement the others show until the next planning command.
+    posunuta->Zvetsi(zvetseni);
+    prekazky[static_cast<std::size_t>(index)] = std::move(posunuta);
+    ObnovMrizku();
+    return true;
+}
+
+bool TScene::NastavStart(TBod P) {
+    if (!ObsahujeBod(P)) {
+        ShowMessage(zpravaMimoScenu);
+        return false;
+    }
+    start = P;
+    return true;
+}
+
+bool TScene::NastavCil(TBod P) {
+    if (!ObsahujeBod(P)) {
+        ShowMessage(zpravaMimoScenu);
+        return false;
+    }
+    cil = P;
+    return true;
+}
+
+int TScene::PrekazkaVBode(TBod P) const {
+    for (int i = static_cast<int>(prekazky.size()) - 1; i >= 0; --i) {
+        const TObs& o = *prekazky[static_cast<std::size_t>(i)];
+        const TObalka& b = o.Obalka();
+        // The ray ends beyond the obstacle, wherever it lies against the scene.
+        if (P.x >= b.minX && P.x <= b.maxX && P.y >= b.minY && P.y <= b.maxY &&
+            o.ObsahujeBod(P, b.maxX + 1)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::unique_ptr<TScene> TScene::Kopie() const {
+    auto kopie = std::make_unique<TScene>(sirka, vyska);
+    kopie->zvetseni = zvetseni;
+    kopie->start = start;
+    kopie->cil = cil;
+    for (const auto& o : prekazky) {
+        kopie->prekazky.push_back(std::make_unique<TObs>(*o));
+    }
+    kopie->ObnovMrizku();
+    return kopie;
+}
+
 void TScene::ZvetsiPrekazky(double d) {
     zvetseni = d;
     for (auto& o : prekazky) {

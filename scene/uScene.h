@@ -151,6 +151,16 @@ public:
 
     // Adds an obstacle given in screen pixels (divided by meritko), or shows why it cannot.
     void PridejPrekazku(std::span<const TBod> body);
+    // Moves obstacle number index by posun (scene units); refused with a message, the scene
+    // unchanged, when a vertex would leave the scene. An index out of range changes nothing.
+    bool PosunPrekazku(int index, TBod posun);
+    // Places the start or the goal at P; refused with zpravaMimoScenu when P lies outside.
+    bool NastavStart(TBod P);
+    bool NastavCil(TBod P);
+    // The obstacle drawn on top at P (the last in the list containing it), or -1.
+    int PrekazkaVBode(TBod P) const;
+    // An independent copy: size, start, goal, enlargement and every obstacle.
+    std::unique_ptr<TScene> Kopie() const;
     void ZvetsiPrekazky(double d);
     // Rebuilds the grid of obstacle boxes after prekazky was changed directly. Until then (and
     // whenever the list no longer matches the grid) the queries scan every obstacle, with the
@@ -223,3 +233,6 @@ inline constexpr const char* zpravaMimoScenu = "Start nebo cíl leží mimo scé
 // Messages shared by adding and loading an obstacle.
 inline constexpr const char* zpravaMaloBodu = "chyba - pridani prekazky - malo bodu";
 inline constexpr const char* zpravaMnohoBodu = "chyba - pridani prekazky - prilis mnoho bodu";
+// The refusal of a move that would take an obstacle out of the scene.
+inline constexpr const char* zpravaPosunMimoScenu =
+    "Chyba TScene.PosunPrekazku - prekazku nelze posunout mimo scenu";

@@ -7,6 +7,9 @@
 #include <QRect>
 
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 // The drawing surface over the window's picture. Every drawing call tells zmena which part of the
 // picture changed, so the widget showing it repaints that part only: a tree drawn node by node
@@ -23,10 +26,15 @@ public:
     void SetPixel(int x, int y, TColor c) override;
     void TextOut(int x, int y, const std::string& text) override;
 
+    // Draws again, on p, all that was drawn since the whole picture was last filled: the picture
+    // as shown, in vectors.
+    void Prehraj(QPainter& p) const;
+
 private:
     template <class Kresleni> void Kresli(const QRect& oblast, Kresleni kresleni);
 
     QImage& obraz_;
     std::function<void(const QRect&)> zmena_;
     QPoint pero_pozice_;
+    std::vector<std::function<void(QPainter&)>> zaznam_;
 };

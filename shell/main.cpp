@@ -108,6 +108,7 @@ void TForm1::NastavBlokovani(bool blokovat) {
         a->setEnabled(!blokovat);
     }
     ButtonZastavit->setEnabled(blokovat);
+    AktualizujZpet();
 }
 
 void TForm1::Zastavit() {
@@ -124,6 +125,7 @@ void TForm1::closeEvent(QCloseEvent* udalost) {
         udalost->ignore();
         return;
     }
+    UlozNastaveni();
     udalost->accept();
 }
 
@@ -229,7 +231,8 @@ void TForm1::NEW1Click() {
         const TRozsahPole rozsah{nejmensiRozmerSceny + 1, nejvetsiRozmerSceny + 1};
         const double w = CtiRealnyText(sirka, "X-axis:", rozsah);
         const double h = CtiRealnyText(vyska, "Y-axis:", rozsah);
-        NastavScenu(std::make_unique<TScene>(w - 1, h - 1));
+        NastavScenu(std::make_unique<TScene>(w - 1, h - 1), QString::fromUtf8("Nová scéna"),
+                    meritko);
     });
 }
 
@@ -237,21 +240,29 @@ void TForm1::Open1Click() {
     if (Odmitnout()) {
         return;
     }
-    Prikaz([this] {
-        std::string soubor;
-        if (!UserInterface().OpenFileDialog(filtrSceny, soubor)) {
-            return;
-        }
-        // Read first: a file that cannot be read leaves the current scene as it was.
-        NastavScenu(NactiScenu(soubor));
-    });
+    std::string soubor = SlozkaPro("sceny").toStdString();
+    if (!UserInterface().OpenFileDialog(filtrSceny, soubor)) {
+        return;
+    }
+    OtevriScenu(soubor);
 }
 
-void TForm1::NastavScenu(std::unique_ptr<TScene> scena) {
+void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool nahrazuje) {
+    if (!nahrazuje) {
+        std::swap(*ws.scena, *jina);
+        ws.scena->ObnovMrizku();
+        jina->ObnovMrizku();
+        Refresh1Click();
+        TabSheet1Show();
+        return;
+    }
+    std::swap(meritko, jineMeritko);
     ZrusPlanovaceSceny();
     ListBox1->clear();
-    ws.scena = std::move(scena);
-    UkazVelikostSceny();
+    std::swap(ws.scena, jina);
+    if (ws.scena) {
+        UkazVelikostSceny();
+    }
     StatusBar1[2]->clear(); // what it said was about the scene before
     Refresh1Click();
     TabSheet1Show();
@@ -269,9 +280,10 @@ void TForm1::Save1Click() {
         return;
     }
     Prikaz([this] {
-        std::string soubor;
+        std::string soubor = SlozkaPro("sceny").toStdString();
         if (ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
             ws.scena->Uloz(soubor);
+            ZapamatujSlozku("sceny", soubor);
         }
     });
 }
@@ -282,6 +294,10 @@ bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripon
         return false;
     }
     soubor = PridejPriponu(soubor, pripona);
+    return MuzePrepsat(soubor);
+}
+
+bool MuzePrepsat(const std::string& soubor) {
     if (!std::filesystem::exists(soubor)) {
         return true;
     }
@@ -293,10 +309,7 @@ void TForm1::CloseScene1Click() {
     if (Odmitnout() || !ws.scena) {
         return;
     }
-    ZrusPlanovaceSceny();
-    ws.scena.reset();
-    ListBox1->clear();
-    Refresh1Click();
+    NastavScenu(nullptr, QString::fromUtf8("Zavřít scénu"), meritko);
 }
 
 // --- Menu "Zobrazení" ---------------------------------------------------------------------
@@ -370,7 +383,11 @@ void TForm1::btObsDelClick() {
         vybrana >= static_cast<int>(ws.scena->prekazky.size())) {
         return;
     }
-    ws.scena->prekazky.erase(ws.scena->prekazky.begin() + vybrana);
+    UpravaSceny(QString::fromUtf8("Odstranit překážku č. ") + QString::number(vybrana), [&] {
+        ws.scena->prekazky.erase(ws.scena->prekazky.begin() + vybrana);
+        ws.scena->ObnovMrizku();
+        return true;
+    });
     TabSheet1Show();
     Refresh1Click();
 }
@@ -393,8 +410,12 @@ void TForm1::btObsNewClick() {
     if (!ws.scena) {
         return;
     }
-    ws.scena->PridejPrekazku(
-        std::span<const TBod>(ws.zadaneBody.data(), static_cast<std::size_t>(pocet)));
+    UpravaSceny(QString::fromUtf8("Přidat překážku"), [&] {
+        const std::size_t predtim = ws.scena->prekazky.size();
+        ws.scena->PridejPrekazku(
+            std::span<const TBod>(ws.zadaneBody.data(), static_cast<std::size_t>(pocet)));
+        return ws.scena->prekazky.size() != predtim;
+    });
     Refresh1Click();
     TabSheet1Show();
 }
@@ -424,12 +445,18 @@ void TForm1::Image1MouseDown(int x, int y) {
     }
     const TBod bod{x / meritko, y / meritko};
     if (!btStart->isEnabled()) {
-        ws.scena->start = bod;
+        UpravaSceny(QString::fromUtf8("Nový start"), [&] {
+            ws.scena->start = bod;
+            return true;
+        });
         btStart->setEnabled(true);
         Refresh1Click();
     }
     if (!btGoal->isEnabled()) {
-        ws.scena->cil = bod;
+        UpravaSceny(QString::fromUtf8("Nový cíl"), [&] {
+            ws.scena->cil = bod;
+            return true;
+        });
         btGoal->setEnabled(true);
         Refresh1Click();
     }

@@ -16,6 +16,9 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMap>
+#include <QSettings>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -31,10 +34,14 @@ class QButtonGroup;
 class QFormLayout;
 class QCheckBox;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QUndoStack;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -170,7 +177,8 @@ struct TPracovniProstor {
     int posunY = 0;
 };
 
-// The 2000 × 2000 picture; clicks are reported in its own pixels.
+// The 2000 × 2000 picture; clicks are reported in its own pixels. The window watches its other
+// mouse and key events for the view and the editing with the mouse.
 class TObrazek final : public QWidget {
     Q_OBJECT
 public:
@@ -195,6 +203,8 @@ std::string PridejPriponu(const std::string& jmeno, const std::string& pripona);
 // the user confirms; false when the user cancels either question.
 bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
                              std::string& soubor);
+// True when soubor does not exist or the user confirms overwriting it.
+bool MuzePrepsat(const std::string& soubor);
 
 // The main window.
 class TForm1 final : public QMainWindow {
@@ -217,6 +227,18 @@ public:
     QAction* Vykreslzvets1 = nullptr; // its check mark alone; outlines follow at the next refresh
     QAction* GrafyBehu1 = nullptr;    // shows or hides the live charts
     QAction* GrafyVysledku1 = nullptr;
+    QMenu* MenuScena = nullptr;
+    QMenu* MenuZobrazeni = nullptr;
+
+    // Undo and redo of the scene's changes, the view and the files, beside the commands above.
+    QUndoStack* KrokyUprav = nullptr;
+    QAction* Undo1 = nullptr;           // "Zpět", naming the step
+    QAction* Redo1 = nullptr;           // "Znovu", naming the step
+    QMenu* Recent1 = nullptr;           // "Naposledy otevřené"
+    QAction* FitWindow1 = nullptr;      // "Přizpůsobit oknu"
+    QAction* SaveImage1 = nullptr;      // "Uložit obrázek..."
+    QAction* Defaults1 = nullptr;       // "Obnovit výchozí hodnoty"
+    QLabel* StatusSouradnice = nullptr; // the scene point under the mouse
 
     // Status bar panels 0, 1 and 2.
     std::array<QLabel*, 3> StatusBar1{};
@@ -380,6 +402,34 @@ public:
     // Start-up: a 999 × 999 scene, the car, a seeded generator.
     void FormCreate();
 
+    // Undo and redo of the scene's changes; refused during a run.
+    void Undo1Click();
+    void Redo1Click();
+    // The scene fills the drawing panel; the view is shifted to its corner.
+    void FitWindow1Click();
+    // Shifts the picture by (x, y) pixels (from −8, where the scene's corner shows); the scroll
+    // bars follow.
+    void NastavPosun(int x, int y);
+    // The selected obstacle, moved by posun in scene units as one undo step, or refused with the
+    // scene's message.
+    bool PosunVybranou(TBod posun);
+
+    // Settings kept in the INI file soubor: read now, written when the window closes.
+    void PouzijNastaveni(const QString& soubor);
+    void UlozNastaveni();
+    // The fields, choices and robot as at start.
+    void Defaults1Click();
+    // Loads a scene file as "Načíst..." does and remembers it among the recent ones.
+    void OtevriScenu(const std::string& soubor);
+    // The recent scene files, newest first.
+    const QStringList& Nedavne() const { return nedavne_; }
+    // "Uložit obrázek...": the scene as shown, as PNG or SVG, at the shown scale or a width.
+    void SaveImage1Click();
+    // The scene as shown written to soubor (".svg": vectors, else PNG) sirka pixels wide.
+    void UlozObrazek(const std::string& soubor, int sirka);
+    // The width of the scene as shown, pixels.
+    int SirkaZobrazeni() const;
+
     // Menu "Scéna" and "Zobrazení".
     void NEW1Click();
     void Open1Click();
@@ -481,6 +531,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void dragEnterEvent(QDragEnterEvent* udalost) override;
+    void dropEvent(QDropEvent* udalost) override;
 
 private:
     void VytvorMenu();
@@ -557,7 +610,31 @@ private:
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 
-    void NastavScenu(std::unique_ptr<TScene> scena);
+    // Replaces the scene as one undo step named krok; meritkoPredtim is the scale before, which
+    // the step brings back.
+    void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim);
+    // Runs zmena over the scene; when it reports a change, the scene before is one undo step.
+    void UpravaSceny(const QString& krok, const std::function<bool()>& zmena);
+    // Swaps the scene with one an undo step keeps: the whole scene and its scale (nahrazuje), or
+    // the contents of the same scene, which the planners keep using.
+    void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool nahrazuje);
+    friend class TKrokSceny;
+    void AktualizujZpet();
+    void VytvorUpravy();
+    void VytvorNastaveni();
+    void VytvorSoubory();
+    // The mouse on the picture: panning, dragging an obstacle or a marker, the wheel.
+    bool MysNaObrazku(QEvent* udalost);
+    void ZoomKolem(QPoint vPanelu, bool zvetsit);
+    void UkazSouradnice(QPoint bod);
+    void PridejNedavny(const QString& soubor);
+    void ObnovNedavne();
+    // Checks every field as the commands read them: the conversion error of the first bad one.
+    void KontrolujPole() const;
+    // The tabs' fields and choices with the keys they are kept under.
+    std::vector<std::pair<QString, QWidget*>> UlozenaPole() const;
+    QString SlozkaPro(const char* druh) const;
+    void ZapamatujSlozku(const char* druh, const std::string& soubor);
     void ZrusPlanovaceSceny();
     // Replaces the model unless it is already of the class M.
     template <class M> void ZvolModel();
@@ -574,4 +651,18 @@ private:
     bool grafyBehuUmisteny_ = false;
     std::vector<QWidget*> blokovaneOvladace_;
     std::vector<QAction*> blokovanePolozky_;
+
+    // Mouse editing and the view.
+    enum class TTah { zadny, posun, prekazka, start, cil };
+    TTah tah_ = TTah::zadny;
+    QPoint tahOd_;         // where the drag began, in the picture's pixels (panning: globally)
+    QPoint posunOd_;       // the shift when panning began
+    int tahPrekazka_ = -1; // the obstacle dragged
+    bool mezernik_ = false;
+    int kolecko_ = 0; // wheel turn not yet a step, eighths of a degree
+
+    std::unique_ptr<QSettings> nastaveni_;
+    std::vector<std::pair<QWidget*, QString>> vychozi_; // each field's text or check at start
+    QStringList nedavne_;
+    QMap<QString, QString> slozky_; // last folder per kind of file
 };

@@ -275,7 +275,8 @@ void TForm1::ButtonGenerovatPrekazkyClick() {
     }
     Prikaz([this] {
         const int pocet = CtiCelePole(EditPocetPrekazek, "Generovat př.", 1, nejvicPrekazek);
-        GenerujPrekazky(*ws.scena, pocet);
+        UpravaSceny(QString::fromUtf8("Generovat překážky"),
+                    [&] { return GenerujPrekazky(*ws.scena, pocet) > 0; });
         Refresh1Click();
         TabSheet1Show();
     });

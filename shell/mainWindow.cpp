@@ -77,12 +77,12 @@ void TForm1::VytvorMenu() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu* scena = menuBar()->addMenu(QString::fromUtf8("Scéna"));
+    QMenu* scena = MenuScena = menuBar()->addMenu(QString::fromUtf8("Scéna"));
     NEW1 = polozka(scena, "Nová...", &TForm1::NEW1Click);
     Open1 = polozka(scena, "Načíst...", &TForm1::Open1Click);
     Save1 = polozka(scena, "Uložit...", &TForm1::Save1Click);
     CloseScene1 = polozka(scena, "Zavřít scénu", &TForm1::CloseScene1Click);
-    QMenu* zobrazeni = menuBar()->addMenu(QString::fromUtf8("Zobrazení"));
+    QMenu* zobrazeni = MenuZobrazeni = menuBar()->addMenu(QString::fromUtf8("Zobrazení"));
     Refresh1 = polozka(zobrazeni, "Obnovit", &TForm1::Refresh1Click);
     Zoom1 = polozka(zobrazeni, "Zvětšit +", &TForm1::Zoom1Click);
     Zoom2 = polozka(zobrazeni, "Zmenšit -", &TForm1::Zoom2Click);
@@ -588,5 +588,6 @@ TForm1::TForm1() {
 
     canvas_ =
         std::make_unique<TQtCanvas>(Image1->obraz, [this](const QRect& r) { Image1->update(r); });
+    VytvorUpravy();
     FormCreate();
 }

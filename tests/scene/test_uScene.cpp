@@ -304,4 +304,97 @@ TEST(SceneShortcut, RychleDotazyJakoPocty) {
     EXPECT_GT(kolizi, 2000);
 }
 
+// Moving an obstacle: every vertex must stay in the closed rectangle of the scene.
+struct PripadPosunu {
+    TBod posun;
+    bool prijato;
+};
+
+class PosunPrekazkyTest : public SceneTest, public ::testing::WithParamInterface<PripadPosunu> {};
+
+TEST_P(PosunPrekazkyTest, PosunJenVeScene) {
+    PridejObdelnik(scena, 10, 10, 20, 20);
+    PridejObdelnik(scena, 100, 100, 200, 150);
+    const PripadPosunu p = GetParam();
+    EXPECT_EQ(scena.PosunPrekazku(1, p.posun), p.prijato);
+    const TObs& o = *scena.prekazky[1];
+    const TBod roh = p.prijato ? TBod{100 + p.posun.x, 100 + p.posun.y} : TBod{100, 100};
+    EXPECT_EQ(o.body[0], roh);
+    EXPECT_EQ(o.body[o.pocet], o.body[0]); // closed again
+    EXPECT_EQ(scena.prekazky[0]->body[0], (TBod{10, 10}));
+    if (p.prijato) {
+        EXPECT_TRUE(ui.zpravy.empty());
+        EXPECT_TRUE(scena.BodVPrekazce({150 + p.posun.x, 125 + p.posun.y}));
+    } else {
+        ASSERT_EQ(ui.zpravy.size(), 2u);
+        EXPECT_EQ(ui.zpravy[0], zpravaPosunMimoScenu);
+        EXPECT_TRUE(scena.BodVPrekazce({150, 125}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, PosunPrekazkyTest,
+                         ::testing::Values(PripadPosunu{{50.5, -20}, true},
+                                           PripadPosunu{{-100, 0}, true},    // to the left border
+                                           PripadPosunu{{799, 849}, true},   // to the far corner
+                                           PripadPosunu{{-100.5, 0}, false}, // past the left
+                                           PripadPosunu{{0, -101}, false},   // past the top
+                                           PripadPosunu{{799.5, 0}, false},  // past the right
+                                           PripadPosunu{{0, 850}, false}));  // past the bottom
+
+TEST_F(SceneTest, PosunMimoSeznamNicNemeni) {
+    PridejObdelnik(scena, 10, 10, 20, 20);
+    EXPECT_FALSE(scena.PosunPrekazku(1, {1, 1}));
+    EXPECT_FALSE(scena.PosunPrekazku(-1, {1, 1}));
+    EXPECT_EQ(scena.prekazky[0]->body[0], (TBod{10, 10}));
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+TEST_F(SceneTest, PosunutaPrekazkaMaZvetseniSceny) {
+    PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.ZvetsiPrekazky(10);
+    ASSERT_TRUE(scena.PosunPrekazku(0, {10, 0}));
+    EXPECT_NEAR(scena.prekazky[0]->zvetsene[0].x, 102.93, 0.005);
+    EXPECT_TRUE(scena.KolizeBodu({105, 95}));
+}
+
+TEST_F(SceneTest, StartACilJenVeScene) {
+    EXPECT_TRUE(scena.NastavStart({0, 999}));
+    EXPECT_TRUE(scena.NastavCil({500.5, 3}));
+    EXPECT_FALSE(scena.NastavStart({-0.5, 10}));
+    EXPECT_FALSE(scena.NastavCil({10, 999.5}));
+    EXPECT_EQ(scena.start, (TBod{0, 999}));
+    EXPECT_EQ(scena.cil, (TBod{500.5, 3}));
+    EXPECT_EQ(ui.zpravy, (std::vector<std::string>{zpravaMimoScenu, zpravaMimoScenu}));
+}
+
+TEST_F(SceneTest, PrekazkaVBodeJeTaNahore) {
+    PridejObdelnik(scena, 100, 100, 200, 200);
+    PridejObs(scena, {{150, 150}, {300, 150}, {150, 300}});
+    PridejObdelnik(scena, 990, 10, 999, 20); // at the border: the ray goes past the scene
+    EXPECT_EQ(scena.PrekazkaVBode({120, 120}), 0);
+    EXPECT_EQ(scena.PrekazkaVBode({160, 160}), 1); // in both: the one drawn later
+    EXPECT_EQ(scena.PrekazkaVBode({250, 160}), 1);
+    EXPECT_EQ(scena.PrekazkaVBode({995, 15}), 2);
+    EXPECT_EQ(scena.PrekazkaVBode({250, 250}), -1); // in the triangle's box, not in it
+    EXPECT_EQ(scena.PrekazkaVBode({50, 50}), -1);
+}
+
+TEST_F(SceneTest, KopieJeNezavisla) {
+    PridejObdelnik(scena, 100, 100, 200, 200);
+    scena.start = {5, 6};
+    scena.cil = {7, 8};
+    scena.ZvetsiPrekazky(3);
+    const std::unique_ptr<TScene> kopie = scena.Kopie();
+    EXPECT_EQ(kopie->sirka, 999);
+    EXPECT_EQ(kopie->start, (TBod{5, 6}));
+    EXPECT_EQ(kopie->cil, (TBod{7, 8}));
+    EXPECT_EQ(kopie->zvetseni, 3);
+    ASSERT_EQ(kopie->prekazky.size(), 1u);
+    EXPECT_EQ(kopie->prekazky[0]->zvetsene[2], scena.prekazky[0]->zvetsene[2]);
+    ASSERT_TRUE(kopie->PosunPrekazku(0, {10, 10}));
+    EXPECT_EQ(scena.prekazky[0]->body[0], (TBod{100, 100}));
+    EXPECT_EQ(kopie->PocetKolizi({105, 150}, {109, 150}), 0);
+    EXPECT_EQ(scena.PocetKolizi({95, 150}, {105, 150}), 1);
+}
+
 } // namespace

@@ -1,0 +1,183 @@
+// Settings kept between starts: the tabs' fields and choices, the robot, the window's place and
+// the live charts' placement, the recent scenes and the last folders.
+#include "main.h"
+
+#include "Errors.h"
+#include "Pole.h"
+#include "Random.h"
+#include "Zalozky.h"
+#include "uTests.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+
+namespace {
+
+const QString klicPole = QStringLiteral("pole/");
+
+QString Zaskrtnuti(const QWidget* w) {
+    return static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("true")
+                                                               : QStringLiteral("false");
+}
+
+} // namespace
+
+// Keyed by tab, group and place within the group, so that a field added later gets a key of its
+// own without a list to keep.
+std::vector<std::pair<QString, QWidget*>> TForm1::UlozenaPole() const {
+    std::vector<std::pair<QString, QWidget*>> pole;
+    const auto* stranky = PageControl1->findChild<QStackedWidget*>();
+    for (int z = 0; z < PageControl1->count(); ++z) {
+        const QString zalozka = PageControl1->tabText(z);
+        QMap<QString, int> poradi;
+        for (QWidget* w : stranky->widget(z)->findChildren<QWidget*>()) {
+            const char* druh = qobject_cast<QLineEdit*>(w)      ? "pole"
+                               : qobject_cast<QCheckBox*>(w)    ? "zaskrtnuti"
+                               : qobject_cast<QRadioButton*>(w) ? "volba"
+                                                                : nullptr;
+            if (druh == nullptr) {
+                continue;
+            }
+            QString skupina;
+            for (QWidget* r = w->parentWidget(); r != nullptr && skupina.isEmpty();
+                 r = r->parentWidget()) {
+                if (const auto* g = qobject_cast<QGroupBox*>(r)) {
+                    skupina = g->title();
+                }
+            }
+            const QString misto = zalozka + "|" + skupina + "|" + druh;
+            pole.emplace_back(misto + "|" + QString::number(poradi[misto]++), w);
+        }
+    }
+    return pole;
+}
+
+void TForm1::VytvorNastaveni() {
+    for (const auto& [klic, w] : UlozenaPole()) {
+        const auto* p = qobject_cast<QLineEdit*>(w);
+        vychozi_.emplace_back(w, p != nullptr ? p->text() : Zaskrtnuti(w));
+    }
+    Defaults1 = new QAction(QString::fromUtf8("Obnovit výchozí hodnoty"), this);
+    connect(Defaults1, &QAction::triggered, this, &TForm1::Defaults1Click);
+    MenuZobrazeni->insertAction(GrafyBehu1, Defaults1);
+    MenuZobrazeni->insertSeparator(GrafyBehu1);
+}
+
+void TForm1::KontrolujPole() const {
+    CtiParametryGA(poleGA, false);
+    CtiParametryGrafu(); // the tab "Trans." with it
+    CtiZapominani();
+    for (QLineEdit* p : {Edit5, Edit10, Edit57}) {
+        CtiRealnePole(p, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+    }
+    CtiCelePole(Edit6, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
+    CtiRealnePole(Edit7, "Max. vzdálenost cíle:", rozsahVzdalenostiCileRRT);
+    CtiRealnePole(Edit38, "Max. vzdálenost cíle:", rozsahUhluCileRRT);
+    for (QLineEdit* p : {Edit1, Edit2, Edit3}) {
+        CtiRealnePole(p, "Vzorkování:", rozsahVzdalenostiVzorkovani);
+    }
+    for (QLineEdit* p : {Edit8, Edit29, Edit9}) {
+        CtiRealnePole(p, "Vzorkování:", rozsahUhluVzorkovani);
+    }
+    CtiCelePole(Edit4, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
+    CtiCelePole(Edit26, "Počet konfigurací:", 1, nejvicKonfiguraci);
+    CtiCelePole(EditPocetPrekazek, "Generovat př.", 1, nejvicPrekazek);
+    // An empty seed is drawn when a test starts.
+    if (!EditSeminko->text().trimmed().isEmpty()) {
+        CtiCelePole(EditSeminko, "Semínko:", rozsahSeminka.od, rozsahSeminka.do_);
+    }
+}
+
+void TForm1::PouzijNastaveni(const QString& soubor) {
+    nastaveni_ = std::make_unique<QSettings>(soubor, QSettings::IniFormat);
+    QSettings& s = *nastaveni_;
+    // One field at a time, the others valid: a value the commands would refuse is the one just
+    // restored, and it goes back to the default.
+    for (const auto& [klic, w] : UlozenaPole()) {
+        const QVariant hodnota = s.value(klicPole + klic);
+        if (!hodnota.isValid()) {
+            continue;
+        }
+        const QString text = hodnota.toString();
+        if (auto* p = qobject_cast<QLineEdit*>(w)) {
+            const QString predtim = p->text();
+            p->setText(text);
+            try {
+                KontrolujPole();
+            } catch (const EConvertError&) {
+                p->setText(predtim);
+            }
+        } else if (text == "true" || text == "false") {
+            // A radio button switched off only by another one of its group switched on.
+            if (text == "true" || qobject_cast<QCheckBox*>(w) != nullptr) {
+                static_cast<QAbstractButton*>(w)->setChecked(text == "true");
+            }
+        }
+    }
+    if (RadioButton11->isChecked()) {
+        RadioButton11Click();
+    } else if (RadioButton12->isChecked()) {
+        RadioButton12Click();
+    }
+    PageControl1->setCurrentIndex(
+        std::clamp(s.value("okno/zalozka", 0).toInt(), 0, PageControl1->count() - 1));
+    Vykreslzvets1->setChecked(s.value("okno/zvetsene", false).toBool());
+    restoreGeometry(s.value("okno/geometrie").toByteArray());
+    if (restoreState(s.value("okno/stav").toByteArray())) {
+        grafyBehuUmisteny_ = true; // where the user left the charts
+    }
+    nedavne_.clear();
+    for (const QString& f : s.value("soubory/nedavne").toStringList()) {
+        if (!f.isEmpty() && !nedavne_.contains(f) && nedavne_.size() < 10) {
+            nedavne_ << f;
+        }
+    }
+    ObnovNedavne();
+    s.beginGroup("slozky");
+    for (const QString& druh : s.childKeys()) {
+        slozky_[druh] = s.value(druh).toString();
+    }
+    s.endGroup();
+}
+
+void TForm1::UlozNastaveni() {
+    if (!nastaveni_) {
+        return;
+    }
+    QSettings& s = *nastaveni_;
+    for (const auto& [klic, w] : UlozenaPole()) {
+        const auto* p = qobject_cast<QLineEdit*>(w);
+        s.setValue(klicPole + klic, p != nullptr ? p->text() : Zaskrtnuti(w));
+    }
+    s.setValue("okno/zalozka", PageControl1->currentIndex());
+    s.setValue("okno/zvetsene", Vykreslzvets1->isChecked());
+    s.setValue("okno/geometrie", saveGeometry());
+    s.setValue("okno/stav", saveState());
+    s.setValue("soubory/nedavne", nedavne_);
+    for (auto i = slozky_.cbegin(); i != slozky_.cend(); ++i) {
+        s.setValue("slozky/" + i.key(), i.value());
+    }
+    s.sync();
+}
+
+void TForm1::Defaults1Click() {
+    if (Odmitnout()) {
+        return;
+    }
+    for (const auto& [w, hodnota] : vychozi_) {
+        if (auto* p = qobject_cast<QLineEdit*>(w)) {
+            p->setText(hodnota);
+        } else if (hodnota == "true" || qobject_cast<QCheckBox*>(w) != nullptr) {
+            static_cast<QAbstractButton*>(w)->setChecked(hodnota == "true");
+        }
+    }
+    RadioButton10Click();
+}
