@@ -82,15 +82,9 @@ std::vector<double> Hodnoty(const TKonfigurace& k, int typ) {
     return {k.x, k.y};
 }
 
-std::string DelkaPolohy(const TCesta& cesta, const TModel* model) {
-    double delka = 0;
-    if (model != nullptr) {
-        double zmeny = 0;
-        SouctyAkci(cesta, *model, delka, zmeny);
-    } else {
-        delka = DelkaCesty(cesta);
-    }
-    return FloatToStrPresne(delka);
+// A real property's value: empty (no value) where not finite, as the log has no infinity.
+std::string Realne(double v) {
+    return std::isfinite(v) ? FloatToStrPresne(v) : "";
 }
 
 std::string Pocitac() {
@@ -173,8 +167,17 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         log.procesor = IntToStr(std::thread::hardware_concurrency()) + " hardware threads\n";
         log.seed = v.seed;
         log.sekundNaBeh = v.casovyLimit;
-        log.vlastnosti = {"graph states INTEGER", "pair INTEGER", "solution length REAL",
-                          "solved BOOLEAN",       "status ENUM",  "time REAL"};
+        log.vlastnosti = {"graph states INTEGER",
+                          "pair INTEGER",
+                          "solution length REAL",
+                          "solution clearance REAL",
+                          "solution smoothness REAL",
+                          "correct solution BOOLEAN",
+                          "solution cusps INTEGER",
+                          "solution max curvature REAL",
+                          "solved BOOLEAN",
+                          "status ENUM",
+                          "time REAL"};
         const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
         log.behuNaPlanovac = std::ssize(dvojice);
         const double t0 = MonotonicNow();
@@ -195,9 +198,15 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
                 if (beh.Zastaveno()) {
                     break; // the run was cut short: it is not one of the log's
                 }
-                const bool vyreseno = r.cesta != nullptr;
+                const bool vyreseno = r.analyza.has_value();
+                const TMetrikyCesty m = vyreseno ? r.analyza->metriky : TMetrikyCesty{};
+                const auto jeli = [&](const std::string& hodnota) {
+                    return vyreseno ? hodnota : std::string();
+                };
                 p.behy.push_back({IntToStr(r.uzlu), IntToStr(static_cast<long long>(k)),
-                                  vyreseno ? DelkaPolohy(*r.cesta, r.model.get()) : "",
+                                  jeli(FloatToStrPresne(m.delka)), jeli(Realne(m.vzdalenostMin)),
+                                  jeli(Realne(m.hladkost)), jeli(m.platna ? "1" : "0"),
+                                  jeli(IntToStr(m.couvani)), jeli(Realne(m.maxKrivost)),
                                   vyreseno ? "1" : "0", IntToStr(vyreseno ? stavCesta : stavNic),
                                   FloatToStrPresne(r.sekund)});
                 prubeh.Hotovo();

@@ -151,6 +151,19 @@ std::string ChybaDotazu(const TDotaz& d) {
     return {};
 }
 
+TCilCesty CilPlanovace(const TDotaz& d, const TKonfigurace& cil) {
+    if (d.planovac == "rrt") {
+        return {&cil, d.maxVzdalenostCileRRT, d.maxUhelCileRRT, true};
+    }
+    if (d.planovac == "sampling") {
+        return {&cil, d.maxVzdalenostCile, d.maxUhelCile, true};
+    }
+    if (d.planovac == "trans") {
+        return {&cil, vzdalenostCileUseku, uhelCileUseku, true};
+    }
+    return {&cil, 0, 0, false};
+}
+
 TVysledekDotazu SpustDotaz(const TDotaz& d) {
     TVysledekDotazu v;
     v.scena = NactiScenu(d.scena);
@@ -173,6 +186,11 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         const TBod c{d.cil.empty() ? scena.cil.x : d.cil[0],
                      d.cil.empty() ? scena.cil.y : d.cil[1]};
         v.cesta = ga.HledejCestu(s, c, Limit(d, limitGA), false);
+        v.sekund = UplynuleSekundy(t0, MonotonicNow());
+        if (v.cesta) {
+            const TKonfigurace cil(c.x, c.y);
+            v.analyza = AnalyzujCestu(*v.cesta, nullptr, scena, CilPlanovace(d, cil));
+        }
     } else if (d.planovac == "gv") {
         scena.ZvetsiPrekazky(d.vzdalenostOdPrekazek);
         TGrafViditelnosti graf(scena);
@@ -186,7 +204,13 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         if (v.cesta && v.cesta->segmenty.empty()) {
             v.cesta.reset(); // Dijkstra's "no path"
         }
+        v.sekund = UplynuleSekundy(t0, MonotonicNow());
         v.uzlu = std::ssize(graf.uzly);
+        if (v.cesta) {
+            const TKonfigurace cil(d.cil.empty() ? scena.cil.x : d.cil[0],
+                                   d.cil.empty() ? scena.cil.y : d.cil[1]);
+            v.analyza = AnalyzujCestu(*v.cesta, nullptr, scena, CilPlanovace(d, cil));
+        }
     } else {
         v.model = ModelTypu(TypRobota(d.robot));
         const auto s = Konfigurace(d.robot, d.start, scena.start);
@@ -217,8 +241,11 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
                 v.cesta.reset();
             }
         }
+        v.sekund = UplynuleSekundy(t0, MonotonicNow());
+        if (v.cesta) {
+            v.analyza = AnalyzujCestu(*v.cesta, v.model.get(), scena, CilPlanovace(d, *c));
+        }
     }
-    v.sekund = UplynuleSekundy(t0, MonotonicNow());
     v.zastaveno = UserInterface().StopRequested();
     return v;
 }

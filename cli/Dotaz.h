@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uAnalyza.h"
 #include "uClasses.h"
 #include "uGA.h"
 #include "uModel.h"
@@ -66,7 +67,13 @@ struct TVysledekDotazu {
     long long uzlu = 0;     // tree nodes (rrt), search nodes (sampling), graph nodes (gv); 0 for ga
     bool zastaveno = false; // the user's stop request ended the planner
     bool mimoScenu = false; // the start or the goal lies outside the scene: nothing ran
+    // The found path replayed and measured against the planner's own goal tolerances.
+    std::optional<TAnalyzaCesty> analyza;
 };
+
+// The goal a path of the query's planner must end in: the RRT's and the sampling search's goal
+// fields, the transformation's last local search, a polyline's goal point itself.
+TCilCesty CilPlanovace(const TDotaz& dotaz, const TKonfigurace& cil);
 
 // Why the transformation's fields cannot run (a value out of the window's range), naming the
 // options "--trans-…", or empty.

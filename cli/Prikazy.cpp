@@ -60,6 +60,8 @@ struct TVolbyDotazu {
     TDotaz dotaz;
     std::string format = "json";
     std::string vystup; // empty: standard output
+    std::string polohy = "all";
+    std::string vystupPoloh; // empty: no poses file
     std::string variantaRRT = "B";
     std::string razeni = "A";
 };
@@ -146,6 +148,17 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
         ->check(JednaZ("--format", {"json", "csv"}))
         ->capture_default_str();
     dotaz.add_option("--output", v.vystup, "soubor k zápisu; bez ní standardní výstup");
+    dotaz
+        .add_option("--poses", v.polohy,
+                    "polohy cesty ve výstupu: all, none nebo \"every K\" (každá K-tá a poslední)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return CtiVyberPoloh(text) ? std::string()
+                                           : ZpravaORozsahu("--poses", "all, none nebo every K");
+            },
+            "", ""))
+        ->capture_default_str();
+    dotaz.add_option("--poses-output", v.vystupPoloh, "soubor CSV s polohami cesty");
 
     dotaz.add_option("--clearance", d.vzdalenostOdPrekazek, "gv: vzdálenost od překážek")
         ->capture_default_str();
@@ -208,8 +221,13 @@ int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
             chyby << zpravaMimoScenu << "\n";
             return 1;
         }
+        const TVyberPoloh vyber = *CtiVyberPoloh(v.polohy);
         const std::string text = v.format == "csv" ? VystupCsv(v.dotaz, vysledek, hash)
-                                                   : VystupJson(v.dotaz, vysledek, hash);
+                                                   : VystupJson(v.dotaz, vysledek, hash, vyber);
+        if (!v.vystupPoloh.empty()) {
+            ZapisCele(v.vystupPoloh, vysledek.analyza ? PolohyCsv(*vysledek.analyza, vyber)
+                                                      : PolohyCsv(TAnalyzaCesty{}, vyber));
+        }
         if (v.vystup.empty()) {
             vystup << text;
         } else {

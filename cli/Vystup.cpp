@@ -1,29 +1,16 @@
 #include "Vystup.h"
 
 #include "Convert.h"
+#include "Errors.h"
+#include "uVystupCesty.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace {
-
-std::string Retezec(const std::string& s) {
-    std::string vysledek = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            vysledek += '\\';
-            vysledek += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char kod[8];
-            std::snprintf(kod, sizeof kod, "\\u%04x", c);
-            vysledek += kod;
-        } else {
-            vysledek += c;
-        }
-    }
-    return vysledek + "\"";
-}
 
 bool Holonomni(const TDotaz& d) {
     return d.planovac == "gv" || d.planovac == "ga";
@@ -31,7 +18,7 @@ bool Holonomni(const TDotaz& d) {
 
 std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
     const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-    const auto z = [](char c) { return Retezec(std::string(1, c)); };
+    const auto z = [](char c) { return JsonRetezec(std::string(1, c)); };
     if (d.planovac == "gv") {
         return {{"clearance", FloatToStrPresne(d.vzdalenostOdPrekazek)},
                 {"dijkstra", b(d.dijkstra)}};
@@ -67,43 +54,23 @@ std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
     return p;
 }
 
-std::string Objekt(const std::vector<std::pair<std::string, std::string>>& polozky) {
-    std::string s = "{";
-    for (std::size_t i = 0; i < polozky.size(); ++i) {
-        s += (i > 0 ? ", " : "") + Retezec(polozky[i].first) + ": " + polozky[i].second;
-    }
-    return s + "}";
-}
-
 } // namespace
 
-std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
-    std::ostringstream s;
-    s << "{\n  \"program\": \"travik-batch\",\n  \"version\": " << Retezec(verzeProgramu)
-      << ",\n  \"planner\": " << Retezec(d.planovac)
-      << ",\n  \"robot\": " << (Holonomni(d) ? "null" : Retezec(d.robot))
-      << ",\n  \"seed\": " << d.seed
-      << ",\n  \"scene\": " << Objekt({{"file", Retezec(d.scena)}, {"sha256", Retezec(hash)}})
-      << ",\n  \"parameters\": " << Objekt(Parametry(d))
-      << ",\n  \"found\": " << (v.cesta ? "true" : "false")
-      << ",\n  \"stopped\": " << (v.zastaveno ? "true" : "false")
-      << ",\n  \"seconds\": " << FloatToStrPresne(v.sekund) << ",\n  \"nodes\": " << v.uzlu
-      << ",\n  \"segments\": [";
-    if (v.cesta) {
-        for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {
-            const TSegment& g = *v.cesta->segmenty[i];
-            s << (i > 0 ? "," : "") << "\n    {\"x1\": " << FloatToStrPresne(g.x1)
-              << ", \"y1\": " << FloatToStrPresne(g.y1) << ", \"x2\": " << FloatToStrPresne(g.x2)
-              << ", \"y2\": " << FloatToStrPresne(g.y2) << ", \"actions\": [";
-            for (std::size_t j = 0; j < g.akce.size(); ++j) {
-                s << (j > 0 ? ", " : "") << "[" << FloatToStrPresne(g.akce[j]->u1) << ", "
-                  << FloatToStrPresne(g.akce[j]->u2) << "]";
-            }
-            s << "]}";
-        }
-    }
-    s << "\n  ]\n}\n";
-    return s.str();
+std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash,
+                       TVyberPoloh vyber) {
+    return JsonCesty(
+        {{"program", JsonRetezec("travik-batch")},
+         {"version", JsonRetezec(verzeProgramu)},
+         {"planner", JsonRetezec(d.planovac)},
+         {"robot", Holonomni(d) ? "null" : JsonRetezec(d.robot)},
+         {"seed", std::to_string(d.seed)},
+         {"scene", JsonObjekt({{"file", JsonRetezec(d.scena)}, {"sha256", JsonRetezec(hash)}})},
+         {"parameters", JsonObjekt(Parametry(d))},
+         {"found", v.cesta ? "true" : "false"},
+         {"stopped", v.zastaveno ? "true" : "false"},
+         {"seconds", FloatToStrPresne(v.sekund)},
+         {"nodes", IntToStr(v.uzlu)}},
+        v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
 }
 
 std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
@@ -116,8 +83,15 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     }
     s << "# found=" << (v.cesta ? "true" : "false")
       << " stopped=" << (v.zastaveno ? "true" : "false")
-      << " seconds=" << FloatToStrPresne(v.sekund) << " nodes=" << v.uzlu << "\n"
-      << "segment,x1,y1,x2,y2,action,u1,u2\n";
+      << " seconds=" << FloatToStrPresne(v.sekund) << " nodes=" << v.uzlu << "\n";
+    if (v.analyza) {
+        s << "#";
+        for (const auto& [nazev, hodnota] : MetrikyCsv(v.analyza->metriky)) {
+            s << " " << nazev << "=" << hodnota;
+        }
+        s << "\n";
+    }
+    s << "segment,x1,y1,x2,y2,action,u1,u2\n";
     if (v.cesta) {
         for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {
             const TSegment& g = *v.cesta->segmenty[i];

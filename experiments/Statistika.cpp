@@ -63,6 +63,17 @@ std::vector<TSouhrnPlanovace> SouhrnPlanovacu(const std::vector<TVysledekDvojice
             if (v.delka) {
                 s->delky.push_back(*v.delka);
             }
+            const auto pridej = [](std::vector<double>& kam, std::optional<double> hodnota) {
+                if (hodnota && std::isfinite(*hodnota)) {
+                    kam.push_back(*hodnota);
+                }
+            };
+            pridej(s->vzdalenostiMin, v.vzdalenostMin);
+            pridej(s->vzdalenostiPrumer, v.vzdalenostPrumer);
+            pridej(s->hladkosti, v.hladkost);
+            pridej(s->couvani, v.couvani ? std::optional<double>(static_cast<double>(*v.couvani))
+                                         : std::nullopt);
+            pridej(s->krivosti, v.maxKrivost);
         }
     }
     return souhrny;

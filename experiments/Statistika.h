@@ -37,6 +37,12 @@ struct TSouhrnPlanovace {
     long long vyreseno = 0;
     std::vector<TBodGrafu> sekundy; // x: the pair index, y: the computing time, in row order
     std::vector<double> delky;      // lengths of the paths found
+    // The figures of the paths found, where the rows have them; curvatures finite only.
+    std::vector<double> vzdalenostiMin;
+    std::vector<double> vzdalenostiPrumer;
+    std::vector<double> hladkosti;
+    std::vector<double> couvani;
+    std::vector<double> krivosti;
 
     // The share of the runs that found a path, 0 … 1.
     double Podil() const;

@@ -10,10 +10,21 @@
 
 namespace {
 
-constexpr std::array sloupce{"experiment", "planner",    "pair",    "start",   "goal",
-                             "generation", "individual", "solved",  "seconds", "setup_seconds",
-                             "distance",   "length",     "changes", "fitness", "nodes",
-                             "waiting",    "source"};
+constexpr std::array sloupce{
+    "experiment",    "planner",        "pair",       "start",         "goal",          "generation",
+    "individual",    "solved",         "seconds",    "setup_seconds", "distance",      "length",
+    "changes",       "fitness",        "nodes",      "waiting",       "source",        "valid",
+    "clearance_min", "clearance_mean", "smoothness", "cusps",         "max_curvature", "steps"};
+// The columns of files written before the path's figures were kept.
+constexpr std::size_t sloupcuDrive = 17;
+
+std::string Hlavicka(std::size_t pocet) {
+    std::string h;
+    for (std::size_t i = 0; i < pocet; ++i) {
+        h += (i > 0 ? "," : "") + std::string(sloupce[i]);
+    }
+    return h;
+}
 
 template <typename T> std::string Volitelne(const std::optional<T>& v) {
     if (!v) {
@@ -86,14 +97,36 @@ TVysledekDvojice CtiRadek(const std::vector<std::string>& b) {
     v.uzlu = CtiVolitelne<long long>(b[14]);
     v.cekani = CtiVolitelne<long long>(b[15]);
     v.zdroj = b[16];
+    if (b.size() > sloupcuDrive) {
+        if (!b[17].empty() && b[17] != "0" && b[17] != "1") {
+            throw EConvertError("valid je 0 nebo 1, ne '" + b[17] + "'");
+        }
+        v.platna = b[17].empty() ? std::nullopt : std::optional<bool>(b[17] == "1");
+        v.vzdalenostMin = CtiVolitelne<double>(b[18]);
+        v.vzdalenostPrumer = CtiVolitelne<double>(b[19]);
+        v.hladkost = CtiVolitelne<double>(b[20]);
+        v.couvani = CtiVolitelne<long long>(b[21]);
+        v.maxKrivost = CtiVolitelne<double>(b[22]);
+        v.kroku = CtiVolitelne<long long>(b[23]);
+        if (v.maxKrivost && (std::isnan(*v.maxKrivost) || *v.maxKrivost < 0)) {
+            throw EConvertError("max_curvature musí být číslo nejméně 0, ne '" +
+                                FloatToStrPresne(*v.maxKrivost) + "'");
+        }
+    }
     // Times and lengths are finite and not negative, the other reals finite.
     const struct {
         const char* nazev;
         std::optional<double> hodnota;
         bool nezaporne;
-    } realne[] = {{"seconds", v.sekund, true},      {"setup_seconds", v.pripravaSekund, true},
-                  {"distance", v.vzdalenost, true}, {"length", v.delka, true},
-                  {"changes", v.zmeny, false},      {"fitness", v.fitness, false}};
+    } realne[] = {{"seconds", v.sekund, true},
+                  {"setup_seconds", v.pripravaSekund, true},
+                  {"distance", v.vzdalenost, true},
+                  {"length", v.delka, true},
+                  {"changes", v.zmeny, false},
+                  {"fitness", v.fitness, false},
+                  {"clearance_min", v.vzdalenostMin, true},
+                  {"clearance_mean", v.vzdalenostPrumer, true},
+                  {"smoothness", v.hladkost, true}};
     for (const auto& r : realne) {
         if (r.hodnota && (!std::isfinite(*r.hodnota) || (r.nezaporne && *r.hodnota < 0))) {
             throw EConvertError(std::string(r.nazev) + " musí být konečné číslo" +
@@ -109,12 +142,18 @@ TVysledekDvojice CtiRadek(const std::vector<std::string>& b) {
 
 } // namespace
 
+void ZapisMetriky(TVysledekDvojice& v, const TMetrikyCesty& m) {
+    v.platna = m.platna;
+    v.vzdalenostMin = m.vzdalenostMin;
+    v.vzdalenostPrumer = m.vzdalenostPrumer;
+    v.hladkost = m.hladkost;
+    v.couvani = m.couvani;
+    v.maxKrivost = m.maxKrivost;
+    v.kroku = m.kroku;
+}
+
 std::string HlavickaVysledku() {
-    std::string h;
-    for (const char* s : sloupce) {
-        h += (h.empty() ? "" : ",") + std::string(s);
-    }
-    return h;
+    return Hlavicka(sloupce.size());
 }
 
 std::string RadekVysledku(const TVysledekDvojice& v) {
@@ -134,7 +173,14 @@ std::string RadekVysledku(const TVysledekDvojice& v) {
                                                         Volitelne(v.fitness),
                                                         Volitelne(v.uzlu),
                                                         Volitelne(v.cekani),
-                                                        v.zdroj};
+                                                        v.zdroj,
+                                                        v.platna ? (*v.platna ? "1" : "0") : "",
+                                                        Volitelne(v.vzdalenostMin),
+                                                        Volitelne(v.vzdalenostPrumer),
+                                                        Volitelne(v.hladkost),
+                                                        Volitelne(v.couvani),
+                                                        Volitelne(v.maxKrivost),
+                                                        Volitelne(v.kroku)};
     std::string radek;
     for (std::size_t i = 0; i < bunky.size(); ++i) {
         radek += (i > 0 ? "," : "") + bunky[i];
@@ -152,7 +198,11 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor) {
         throw EInOutError("Soubor nelze otevřít: " + soubor);
     }
     std::string radek;
-    if (!std::getline(vstup, radek) || radek != HlavickaVysledku()) {
+    std::getline(vstup, radek);
+    const std::size_t pocetSloupcu = radek == HlavickaVysledku()       ? sloupce.size()
+                                     : radek == Hlavicka(sloupcuDrive) ? sloupcuDrive
+                                                                       : 0;
+    if (pocetSloupcu == 0) {
         throw EInOutError("Soubor není soubor výsledků (chybí hlavička " + HlavickaVysledku() +
                           "): " + soubor);
     }
@@ -160,9 +210,9 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor) {
     for (long long cislo = 2; std::getline(vstup, radek); ++cislo) {
         const std::vector<std::string> bunky = Bunky(radek);
         try {
-            if (bunky.size() != sloupce.size()) {
+            if (bunky.size() != pocetSloupcu) {
                 throw EConvertError(PocetSlovy(std::ssize(bunky), "sloupec", "sloupce", "sloupců") +
-                                    " místo " + IntToStr(std::ssize(sloupce)));
+                                    " místo " + IntToStr(static_cast<long long>(pocetSloupcu)));
             }
             vysledky.push_back(CtiRadek(bunky));
         } catch (const EConvertError& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uAnalyza.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,14 +27,27 @@ struct TVysledekDvojice {
     std::optional<long long> uzlu;        // RRT: tree nodes
     std::optional<long long> cekani;      // Test 3 with an unknown obstacle: the waiting total
     std::string zdroj;                    // Test 3: 'C', 'U', 'G', 'A', or "-"
+    // The found path's figures (the path analysis); none in files written before they were kept.
+    std::optional<bool> platna;
+    std::optional<double> vzdalenostMin;
+    std::optional<double> vzdalenostPrumer;
+    std::optional<double> hladkost;
+    std::optional<long long> couvani;
+    std::optional<double> maxKrivost; // infinite for a turn on the spot
+    std::optional<long long> kroku;
 
     bool operator==(const TVysledekDvojice&) const = default;
 };
 
+// Keeps the figures of a found path in v.
+void ZapisMetriky(TVysledekDvojice& v, const TMetrikyCesty& m);
+
 // The first line of a results file; its columns, in order:
 // experiment, planner, pair, start, goal, generation, individual, solved (1/0), seconds,
-// setup_seconds, distance, length, changes, fitness, nodes, waiting, source.
-// An empty cell is a value the run does not have.
+// setup_seconds, distance, length, changes, fitness, nodes, waiting, source, valid (1/0),
+// clearance_min, clearance_mean, smoothness, cusps, max_curvature, steps.
+// An empty cell is a value the run does not have. Files written before the figures were kept end
+// with source; they still read, without the figures.
 std::string HlavickaVysledku();
 std::string RadekVysledku(const TVysledekDvojice& v);
 

@@ -8,6 +8,8 @@
 #include "RunControl.h"
 #include "TextLog.h"
 #include "UserInterface.h"
+#include "Vysledky.h"
+#include "uAnalyza.h"
 #include "uGvisib.h"
 #include "uRRT.h"
 
@@ -452,6 +454,12 @@ std::string HlavickaLogu(const std::string& text, int typ, double cas) {
     return text + IntToStr(typ) + " ze dne " + DateToStr(cas) + " " + TimeToStr(cas);
 }
 
+// Keeps in v the figures of a found path, checked against the goal the planner aimed for.
+void Zmer(TVysledekDvojice& v, const TCesta& cesta, const TModel* model, const TScene& scena,
+          const TCilCesty& cil) {
+    ZapisMetriky(v, AnalyzujCestu(cesta, model, scena, cil).metriky);
+}
+
 // --- Tests 1 and 2 -----------------------------------------------------------------------
 
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
@@ -499,6 +507,8 @@ bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& par
             v.vyreseno = true;
             v.fitness = ga.nejlepsi->Fitness(scena);
             v.delka = DelkaCesty(*cesta);
+            const TKonfigurace cil(c.x, c.y);
+            Zmer(v, *cesta, nullptr, scena, {&cil, 0, 0, false});
             if (kresleni.obraz != nullptr) {
                 cesta->Vykresli(*kresleni.obraz, meritko);
             }
@@ -783,6 +793,8 @@ bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperim
             v.vyreseno = true;
             v.fitness = OhodnotCestu(*cesta, scena);
             v.delka = DelkaCesty(*cesta);
+            const TKonfigurace cil(c.x, c.y);
+            Zmer(v, *cesta, nullptr, scena, {&cil, 0, 0, false});
             if (kresleni.obraz != nullptr) {
                 cesta->Vykresli(*kresleni.obraz, meritko);
             }
@@ -903,6 +915,11 @@ namespace {
 constexpr int pokusuGATRpar = 11;
 constexpr double zvetseniGATRpar = 20;
 
+// The goal of a path the transformation drove: its last local search's tolerances.
+TCilCesty cilTransformace(const TKonfigurace& c) {
+    return {&c, vzdalenostCileUseku, uhelCileUseku, true};
+}
+
 TVysledekDvojice VysledekTestu3(const char* planovac, std::size_t k, const TRadekTestu3& radek) {
     TVysledekDvojice v;
     v.planovac = planovac;
@@ -999,7 +1016,11 @@ bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& 
         radek.graf = {IntToStr(cest[0]), IntToStr(cest[1]), IntToStr(cest[2]),
                       IntToStr(std::ssize(graf.uzly)), IntToStr(std::ssize(graf.hrany))};
         log.ZapisRadek(RadekTestu3(radek));
-        vysledky.Zapis(VysledekTestu3("CG", k, radek));
+        TVysledekDvojice v = VysledekTestu3("CG", k, radek);
+        if (JeProjizdna(cesta.get())) {
+            Zmer(v, *cesta, &model, *graf.parametry.scena, cilTransformace(c));
+        }
+        vysledky.Zapis(v);
         prubeh.Hotovo();
     }
     log.Zavri();
@@ -1052,7 +1073,11 @@ void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu
             radek.delka = delka;
         }
         log.ZapisRadek(RadekTestu3(radek));
-        vysledky.Zapis(VysledekTestu3("GA-TRpar", k, radek));
+        TVysledekDvojice v = VysledekTestu3("GA-TRpar", k, radek);
+        if (JeProjizdna(cesta.get())) {
+            Zmer(v, *cesta, &model, scena, cilTransformace(c));
+        }
+        vysledky.Zapis(v);
         if (JeProjizdna(cesta.get())) {
             Obnov(kresleni);
             KresliCestu(*cesta, model, kresleni);
@@ -1237,6 +1262,8 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                 vysledek.delka = delka;
                 vysledek.zmeny = zmeny;
                 vysledek.uzlu = std::ssize(rrt->uzly);
+                Zmer(vysledek, *cesta, &model, scena,
+                     {&c, nastaveniRRT.maxVzdalenostCile, nastaveniRRT.maxUhelCile, true});
                 Obnov(kresleni);
                 if (kresleni.obraz != nullptr) {
                     VykresliKonfigurace(*cesta, *kresleni.obraz, model, meritko);

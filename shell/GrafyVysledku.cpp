@@ -181,6 +181,27 @@ void TGrafyVysledku::Nacti(const std::string& soubor) {
             Krabice(pridej("Délka cesty"), souhrny, QString::fromUtf8("délka cesty"),
                     [](const TSouhrnPlanovace& s) { return s.delky; });
         }
+        // The paths' figures, where the results file has them.
+        const struct {
+            const char* nazev;
+            const char* osa;
+            std::vector<double> TSouhrnPlanovace::*hodnoty;
+        } metriky[] = {
+            {"Min. vzdálenost od překážek", "min. vzdálenost od překážek",
+             &TSouhrnPlanovace::vzdalenostiMin},
+            {"Prům. vzdálenost od překážek", "průměrná vzdálenost od překážek",
+             &TSouhrnPlanovace::vzdalenostiPrumer},
+            {"Hladkost", "hladkost [rad²/jednotku]", &TSouhrnPlanovace::hladkosti},
+            {"Počet couvání", "počet couvání", &TSouhrnPlanovace::couvani},
+            {"Max. křivost", "max. křivost [rad/jednotku]", &TSouhrnPlanovace::krivosti},
+        };
+        for (const auto& m : metriky) {
+            if (std::any_of(souhrny.begin(), souhrny.end(),
+                            [&](const TSouhrnPlanovace& s) { return !(s.*m.hodnoty).empty(); })) {
+                Krabice(pridej(m.nazev), souhrny, QString::fromUtf8(m.osa),
+                        [&](const TSouhrnPlanovace& s) { return s.*m.hodnoty; });
+            }
+        }
         std::vector<QXYSeries*> body;
         for (const TSouhrnPlanovace& s : souhrny) {
             body.push_back(Cara(QString::fromStdString(s.planovac), s.sekundy, true));

@@ -3,6 +3,7 @@
 #include "Popis.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
+#include "uAnalyza.h"
 #include "uAstar.h"
 #include "uCaseGraph.h"
 #include "uClasses.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,9 @@ public:
     QAction* SaveImage1 = nullptr;      // "Uložit obrázek..."
     QAction* Defaults1 = nullptr;       // "Obnovit výchozí hodnoty"
     QLabel* StatusSouradnice = nullptr; // the scene point under the mouse
+    QAction* UlozitCestu1 = nullptr;
+    // The last found path's figures, beside the status bar.
+    QLabel* PanelCesty = nullptr;
 
     // Status bar panels 0, 1 and 2.
     std::array<QLabel*, 3> StatusBar1{};
@@ -603,6 +608,16 @@ private:
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
+    // "Uložit cestu..." in menu and the path's panel.
+    void VytvorPanelCesty(QMenu* menu);
+    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it.
+    void UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac, const TCilCesty& cil);
+    void UlozitCestu1Click();
+    // The last found path's analysis, the slot and path it measured, and the planner's name.
+    std::optional<TAnalyzaCesty> analyzaCesty_;
+    const TSlotPlanovace* slotCesty_ = nullptr;
+    const TCesta* cestaAnalyzy_ = nullptr;
+    std::string planovacCesty_;
     // "Uložit popul." and "Načíst popul." need the GA's population; without it a message says so.
     bool PopulaceKDispozici() const;
     // text and the population file's full path in status panel 2.

@@ -61,6 +61,8 @@ void TForm1::Button7Click() {
         Refresh1Click();
         if (ws.cestaGA) {
             ws.cestaGA->Vykresli(Canvas(), meritko);
+            const TKonfigurace cil(ws.scena->cil.x, ws.scena->cil.y);
+            UkazMetrikyCesty(ws.slotGA, "ga", {&cil, 0, 0, false});
         }
         UkazDobu("Doba výpočtu pomocí GA: ", {t0, t1});
         if (!ws.cestaGA) {

@@ -99,6 +99,10 @@ void TForm1::Button8Click() {
         Refresh1Click();
         if (ws.cestaGV) {
             ws.cestaGV->Vykresli(Canvas(), meritko);
+            if (!ws.cestaGV->segmenty.empty()) {
+                const TKonfigurace cil(ws.scena->cil.x, ws.scena->cil.y);
+                UkazMetrikyCesty(ws.slotGV, "gv", {&cil, 0, 0, false});
+            }
         }
         UkazDobu("Doba výpočtu pomocí Grafu viditelnosti: ", {t0, t1, t2, t3});
     });
@@ -161,6 +165,9 @@ void TForm1::Button9Click() {
         ws.cestaRRT = ws.metodaRRT->VytvorCestu();
         VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
         UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});
+        if (nalezeno) {
+            UkazMetrikyCesty(ws.slotRRT, "rrt", {ws.cilRRT.get(), maxVzdalenost, maxUhel, true});
+        }
     });
 }
 

@@ -85,6 +85,7 @@ void TForm1::Button16Click() {
         }
         ws.cestaPG->Vykresli(Canvas(), meritko);
         VykresliKonfigurace(*ws.cestaPG, Canvas(), *ws.model, meritko);
+        UkazMetrikyCesty(ws.slotPG, "cg", {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
         if (ws.pripadovyGraf->zdroj != 'G') {
             if (SimulujPruchod(*ws.cestaPG, ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
                                ws.celkovaDobaCekani) > 0) {

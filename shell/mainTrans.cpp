@@ -56,6 +56,8 @@ void TForm1::Button1Click() {
         if (JeProjizdna(ws.cestaTrans.get())) {
             ws.cestaTrans->Vykresli(Canvas(), meritko);
             ShowMessage("Cesta nalezena");
+            UkazMetrikyCesty(ws.slotTrans, "trans",
+                             {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
         } else {
             ShowMessage("Cesta nenalezena");
         }

@@ -55,6 +55,8 @@ void TForm1::Button12Click() {
         if (ws.cestaA) {
             ShowMessage("Cesta nalezena");
             VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
+            UkazMetrikyCesty(ws.slotA, "sampling",
+                             {ws.cilA.get(), maxVzdalenostCile, maxUhelCile, true});
         } else {
             ShowMessage("Cesta nenalezena");
         }

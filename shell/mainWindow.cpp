@@ -82,6 +82,7 @@ void TForm1::VytvorMenu() {
     Open1 = polozka(scena, "Načíst...", &TForm1::Open1Click);
     Save1 = polozka(scena, "Uložit...", &TForm1::Save1Click);
     CloseScene1 = polozka(scena, "Zavřít scénu", &TForm1::CloseScene1Click);
+    VytvorPanelCesty(scena);
     QMenu* zobrazeni = MenuZobrazeni = menuBar()->addMenu(QString::fromUtf8("Zobrazení"));
     Refresh1 = polozka(zobrazeni, "Obnovit", &TForm1::Refresh1Click);
     Zoom1 = polozka(zobrazeni, "Zvětšit +", &TForm1::Zoom1Click);

@@ -215,14 +215,12 @@ bool Ttrans::TransformujCestu(TCesta& cesta, const TKonfigurace& cil) {
 
 std::unique_ptr<TCesta> Ttrans::HledejUsek(const TKonfigurace& z, const TKonfigurace& k,
                                            const TNastaveniUseku& nastaveni, bool presnyCil) {
-    constexpr double maxVzdalenost = 5.0;
-    constexpr double maxUhel = 0.3;
     constexpr double maxVzdalenostSpojeni = 4.0;
     TMetodaA hledani(*parametry.model, *parametry.scena, parametry.obraz, parametry.meritko);
     return hledani.HledejCestu(z, k, 'A', nastaveni.minVzdalenostUzlu, nastaveni.minUhelUzlu,
-                               maxVzdalenost, maxUhel, maxVzdalenostSpojeni, maxUhel,
-                               nastaveni.zavisleAkce, dobaAkceUseku, parametry.viceVlaken,
-                               presnyCil, limitUseku);
+                               vzdalenostCileUseku, uhelCileUseku, maxVzdalenostSpojeni,
+                               uhelCileUseku, nastaveni.zavisleAkce, dobaAkceUseku,
+                               parametry.viceVlaken, presnyCil, limitUseku);
 }
 
 // Each action goes to the segment whose far vertex the robot is heading for: the drive moves on

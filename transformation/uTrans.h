@@ -53,6 +53,10 @@ inline constexpr TNastaveniUseku hrubeHledani{4.5, 0.3, false};
 inline constexpr double nejvetsiRozdilProJemne = 0.35;
 // Time units each step's action is driven; a back-up removes one step.
 inline constexpr int dobaAkceUseku = 5;
+// How close each local search (and so the drive's last stretch) ends to its goal: distance and
+// heading difference, radians.
+inline constexpr double vzdalenostCileUseku = 5.0;
+inline constexpr double uhelCileUseku = 0.3;
 
 // Turns a polyline of the genetic algorithm into a path the robot model can drive: long edges
 // are bisected, subgoals placed on every edge, and local sampling searches drive from subgoal to

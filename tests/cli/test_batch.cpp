@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -444,12 +445,17 @@ TEST_F(BatchTest, BenchmarkPlanovacuNaDvojicich) {
                  od = k + 2) {
                 hodnoty.push_back(radek.substr(od, k - od));
             }
-            ASSERT_EQ(hodnoty.size(), 6U) << radek;
+            ASSERT_EQ(hodnoty.size(), 11U) << radek;
             EXPECT_GT(std::stoll(hodnoty[0]), 0) << radek; // graph states
             EXPECT_EQ(hodnoty[1], "0");                    // pair
             EXPECT_GT(std::stod(hodnoty[2]), 0) << radek;  // solution length
-            EXPECT_EQ(hodnoty[3], "1");                    // solved
-            EXPECT_EQ(hodnoty[4], "6");                    // "Exact solution"
+            EXPECT_GT(std::stod(hodnoty[3]), 0) << radek;  // solution clearance
+            EXPECT_GE(std::stod(hodnoty[4]), 0) << radek;  // solution smoothness
+            EXPECT_EQ(hodnoty[5], "1");                    // correct solution
+            EXPECT_GE(std::stoll(hodnoty[6]), 0) << radek; // solution cusps
+            EXPECT_GT(std::stod(hodnoty[7]), 0) << radek;  // solution max curvature
+            EXPECT_EQ(hodnoty[8], "1");                    // solved
+            EXPECT_EQ(hodnoty[9], "6");                    // "Exact solution"
         }
     }
     EXPECT_EQ(behu, 2);
@@ -522,3 +528,75 @@ TEST(SignalTest, PreruseniNechaCeleRadky) {
 }
 
 } // namespace
+
+namespace {
+
+// The values of a benchmark log's run lines, each line's values in order.
+std::vector<std::vector<std::string>> BehyLogu(const std::string& log) {
+    std::vector<std::vector<std::string>> behy;
+    std::istringstream radky(log);
+    for (std::string radek; std::getline(radky, radek);) {
+        if (radek.ends_with("; ")) {
+            std::vector<std::string> hodnoty;
+            for (std::size_t od = 0, k; (k = radek.find("; ", od)) != std::string::npos;
+                 od = k + 2) {
+                hodnoty.push_back(radek.substr(od, k - od));
+            }
+            behy.push_back(std::move(hodnoty));
+        }
+    }
+    return behy;
+}
+
+} // namespace
+
+// The format's statistics script (Debian's ompl-demos) reads our log: its runs table holds the
+// path figures as the log gives them.
+TEST_F(BatchTest, StatistickySkriptCteMetrikyBehu) {
+    if (std::system("command -v ompl_benchmark_statistics >/dev/null 2>&1 && "
+                    "command -v python3 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "ompl_benchmark_statistics (ompl-demos) or python3 is not installed";
+    }
+    ASSERT_EQ(Spust({"benchmark", "--scene", scena, "--set", auta, "--planners", "rrt-b,sampling-a",
+                     "--time-limit", "5", "--seed", "3", "--output", Slozka("b.log")}),
+              0)
+        << chyby.str();
+    const std::string databaze = Slozka("b.db");
+    ASSERT_EQ(
+        std::system(("cd '" + Slozka("") + "' && ompl_benchmark_statistics '" + Slozka("b.log") +
+                     "' -d '" + databaze + "' >'" + Slozka("skript.txt") + "' 2>&1")
+                        .c_str()),
+        0)
+        << Obsah(Slozka("skript.txt"));
+    const std::string dotaz =
+        "import sqlite3, sys\n"
+        "c = sqlite3.connect(sys.argv[1])\n"
+        "for r in c.execute('SELECT solution_length, solution_clearance, solution_smoothness, "
+        "correct_solution, solution_cusps, solution_max_curvature FROM runs ORDER BY id'):\n"
+        "    print(';'.join(repr(v) for v in r))\n";
+    { std::ofstream(Slozka("dotaz.py")) << dotaz; }
+    ASSERT_EQ(std::system(("python3 '" + Slozka("dotaz.py") + "' '" + databaze + "' >'" +
+                           Slozka("runs.txt") + "' 2>&1")
+                              .c_str()),
+              0)
+        << Obsah(Slozka("runs.txt"));
+    const auto behy = BehyLogu(Obsah(Slozka("b.log")));
+    ASSERT_EQ(behy.size(), 2U);
+    std::istringstream radky(Obsah(Slozka("runs.txt")));
+    std::size_t i = 0;
+    for (std::string radek; std::getline(radky, radek); ++i) {
+        ASSERT_LT(i, behy.size()) << radek;
+        std::vector<std::string> sloupce;
+        std::istringstream bunky(radek);
+        for (std::string b; std::getline(bunky, b, ';');) {
+            sloupce.push_back(b);
+        }
+        ASSERT_EQ(sloupce.size(), 6U) << radek;
+        // Log columns 2 … 7: length, clearance, smoothness, correct, cusps, max curvature.
+        for (std::size_t j = 0; j < 6; ++j) {
+            EXPECT_EQ(std::stod(sloupce[j]), std::stod(behy[i][2 + j])) << radek;
+        }
+        EXPECT_EQ(sloupce[3], "1") << radek; // a reported path is valid
+    }
+    EXPECT_EQ(i, behy.size());
+}

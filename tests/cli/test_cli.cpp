@@ -291,3 +291,123 @@ TEST_F(CliTest, VystupDoSouboruCely) {
 }
 
 } // namespace
+
+namespace {
+
+// The lines of the JSON's "poses" array, each "[x, y, …]".
+std::vector<std::string> PolohyJson(const std::string& json) {
+    std::vector<std::string> polohy;
+    const std::size_t od = json.find("\"poses\": [");
+    const std::size_t po = json.find("\n  ]", od);
+    std::istringstream radky(json.substr(od, po - od));
+    for (std::string radek; std::getline(radky, radek);) {
+        if (radek.rfind("    [", 0) == 0) {
+            polohy.push_back(radek.substr(4, radek.find(']') - 3));
+        }
+    }
+    return polohy;
+}
+
+// The value of a member of the JSON's "metrics" object.
+std::string Metrika(const std::string& json, const std::string& nazev) {
+    const std::size_t metriky = json.find("\"metrics\": {");
+    const std::size_t od = json.find("\"" + nazev + "\": ", metriky);
+    if (metriky == std::string::npos || od == std::string::npos) {
+        return {};
+    }
+    const std::size_t hodnota = od + nazev.size() + 4;
+    return json.substr(hodnota, json.find_first_of(",}", hodnota) - hodnota);
+}
+
+} // namespace
+
+// Every planner's path leaves a query with its poses and figures, and the path is valid; the
+// poses can be thinned to every K-th (and the last) or left out.
+TEST_F(CliTest, DotazNeseMetrikyAPolohy) {
+    const struct {
+        std::vector<std::string> volby;
+        bool jizda; // poses every time unit, from the start
+    } pripady[] = {
+        {{"--planner", "gv"}, false},
+        {{"--planner", "rrt", "--start", "100,500,0", "--goal", "200,500,0"}, true},
+        {{"--planner", "sampling", "--robot", "tractor", "--start", "100,500,0,0,0", "--goal",
+          "180,520,0.3,0.3,0.3"},
+         true},
+        {{"--planner", "sampling", "--robot", "diff", "--start", "100,500,0", "--goal",
+          "180,540,1.5"},
+         true},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> argumenty{"query", "--scene",      scena, "--seed",
+                                           "5",     "--time-limit", "20"};
+        argumenty.insert(argumenty.end(), p.volby.begin(), p.volby.end());
+        ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+        const std::string json = vystup.str();
+        ASSERT_NE(json.find("\"found\": true"), std::string::npos) << json;
+        EXPECT_EQ(Metrika(json, "valid"), "true") << json;
+        const std::vector<std::string> vsechny = PolohyJson(json);
+        const long long kroku = std::stoll(Metrika(json, "steps"));
+        EXPECT_EQ(std::ssize(vsechny), kroku + 1) << json;
+        EXPECT_EQ(vsechny.front().rfind("[100, 500, ", 0), 0U) << vsechny.front();
+        // The last pose's distance is the length.
+        const std::string& posledni = vsechny.back();
+        EXPECT_EQ(std::stod(posledni.substr(posledni.rfind(", ") + 2)),
+                  std::stod(Metrika(json, "length")));
+        for (const char* nazev :
+             {"clearance_min", "clearance_mean", "smoothness", "cusps", "max_curvature"}) {
+            EXPECT_FALSE(Metrika(json, nazev).empty()) << nazev;
+        }
+        if (p.jizda) {
+            EXPECT_GT(kroku, 10);
+        }
+
+        argumenty.insert(argumenty.end(), {"--poses", "every 10"});
+        ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+        std::vector<std::string> ocekavane;
+        for (std::size_t i = 0; i < vsechny.size(); i += 10) {
+            ocekavane.push_back(vsechny[i]);
+        }
+        if ((vsechny.size() - 1) % 10 != 0) {
+            ocekavane.push_back(vsechny.back());
+        }
+        EXPECT_EQ(PolohyJson(vystup.str()), ocekavane);
+
+        argumenty.back() = "none";
+        ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+        EXPECT_TRUE(PolohyJson(vystup.str()).empty());
+        EXPECT_EQ(Metrika(vystup.str(), "valid"), "true");
+    }
+    EXPECT_EQ(Spust({"query", "--scene", scena, "--poses", "every 0"}), 2);
+    EXPECT_NE(chyby.str().find("--poses"), std::string::npos) << chyby.str();
+}
+
+// CSV: the figures in a "#" line, the poses in a file of their own.
+TEST_F(CliTest, CsvZapiseMetrikyAPolohyZvlast) {
+    const std::string polohy = adresar.Soubor("polohy.csv");
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "rrt", "--seed", "5", "--start",
+                     "100,500,0", "--goal", "200,500,0", "--format", "csv", "--poses-output",
+                     polohy, "--poses", "every 4"}),
+              0)
+        << chyby.str();
+    const std::string csv = vystup.str();
+    const std::size_t od = csv.find("\n# valid=true length=");
+    ASSERT_NE(od, std::string::npos) << csv;
+    const std::string radek = csv.substr(od + 1, csv.find('\n', od + 1) - od - 1);
+    for (const char* nazev : {" clearance_min=", " clearance_mean=", " smoothness=", " cusps=",
+                              " max_curvature=", " steps="}) {
+        EXPECT_NE(radek.find(nazev), std::string::npos) << radek;
+    }
+    const long long kroku = std::stoll(radek.substr(radek.find(" steps=") + 7));
+    std::ifstream soubor(polohy);
+    std::vector<std::string> radky;
+    for (std::string r; std::getline(soubor, r);) {
+        radky.push_back(r);
+    }
+    ASSERT_GE(radky.size(), 3U);
+    EXPECT_EQ(radky[0], "pose,x,y,heading,distance");
+    EXPECT_EQ(radky[1].rfind("0,100,500,0,0", 0), 0U) << radky[1];
+    EXPECT_EQ(radky[2].rfind("4,", 0), 0U) << radky[2];
+    EXPECT_EQ(radky.back().rfind(std::to_string(kroku) + ",", 0), 0U) << radky.back();
+    // The header, poses 0, 4, 8, … and the last.
+    EXPECT_EQ(std::ssize(radky), 1 + kroku / 4 + 1 + (kroku % 4 != 0 ? 1 : 0));
+}

@@ -6,6 +6,7 @@
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "TempDir.h"
+#include "Vysledky.h"
 #include "uTests.h"
 
 #include <gtest/gtest.h>
@@ -776,6 +777,16 @@ TEST_F(Test4Test, NalezeneCestyMajiCtyriSloupce) {
         }
     }
     EXPECT_EQ(obnoveni, 4); // the window redrawn for every path found
+    // Every found path is kept with its figures, and a path the RRT reports is valid.
+    const std::vector<TVysledekDvojice> vysledky = NactiVysledky(SouborVysledku(4));
+    ASSERT_EQ(vysledky.size(), 4U);
+    for (const TVysledekDvojice& v : vysledky) {
+        EXPECT_TRUE(v.vyreseno);
+        EXPECT_EQ(v.platna, true) << v.planovac << " " << v.dvojice;
+        ASSERT_TRUE(v.kroku && v.vzdalenostMin);
+        EXPECT_GT(*v.kroku, 0);
+        EXPECT_GT(*v.vzdalenostMin, 0);
+    }
     EXPECT_FALSE(obraz.Jen(TRecordingCanvas::Druh::Polygon).empty());
     EXPECT_TRUE(ui.zpravy.empty());
 }

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -424,6 +425,48 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     EXPECT_NE(Text(okno->StatusBar1[2]).find(" + "), std::string::npos);
     EXPECT_FALSE(CernaPoblize(mx, my));
     EXPECT_TRUE(ui.zpravy.empty());
+}
+
+// A found path's figures are shown and it saves as poses or as JSON; a discarded one does not.
+TEST_F(OknoTest, MetrikyCestyAUlozeni) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->ws.scena->start = {300, 500};
+    okno->ws.scena->cil = {700, 500};
+    okno->Edit5->setText("10");
+    okno->Button8Click();
+    ASSERT_NE(okno->ws.cestaGV, nullptr);
+    const std::string panel = Text(okno->PanelCesty);
+    for (const char* cast : {"Délka: ", "Min. vzdálenost od překážek: ", "Hladkost: ",
+                             "Počet couvání: 0", "Max. křivost: ", "Platná: ano"}) {
+        EXPECT_NE(panel.find(cast), std::string::npos) << panel;
+    }
+    ui.soubory = {Soubor("cesta.csv"), Soubor("cesta.json")};
+    okno->UlozitCestu1->trigger();
+    okno->UlozitCestu1->trigger();
+    std::ifstream csv(Soubor("cesta.csv"));
+    std::string hlavicka;
+    std::getline(csv, hlavicka);
+    EXPECT_EQ(hlavicka, "pose,x,y,distance");
+    std::string prvni;
+    std::getline(csv, prvni);
+    EXPECT_EQ(prvni, "0,300,500,0");
+    std::ifstream jsonSoubor(Soubor("cesta.json"));
+    const std::string json((std::istreambuf_iterator<char>(jsonSoubor)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(json.find("\"planner\": \"gv\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"metrics\": {\"valid\": true"), std::string::npos) << json;
+    EXPECT_NE(json.find("\n    [300, 500, 0]"), std::string::npos) << json;
+    EXPECT_TRUE(ui.zpravy.empty());
+
+    // The goal boxed in: the path is gone, and so is what could be saved.
+    PridejObdelnik(*okno->ws.scena, 650, 450, 750, 460);
+    PridejObdelnik(*okno->ws.scena, 650, 540, 750, 550);
+    PridejObdelnik(*okno->ws.scena, 650, 450, 660, 550);
+    PridejObdelnik(*okno->ws.scena, 740, 450, 750, 550);
+    okno->Button8Click();
+    ASSERT_EQ(okno->ws.cestaGV, nullptr);
+    okno->UlozitCestu1->trigger();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Není nalezená cesta k uložení."});
 }
 
 TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {

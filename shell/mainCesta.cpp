@@ -1,0 +1,80 @@
+// The found path's figures beside the status bar and "Uložit cestu...".
+
+#include "Convert.h"
+#include "Errors.h"
+#include "UserInterface.h"
+#include "main.h"
+#include "uVystupCesty.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+const std::string filtrCesty = "polohy cesty CSV (*.csv)|*.CSV|cesta JSON (*.json)|*.JSON";
+
+std::string Cislo(double v, int desetinnych) {
+    return std::isfinite(v) ? FloatToStrDesetinne(v, desetinnych) : "∞";
+}
+
+} // namespace
+
+void TForm1::VytvorPanelCesty(QMenu* menu) {
+    UlozitCestu1 = menu->addAction(QString::fromUtf8("Uložit cestu..."));
+    connect(UlozitCestu1, &QAction::triggered, this, &TForm1::UlozitCestu1Click);
+    PanelCesty = new QLabel(this);
+    PanelCesty->setFrameShape(QFrame::Panel);
+    PanelCesty->setFrameShadow(QFrame::Sunken);
+    statusBar()->insertPermanentWidget(0, PanelCesty);
+}
+
+void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac,
+                              const TCilCesty& cil) {
+    const TCesta* cesta = slot.Cesta();
+    if (cesta == nullptr || !ws.scena) {
+        return;
+    }
+    analyzaCesty_ =
+        AnalyzujCestu(*cesta, slot.zavisiNaModelu ? ws.model.get() : nullptr, *ws.scena, cil);
+    slotCesty_ = &slot;
+    cestaAnalyzy_ = cesta;
+    planovacCesty_ = planovac;
+    const TMetrikyCesty& m = analyzaCesty_->metriky;
+    PanelCesty->setText(QString::fromStdString(
+        "Délka: " + Cislo(m.delka, 1) +
+        "  Min. vzdálenost od překážek: " + Cislo(m.vzdalenostMin, 2) +
+        "  Hladkost: " + Cislo(m.hladkost, 4) + "  Počet couvání: " + IntToStr(m.couvani) +
+        "  Max. křivost: " + Cislo(m.maxKrivost, 3) + "  Platná: " + (m.platna ? "ano" : "ne")));
+}
+
+void TForm1::UlozitCestu1Click() {
+    // The figures belong to the path still kept in its slot, not to one discarded since.
+    if (!analyzaCesty_ || slotCesty_ == nullptr || slotCesty_->Cesta() != cestaAnalyzy_) {
+        ShowMessage("Není nalezená cesta k uložení.");
+        return;
+    }
+    Prikaz([this] {
+        std::string soubor;
+        if (!ZeptejSeNaSouborKZapisu(filtrCesty, "", soubor)) {
+            return;
+        }
+        // The file's extension chooses: JSON for ".json", the poses as CSV otherwise.
+        const bool json = soubor.ends_with(".json") || soubor.ends_with(".JSON");
+        const TVyberPoloh vse;
+        const std::string text = json ? JsonCesty({{"program", JsonRetezec("travik")},
+                                                   {"planner", JsonRetezec(planovacCesty_)},
+                                                   {"found", "true"}},
+                                                  cestaAnalyzy_, &*analyzaCesty_, vse)
+                                      : PolohyCsv(*analyzaCesty_, vse);
+        std::ofstream vystup(soubor, std::ios::binary | std::ios::trunc);
+        vystup << text;
+        vystup.close();
+        if (!vystup) {
+            throw EInOutError("Soubor nelze zapsat: " + soubor);
+        }
+    });
+}
