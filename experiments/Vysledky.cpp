@@ -192,7 +192,8 @@ std::string SouborVysledku(int cislo) {
     return "Testlog_" + IntToStr(cislo) + "_vysledky.csv";
 }
 
-std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor) {
+std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor,
+                                            const std::function<bool(long long)>& pokracovat) {
     std::ifstream vstup(soubor, std::ios::binary);
     if (!vstup) {
         throw EInOutError("Soubor nelze otevřít: " + soubor);
@@ -203,11 +204,19 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor) {
                                      : radek == Hlavicka(sloupcuDrive) ? sloupcuDrive
                                                                        : 0;
     if (pocetSloupcu == 0) {
-        throw EInOutError("Soubor není soubor výsledků (chybí hlavička " + HlavickaVysledku() +
-                          "): " + soubor);
+        // The columns with spaces between them, so that a message box can break the line.
+        std::string ocekavane;
+        for (const char* s : sloupce) {
+            ocekavane += (ocekavane.empty() ? "" : ", ") + std::string(s);
+        }
+        throw EInOutError("Soubor není soubor výsledků (chybí hlavička): " + soubor +
+                          "\nOčekávané sloupce: " + ocekavane);
     }
     std::vector<TVysledekDvojice> vysledky;
     for (long long cislo = 2; std::getline(vstup, radek); ++cislo) {
+        if (pokracovat && cislo % 1000 == 0 && !pokracovat(cislo - 1)) {
+            throw EInOutError("Načítání souboru výsledků bylo zastaveno: " + soubor);
+        }
         const std::vector<std::string> bunky = Bunky(radek);
         try {
             if (bunky.size() != pocetSloupcu) {

@@ -2,6 +2,7 @@
 
 #include "uAnalyza.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,5 +56,9 @@ std::string RadekVysledku(const TVysledekDvojice& v);
 std::string SouborVysledku(int cislo);
 
 // Reads a results file. Raises EInOutError naming the file and the line for a file that cannot
-// be read, lacks the header or has a row that is not one of ours.
-std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor);
+// be read, lacks the header or has a row that is not one of ours. pokracovat, when given, is
+// asked with the number of rows read so far every thousand rows; false stops the reading with
+// EInOutError.
+std::vector<TVysledekDvojice>
+NactiVysledky(const std::string& soubor,
+              const std::function<bool(long long radku)>& pokracovat = nullptr);

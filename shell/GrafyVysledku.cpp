@@ -1,6 +1,8 @@
 #include "GrafyVysledku.h"
 
+#include "Convert.h"
 #include "Grafy.h"
+#include "RunControl.h"
 #include "Statistika.h"
 #include "UserInterface.h"
 #include "Vysledky.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -158,8 +161,38 @@ TGrafyVysledku::TGrafyVysledku(QWidget* rodic) : QWidget(rodic, Qt::Window) {
     }
 }
 
+// Hundreds of thousands of rows take a while: the reading is a run of the window, with its
+// progress in the status bar and "Zastavit"; the charts stay as they were when it is stopped.
+std::optional<std::vector<TVysledekDvojice>> TGrafyVysledku::Cti(const std::string& soubor) {
+    std::optional<std::vector<TVysledekDvojice>> vysledky;
+    const auto cti = [&] {
+        long long radku = 0;
+        TBeh beh("Načítání výsledků", std::numeric_limits<double>::infinity(),
+                 [&radku] { return PocetSlovy(radku, "řádek", "řádky", "řádků"); });
+        vysledky = NactiVysledky(soubor, [&](long long r) {
+            radku = r;
+            return !beh.Skoncit();
+        });
+    };
+    ButtonNacist->setEnabled(false);
+    const struct TPovol {
+        QPushButton* tlacitko;
+        ~TPovol() { tlacitko->setEnabled(true); }
+    } povol{ButtonNacist};
+    if (SpustBeh) {
+        SpustBeh(cti);
+    } else {
+        cti();
+    }
+    return vysledky;
+}
+
 void TGrafyVysledku::Nacti(const std::string& soubor) {
-    const std::vector<TVysledekDvojice> vysledky = NactiVysledky(soubor);
+    const std::optional<std::vector<TVysledekDvojice>> precteno = Cti(soubor);
+    if (!precteno) {
+        return;
+    }
+    const std::vector<TVysledekDvojice>& vysledky = *precteno;
     while (Zalozky->count() > 0) {
         QWidget* stranka = Zalozky->widget(0);
         Zalozky->removeTab(0);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Vysledky.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QChartView;
 class QLabel;
@@ -17,9 +22,13 @@ class TGrafyVysledku final : public QWidget {
 public:
     explicit TGrafyVysledku(QWidget* rodic);
 
-    // Reads the results file and shows its charts. A file that cannot be read raises EInOutError
-    // and leaves the charts as they were.
+    // Reads the results file and shows its charts. A file that cannot be read, or whose reading
+    // the user stopped, raises EInOutError and leaves the charts as they were.
     void Nacti(const std::string& soubor);
+
+    // Runs the reading as a run of the main window (its stop button, its refusal of other
+    // commands meanwhile); without it the reading runs on its own.
+    std::function<void(const std::function<void()>&)> SpustBeh;
 
     // The chart of the tab titled nazev, or null when it is not shown.
     QChartView* Graf(const QString& nazev) const;
@@ -38,5 +47,7 @@ public:
     void ButtonSVGClick();
 
 private:
+    // The rows of the file; nothing when the main window refused the reading during its run.
+    std::optional<std::vector<TVysledekDvojice>> Cti(const std::string& soubor);
     void DoPopredi();
 };

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QStatusBar>
 
 #include <cmath>
 #include <fstream>
@@ -26,10 +25,13 @@ std::string Cislo(double v, int desetinnych) {
 void TForm1::VytvorPanelCesty(QMenu* menu) {
     UlozitCestu1 = menu->addAction(QString::fromUtf8("Uložit cestu..."));
     connect(UlozitCestu1, &QAction::triggered, this, &TForm1::UlozitCestu1Click);
+    // A line of its own under the picture, not in the status bar: there the figures would push
+    // the run's state out of sight. Hidden until a path has figures; it wraps when narrow.
     PanelCesty = new QLabel(this);
     PanelCesty->setFrameShape(QFrame::Panel);
     PanelCesty->setFrameShadow(QFrame::Sunken);
-    statusBar()->insertPermanentWidget(0, PanelCesty);
+    PanelCesty->setWordWrap(true);
+    PanelCesty->hide();
 }
 
 void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac,
@@ -49,6 +51,7 @@ void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac,
         "  Min. vzdálenost od překážek: " + Cislo(m.vzdalenostMin, 2) +
         "  Hladkost: " + Cislo(m.hladkost, 4) + "  Počet couvání: " + IntToStr(m.couvani) +
         "  Max. křivost: " + Cislo(m.maxKrivost, 3) + "  Platná: " + (m.platna ? "ano" : "ne")));
+    PanelCesty->show();
 }
 
 void TForm1::UlozitCestu1Click() {

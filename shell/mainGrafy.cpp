@@ -4,8 +4,18 @@
 #include "GrafyVysledku.h"
 
 void TForm1::ButtonGrafyClick() {
+    if (Odmitnout()) {
+        return;
+    }
     if (OknoGrafu == nullptr) {
         OknoGrafu = new TGrafyVysledku(this);
+        OknoGrafu->SpustBeh = [this](const std::function<void()>& cteni) {
+            if (Odmitnout()) {
+                return;
+            }
+            const TBehVypoctu beh(*this);
+            cteni();
+        };
         UmistiVedle(*OknoGrafu);
     }
     OknoGrafu->show();

@@ -581,7 +581,13 @@ TForm1::TForm1() {
     });
     radek->addWidget(PageControl1);
     radek->addWidget(VytvorKresliciPanel(), 1);
-    setCentralWidget(stred);
+    auto* stredSPanelem = new QWidget(this);
+    auto* sloupec = new QVBoxLayout(stredSPanelem);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->setSpacing(2);
+    sloupec->addWidget(stred, 1);
+    sloupec->addWidget(PanelCesty);
+    setCentralWidget(stredSPanelem);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);

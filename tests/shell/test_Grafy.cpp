@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "Grafy.h"
 #include "GrafyBehu.h"
 #include "GrafyVysledku.h"
@@ -224,6 +225,49 @@ TEST_F(GrafyTest, ChybnySouborDaZpravuABezGrafu) {
     EXPECT_NE(ui.zpravy[0].find(soubor), std::string::npos) << ui.zpravy[0];
     EXPECT_EQ(okno->OknoGrafu->Zalozky->count(), 0);
     EXPECT_FALSE(okno->OknoGrafu->ButtonPNG->isEnabled());
+}
+
+// A clock a whole second further at every reading: every poll of a run processes events.
+class TRychleHodiny final : public THodiny {
+public:
+    TRychleHodiny() : predchozi_(InstalujHodiny(this)) {}
+    ~TRychleHodiny() override { InstalujHodiny(predchozi_); }
+    TRychleHodiny(const TRychleHodiny&) = delete;
+    TRychleHodiny& operator=(const TRychleHodiny&) = delete;
+    double Ted() const override { return 46000 + Monotonni(); }
+    double Monotonni() const override { return static_cast<double>(++cteni_) / 86400; }
+
+private:
+    mutable long long cteni_ = 0;
+    THodiny* predchozi_;
+};
+
+// A large file is read as a run of the window: its rows counted in the status bar, stopped by
+// "Zastavit", the charts left as they were.
+TEST_F(GrafyTest, CteniVelkehoSouboruJakoBehSeZastavenim) {
+    TGrafyVysledku& grafy = Otevri(Zapis({Vysledek(2, "GA", 0, true, 1, 10)}));
+    ASSERT_GT(grafy.Zalozky->count(), 0);
+    const int zalozek = grafy.Zalozky->count();
+    std::vector<TVysledekDvojice> mnoho;
+    for (int k = 0; k < 5000; ++k) {
+        mnoho.push_back(Vysledek(4, "RRT-Z", k, true, 1, 10));
+    }
+    const std::string velky = Zapis(mnoho, 4);
+    const TRychleHodiny hodiny;
+    ui.priZpracovaniUdalosti = [&] {
+        if (!ui.prubehy.empty() && ui.prubehy.back().popis != "0 řádků") {
+            okno->ButtonZastavit->click();
+        }
+    };
+    ui.zpravy.clear();
+    ui.soubory = {velky};
+    grafy.ButtonNacistClick();
+    EXPECT_EQ(ui.behy.back(), "Načítání výsledků");
+    EXPECT_EQ(ui.zpravy,
+              std::vector<std::string>{"Načítání souboru výsledků bylo zastaveno: " + velky});
+    EXPECT_EQ(grafy.Zalozky->count(), zalozek);
+    EXPECT_TRUE(grafy.ButtonNacist->isEnabled());
+    EXPECT_FALSE(okno->ProbihaVypocet());
 }
 
 TEST_F(GrafyTest, UlozeniPNGASVG) {
