@@ -86,7 +86,10 @@ TGrafyBehu::TGrafyBehu(std::initializer_list<const TGrafBehu*> grafy, QWidget* r
     }
 }
 
-TGrafyBehu::~TGrafyBehu() = default;
+// The tabs go after this destructor: their last change must not reach Prekresli.
+TGrafyBehu::~TGrafyBehu() {
+    Zalozky->disconnect(this);
+}
 
 TGrafyBehu::TGraf& TGrafyBehu::NajdiGraf(const TGrafBehu& graf) {
     const QString nazev = QString::fromUtf8(graf.nazev);

@@ -7,6 +7,7 @@
 #include "Pole.h"
 #include "Random.h"
 #include "UserInterface.h"
+#include "Zalozky.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +62,11 @@ std::string PridejPriponu(const std::string& jmeno, const std::string& pripona) 
     return ma ? jmeno : jmeno + pripona;
 }
 
-TForm1::~TForm1() = default;
+// The children go after this destructor, when the window is no longer a TForm1: none of their
+// signals may reach its slots then (the undo stack reports its last change as it is cleared).
+TForm1::~TForm1() {
+    KrokyUprav->disconnect(this);
+}
 
 void TForm1::FormCreate() {
     ws.scena = std::make_unique<TScene>(999, 999);
@@ -133,6 +139,7 @@ void TForm1::ZacatekBehu(const std::string& nazev) {
     textPredBehem_ = StatusBar1[2]->text();
     StatusBar1[2]->setText(QString::fromStdString(nazev));
     ProgressBar1->setValue(0);
+    ProgressBar1->show();
 }
 
 // The state in panel 2, the time in the bar: at the window's design size both stay readable.
@@ -166,6 +173,8 @@ void TForm1::KonecBehu() {
     ProgressBar1->setFormat(QString());
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
+    // Between runs the bar gives its room to panel 2, where the command's time is then shown.
+    ProgressBar1->hide();
 }
 
 void TForm1::PripojRealnePole(QLineEdit* pole) {
@@ -184,8 +193,9 @@ double TForm1::CasBezZprav() const {
     return MonotonicNow() - dobaZprav_;
 }
 
-// To the right of the window when the screen has room, else to its left, else over its upper
-// part and ending above its status bar: the progress of a run and "Zastavit" stay in sight.
+// To the right of the window when the screen has room, else to its left, else over the picture
+// beside the tabs and above the status bar: the fields, the progress of a run and "Zastavit" stay
+// in sight.
 void TForm1::UmistiVedle(QWidget& okno) const {
     const QRect hlavni = frameGeometry();
     const QRect obrazovka = screen()->availableGeometry();
@@ -197,9 +207,12 @@ void TForm1::UmistiVedle(QWidget& okno) const {
     } else if (hlavni.left() - velikost.width() >= obrazovka.left()) {
         kam = {hlavni.left() - velikost.width(), hlavni.top()};
     } else {
+        const int vedleZalozek = PageControl1->mapToGlobal(QPoint(PageControl1->width(), 0)).x();
         const int nadStavem = statusBar()->mapToGlobal(QPoint(0, 0)).y();
-        velikost.setHeight(std::min(velikost.height(), nadStavem - obrazovka.top()));
-        okno.resize((velikost - ramecek).expandedTo(QSize(200, 150)));
+        velikost = velikost.boundedTo(
+            QSize(hlavni.right() + 1 - vedleZalozek, nadStavem - obrazovka.top()));
+        okno.resize((velikost - ramecek).expandedTo(okno.minimumSizeHint()));
+        velikost = okno.size() + ramecek;
         kam = {std::max(obrazovka.left(), hlavni.right() + 1 - velikost.width()),
                std::max(obrazovka.top(), nadStavem - velikost.height())};
     }

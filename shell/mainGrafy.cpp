@@ -16,7 +16,8 @@ void TForm1::ButtonGrafyClick() {
             const TBehVypoctu beh(*this);
             cteni();
         };
-        UmistiVedle(*OknoGrafu);
+        OknoGrafu->show();
+        UmistiVedle(*OknoGrafu); // once shown: its frame is known then
     }
     OknoGrafu->show();
     OknoGrafu->ButtonNacistClick();

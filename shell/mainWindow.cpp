@@ -115,6 +115,7 @@ void TForm1::VytvorStavovyRadek() {
     }
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setFixedWidth(110);
+    ProgressBar1->hide(); // shown during a run
     ProgressBar1->setFormat(QString());
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);

@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -225,6 +226,19 @@ TEST_F(GrafyTest, ChybnySouborDaZpravuABezGrafu) {
     EXPECT_NE(ui.zpravy[0].find(soubor), std::string::npos) << ui.zpravy[0];
     EXPECT_EQ(okno->OknoGrafu->Zalozky->count(), 0);
     EXPECT_FALSE(okno->OknoGrafu->ButtonPNG->isEnabled());
+}
+
+// The chart windows open beside the main window or, without room, over its picture: never over
+// its status bar with the run's progress and "Zastavit".
+TEST_F(GrafyTest, GrafyNeprekryjiStavovyRadek) {
+    okno->show();
+    okno->DockGrafyBehu->show();
+    Otevri(Zapis({Vysledek(2, "GA", 0, true, 1, 10)}));
+    const QRect stav(okno->statusBar()->mapToGlobal(QPoint(0, 0)), okno->statusBar()->size());
+    for (const QWidget* w :
+         {static_cast<QWidget*>(okno->DockGrafyBehu), static_cast<QWidget*>(okno->OknoGrafu)}) {
+        EXPECT_FALSE(w->frameGeometry().intersects(stav)) << w->windowTitle().toStdString();
+    }
 }
 
 // A clock a whole second further at every reading: every poll of a run processes events.
