@@ -448,6 +448,17 @@ QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
     Radek(poleStare, "Maximální počet průchodů n", {Edit40});
     Radek(poleStare, "Maximální počet průchodů n2", {Edit41});
     obsahStare->addLayout(poleStare);
+    // The long captions wrap: on one line they would push the groups past the tab's width.
+    for (const QFormLayout* f : {pole, poleStare}) {
+        for (int i = 0; i < f->rowCount(); ++i) {
+            if (auto* popisek =
+                    qobject_cast<QLabel*>(f->itemAt(i, QFormLayout::LabelRole)
+                                              ? f->itemAt(i, QFormLayout::LabelRole)->widget()
+                                              : nullptr)) {
+                popisek->setWordWrap(true);
+            }
+        }
+    }
     Button33 = Hlidany(Tlacitko(this, "Odstranit", stare, &TForm1::Button33Click));
     obsahStare->addWidget(Button33);
     sloupec->addWidget(hledani);

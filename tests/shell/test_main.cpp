@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -125,6 +126,27 @@ TEST_F(OknoTest, StavPoStartu) {
     // The scene is white up to its size, the rest the face colour.
     EXPECT_EQ(Pixel(500, 500), qRgb(255, 255, 255));
     EXPECT_EQ(Pixel(1000, 500), qRgb(240, 240, 240));
+}
+
+// At the window's design size no group of any tab reaches past the tab's visible width: nothing
+// is cut on the right.
+TEST_F(OknoTest, SkupinyZalozekSeVejdou) {
+    okno->show();
+    for (int i = 0; i < okno->PageControl1->count(); ++i) {
+        okno->PageControl1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        for (const QScrollArea* posuv : okno->PageControl1->findChildren<QScrollArea*>()) {
+            if (!posuv->isVisible()) {
+                continue;
+            }
+            const int sirka = posuv->viewport()->width();
+            for (const QGroupBox* g : posuv->widget()->findChildren<QGroupBox*>()) {
+                EXPECT_LE(g->geometry().right(), sirka)
+                    << okno->PageControl1->tabText(i).toStdString() << " / "
+                    << g->title().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(OknoTest, NovaScenaVychoziAZruseni) {
