@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
+#include "OknoVAdresari.h"
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "SluzbyOkna.h"
@@ -75,25 +76,16 @@ public:
     double nejvic = 0;
 };
 
-class OdezvaTest : public ::testing::TestWithParam<std::tuple<std::size_t, bool>> {
+class OdezvaTest : public TOknoVAdresari<::testing::TestWithParam<std::tuple<std::size_t, bool>>> {
 protected:
+    OdezvaTest() : TOknoVAdresari("travik_odezva_") {}
     void SetUp() override {
-        puvodni = fs::current_path();
-        fs::current_path(adresar.cesta);
-        okno = std::make_unique<TForm1>();
+        TOknoVAdresari::SetUp();
         RandSeed(11);
         okno->ws.scena = GenerujScenu(1, 40);
         okno->ws.scena->start = {20, 20};
         okno->ws.scena->cil = {979, 979};
     }
-    void TearDown() override {
-        okno.reset();
-        fs::current_path(puvodni);
-    }
-
-    TDocasnyAdresar adresar{"travik_odezva_"};
-    fs::path puvodni;
-    std::unique_ptr<TForm1> okno;
 };
 
 TEST_P(OdezvaTest, UdalostiAStavPodleRozvrhu) {

@@ -1,5 +1,6 @@
 // The window's tests and travik-batch's experiments on the same files write the same side files.
 #include "Experiment.h"
+#include "OknoVAdresari.h"
 #include "Popis.h"
 #include "Random.h"
 #include "SceneBuilders.h"
@@ -24,24 +25,11 @@ std::map<std::string, std::string> Klice(const TPopis& popis) {
     return {popis.begin(), popis.end()};
 }
 
-class PopisTestuTest : public ::testing::Test {
+class PopisTestuTest : public TOknoVAdresari<> {
 protected:
-    void SetUp() override {
-        puvodni = fs::current_path();
-        fs::current_path(adresar.cesta);
-        meritko = 1.0;
-        okno = std::make_unique<TForm1>();
-    }
-    void TearDown() override {
-        okno.reset();
-        meritko = 1.0;
-        fs::current_path(puvodni);
-    }
+    PopisTestuTest() : TOknoVAdresari("travik_popis_") {}
 
     TScriptedUserInterface ui;
-    TDocasnyAdresar adresar{"travik_popis_"};
-    fs::path puvodni;
-    std::unique_ptr<TForm1> okno;
 };
 
 // A scene and a set saved to files; each test run by travik-batch from the files and by the

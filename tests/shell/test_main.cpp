@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "Convert.h"
+#include "OknoVAdresari.h"
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
@@ -46,20 +47,9 @@ std::string Text(const QPushButton* b) {
     return b->text().toStdString();
 }
 
-class OknoTest : public ::testing::Test {
+class OknoTest : public TOknoVAdresari<> {
 protected:
-    void SetUp() override {
-        puvodni = fs::current_path();
-        fs::current_path(adresar.cesta);
-        meritko = 1.0;
-        okno = std::make_unique<TForm1>();
-    }
-    void TearDown() override {
-        okno.reset();
-        meritko = 1.0;
-        fs::current_path(puvodni);
-    }
-
+    OknoTest() : TOknoVAdresari("travik_okno_") {}
     QRgb Pixel(int x, int y) const { return okno->Image1->obraz.pixel(x, y); }
     // A line's pixels may lie one off its exact course.
     bool CernaPoblize(int x, int y) const {
@@ -98,9 +88,6 @@ protected:
     }
 
     TScriptedUserInterface ui;
-    TDocasnyAdresar adresar{"travik_okno_"};
-    fs::path puvodni;
-    std::unique_ptr<TForm1> okno;
 };
 
 TEST_F(OknoTest, StavPoStartu) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TempDir.h"
+#include "main.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// A fixture of the window's tests: the window made in a fresh temporary folder that is the current
+// one while the test runs (the commands write their files there), the scale at 1 around it.
+// For the window's targets only: it needs the shell.
+template <class Zaklad = ::testing::Test> class TOknoVAdresari : public Zaklad {
+protected:
+    explicit TOknoVAdresari(const std::string& predpona) : adresar(predpona) {}
+
+    void SetUp() override {
+        puvodni = std::filesystem::current_path();
+        std::filesystem::current_path(adresar.cesta);
+        meritko = 1.0;
+        okno = std::make_unique<TForm1>();
+    }
+    void TearDown() override {
+        okno.reset();
+        meritko = 1.0;
+        std::filesystem::current_path(puvodni);
+    }
+
+    TDocasnyAdresar adresar;
+    std::filesystem::path puvodni;
+    std::unique_ptr<TForm1> okno;
+};
