@@ -1,7 +1,7 @@
 // The found path's figures beside the status bar and "Uložit cestu...".
 
 #include "Convert.h"
-#include "Errors.h"
+#include "RecordFile.h"
 #include "UserInterface.h"
 #include "main.h"
 #include "uVystupCesty.h"
@@ -10,7 +10,6 @@
 #include <QMenu>
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -73,11 +72,6 @@ void TForm1::UlozitCestu1Click() {
                                                    {"found", "true"}},
                                                   cestaAnalyzy_, &*analyzaCesty_, vse)
                                       : PolohyCsv(*analyzaCesty_, vse);
-        std::ofstream vystup(soubor, std::ios::binary | std::ios::trunc);
-        vystup << text;
-        vystup.close();
-        if (!vystup) {
-            throw EInOutError("Soubor nelze zapsat: " + soubor);
-        }
+        ZapisCele(soubor, text); // a failed write leaves the previous file as it was
     });
 }
