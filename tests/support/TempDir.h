@@ -32,3 +32,22 @@ public:
 
     const std::filesystem::path cesta;
 };
+
+// A fresh folder that is the current one while this lives (the commands under test write their
+// files there); the previous current folder comes back after.
+class TDocasnaPracovniSlozka {
+public:
+    explicit TDocasnaPracovniSlozka(const TDocasnyAdresar& adresar)
+        : puvodni_(std::filesystem::current_path()) {
+        std::filesystem::current_path(adresar.cesta);
+    }
+    ~TDocasnaPracovniSlozka() {
+        std::error_code ignorovat;
+        std::filesystem::current_path(puvodni_, ignorovat);
+    }
+    TDocasnaPracovniSlozka(const TDocasnaPracovniSlozka&) = delete;
+    TDocasnaPracovniSlozka& operator=(const TDocasnaPracovniSlozka&) = delete;
+
+private:
+    std::filesystem::path puvodni_;
+};

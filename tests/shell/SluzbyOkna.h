@@ -125,6 +125,15 @@ inline void Mnozina(TForm1& okno, QRadioButton* druh) {
     okno.Button24Click();
 }
 
+// A test of the tab "Testy" on a fresh set of the kind chosen by the radio button druh.
+inline std::function<void(TForm1&, TScriptedUserInterface&)>
+TestNaMnozine(QRadioButton* TForm1::*druh, void (TForm1::*test)()) {
+    return [druh, test](TForm1& o, TScriptedUserInterface&) {
+        Mnozina(o, o.*druh);
+        (o.*test)();
+    };
+}
+
 inline const std::vector<TDruhBehu>& DruhyBehu() {
     static const std::vector<TDruhBehu> druhy{
         {"RRT-B", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton14, false); }},
@@ -147,26 +156,10 @@ inline const std::vector<TDruhBehu>& DruhyBehu() {
              o.Button16Click();
          }},
         {"Generování množiny", [](TForm1& o, auto&) { Mnozina(o, o.RadioButton8); }},
-        {"Test 1",
-         [](TForm1& o, auto&) {
-             Mnozina(o, o.RadioButton7);
-             o.Button28Click();
-         }},
-        {"Test 2",
-         [](TForm1& o, auto&) {
-             Mnozina(o, o.RadioButton7);
-             o.Button29Click();
-         }},
-        {"Test 3",
-         [](TForm1& o, auto&) {
-             Mnozina(o, o.RadioButton8);
-             o.Button32Click();
-         }},
-        {"Test 4",
-         [](TForm1& o, auto&) {
-             Mnozina(o, o.RadioButton8);
-             o.Button35Click();
-         }},
+        {"Test 1", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button28Click)},
+        {"Test 2", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button29Click)},
+        {"Test 3", TestNaMnozine(&TForm1::RadioButton8, &TForm1::Button32Click)},
+        {"Test 4", TestNaMnozine(&TForm1::RadioButton8, &TForm1::Button35Click)},
     };
     return druhy;
 }

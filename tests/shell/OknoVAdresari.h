@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,18 +16,17 @@ protected:
     explicit TOknoVAdresari(const std::string& predpona) : adresar(predpona) {}
 
     void SetUp() override {
-        puvodni = std::filesystem::current_path();
-        std::filesystem::current_path(adresar.cesta);
+        slozka = std::make_unique<TDocasnaPracovniSlozka>(adresar);
         meritko = 1.0;
         okno = std::make_unique<TForm1>();
     }
     void TearDown() override {
         okno.reset();
         meritko = 1.0;
-        std::filesystem::current_path(puvodni);
+        slozka.reset();
     }
 
     TDocasnyAdresar adresar;
-    std::filesystem::path puvodni;
+    std::unique_ptr<TDocasnaPracovniSlozka> slozka;
     std::unique_ptr<TForm1> okno;
 };

@@ -29,8 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A shared scene with its first start/goal pair; a generated maze when the scenes are not there.
-void NactiSdilenou(TForm1& okno, const std::string& jmeno) {
+// The live charts shown and a shared scene loaded with its first start/goal pair; a generated
+// maze when the scenes are not there.
+void PripravOkno(TForm1& okno, const std::string& jmeno) {
+    okno.DockGrafyBehu->show();
     const fs::path slozka(TRAVIK_SCENES_DIR);
     if (fs::exists(slozka / (jmeno + ".sce"))) {
         okno.ws.scena = NactiScenu((slozka / (jmeno + ".sce")).string());
@@ -50,15 +52,13 @@ void NactiSdilenou(TForm1& okno, const std::string& jmeno) {
 // and between state reports, and how long the run took to end after the stop, in milliseconds.
 void BM_OdezvaOkna(benchmark::State& state, std::size_t druh, const std::string& scena) {
     const TDocasnyAdresar adresar("travik_bench_odezva_", scena + std::to_string(druh));
-    const fs::path puvodni = fs::current_path();
-    fs::current_path(adresar.cesta);
+    const TDocasnaPracovniSlozka slozka(adresar);
     double udalosti = 0;
     double stavy = 0;
     double poZastaveni = 0;
     for (auto _ : state) {
         TForm1 okno;
-        okno.DockGrafyBehu->show();
-        NactiSdilenou(okno, scena);
+        PripravOkno(okno, scena);
         RandSeed(11);
         const auto t0 = std::chrono::steady_clock::now();
         TSluzbyOkna ui(okno, [t0] {
@@ -74,7 +74,6 @@ void BM_OdezvaOkna(benchmark::State& state, std::size_t druh, const std::string&
             }
         }
     }
-    fs::current_path(puvodni);
     state.counters["max_event_gap_ms"] = udalosti * 1000;
     state.counters["max_state_gap_ms"] = stavy * 1000;
     state.counters["end_after_stop_ms"] = poZastaveni * 1000;
@@ -94,16 +93,14 @@ std::vector<double> Sekundy(const fs::path& soubor) {
 // difference of one run.
 void BM_Test4OknoProtiDavce(benchmark::State& state) {
     const TDocasnyAdresar adresar("travik_bench_test4_", "okno");
-    const fs::path puvodni = fs::current_path();
-    fs::current_path(adresar.cesta);
+    const TDocasnaPracovniSlozka slozka(adresar);
     constexpr std::uint64_t seminko = 257678654;
     double okno0 = 0;
     double davka = 0;
     double rozdil = 0;
     for (auto _ : state) {
         TForm1 okno;
-        okno.DockGrafyBehu->show();
-        NactiSdilenou(okno, "c_maze");
+        PripravOkno(okno, "c_maze");
         {
             TSluzbyOkna ui(okno, [] { return 0.0; });
             RandSeed(3);
@@ -128,7 +125,6 @@ void BM_Test4OknoProtiDavce(benchmark::State& state) {
             rozdil = std::max(rozdil, std::abs(vOkne[i] - vDavce[i]));
         }
     }
-    fs::current_path(puvodni);
     state.counters["window_s"] = okno0;
     state.counters["batch_s"] = davka;
     state.counters["max_run_diff_s"] = rozdil;
