@@ -1,6 +1,7 @@
 // The found path's figures beside the status bar and "Uložit cestu...".
 
 #include "Convert.h"
+#include "Dialogy.h"
 #include "RecordFile.h"
 #include "UserInterface.h"
 #include "main.h"
