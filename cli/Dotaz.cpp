@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
-
 // The window's limits of the planners, seconds.
 constexpr double limitRRT = 30;
 constexpr double limitVzorkovani = 20;
@@ -44,7 +42,7 @@ std::unique_ptr<TKonfigurace> Konfigurace(const std::string& robot, const std::v
 }
 
 double Limit(const TDotaz& d, double vychozi) {
-    return (d.casovyLimit > 0 ? d.casovyLimit : vychozi) * sekunda;
+    return (d.casovyLimit > 0 ? d.casovyLimit : vychozi) * sekundaDni;
 }
 
 } // namespace
