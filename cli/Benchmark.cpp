@@ -31,7 +31,7 @@ constexpr std::size_t stavNic = 4;   // "Timeout"
 std::string TextCasu(double datum) {
     static constexpr std::array<const char*, 12> mesice{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto sekundy = static_cast<std::time_t>(std::llround((datum - dnuDoUnixu) * 86400));
+    const auto sekundy = static_cast<std::time_t>(std::llround(DnyNaSekundy(datum - dnuDoUnixu)));
     std::tm t{};
     gmtime_r(&sekundy, &t);
     char text[64];

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
-
 // The configuration of the values, or of the scene's point with the headings 0.
 std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::vector<double>& v,
                                           TBod bod) {
@@ -33,7 +31,7 @@ std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::ve
 
 // The query's limit, or the window's limit of its planner; days.
 double Limit(const TDotaz& d) {
-    return d.casovyLimit > 0 ? d.casovyLimit * sekunda : CasovyLimit(*DruhPlanovace(d.planovac));
+    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
 }
 
 } // namespace

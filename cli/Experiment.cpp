@@ -160,7 +160,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         }
         default:
             TestRRT(mnozina, *scena, bezKresleni,
-                    v.nejdelsiBeh > 0 ? v.nejdelsiBeh / 86400
+                    v.nejdelsiBeh > 0 ? SekundyNaDny(v.nejdelsiBeh)
                                       : std::numeric_limits<double>::infinity(),
                     nastaveni);
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Clock.h"
 #include "RecordFile.h"
 #include "Vysledky.h"
 #include "uCaseGraph.h"
@@ -162,7 +163,7 @@ std::string HlavickaLogu(const std::string& text, int typ, double cas);
 // --- Tests 1 and 2: the genetic algorithm ------------------------------------------------
 
 // The time limit of every GA run of the experiments, days ("00:00:15").
-inline constexpr double limitGATestu = 15.0 / 86400;
+inline constexpr double limitGATestu = SekundyNaDny(15);
 // Test 1's population and its generations.
 inline constexpr int jedincuTestu1 = 30;
 inline constexpr int generaciTestu1 = 16;

@@ -256,7 +256,7 @@ void TForm1::Button35Click() {
             CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
         TPopisExperimentu popis = PopisTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.
-        popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : nejdelsiBehRRTTestu * 86400;
+        popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : DnyNaSekundy(nejdelsiBehRRTTestu);
         SpustTest(popis, [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
             TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu, nastaveni);
         });
