@@ -1,6 +1,7 @@
 #include "Vystup.h"
 
 #include "Convert.h"
+#include "DruhyPlanovacu.h"
 #include "Errors.h"
 #include "uVystupCesty.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 bool Holonomni(const TDotaz& d) {
-    return d.planovac == "gv" || d.planovac == "ga";
+    return DruhPlanovace(d.planovac)->holonomni;
 }
 
 TJson Parametry(const TDotaz& d) {

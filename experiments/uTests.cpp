@@ -21,7 +21,6 @@ namespace {
 
 constexpr double bezLimitu = std::numeric_limits<double>::infinity();
 constexpr double nedefinovano = std::numeric_limits<double>::quiet_NaN();
-constexpr double sekundaDni = 1.0 / 86400;
 
 // --- The ".mn" file ----------------------------------------------------------------------
 
@@ -434,7 +433,7 @@ std::string TPrubehTestu::Zbyva() const {
     if (hotovo_ == 0) {
         return {};
     }
-    const double uplynulo = (MonotonicNow() - zacatek_) * 86400;
+    const double uplynulo = DnyNaSekundy(MonotonicNow() - zacatek_);
     const long long zbyvaBehu = std::max(0LL, celkem_ - hotovo_);
     return "zbývá asi " +
            TextDoby(uplynulo / static_cast<double>(hotovo_) * static_cast<double>(zbyvaBehu));
@@ -501,7 +500,7 @@ bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& par
         v.dvojice = static_cast<long long>(k);
         v.start = i;
         v.cil = j;
-        v.sekund = (t1 - t0) * 86400;
+        v.sekund = DnyNaSekundy(t1 - t0);
         v.fitness = 1.0;
         if (cesta) {
             v.vyreseno = true;
@@ -538,7 +537,7 @@ void PrumeryGA(const std::vector<TVysledekDvojice>& vysledky, double& sekund, do
 }
 
 double SkoreJedince(double dobaSekund, double fitness) {
-    return dobaSekund * 0.5 / (limitGATestu * 86400) + fitness * 0.5;
+    return dobaSekund * 0.5 / DnyNaSekundy(limitGATestu) + fitness * 0.5;
 }
 
 bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
@@ -747,12 +746,7 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
 }
 
 double DelkaCesty(const TCesta& cesta) {
-    const std::vector<TBod> body = BodyCesty(cesta);
-    double delka = 0;
-    for (std::size_t i = 1; i < body.size(); ++i) {
-        delka += DelkaUsecky(body[i - 1], body[i]);
-    }
-    return delka;
+    return DelkaLomene(BodyCesty(cesta));
 }
 
 double OhodnotCestu(const TCesta& cesta, const TScene& scena) {
@@ -786,8 +780,8 @@ bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperim
         v.dvojice = static_cast<long long>(k);
         v.start = dvojice[k].first;
         v.cil = dvojice[k].second;
-        v.sekund = (t3 - t2) * 86400;
-        v.pripravaSekund = (t1 - t0) * 86400;
+        v.sekund = DnyNaSekundy(t3 - t2);
+        v.pripravaSekund = DnyNaSekundy(t1 - t0);
         v.uzlu = scena.PocetVrcholu();
         if (cesta && !cesta->segmenty.empty()) {
             v.vyreseno = true;
@@ -984,7 +978,7 @@ bool TestCG(TCaseGraph& graf, const TestMnozina& mnozina, const TKresleniTestu& 
         }
         TRadekTestu3 radek;
         radek.dvojice = dvojice[k];
-        radek.sekundy = (t1 - t0) * 86400;
+        radek.sekundy = DnyNaSekundy(t1 - t0);
         radek.zdroj = "-";
         if (JeProjizdna(cesta.get())) {
             if (SimulujPruchod(*cesta, pripady.neznamaPrekazka, pripady.zapocitatTw,
@@ -1062,7 +1056,7 @@ void TestGATRpar(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu
         }
         TRadekTestu3 radek;
         radek.dvojice = dvojice[k];
-        radek.sekundy = (t1 - t0) * 86400;
+        radek.sekundy = DnyNaSekundy(t1 - t0);
         radek.zdroj = "-";
         if (JeProjizdna(cesta.get())) {
             double delka = 0;
@@ -1252,7 +1246,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
             if (beh.Zastaveno()) {
                 return; // the pair was cut short: it writes nothing
             }
-            vysledek.sekund = (t1 - t0) * 86400;
+            vysledek.sekund = DnyNaSekundy(t1 - t0);
             if (rrt) {
                 const std::unique_ptr<TCesta> cesta = rrt->VytvorCestu();
                 double delka = 0;

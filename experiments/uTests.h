@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Clock.h"
 #include "RecordFile.h"
 #include "Vysledky.h"
 #include "uCaseGraph.h"
 #include "uClasses.h"
+#include "uDruhRobota.h"
 #include "uGA.h"
 #include "uModel.h"
 #include "uScene.h"
@@ -23,12 +25,6 @@
 #include <vector>
 
 // --- Test sets ---------------------------------------------------------------------------
-
-// Robot kinds of a test set, as its file stores them.
-inline constexpr int typHolonomni = 2;
-inline constexpr int typAuto = 3;
-inline constexpr int typTahac = 4;
-inline constexpr int typDiff = 5;
 
 // A new model of the kind; null for the holonomic kind and any unknown code.
 std::unique_ptr<TModel> ModelTypu(int typ);
@@ -167,7 +163,7 @@ std::string HlavickaLogu(const std::string& text, int typ, double cas);
 // --- Tests 1 and 2: the genetic algorithm ------------------------------------------------
 
 // The time limit of every GA run of the experiments, days ("00:00:15").
-inline constexpr double limitGATestu = 15.0 / 86400;
+inline constexpr double limitGATestu = SekundyNaDny(15);
 // Test 1's population and its generations.
 inline constexpr int jedincuTestu1 = 30;
 inline constexpr int generaciTestu1 = 16;

@@ -38,7 +38,7 @@ public:
         if (++cteni_ > ctenibezZastaveni) {
             UserInterface().RequestStop();
         }
-        return static_cast<double>(cteni_) / 86400000.0;
+        return static_cast<double>(cteni_) / (sekundZaDen * 1000);
     }
     void Znovu() { cteni_ = 0; }
 

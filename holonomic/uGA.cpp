@@ -5,6 +5,7 @@
 #include "Random.h"
 #include "RecordFile.h"
 #include "UserInterface.h"
+#include "uBod.h"
 #include "uFce.h"
 #include "uGAfce.h"
 
@@ -59,14 +60,6 @@ int IndexNejblizsiho(const TChromozom& c, TBod bod) {
 } // namespace
 
 // --- Chromosome --------------------------------------------------------------------------
-
-double DelkaUsecky(TBod a, TBod b) {
-    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-}
-
-double VnitrniUhel(TBod a, TBod b, TBod c) {
-    return VnitrniUhel(a.x, a.y, b.x, b.y, c.x, c.y);
-}
 
 TChromozom::TChromozom(int generace0) : generace(generace0) {}
 

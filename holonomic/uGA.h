@@ -68,10 +68,6 @@ public:
 // (the weights and limits are the settings above); lower is better.
 double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace);
 
-// The length of the segment a–b and the inner angle at b of a → b → c (the shared rule), for genes.
-double DelkaUsecky(TBod a, TBod b);
-double VnitrniUhel(TBod a, TBod b, TBod c);
-
 // The first or last segment leaves or reaches the robot's heading by more than the limit allows.
 bool UhelStartuSpatny(const TChromozom& c);
 bool UhelCileSpatny(const TChromozom& c);

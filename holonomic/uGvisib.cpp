@@ -24,9 +24,7 @@ TBod Bod(const TUzelGV& u) {
 }
 
 double Vzdalenost(const TUzelGV& u, const TUzelGV& w) {
-    const double dx = w.konfigurace->x - u.konfigurace->x;
-    const double dy = w.konfigurace->y - u.konfigurace->y;
-    return std::sqrt(dx * dx + dy * dy);
+    return DelkaUsecky(Bod(u), Bod(w));
 }
 
 } // namespace

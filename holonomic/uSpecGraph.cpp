@@ -2,6 +2,7 @@
 
 #include "RunControl.h"
 #include "UserInterface.h"
+#include "uBod.h"
 #include "uFce.h"
 #include "uHeap.h"
 
@@ -17,9 +18,7 @@ constexpr double nekonecno = std::numeric_limits<double>::infinity();
 constexpr double delkaImaginarni = 50;
 
 double Vzdalenost(const TSpecUzel& a, const TSpecUzel& b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return DelkaUsecky({a.x, a.y}, {b.x, b.y});
 }
 
 } // namespace

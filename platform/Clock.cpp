@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double msZaDen = 86400000.0;
+constexpr double msZaDen = sekundZaDen * 1000;
 constexpr double dnuDoUnixu = 25569.0; // 1899-12-30 to 1970-01-01
 
 long long ZkratNaMs(auto trvani) {
@@ -115,13 +115,13 @@ double MonotonicNow() {
         return nainstalovane->Monotonni();
     }
     // Full resolution: a limit of zero has passed by the next reading.
-    const std::chrono::duration<double, std::ratio<86400>> dny =
+    const std::chrono::duration<double, std::chrono::days::period> dny =
         std::chrono::steady_clock::now().time_since_epoch();
     return dny.count();
 }
 
 double UplynuleSekundy(double t0, double t1) {
-    const double sekundy = (t1 - t0) * 86400.0;
+    const double sekundy = DnyNaSekundy(t1 - t0);
     return std::nearbyint(sekundy / 1e-5) * 1e-5;
 }
 
@@ -134,7 +134,7 @@ double StrToTime(const std::string& text) {
     const int hodiny = CtiCast(text, 0, prvni, 1000000);
     const int minuty = CtiCast(text, prvni + 1, druha, 59);
     const int sekundy = CtiCast(text, druha + 1, text.size(), 59);
-    return (hodiny * 3600.0 + minuty * 60.0 + sekundy) / 86400.0;
+    return SekundyNaDny(hodiny * 3600.0 + minuty * 60.0 + sekundy);
 }
 
 std::string DateToStr(double datum) {

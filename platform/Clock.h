@@ -4,6 +4,17 @@
 
 // Times are days, as date-time values: whole days since 1899-12-30 plus the fraction of the day.
 
+// Durations in days and in seconds. The conversions multiply or divide by sekundZaDen exactly
+// as written, so a value converted here has the same bits wherever it is converted.
+inline constexpr double sekundZaDen = 86400;
+inline constexpr double sekundaDni = 1 / sekundZaDen;
+constexpr double DnyNaSekundy(double dny) {
+    return dny * sekundZaDen;
+}
+constexpr double SekundyNaDny(double sekundy) {
+    return sekundy / sekundZaDen;
+}
+
 // A clock read instead of the system's while it is installed: for runs whose outputs must be the
 // same bytes each time, as in the comparison of a run split over processes with a whole one.
 class THodiny {

@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr double sekundaDni = 1.0 / 86400;
 thread_local TBeh* nejvnitrnejsi = nullptr; // the innermost run in progress on this thread
 
 } // namespace
 
 TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
     : nazev_(std::move(nazev)), popis_(std::move(popis)), zacatek_(MonotonicNow()),
-      deadline_(zacatek_ + limit), limitSekund_(std::isfinite(limit) ? limit * 86400 : 0),
+      deadline_(zacatek_ + limit), limitSekund_(std::isfinite(limit) ? DnyNaSekundy(limit) : 0),
       dalsiUdalosti_(zacatek_ + intervalUdalosti * sekundaDni), dalsiStav_(zacatek_),
       rodic_(nejvnitrnejsi) {
     if (rodic_ == nullptr) {
@@ -98,7 +97,7 @@ void TBeh::UkazStav(double ted) {
         }
         vnejsi = b;
     }
-    stav.uplynulo = (ted - vnejsi->zacatek_) * 86400;
+    stav.uplynulo = DnyNaSekundy(ted - vnejsi->zacatek_);
     stav.limit = vnejsi->limitSekund_;
     UserInterface().ReportProgress(stav);
     if (sledovana_) {

@@ -13,10 +13,6 @@ double meritko = 1.0;
 
 namespace {
 
-double Delka(TBod a, TBod b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
 bool Krizi(TBod e1, TBod e2, TBod A, TBod B, TBod* prusecik = nullptr) {
     double x = 0;
     double y = 0;
@@ -49,8 +45,9 @@ double OrientovanaPlocha(const TPoleBodu& body, int pocet) {
     return plocha;
 }
 
+// Normalised by hypot, as the bisector below: the enlarged outline depends on these bits.
 TBod Jednotkovy(TBod od, TBod k) {
-    const double d = Delka(od, k);
+    const double d = std::hypot(k.x - od.x, k.y - od.y);
     return {(k.x - od.x) / d, (k.y - od.y) / d};
 }
 
@@ -183,7 +180,7 @@ double TObs::Objizdka(int iA, int iB, TBod XA, TBod XB, bool dopredu, TPoleBodu*
     TBod posledni = XA;
     const auto pridej = [&](TBod b) {
         if (n > 0) {
-            delka += Delka(posledni, b);
+            delka += DelkaUsecky(posledni, b);
         }
         if (vystup != nullptr) {
             (*vystup)[n] = b;
@@ -230,13 +227,13 @@ void TObs::ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) c
         if (!Krizi(zvetsene[i], zvetsene[i + 1], A, B, &X)) {
             continue;
         }
-        if (Delka(A, X) < nejblizeA) {
-            nejblizeA = Delka(A, X);
+        if (DelkaUsecky(A, X) < nejblizeA) {
+            nejblizeA = DelkaUsecky(A, X);
             iA = i;
             XA = X;
         }
-        if (Delka(B, X) < nejblizeB) {
-            nejblizeB = Delka(B, X);
+        if (DelkaUsecky(B, X) < nejblizeB) {
+            nejblizeB = DelkaUsecky(B, X);
             iB = i;
             XB = X;
         }

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Rozsah.h"
+#include "uBod.h"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +11,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// A point in scene units.
-struct TBod {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const TBod&, const TBod&) = default;
-};
 
 // The drawing scale in screen pixels per scene unit, shared by all drawing code.
 extern double meritko;

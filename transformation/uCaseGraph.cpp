@@ -1,9 +1,11 @@
 #include "uCaseGraph.h"
 
+#include "Clock.h"
 #include "Convert.h"
 #include "Random.h"
 #include "RunControl.h"
 #include "UserInterface.h"
+#include "uBod.h"
 #include "uFce.h"
 #include "uHeap.h"
 
@@ -22,7 +24,7 @@ constexpr double shodaUzlu = 0.5;
 constexpr double delkaSmeroveHrany = 50;
 // Rejected draws after which sampling around a point gives up.
 constexpr int nejvicOdmitnutych = 1000;
-constexpr double limitGA = 15.0 / 86400;
+constexpr double limitGA = SekundyNaDny(15);
 
 TBod Bod(const TCaseUzel& u) {
     return {u.x, u.y};

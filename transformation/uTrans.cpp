@@ -1,5 +1,6 @@
 #include "uTrans.h"
 
+#include "Clock.h"
 #include "Convert.h"
 #include "RunControl.h"
 #include "UserInterface.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr double bezLimitu = std::numeric_limits<double>::infinity();
 // The genetic algorithm's time and each local search's time, in days.
-constexpr double limitGA = 15.0 / 86400;
-constexpr double limitUseku = 20.0 / 86400;
+constexpr double limitGA = SekundyNaDny(15);
+constexpr double limitUseku = SekundyNaDny(20);
 // Failed attempts in a row after which the drive gives up (the seventh one ends it).
 constexpr int nejvicNavratu = 5;
 
