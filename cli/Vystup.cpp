@@ -17,41 +17,36 @@ bool Holonomni(const TDotaz& d) {
     return DruhPlanovace(d.planovac)->holonomni;
 }
 
-std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
-    const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-    const auto z = [](char c) { return JsonRetezec(std::string(1, c)); };
+// The description's values; a choice's letter as a JSON string.
+template <class S> TPopis Hodnoty(const TPopisParametru<S>& popis, const S& s) {
+    TPopis p = HodnotyParametru(popis, s);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (std::holds_alternative<char S::*>(popis.pole[i].clen)) {
+            p[i].second = JsonRetezec(p[i].second);
+        }
+    }
+    return p;
+}
+
+TPopis Parametry(const TDotaz& d) {
+    const std::pair<std::string, std::string> limit{"time_limit", FloatToStrPresne(d.casovyLimit)};
+    TPopis p;
     if (d.planovac == "gv") {
-        return {{"clearance", FloatToStrPresne(d.vzdalenostOdPrekazek)},
-                {"dijkstra", b(d.dijkstra)}};
-    }
-    if (d.planovac == "ga") {
-        auto p = ParametryGA(d.parametryGA);
+        p = Hodnoty(PopisParametruGV(), d.gv);
+    } else if (d.planovac == "ga") {
+        p = ParametryGA(d.parametryGA);
         p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekGA)});
-        p.emplace_back("time_limit", FloatToStrPresne(d.casovyLimit));
-        return p;
+        p.push_back(limit);
+    } else if (d.planovac == "rrt") {
+        p = Hodnoty(PopisParametruRRT(), d.rrt);
+        p.push_back(limit);
+    } else if (d.planovac == "sampling") {
+        p = Hodnoty(PopisParametruVzorkovani(), d.vzorkovani);
+        p.push_back(limit);
+    } else {
+        p = ParametryTransformace(d.trans);
+        p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekTrans)});
     }
-    if (d.planovac == "rrt") {
-        return {{"action_time", FloatToStrPresne(d.dobaAkceRRT)},
-                {"goal_distance", FloatToStrPresne(d.maxVzdalenostCileRRT)},
-                {"goal_angle", FloatToStrPresne(d.maxUhelCileRRT)},
-                {"variant", z(d.variantaRRT)},
-                {"time_limit", FloatToStrPresne(d.casovyLimit)}};
-    }
-    if (d.planovac == "sampling") {
-        return {{"node_distance", FloatToStrPresne(d.minVzdalenostUzlu)},
-                {"node_angle", FloatToStrPresne(d.minUhelUzlu)},
-                {"goal_distance", FloatToStrPresne(d.maxVzdalenostCile)},
-                {"goal_angle", FloatToStrPresne(d.maxUhelCile)},
-                {"join_distance", FloatToStrPresne(d.maxVzdalenostSpojeni)},
-                {"join_angle", FloatToStrPresne(d.maxUhelSpojeni)},
-                {"action_time", FloatToStrPresne(d.dobaAkce)},
-                {"ordering", z(d.razeni)},
-                {"dependent_actions", b(d.zavisleAkce)},
-                {"two_threads", b(d.viceVlaken)},
-                {"time_limit", FloatToStrPresne(d.casovyLimit)}};
-    }
-    auto p = ParametryTransformace(d.trans);
-    p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekTrans)});
     return p;
 }
 

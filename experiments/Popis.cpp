@@ -28,31 +28,11 @@ std::string TextPopisu(const TPopis& popis) {
 } // namespace
 
 TPopis ParametryGA(const TParametryGA& g) {
-    return {{"crossover", FloatToStrPresne(g.pstKrizeni)},
-            {"big_mutation", FloatToStrPresne(g.pstVelkeMutace)},
-            {"small_mutation", FloatToStrPresne(g.pstMaleMutace)},
-            {"repair", FloatToStrPresne(g.pstOpravy)},
-            {"swap", FloatToStrPresne(g.pstVymeny)},
-            {"smoothing", FloatToStrPresne(g.pstVyhlazeni)},
-            {"shortening", FloatToStrPresne(g.pstZkraceni)},
-            {"removal", FloatToStrPresne(g.pstOdstraneni)},
-            {"improvement", FloatToStrPresne(g.pstVylepseni)},
-            {"chromosomes", FloatToStrPresne(g.pocetChromozomu)},
-            {"pairs", FloatToStrPresne(g.pocetParu)},
-            {"min_genes", FloatToStrPresne(g.minGenu)},
-            {"max_genes", FloatToStrPresne(g.maxGenu)},
-            {"weight_length", FloatToStrPresne(g.vahaDelky)},
-            {"weight_genes", FloatToStrPresne(g.vahaPoctuGenu)},
-            {"weight_angles", FloatToStrPresne(g.vahaUhlu)}};
+    return HodnotyParametru(PopisParametruGA(), g);
 }
 
 TPopis ParametryTransformace(const TParametryTrans& t) {
-    TPopis p{{"start_angle", FloatToStrPresne(t.minUhelStartu)},
-             {"edge_angle", FloatToStrPresne(t.minUhelHran)},
-             {"min_edge", FloatToStrPresne(t.minDelkaHrany)},
-             {"max_edge", FloatToStrPresne(t.maxDelkaHrany)},
-             {"subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
-             {"two_threads", t.viceVlaken ? "true" : "false"}};
+    TPopis p = HodnotyParametru(PopisParametruTransformace(), t);
     PridejSPredponou(p, "ga_", ParametryGA(t.parametryGA));
     return p;
 }
@@ -75,12 +55,8 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
         PridejSPredponou(p, "ga_", ParametryGA(e.parametryGA));
     } else if (e.test == 3) {
         PridejSPredponou(p, "trans_", ParametryTransformace(e.graf.trans));
-        p.insert(p.end(), {{"closeness", FloatToStrPresne(e.graf.blizkost)},
-                           {"neighbourhood", FloatToStrPresne(e.graf.okoli)},
-                           {"samples", IntToStr(e.graf.pocetBodu)},
-                           {"min_age", IntToStr(e.minStari)},
-                           {"max_n", IntToStr(e.maxN)},
-                           {"max_n2", IntToStr(e.maxN2)}});
+        PridejSPredponou(p, "", HodnotyParametru(PopisParametruGrafu(), e.graf));
+        PridejSPredponou(p, "", HodnotyParametru(PopisZapominani(), e.zapominani));
     } else if (e.test == 4) {
         p.emplace_back("max_run_seconds", FloatToStrPresne(e.nejdelsiBeh));
     }

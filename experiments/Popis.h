@@ -15,6 +15,15 @@ inline constexpr const char* verzeProgramu = TRAVIK_VERSION;
 // Named values as "key=value" lines of a side file, in order.
 using TPopis = std::vector<std::pair<std::string, std::string>>;
 
+// A description's fields of s as (name, exact value) pairs, for outputs and side files.
+template <class S> TPopis HodnotyParametru(const TPopisParametru<S>& popis, const S& s) {
+    TPopis p;
+    for (const TParametr<S>& par : popis.pole) {
+        p.emplace_back(par.klic, par.PresnyText(s));
+    }
+    return p;
+}
+
 // The GA's fields as (name, exact value) pairs, for outputs and side files.
 TPopis ParametryGA(const TParametryGA& g);
 // The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
@@ -37,11 +46,9 @@ struct TPopisExperimentu {
     int konfiguraci = 0;
     double zvetseni = 0;
     TParametryGA parametryGA; // Test 2
-    TParametryGrafu graf;     // Test 3, with the forgetting's values
-    int minStari = 20;
-    int maxN = 1;
-    int maxN2 = 0;
-    double nejdelsiBeh = 0; // Test 4: seconds a run may take at most; 0: the test's limits
+    TParametryGrafu graf;     // Test 3
+    TZapominani zapominani;   // Test 3's forgetting
+    double nejdelsiBeh = 0;   // Test 4: seconds a run may take at most; 0: the test's limits
 };
 TPopis PopisExperimentu(const TPopisExperimentu& e);
 
