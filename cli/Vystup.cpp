@@ -17,35 +17,23 @@ bool Holonomni(const TDotaz& d) {
     return DruhPlanovace(d.planovac)->holonomni;
 }
 
-// The description's values; a choice's letter as a JSON string.
-template <class S> TPopis Hodnoty(const TPopisParametru<S>& popis, const S& s) {
-    TPopis p = HodnotyParametru(popis, s);
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (std::holds_alternative<char S::*>(popis.pole[i].clen)) {
-            p[i].second = JsonRetezec(p[i].second);
-        }
-    }
-    return p;
-}
-
-TPopis Parametry(const TDotaz& d) {
-    const std::pair<std::string, std::string> limit{"time_limit", FloatToStrPresne(d.casovyLimit)};
-    TPopis p;
+TJson Parametry(const TDotaz& d) {
+    TJson p;
     if (d.planovac == "gv") {
-        p = Hodnoty(PopisParametruGV(), d.gv);
+        p = HodnotyParametru(PopisParametruGV(), d.gv);
     } else if (d.planovac == "ga") {
-        p = ParametryGA(d.parametryGA);
-        p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekGA)});
-        p.push_back(limit);
+        p = {{"clearance", d.vzdalenostOdPrekazekGA}};
+        p.update(ParametryGA(d.parametryGA));
+        p["time_limit"] = d.casovyLimit;
     } else if (d.planovac == "rrt") {
-        p = Hodnoty(PopisParametruRRT(), d.rrt);
-        p.push_back(limit);
+        p = HodnotyParametru(PopisParametruRRT(), d.rrt);
+        p["time_limit"] = d.casovyLimit;
     } else if (d.planovac == "sampling") {
-        p = Hodnoty(PopisParametruVzorkovani(), d.vzorkovani);
-        p.push_back(limit);
+        p = HodnotyParametru(PopisParametruVzorkovani(), d.vzorkovani);
+        p["time_limit"] = d.casovyLimit;
     } else {
-        p = ParametryTransformace(d.trans);
-        p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekTrans)});
+        p = {{"clearance", d.vzdalenostOdPrekazekTrans}};
+        p.update(ParametryTransformace(d.trans));
     }
     return p;
 }
@@ -54,19 +42,18 @@ TPopis Parametry(const TDotaz& d) {
 
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash,
                        TVyberPoloh vyber) {
-    return JsonCesty(
-        {{"program", JsonRetezec("travik-batch")},
-         {"version", JsonRetezec(verzeProgramu)},
-         {"planner", JsonRetezec(d.planovac)},
-         {"robot", Holonomni(d) ? "null" : JsonRetezec(d.robot)},
-         {"seed", std::to_string(d.seed)},
-         {"scene", JsonObjekt({{"file", JsonRetezec(d.scena)}, {"sha256", JsonRetezec(hash)}})},
-         {"parameters", JsonObjekt(Parametry(d))},
-         {"found", v.cesta ? "true" : "false"},
-         {"stopped", v.zastaveno ? "true" : "false"},
-         {"seconds", FloatToStrPresne(v.sekund)},
-         {"nodes", IntToStr(v.uzlu)}},
-        v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
+    return JsonCesty({{"program", "travik-batch"},
+                      {"version", verzeProgramu},
+                      {"planner", d.planovac},
+                      {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},
+                      {"seed", d.seed},
+                      {"scene", {{"file", d.scena}, {"sha256", hash}}},
+                      {"parameters", Parametry(d)},
+                      {"found", v.cesta != nullptr},
+                      {"stopped", v.zastaveno},
+                      {"seconds", v.sekund},
+                      {"nodes", v.uzlu}},
+                     v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
 }
 
 std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
@@ -74,8 +61,9 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     s << "# program=travik-batch version=" << verzeProgramu << " planner=" << d.planovac
       << " robot=" << (Holonomni(d) ? "-" : d.robot) << " seed=" << d.seed << "\n"
       << "# scene=" << d.scena << " sha256=" << hash << "\n";
-    for (const auto& [nazev, hodnota] : Parametry(d)) {
-        s << "# " << nazev << "=" << hodnota << "\n";
+    const TJson parametry = Parametry(d);
+    for (const auto& [nazev, hodnota] : parametry.items()) {
+        s << "# " << nazev << "=" << JsonText(hodnota) << "\n";
     }
     s << "# found=" << (v.cesta ? "true" : "false")
       << " stopped=" << (v.zastaveno ? "true" : "false")

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Errors.h"
+#include "Json.h"
 #include "RecordFile.h"
 #include "Vysledky.h"
 
@@ -10,10 +11,10 @@
 
 namespace {
 
-// Named values with their names after predpona.
-void PridejSPredponou(TPopis& popis, const std::string& predpona, const TPopis& hodnoty) {
-    for (const auto& [nazev, hodnota] : hodnoty) {
-        popis.emplace_back(predpona + nazev, hodnota);
+// An object's members with their names after predpona, each value as its JSON text.
+void PridejSPredponou(TPopis& popis, const std::string& predpona, const TJson& hodnoty) {
+    for (const auto& [nazev, hodnota] : hodnoty.items()) {
+        popis.emplace_back(predpona + nazev, JsonText(hodnota));
     }
 }
 
@@ -27,13 +28,16 @@ std::string TextPopisu(const TPopis& popis) {
 
 } // namespace
 
-TPopis ParametryGA(const TParametryGA& g) {
+TJson ParametryGA(const TParametryGA& g) {
     return HodnotyParametru(PopisParametruGA(), g);
 }
 
-TPopis ParametryTransformace(const TParametryTrans& t) {
-    TPopis p = HodnotyParametru(PopisParametruTransformace(), t);
-    PridejSPredponou(p, "ga_", ParametryGA(t.parametryGA));
+TJson ParametryTransformace(const TParametryTrans& t) {
+    TJson p = HodnotyParametru(PopisParametruTransformace(), t);
+    const TJson ga = ParametryGA(t.parametryGA);
+    for (const auto& [nazev, hodnota] : ga.items()) {
+        p["ga_" + nazev] = hodnota;
+    }
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Json.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 #include "uTests.h"
@@ -15,19 +16,25 @@ inline constexpr const char* verzeProgramu = TRAVIK_VERSION;
 // Named values as "key=value" lines of a side file, in order.
 using TPopis = std::vector<std::pair<std::string, std::string>>;
 
-// A description's fields of s as (name, exact value) pairs, for outputs and side files.
-template <class S> TPopis HodnotyParametru(const TPopisParametru<S>& popis, const S& s) {
-    TPopis p;
+// A description's fields of s as a JSON object, in its order: numbers, switches, and a choice as
+// its letter.
+template <class S> TJson HodnotyParametru(const TPopisParametru<S>& popis, const S& s) {
+    TJson p = TJson::object();
     for (const TParametr<S>& par : popis.pole) {
-        p.emplace_back(par.klic, par.PresnyText(s));
+        const std::string klic(par.klic);
+        if (const auto* z = std::get_if<char S::*>(&par.clen)) {
+            p[klic] = std::string(1, s.**z);
+        } else {
+            std::visit([&](auto m) { p[klic] = s.*m; }, par.clen);
+        }
     }
     return p;
 }
 
-// The GA's fields as (name, exact value) pairs, for outputs and side files.
-TPopis ParametryGA(const TParametryGA& g);
+// The GA's fields as a JSON object of exact values, for outputs and side files.
+TJson ParametryGA(const TParametryGA& g);
 // The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
-TPopis ParametryTransformace(const TParametryTrans& t);
+TJson ParametryTransformace(const TParametryTrans& t);
 
 // Everything that decides an experiment's results, and where it ran, as either front end knows
 // it. A front end without file names leaves them empty; the hashes are of the bytes the scene and

@@ -48,7 +48,16 @@ template <class S> struct TParametr {
 
     // The member's value as a number (a switch 0 or 1, a choice its letter's code).
     double Hodnota(const S& s) const {
-        return std::visit([&s](auto m) { return static_cast<double>(s.*m); }, clen);
+        if (const auto* m = std::get_if<double S::*>(&clen)) {
+            return s.**m;
+        }
+        if (const auto* m = std::get_if<int S::*>(&clen)) {
+            return s.**m;
+        }
+        if (const auto* m = std::get_if<bool S::*>(&clen)) {
+            return s.**m ? 1 : 0;
+        }
+        return s.*std::get<char S::*>(clen);
     }
     // The window's text of the value: "0,9", "50"; a switch and a choice as they are stored.
     std::string Text(const S& s) const {
@@ -66,10 +75,6 @@ template <class S> struct TParametr {
                 }
             },
             clen);
-    }
-    // The exact text of outputs and side files: a real read back bit for bit.
-    std::string PresnyText(const S& s) const {
-        return Realny() ? FloatToStrPresne(Hodnota(s)) : Text(s);
     }
 };
 

@@ -53,6 +53,7 @@ class QScrollBar;
 class TZalozky;
 class TGrafyBehu;
 class TGrafyVysledku;
+class TNapoveda;
 class QTimer;
 
 // The sixteen fields of a group "Genetický algoritmus", one per parameter.
@@ -233,6 +234,7 @@ public:
     QAction* GrafyVysledku1 = nullptr;
     QMenu* MenuScena = nullptr;
     QMenu* MenuZobrazeni = nullptr;
+    TNapoveda* Napoveda = nullptr; // the menu "Nápověda"
 
     // Undo and redo of the scene's changes, the view and the files, beside the commands above.
     QUndoStack* KrokyUprav = nullptr;

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
+#include "Napoveda.h"
 #include "PoleParametru.h"
 #include "Zalozky.h"
 #include "uTrans.h"
@@ -140,6 +141,7 @@ void TForm1::VytvorMenu() {
     zobrazeni->addAction(GrafyBehu1);
     GrafyVysledku1 = polozka(zobrazeni, "Grafy výsledků...", &TForm1::ButtonGrafyClick);
     blokovanePolozky_ = {NEW1, Open1, CloseScene1};
+    Napoveda = new TNapoveda(*this);
 }
 
 void TForm1::VytvorStavovyRadek() {
