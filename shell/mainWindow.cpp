@@ -230,7 +230,8 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     Edit5 = PoleParametru(vzdalenost, gv.Vychozi(), skupina);
     pole->addRow(TextPopisu(vzdalenost.popisek), Edit5);
     obsah->addLayout(pole);
-    RadioButton5 = Prepinac(this, "Dikstrův algoritmus", skupina, obsah);
+    const std::string dijkstra(gv.Parametr(&TParametryGV::dijkstra)->popisek);
+    RadioButton5 = Prepinac(this, dijkstra.c_str(), skupina, obsah);
     RadioButton6 = Prepinac(this, "A*", skupina, obsah);
     RadioButton6->setChecked(true);
     Button8 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click));
@@ -387,8 +388,10 @@ QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
     RadioButton3 = Prepinac(this, "A*", skupina, obsah);
     RadioButton4 = Prepinac(this, "B*", skupina, obsah);
     RadioButton3->setChecked(true);
-    CheckBox5 = new QCheckBox(QString::fromUtf8("Závislé akce"), skupina);
-    CheckBox6 = new QCheckBox(QString::fromUtf8("Vícevláknová implementace"), skupina);
+    CheckBox5 = new QCheckBox(
+        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::zavisleAkce)->popisek), skupina);
+    CheckBox6 = new QCheckBox(
+        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::viceVlaken)->popisek), skupina);
     CheckBox4 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
     CheckBox4->setChecked(true);
     for (QCheckBox* c : {CheckBox5, CheckBox6, CheckBox4}) {
