@@ -44,9 +44,7 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     e.zvetseni = Zvetseni(v);
     e.parametryGA = v.parametryGA;
     e.graf = v.graf;
-    e.minStari = v.minStari;
-    e.maxN = v.maxN;
-    e.maxN2 = v.maxN2;
+    e.zapominani = v.zapominani;
     e.nejdelsiBeh = v.nejdelsiBeh;
     return PopisExperimentu(e);
 }
@@ -91,21 +89,20 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (const std::string chyba = ChybaRozsahu(
-            {
-                {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
-                {"--max-run", v.nejdelsiBeh, {0, 1e6}},
-                {"--closeness", v.graf.blizkost, rozsahBlizkosti},
-                {"--neighbourhood", v.graf.okoli, rozsahOkoli},
-            },
-            {
-                {"--samples", v.graf.pocetBodu, {0, nejvicBodu}},
-                {"--min-age", v.minStari, {0, nejvetsiStari}},
-                {"--max-n", v.maxN, {0, nejvetsiStari}},
-                {"--max-n2", v.maxN2, {0, nejvetsiStari}},
-            });
+    if (const std::string chyba = ChybaRozsahu({
+            {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
+            {"--max-run", v.nejdelsiBeh, {0, 1e6}},
+        });
         !chyba.empty()) {
         return chyba;
+    }
+    const auto volba = [](const auto& p) { return "--" + std::string(p.volba); };
+    for (const std::string& chyba :
+         {ChybaRozsahuParametru(PopisParametruGrafu(), v.graf, volba),
+          ChybaRozsahuParametru(PopisZapominani(), v.zapominani, volba)}) {
+        if (!chyba.empty()) {
+            return chyba;
+        }
     }
     if (const std::string chyba = ChybaParametruTransformace(v.graf.trans); !chyba.empty()) {
         return chyba;
@@ -152,9 +149,9 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             double cekani = 0;
             TPripadyTestu pripady;
             pripady.celkovaDobaCekani = &cekani;
-            pripady.minStari = v.minStari;
-            pripady.maxN = v.maxN;
-            pripady.maxN2 = v.maxN2;
+            pripady.minStari = v.zapominani.minStari;
+            pripady.maxN = v.zapominani.maxN;
+            pripady.maxN2 = v.zapominani.maxN2;
             TestPripadovehoGrafu(graf, mnozina, *scena, bezKresleni, pripady, nastaveni);
             break;
         }

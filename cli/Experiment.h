@@ -23,10 +23,8 @@ struct TVolbyExperimentu {
     TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
     double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits
     // Test 3: the case graph, with the fields of the tab "Trans." as the window's Test 3 has them.
-    TParametryGrafu graf{VychoziParametryTransformace()};
-    int minStari = 20; // Test 3: the forgetting after each stored path
-    int maxN = 1;
-    int maxN2 = 0;
+    TParametryGrafu graf = PopisParametruGrafu().Vychozi();
+    TZapominani zapominani; // Test 3: the forgetting after each stored path
 };
 
 // K and N of "K/N", with 1 ≤ K ≤ N ≤ 100000; false for anything else.
