@@ -114,7 +114,7 @@ TCilCesty CilPlanovace(const TDotaz& d, const TKonfigurace& cil) {
 
 TVysledekDotazu SpustDotaz(const TDotaz& d) {
     TVysledekDotazu v;
-    v.scena = NactiScenu(d.scena);
+    v.scena = d.scenaVPameti != nullptr ? d.scenaVPameti->Kopie() : NactiScenu(d.scena);
     RandSeed(d.seed);
     TScene& scena = *v.scena;
     const auto bod = [](const std::vector<double>& zadany, TBod vychozi) {

@@ -19,11 +19,12 @@
 // One planner query without the window: what to plan, on which scene, with which robot and
 // settings. The defaults are those of the window's fields.
 struct TDotaz {
-    std::string scena;           // scene file
-    std::string planovac = "gv"; // gv, ga, rrt, sampling, trans
-    std::string robot = "car";   // car, tractor, diff (not used by gv)
-    std::vector<double> start;   // x, y and the robot's headings; empty: the scene's
-    std::vector<double> cil;     // the same for the goal
+    std::string scena;                    // scene file
+    const TScene* scenaVPameti = nullptr; // planned on instead of the file's scene when set
+    std::string planovac = "gv";          // gv, ga, rrt, sampling, trans
+    std::string robot = "car";            // car, tractor, diff (not used by gv)
+    std::vector<double> start;            // x, y and the robot's headings; empty: the scene's
+    std::vector<double> cil;              // the same for the goal
     std::uint64_t seed = 1;
     double casovyLimit = 0; // seconds; 0: the window's limit of the planner
 

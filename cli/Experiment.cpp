@@ -261,6 +261,13 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
     return 0;
 }
 
+bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int pocet,
+                             double zvetseni, std::uint64_t seed) {
+    scena.ZvetsiPrekazky(zvetseni);
+    RandSeed(seed);
+    return mnozina.Generuj(pocet, typ, scena, nullptr);
+}
+
 int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
     if (const std::string chyba =
             ChybaRozsahu({{"--clearance", v.zvetseni, rozsahVzdalenostiOdPrekazek}},
@@ -271,10 +278,9 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
     }
     try {
         const std::unique_ptr<TScene> scena = NactiScenu(v.scena);
-        scena->ZvetsiPrekazky(v.zvetseni);
-        RandSeed(v.seed);
         TestMnozina mnozina;
-        if (!mnozina.Generuj(v.pocet, DruhRobotaJmena(v.robot)->kod, *scena, nullptr)) {
+        if (!GenerujTestovaciMnozinu(mnozina, *scena, DruhRobotaJmena(v.robot)->kod, v.pocet,
+                                     v.zvetseni, v.seed)) {
             return 1; // the message says why
         }
         ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { mnozina.Uloz(soubor); });

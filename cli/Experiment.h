@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class TScene;
+class TestMnozina;
+
 // One experiment (Test 1–4) over a scene and a test set, as the window's buttons run it.
 struct TVolbyExperimentu {
     int test = 4;
@@ -57,4 +60,8 @@ struct TVolbyGenerovani {
     std::string vystup;
 };
 int GenerujMnozinu(const TVolbyGenerovani& volby, std::ostream& chyby);
+// The drawing itself, on scena (its obstacles enlarged by zvetseni first): the same set for the
+// same seed whichever front end asks. False when the set could not be completed.
+bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int pocet,
+                             double zvetseni, std::uint64_t seed);
 int GenerujPrekazkyScen(const TVolbyGenerovani& volby, std::ostream& chyby);

@@ -1,5 +1,7 @@
 #include "Prikazy.h"
 
+#include "Clock.h"
+
 #include "Benchmark.h"
 #include "Convert.h"
 #include "Dotaz.h"
@@ -96,7 +98,7 @@ std::string NapovedaLimitu() {
     for (const TDruhPlanovace& p : DruhyPlanovacu()) {
         if (!p.casovyLimit.empty()) {
             limity += (limity.empty() ? "" : ", ") + std::string(p.kratce) + " " +
-                      FloatToStr(std::round(CasovyLimit(p) * 86400)) + " s";
+                      FloatToStr(std::round(DnyNaSekundy(CasovyLimit(p)))) + " s";
         }
     }
     return "sekund; 0: limit okna (" + limity + ")";

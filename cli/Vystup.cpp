@@ -41,8 +41,8 @@ TJson Parametry(const TDotaz& d) {
 } // namespace
 
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash,
-                       TVyberPoloh vyber) {
-    return JsonCesty({{"program", "travik-batch"},
+                       TVyberPoloh vyber, const std::string& program) {
+    return JsonCesty({{"program", program},
                       {"version", verzeProgramu},
                       {"planner", d.planovac},
                       {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},
