@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -27,7 +28,9 @@ std::string Bunka(std::string_view text) {
 }
 
 template <class S> std::string Tabulka(const TPopisParametru<S>& popis) {
-    const S vychozi = popis.Vychozi();
+    // On the heap: on the stack GCC cannot see that a member pointer of a kind the struct lacks
+    // is never followed, and warns of reading it uninitialised.
+    const auto vychozi = std::make_unique<const S>(popis.Vychozi());
     std::ostringstream t;
     t << "| Field | Default | Range | Unit | What it sets |\n|---|---|---|---|---|\n";
     for (const TParametr<S>& p : popis.pole) {
@@ -36,16 +39,19 @@ template <class S> std::string Tabulka(const TPopisParametru<S>& popis) {
         if (p.vedle) {
             pole += ", second value";
         }
+        std::string hodnota = p.Text(*vychozi);
         std::string rozsah;
         if (p.Cislo()) {
             rozsah = p.PopisRozsahu();
         } else if (!p.hodnoty.empty()) {
-            rozsah = "one of " + std::string(p.hodnoty);
+            for (const char h : p.hodnoty) {
+                rozsah += (rozsah.empty() ? "one of " : ", ") + std::string(1, h);
+            }
         } else {
-            rozsah = "ticked or not";
+            hodnota = p.Hodnota(*vychozi) != 0 ? "ticked" : "not ticked";
         }
-        t << "| " << Bunka(pole) << " | " << Bunka(p.Text(vychozi)) << " | " << Bunka(rozsah)
-          << " | " << Bunka(p.jednotka) << " | " << Bunka(p.napoveda) << " |\n";
+        t << "| " << Bunka(pole) << " | " << Bunka(hodnota) << " | " << Bunka(rozsah) << " | "
+          << Bunka(p.jednotka) << " | " << Bunka(p.napoveda) << " |\n";
     }
     return t.str();
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 namespace {
@@ -76,6 +77,35 @@ TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
     EXPECT_EQ(okno->casovyLimitRRT, TextLimitu("rrt"));
     EXPECT_EQ(okno->casovyLimitA, TextLimitu("sampling"));
     EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")), 15.0 / 86400);
+}
+
+// Every field of the tabs belongs to a planner group's description, so a field added without one
+// fails here. The exceptions are the obstacles' enlargement of the GA and of the transformation
+// and the test bench's own fields (count, obstacles, seed).
+TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
+    std::set<const QLineEdit*> popsana;
+    const auto pridej = [&popsana](const auto& vlastnik, const auto& pole) {
+        for (const auto clen : pole) {
+            popsana.insert(vlastnik.*clen);
+        }
+    };
+    pridej(*okno, TForm1::poleGV);
+    pridej(okno->poleGA, TPoleGA::poradi);
+    pridej(okno->poleGATrans, TPoleGA::poradi);
+    pridej(*okno, TForm1::poleRRT);
+    pridej(*okno, TForm1::poleVzorkovani);
+    pridej(*okno, TForm1::poleTrans);
+    pridej(*okno, TForm1::poleGrafu);
+    pridej(*okno, TForm1::poleZapominani);
+    const std::set<const QLineEdit*> mimo{okno->Edit10, okno->Edit57, okno->Edit26,
+                                          okno->EditPocetPrekazek, okno->EditSeminko};
+    const QList<QLineEdit*> pole = okno->PageControl1->findChildren<QLineEdit*>();
+    ASSERT_GT(pole.size(), 40);
+    for (const QLineEdit* e : pole) {
+        EXPECT_TRUE(popsana.count(e) == 1 || mimo.count(e) == 1)
+            << "a field without a description, beside \""
+            << e->parentWidget()->findChild<QLabel*>()->text().toStdString() << "\"";
+    }
 }
 
 } // namespace
