@@ -122,6 +122,7 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     s.Uloz("02-robot.png");
 
     s.Zalozka("HolR.");
+    okno.Refresh1Click(); // each picture shows its own run only
     okno.Button8Click();
     s.Uloz("03-graf-viditelnosti.png");
 
@@ -131,13 +132,22 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     okno.CheckBox3->setChecked(true);
     RandSeed(7);
     s.Natoceni();
+    okno.Refresh1Click();
     okno.Button9Click();
     s.Uloz("04-rrt.png");
     s.Uloz(*okno.DockGrafyBehu, "05-grafy-behu.png");
     okno.DockGrafyBehu->hide();
+    // The RRT's path driven about half way.
+    okno.Button11Click();
+    for (int krok = 0; krok < 370; ++krok) {
+        okno.Timer1Timer();
+    }
+    okno.Timer1->stop();
+    s.Uloz("08-projiti-cesty.png");
 
     RandSeed(7);
     s.Natoceni();
+    okno.Refresh1Click();
     okno.Button12Click();
     s.Uloz("06-vzorkovani.png");
 
@@ -146,17 +156,10 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     okno.Edit57->setText("10");
     RandSeed(7);
     s.Natoceni();
+    okno.Refresh1Click();
     okno.Button1Click();
     s.Uloz("07-transformace.png");
 
-    // The RRT's path driven about half way.
-    s.Zalozka("NeholR.");
-    okno.Button11Click();
-    for (int krok = 0; krok < 40; ++krok) {
-        okno.Timer1Timer();
-    }
-    okno.Timer1->stop();
-    s.Uloz("08-projiti-cesty.png");
 
     s.Zalozka("Testy");
     okno.RadioButton8->setChecked(true);
