@@ -3,15 +3,9 @@
 #include "Convert.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <sstream>
 
 namespace {
-
-std::string Cislo(double v) {
-    return std::isfinite(v) ? FloatToStrPresne(v) : "null";
-}
 
 // The values of one pose in the outputs' order: x, y, the headings in use, distance.
 std::vector<double> HodnotyPolohy(const TPoloha& p, int pocetNatoceni) {
@@ -59,87 +53,50 @@ std::vector<std::size_t> VybranePolohy(std::size_t pocet, TVyberPoloh vyber) {
     return indexy;
 }
 
-std::string JsonRetezec(const std::string& text) {
-    std::string vysledek = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            vysledek += '\\';
-            vysledek += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char kod[8];
-            std::snprintf(kod, sizeof kod, "\\u%04x", c);
-            vysledek += kod;
-        } else {
-            vysledek += c;
-        }
-    }
-    return vysledek + "\"";
-}
-
-std::string JsonObjekt(const std::vector<std::pair<std::string, std::string>>& polozky) {
-    std::string s = "{";
-    for (std::size_t i = 0; i < polozky.size(); ++i) {
-        s += (i > 0 ? ", " : "") + JsonRetezec(polozky[i].first) + ": " + polozky[i].second;
-    }
-    return s + "}";
-}
-
-std::vector<std::pair<std::string, std::string>> MetrikyJson(const TMetrikyCesty& m) {
-    return {
-        {"valid", m.platna ? "true" : "false"},    {"length", Cislo(m.delka)},
-        {"clearance_min", Cislo(m.vzdalenostMin)}, {"clearance_mean", Cislo(m.vzdalenostPrumer)},
-        {"smoothness", Cislo(m.hladkost)},         {"cusps", IntToStr(m.couvani)},
-        {"max_curvature", Cislo(m.maxKrivost)},    {"steps", IntToStr(m.kroku)}};
+TJson MetrikyJson(const TMetrikyCesty& m) {
+    return {{"valid", m.platna},
+            {"length", m.delka},
+            {"clearance_min", m.vzdalenostMin},
+            {"clearance_mean", m.vzdalenostPrumer},
+            {"smoothness", m.hladkost},
+            {"cusps", m.couvani},
+            {"max_curvature", m.maxKrivost},
+            {"steps", m.kroku}};
 }
 
 std::vector<std::pair<std::string, std::string>> MetrikyCsv(const TMetrikyCesty& m) {
-    auto metriky = MetrikyJson(m);
-    for (auto& [nazev, hodnota] : metriky) {
-        if (hodnota == "null") {
-            hodnota = "inf";
-        }
+    std::vector<std::pair<std::string, std::string>> metriky;
+    const TJson json = MetrikyJson(m);
+    for (const auto& [nazev, hodnota] : json.items()) {
+        const std::string text = JsonText(hodnota);
+        metriky.emplace_back(nazev, text == "null" ? "inf" : text);
     }
     return metriky;
 }
 
-std::string JsonCesty(const std::vector<std::pair<std::string, std::string>>& hlavicka,
-                      const TCesta* cesta, const TAnalyzaCesty* analyza, TVyberPoloh vyber) {
-    std::ostringstream s;
-    s << "{";
-    for (std::size_t i = 0; i < hlavicka.size(); ++i) {
-        s << (i > 0 ? "," : "") << "\n  " << JsonRetezec(hlavicka[i].first) << ": "
-          << hlavicka[i].second;
-    }
-    s << (hlavicka.empty() ? "" : ",") << "\n  \"segments\": [";
+std::string JsonCesty(TJson hlavicka, const TCesta* cesta, const TAnalyzaCesty* analyza,
+                      TVyberPoloh vyber) {
+    TJson segmenty = TJson::array();
     if (cesta != nullptr) {
-        for (std::size_t i = 0; i < cesta->segmenty.size(); ++i) {
-            const TSegment& g = *cesta->segmenty[i];
-            s << (i > 0 ? "," : "") << "\n    {\"x1\": " << FloatToStrPresne(g.x1)
-              << ", \"y1\": " << FloatToStrPresne(g.y1) << ", \"x2\": " << FloatToStrPresne(g.x2)
-              << ", \"y2\": " << FloatToStrPresne(g.y2) << ", \"actions\": [";
-            for (std::size_t j = 0; j < g.akce.size(); ++j) {
-                s << (j > 0 ? ", " : "") << "[" << FloatToStrPresne(g.akce[j]->u1) << ", "
-                  << FloatToStrPresne(g.akce[j]->u2) << "]";
+        for (const auto& g : cesta->segmenty) {
+            TJson akce = TJson::array();
+            for (const auto& a : g->akce) {
+                akce.push_back({a->u1, a->u2});
             }
-            s << "]}";
+            segmenty.push_back(
+                {{"x1", g->x1}, {"y1", g->y1}, {"x2", g->x2}, {"y2", g->y2}, {"actions", akce}});
         }
     }
-    s << "\n  ],\n  \"poses\": [";
+    TJson polohy = TJson::array();
     if (analyza != nullptr) {
-        bool prvni = true;
         for (const std::size_t i : VybranePolohy(analyza->polohy.size(), vyber)) {
-            s << (prvni ? "" : ",") << "\n    [";
-            prvni = false;
-            const std::vector<double> h = HodnotyPolohy(analyza->polohy[i], analyza->pocetNatoceni);
-            for (std::size_t j = 0; j < h.size(); ++j) {
-                s << (j > 0 ? ", " : "") << Cislo(h[j]);
-            }
-            s << "]";
+            polohy.push_back(HodnotyPolohy(analyza->polohy[i], analyza->pocetNatoceni));
         }
     }
-    s << "\n  ],\n  \"metrics\": "
-      << (analyza != nullptr ? JsonObjekt(MetrikyJson(analyza->metriky)) : "null") << "\n}\n";
-    return s.str();
+    hlavicka["segments"] = std::move(segmenty);
+    hlavicka["poses"] = std::move(polohy);
+    hlavicka["metrics"] = analyza != nullptr ? MetrikyJson(analyza->metriky) : TJson();
+    return JsonDokument(hlavicka);
 }
 
 std::string PolohyCsv(const TAnalyzaCesty& analyza, TVyberPoloh vyber) {

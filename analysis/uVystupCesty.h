@@ -3,6 +3,7 @@
 // One writer of an analysed path for every front end: the JSON document of a path, the poses as
 // CSV and the figures as named values.
 
+#include "Json.h"
 #include "uAnalyza.h"
 
 #include <optional>
@@ -19,23 +20,18 @@ std::optional<TVyberPoloh> CtiVyberPoloh(const std::string& text);
 // The indices of the kept poses among pocet, in order.
 std::vector<std::size_t> VybranePolohy(std::size_t pocet, TVyberPoloh vyber);
 
-// text as a JSON string, quotes included.
-std::string JsonRetezec(const std::string& text);
-// A JSON object of (name, JSON value) pairs on one line.
-std::string JsonObjekt(const std::vector<std::pair<std::string, std::string>>& polozky);
-
-// The figures as (name, JSON value) pairs in the outputs' order: valid, length, clearance_min,
+// The figures as a JSON object in the outputs' order: valid, length, clearance_min,
 // clearance_mean, smoothness, cusps, max_curvature, steps. A value that is not finite (the
-// curvature of a turn on the spot) is null.
-std::vector<std::pair<std::string, std::string>> MetrikyJson(const TMetrikyCesty& m);
-// The same with the CSV's values: "true"/"false", and "inf" where not finite.
+// curvature of a turn on the spot) is written as null.
+TJson MetrikyJson(const TMetrikyCesty& m);
+// The same as (name, text) pairs with the CSV's values: "true"/"false", and "inf" where not finite.
 std::vector<std::pair<std::string, std::string>> MetrikyCsv(const TMetrikyCesty& m);
 
-// A JSON document: the front end's leading members (name, JSON value) in their order, then the
-// path's "segments" (with each segment's actions), "poses" (arrays of x, y, the headings in use,
+// A JSON document: the front end's leading members (an object) in their order, then the path's
+// "segments" (with each segment's actions), "poses" (arrays of x, y, the headings in use,
 // distance) and "metrics"; without a path, empty segments and poses and null metrics.
-std::string JsonCesty(const std::vector<std::pair<std::string, std::string>>& hlavicka,
-                      const TCesta* cesta, const TAnalyzaCesty* analyza, TVyberPoloh vyber);
+std::string JsonCesty(TJson hlavicka, const TCesta* cesta, const TAnalyzaCesty* analyza,
+                      TVyberPoloh vyber);
 
 // The kept poses as CSV: a header "pose,x,y[,heading…],distance", then one row per pose.
 std::string PolohyCsv(const TAnalyzaCesty& analyza, TVyberPoloh vyber);

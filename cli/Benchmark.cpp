@@ -2,11 +2,13 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "DruhyPlanovacu.h"
 #include "Errors.h"
 #include "Rozsah.h"
 #include "RunControl.h"
 #include "Sha256.h"
 #include "Vystup.h"
+#include "uDruhRobota.h"
 #include "uModel.h"
 #include "uTests.h"
 
@@ -49,15 +51,16 @@ std::string NazevPlanovace(const std::string& planovac) {
 }
 
 bool Holonomni(const std::string& planovac) {
-    return planovac == "gv" || planovac == "ga";
+    return DruhPlanovace(planovac.substr(0, planovac.find('-')))->holonomni;
 }
 
 // The query of planner planovac: its planner, the variant or ordering after the dash.
-TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac, int typ) {
+TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac,
+                      const TDruhRobota& druh) {
     TDotaz d;
     d.scena = v.scena;
     d.casovyLimit = v.casovyLimit;
-    d.robot = RobotTypu(typ);
+    d.robot = std::string(druh.jmeno);
     const std::size_t pomlcka = planovac.find('-');
     d.planovac = planovac.substr(0, pomlcka);
     if (pomlcka != std::string::npos) {
@@ -66,20 +69,6 @@ TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac, in
         d.razeni = varianta;
     }
     return d;
-}
-
-std::vector<double> Hodnoty(const TKonfigurace& k, int typ) {
-    if (typ == typTahac) {
-        const auto& t = static_cast<const TKonfiguraceTahac&>(k);
-        return {t.x, t.y, t.natoceni, t.natoceniPrivesu1, t.natoceniPrivesu2};
-    }
-    if (typ == typAuto) {
-        return {k.x, k.y, static_cast<const TKonfiguraceAuto&>(k).natoceni};
-    }
-    if (typ == typDiff) {
-        return {k.x, k.y, static_cast<const TKonfiguraceDiff&>(k).natoceni};
-    }
-    return {k.x, k.y};
 }
 
 // A real property's value: empty (no value) where not finite, as the log has no infinity.
@@ -149,8 +138,9 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
     try {
         TestMnozina mnozina;
         mnozina.Nacti(v.mnozina);
+        const TDruhRobota& druh = *DruhRobotaKodu(mnozina.typ); // Nacti refuses unknown kinds
         for (const std::string& planovac : v.planovace) {
-            if (Holonomni(planovac) != (mnozina.typ == typHolonomni)) {
+            if (Holonomni(planovac) != druh.Holonomni()) {
                 chyby << "Plánovač " << planovac << " neplánuje pro roboty množiny " << v.mnozina
                       << "\n";
                 return 2;
@@ -188,11 +178,11 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         for (const std::string& planovac : v.planovace) {
             TLogBenchmarku::TPlanovac p;
             p.nazev = NazevPlanovace(planovac);
-            TDotaz dotaz = DotazPlanovace(v, planovac, mnozina.typ);
+            TDotaz dotaz = DotazPlanovace(v, planovac, druh);
             p.spolecne = {{"time_limit", FloatToStrPresne(v.casovyLimit)}};
             for (std::size_t k = 0; k < dvojice.size() && !beh.Zastaveno(); ++k) {
-                dotaz.start = Hodnoty(mnozina.Konfigurace(dvojice[k].first), mnozina.typ);
-                dotaz.cil = Hodnoty(mnozina.Konfigurace(dvojice[k].second), mnozina.typ);
+                dotaz.start = druh.Hodnoty(mnozina.Konfigurace(dvojice[k].first));
+                dotaz.cil = druh.Hodnoty(mnozina.Konfigurace(dvojice[k].second));
                 dotaz.seed = SeminkoDvojice(v.seed, k);
                 const TVysledekDotazu r = SpustDotaz(dotaz);
                 if (beh.Zastaveno()) {

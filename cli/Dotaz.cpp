@@ -2,10 +2,12 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "DruhyPlanovacu.h"
 #include "Random.h"
 #include "Rozsah.h"
 #include "UserInterface.h"
 #include "uAstar.h"
+#include "uDruhRobota.h"
 #include "uFce.h"
 #include "uGA.h"
 #include "uGvisib.h"
@@ -17,58 +19,22 @@
 
 namespace {
 
-// The window's limits of the planners, seconds.
-constexpr double limitRRT = 30;
-constexpr double limitVzorkovani = 20;
-constexpr double limitGA = 15;
-
-int PocetUhlu(const std::string& robot) {
-    return robot == "tractor" ? 3 : 1;
-}
-
 // The configuration of the values, or of the scene's point with the headings 0.
-std::unique_ptr<TKonfigurace> Konfigurace(const std::string& robot, const std::vector<double>& v,
+std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::vector<double>& v,
                                           TBod bod) {
-    const double x = v.empty() ? bod.x : v[0];
-    const double y = v.empty() ? bod.y : v[1];
-    const auto uhel = [&](std::size_t i) { return v.size() > i ? NormalizujUhel(v[i]) : 0.0; };
-    if (robot == "tractor") {
-        return std::make_unique<TKonfiguraceTahac>(x, y, uhel(2), uhel(3), uhel(4));
+    std::vector<double> hodnoty{v.empty() ? bod.x : v[0], v.empty() ? bod.y : v[1]};
+    for (std::size_t i = 2; i < 2 + static_cast<std::size_t>(druh.pocetUhlu); ++i) {
+        hodnoty.push_back(v.size() > i ? NormalizujUhel(v[i]) : 0.0);
     }
-    if (robot == "diff") {
-        return std::make_unique<TKonfiguraceDiff>(x, y, uhel(2));
-    }
-    return std::make_unique<TKonfiguraceAuto>(x, y, uhel(2));
+    return druh.Konfigurace(hodnoty);
 }
 
-double Limit(const TDotaz& d, double vychozi) {
-    return (d.casovyLimit > 0 ? d.casovyLimit : vychozi) * sekundaDni;
+// The query's limit, or the window's limit of its planner; days.
+double Limit(const TDotaz& d) {
+    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
 }
 
 } // namespace
-
-int TypRobota(const std::string& robot) {
-    if (robot == "car") {
-        return typAuto;
-    }
-    if (robot == "tractor") {
-        return typTahac;
-    }
-    return robot == "diff" ? typDiff : typHolonomni;
-}
-
-std::string RobotTypu(int typ) {
-    switch (typ) {
-    case typAuto:
-        return "car";
-    case typTahac:
-        return "tractor";
-    case typDiff:
-        return "diff";
-    default:
-        return "point";
-    }
-}
 
 TParametryTrans VychoziParametryTransformace() {
     TParametryTrans p;
@@ -91,15 +57,16 @@ std::string ChybaParametruTransformace(const TParametryTrans& p) {
 }
 
 std::string ChybaDotazu(const TDotaz& d) {
-    if (d.planovac != "gv" && d.planovac != "ga" && d.planovac != "rrt" &&
-        d.planovac != "sampling" && d.planovac != "trans") {
+    const TDruhPlanovace* planovac = DruhPlanovace(d.planovac);
+    if (planovac == nullptr) {
         return "Neznámý plánovač: " + d.planovac;
     }
-    if (d.robot != "car" && d.robot != "tractor" && d.robot != "diff") {
+    const TDruhRobota* druh = DruhRobotaJmena(d.robot);
+    if (druh == nullptr || druh->Holonomni()) {
         return "Neznámý robot: " + d.robot;
     }
-    const bool holonomni = d.planovac == "gv" || d.planovac == "ga";
-    const std::size_t hodnot = holonomni ? 2 : 2 + PocetUhlu(d.robot);
+    const std::size_t hodnot =
+        2 + (planovac->holonomni ? 0 : static_cast<std::size_t>(druh->pocetUhlu));
     for (const auto& [nazev, v] : {std::pair{"--start", &d.start}, std::pair{"--goal", &d.cil}}) {
         if (!v->empty() && v->size() != hodnot) {
             return ZpravaORozsahu(
@@ -183,7 +150,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
                      d.start.empty() ? scena.start.y : d.start[1]};
         const TBod c{d.cil.empty() ? scena.cil.x : d.cil[0],
                      d.cil.empty() ? scena.cil.y : d.cil[1]};
-        v.cesta = ga.HledejCestu(s, c, Limit(d, limitGA), false);
+        v.cesta = ga.HledejCestu(s, c, Limit(d), false);
         v.sekund = UplynuleSekundy(t0, MonotonicNow());
         if (v.cesta) {
             const TKonfigurace cil(c.x, c.y);
@@ -210,22 +177,23 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
             v.analyza = AnalyzujCestu(*v.cesta, nullptr, scena, CilPlanovace(d, cil));
         }
     } else {
-        v.model = ModelTypu(TypRobota(d.robot));
-        const auto s = Konfigurace(d.robot, d.start, scena.start);
-        const auto c = Konfigurace(d.robot, d.cil, scena.cil);
+        const TDruhRobota& druh = *DruhRobotaJmena(d.robot);
+        v.model = druh.Model();
+        const auto s = Konfigurace(druh, d.start, scena.start);
+        const auto c = Konfigurace(druh, d.cil, scena.cil);
         if (d.planovac == "rrt") {
             TMetodaRRT rrt(*v.model, scena);
             if (rrt.HledejCestu(*s, *c, nullptr, 0, d.dobaAkceRRT, d.maxVzdalenostCileRRT,
-                                d.maxUhelCileRRT, d.variantaRRT, Limit(d, limitRRT))) {
+                                d.maxUhelCileRRT, d.variantaRRT, Limit(d))) {
                 v.cesta = rrt.VytvorCestu();
             }
             v.uzlu = std::ssize(rrt.uzly);
         } else if (d.planovac == "sampling") {
             TMetodaA hledani(*v.model, scena, nullptr, 0);
-            v.cesta = hledani.HledejCestu(
-                *s, *c, d.razeni, d.minVzdalenostUzlu, d.minUhelUzlu, d.maxVzdalenostCile,
-                d.maxUhelCile, d.maxVzdalenostSpojeni, d.maxUhelSpojeni, d.zavisleAkce, d.dobaAkce,
-                d.viceVlaken, true, Limit(d, limitVzorkovani));
+            v.cesta = hledani.HledejCestu(*s, *c, d.razeni, d.minVzdalenostUzlu, d.minUhelUzlu,
+                                          d.maxVzdalenostCile, d.maxUhelCile,
+                                          d.maxVzdalenostSpojeni, d.maxUhelSpojeni, d.zavisleAkce,
+                                          d.dobaAkce, d.viceVlaken, true, Limit(d));
             v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
         } else {
             TParametryTrans p = d.trans;

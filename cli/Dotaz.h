@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-// The robot kind of a test set (typAuto, …) for "car", "tractor", "diff" and "point", and back.
-int TypRobota(const std::string& robot);
-std::string RobotTypu(int typ);
-
 // The fields of the tab "Trans." as the window starts with them (scene and model unset).
 TParametryTrans VychoziParametryTransformace();
 

@@ -9,6 +9,7 @@
 #include "Sha256.h"
 #include "UserInterface.h"
 #include "Vystup.h"
+#include "uDruhRobota.h"
 #include "uScene.h"
 #include "uTests.h"
 
@@ -276,7 +277,7 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
         scena->ZvetsiPrekazky(v.zvetseni);
         RandSeed(v.seed);
         TestMnozina mnozina;
-        if (!mnozina.Generuj(v.pocet, TypRobota(v.robot), *scena, nullptr)) {
+        if (!mnozina.Generuj(v.pocet, DruhRobotaJmena(v.robot)->kod, *scena, nullptr)) {
             return 1; // the message says why
         }
         ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { mnozina.Uloz(soubor); });

@@ -1,7 +1,9 @@
 #include "Prikazy.h"
 
 #include "Benchmark.h"
+#include "Convert.h"
 #include "Dotaz.h"
+#include "DruhyPlanovacu.h"
 #include "Errors.h"
 #include "Experiment.h"
 #include "Konzole.h"
@@ -9,11 +11,14 @@
 #include "Rozsah.h"
 #include "Sha256.h"
 #include "Vystup.h"
+#include "uDruhRobota.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <new>
@@ -35,6 +40,75 @@ CLI::Validator JednaZ(const std::string& nazev, const std::vector<std::string>& 
                        : ZpravaORozsahu(nazev, "jedna z hodnot " + seznam);
         },
         "", "");
+}
+
+// "a, b nebo c": the values as a help text lists them.
+std::string Vycet(const std::vector<std::string>& hodnoty) {
+    std::string text;
+    for (std::size_t i = 0; i < hodnoty.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == hodnoty.size() ? " nebo " : ", ") + hodnoty[i];
+    }
+    return text;
+}
+
+std::vector<std::string> JmenaPlanovacu() {
+    std::vector<std::string> jmena;
+    for (const TDruhPlanovace& p : DruhyPlanovacu()) {
+        jmena.emplace_back(p.jmeno);
+    }
+    return jmena;
+}
+
+// The robots' names; the point's too when sBodem.
+std::vector<std::string> JmenaRobotu(bool sBodem) {
+    std::vector<std::string> jmena;
+    for (const TDruhRobota& r : DruhyRobotu()) {
+        if (sBodem || !r.Holonomni()) {
+            jmena.emplace_back(r.jmeno);
+        }
+    }
+    return jmena;
+}
+
+// The planners of a benchmark, each variant its own: those for robots first, then for points.
+std::vector<std::string> PlanovaceBenchmarku() {
+    std::vector<std::string> jmena;
+    for (const bool holonomni : {false, true}) {
+        for (const TDruhPlanovace& p : DruhyPlanovacu()) {
+            if (p.holonomni != holonomni) {
+                continue;
+            }
+            if (p.varianty.empty()) {
+                jmena.emplace_back(p.jmeno);
+            }
+            for (const char v : p.varianty) {
+                jmena.push_back(std::string(p.jmeno) + "-" +
+                                static_cast<char>(std::tolower(static_cast<unsigned char>(v))));
+            }
+        }
+    }
+    return jmena;
+}
+
+// The letters of a planner's variants, one value each.
+std::vector<std::string> Varianty(std::string_view planovac) {
+    std::vector<std::string> pismena;
+    for (const char v : DruhPlanovace(planovac)->varianty) {
+        pismena.emplace_back(1, v);
+    }
+    return pismena;
+}
+
+// "sekund; 0: limit okna (GA 15 s, …)": the window's limits as the help tells them.
+std::string NapovedaLimitu() {
+    std::string limity;
+    for (const TDruhPlanovace& p : DruhyPlanovacu()) {
+        if (!p.casovyLimit.empty()) {
+            limity += (limity.empty() ? "" : ", ") + std::string(p.kratce) + " " +
+                      FloatToStr(std::round(CasovyLimit(p) * 86400)) + " s";
+        }
+    }
+    return "sekund; 0: limit okna (" + limity + ")";
 }
 
 // A seed as the window's "Semínko:" takes it: decimal digits within its range. CLI11 would read
@@ -128,11 +202,11 @@ void PridejVolbyTransformace(CLI::App& prikaz, TParametryTrans& t) {
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     TDotaz& d = v.dotaz;
     dotaz.add_option("--scene", d.scena, "soubor scény (.sce)")->required();
-    dotaz.add_option("--planner", d.planovac, "plánovač: gv, ga, rrt, sampling nebo trans")
-        ->check(JednaZ("--planner", {"gv", "ga", "rrt", "sampling", "trans"}))
+    dotaz.add_option("--planner", d.planovac, "plánovač: " + Vycet(JmenaPlanovacu()))
+        ->check(JednaZ("--planner", JmenaPlanovacu()))
         ->capture_default_str();
-    dotaz.add_option("--robot", d.robot, "robot: car, tractor nebo diff")
-        ->check(JednaZ("--robot", {"car", "tractor", "diff"}))
+    dotaz.add_option("--robot", d.robot, "robot: " + Vycet(JmenaRobotu(false)))
+        ->check(JednaZ("--robot", JmenaRobotu(false)))
         ->capture_default_str();
     dotaz
         .add_option("--start", d.start,
@@ -140,10 +214,7 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
         ->delimiter(',');
     dotaz.add_option("--goal", d.cil, "totéž pro cíl")->delimiter(',');
     PridejSeminko(dotaz, d.seed, "semínko generátoru náhodných čísel");
-    dotaz
-        .add_option("--time-limit", d.casovyLimit,
-                    "sekund; 0: limit okna (GA 15 s, RRT 30 s, vzorkování 20 s)")
-        ->capture_default_str();
+    dotaz.add_option("--time-limit", d.casovyLimit, NapovedaLimitu())->capture_default_str();
     dotaz.add_option("--format", v.format, "json nebo csv")
         ->check(JednaZ("--format", {"json", "csv"}))
         ->capture_default_str();
@@ -175,7 +246,7 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz
         .add_option("--rrt-variant", v.variantaRRT,
                     "rrt: B tah k cíli, Z přibližování cíle, R oblast cíle")
-        ->check(JednaZ("--rrt-variant", {"B", "Z", "R"}))
+        ->check(JednaZ("--rrt-variant", Varianty("rrt")))
         ->capture_default_str();
     dotaz.add_option("--node-distance", d.minVzdalenostUzlu, "vzorkování: min. vzdálenost uzlů")
         ->capture_default_str();
@@ -196,7 +267,7 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz
         .add_option("--ordering", v.razeni,
                     "vzorkování: F fronta, D Dijkstra, A A*, B hladové hledání")
-        ->check(JednaZ("--ordering", {"F", "D", "A", "B"}))
+        ->check(JednaZ("--ordering", Varianty("sampling")))
         ->capture_default_str();
     dotaz.add_flag("--dependent-actions", d.zavisleAkce, "vzorkování: závislé akce");
     dotaz.add_flag("--two-threads", d.viceVlaken, "vzorkování: dvě vlákna hledání");
@@ -377,8 +448,8 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     CLI::App* prikazMnoziny =
         prikaz("testset", "Vylosuje testovací množinu náhodných konfigurací (.mn).");
     PridejVolbyGenerovani(*prikazMnoziny, mnozina, "soubor množiny k zápisu (.mn)");
-    prikazMnoziny->add_option("--robot", mnozina.robot, "robot: point, car, tractor nebo diff")
-        ->check(JednaZ("--robot", {"point", "car", "tractor", "diff"}))
+    prikazMnoziny->add_option("--robot", mnozina.robot, "robot: " + Vycet(JmenaRobotu(true)))
+        ->check(JednaZ("--robot", JmenaRobotu(true)))
         ->capture_default_str();
     prikazMnoziny->add_option("--clearance", mnozina.zvetseni, "zvětšení překážek")
         ->capture_default_str();
@@ -394,8 +465,7 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     prikazBenchmarku
         ->add_option("--planners", benchmark.planovace,
                      "rrt-b, rrt-z, rrt-r, sampling-f/d/a/b, trans (roboti); gv, ga (body)")
-        ->check(JednaZ("--planners", {"rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d",
-                                      "sampling-a", "sampling-b", "trans", "gv", "ga"}))
+        ->check(JednaZ("--planners", PlanovaceBenchmarku()))
         ->delimiter(',')
         ->capture_default_str();
     PridejSeminko(*prikazBenchmarku, benchmark.seed, "semínko generátoru náhodných čísel");

@@ -1,6 +1,7 @@
 #include "Vystup.h"
 
 #include "Convert.h"
+#include "DruhyPlanovacu.h"
 #include "Errors.h"
 #include "uVystupCesty.h"
 
@@ -13,44 +14,42 @@
 namespace {
 
 bool Holonomni(const TDotaz& d) {
-    return d.planovac == "gv" || d.planovac == "ga";
+    return DruhPlanovace(d.planovac)->holonomni;
 }
 
-std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
-    const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-    const auto z = [](char c) { return JsonRetezec(std::string(1, c)); };
+TJson Parametry(const TDotaz& d) {
+    const auto z = [](char c) { return std::string(1, c); };
     if (d.planovac == "gv") {
-        return {{"clearance", FloatToStrPresne(d.vzdalenostOdPrekazek)},
-                {"dijkstra", b(d.dijkstra)}};
+        return {{"clearance", d.vzdalenostOdPrekazek}, {"dijkstra", d.dijkstra}};
     }
     if (d.planovac == "ga") {
-        auto p = ParametryGA(d.parametryGA);
-        p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekGA)});
-        p.emplace_back("time_limit", FloatToStrPresne(d.casovyLimit));
+        TJson p{{"clearance", d.vzdalenostOdPrekazekGA}};
+        p.update(ParametryGA(d.parametryGA));
+        p["time_limit"] = d.casovyLimit;
         return p;
     }
     if (d.planovac == "rrt") {
-        return {{"action_time", FloatToStrPresne(d.dobaAkceRRT)},
-                {"goal_distance", FloatToStrPresne(d.maxVzdalenostCileRRT)},
-                {"goal_angle", FloatToStrPresne(d.maxUhelCileRRT)},
+        return {{"action_time", d.dobaAkceRRT},
+                {"goal_distance", d.maxVzdalenostCileRRT},
+                {"goal_angle", d.maxUhelCileRRT},
                 {"variant", z(d.variantaRRT)},
-                {"time_limit", FloatToStrPresne(d.casovyLimit)}};
+                {"time_limit", d.casovyLimit}};
     }
     if (d.planovac == "sampling") {
-        return {{"node_distance", FloatToStrPresne(d.minVzdalenostUzlu)},
-                {"node_angle", FloatToStrPresne(d.minUhelUzlu)},
-                {"goal_distance", FloatToStrPresne(d.maxVzdalenostCile)},
-                {"goal_angle", FloatToStrPresne(d.maxUhelCile)},
-                {"join_distance", FloatToStrPresne(d.maxVzdalenostSpojeni)},
-                {"join_angle", FloatToStrPresne(d.maxUhelSpojeni)},
-                {"action_time", FloatToStrPresne(d.dobaAkce)},
+        return {{"node_distance", d.minVzdalenostUzlu},
+                {"node_angle", d.minUhelUzlu},
+                {"goal_distance", d.maxVzdalenostCile},
+                {"goal_angle", d.maxUhelCile},
+                {"join_distance", d.maxVzdalenostSpojeni},
+                {"join_angle", d.maxUhelSpojeni},
+                {"action_time", d.dobaAkce},
                 {"ordering", z(d.razeni)},
-                {"dependent_actions", b(d.zavisleAkce)},
-                {"two_threads", b(d.viceVlaken)},
-                {"time_limit", FloatToStrPresne(d.casovyLimit)}};
+                {"dependent_actions", d.zavisleAkce},
+                {"two_threads", d.viceVlaken},
+                {"time_limit", d.casovyLimit}};
     }
-    auto p = ParametryTransformace(d.trans);
-    p.insert(p.begin(), {"clearance", FloatToStrPresne(d.vzdalenostOdPrekazekTrans)});
+    TJson p{{"clearance", d.vzdalenostOdPrekazekTrans}};
+    p.update(ParametryTransformace(d.trans));
     return p;
 }
 
@@ -58,19 +57,18 @@ std::vector<std::pair<std::string, std::string>> Parametry(const TDotaz& d) {
 
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash,
                        TVyberPoloh vyber) {
-    return JsonCesty(
-        {{"program", JsonRetezec("travik-batch")},
-         {"version", JsonRetezec(verzeProgramu)},
-         {"planner", JsonRetezec(d.planovac)},
-         {"robot", Holonomni(d) ? "null" : JsonRetezec(d.robot)},
-         {"seed", std::to_string(d.seed)},
-         {"scene", JsonObjekt({{"file", JsonRetezec(d.scena)}, {"sha256", JsonRetezec(hash)}})},
-         {"parameters", JsonObjekt(Parametry(d))},
-         {"found", v.cesta ? "true" : "false"},
-         {"stopped", v.zastaveno ? "true" : "false"},
-         {"seconds", FloatToStrPresne(v.sekund)},
-         {"nodes", IntToStr(v.uzlu)}},
-        v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
+    return JsonCesty({{"program", "travik-batch"},
+                      {"version", verzeProgramu},
+                      {"planner", d.planovac},
+                      {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},
+                      {"seed", d.seed},
+                      {"scene", {{"file", d.scena}, {"sha256", hash}}},
+                      {"parameters", Parametry(d)},
+                      {"found", v.cesta != nullptr},
+                      {"stopped", v.zastaveno},
+                      {"seconds", v.sekund},
+                      {"nodes", v.uzlu}},
+                     v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
 }
 
 std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
@@ -78,8 +76,9 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     s << "# program=travik-batch version=" << verzeProgramu << " planner=" << d.planovac
       << " robot=" << (Holonomni(d) ? "-" : d.robot) << " seed=" << d.seed << "\n"
       << "# scene=" << d.scena << " sha256=" << hash << "\n";
-    for (const auto& [nazev, hodnota] : Parametry(d)) {
-        s << "# " << nazev << "=" << hodnota << "\n";
+    const TJson parametry = Parametry(d);
+    for (const auto& [nazev, hodnota] : parametry.items()) {
+        s << "# " << nazev << "=" << JsonText(hodnota) << "\n";
     }
     s << "# found=" << (v.cesta ? "true" : "false")
       << " stopped=" << (v.zastaveno ? "true" : "false")

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Errors.h"
+#include "Json.h"
 #include "RecordFile.h"
 #include "Vysledky.h"
 
@@ -10,10 +11,10 @@
 
 namespace {
 
-// Named values with their names after predpona.
-void PridejSPredponou(TPopis& popis, const std::string& predpona, const TPopis& hodnoty) {
-    for (const auto& [nazev, hodnota] : hodnoty) {
-        popis.emplace_back(predpona + nazev, hodnota);
+// An object's members with their names after predpona, each value as its JSON text.
+void PridejSPredponou(TPopis& popis, const std::string& predpona, const TJson& hodnoty) {
+    for (const auto& [nazev, hodnota] : hodnoty.items()) {
+        popis.emplace_back(predpona + nazev, JsonText(hodnota));
     }
 }
 
@@ -27,33 +28,33 @@ std::string TextPopisu(const TPopis& popis) {
 
 } // namespace
 
-TPopis ParametryGA(const TParametryGA& g) {
-    return {{"crossover", FloatToStrPresne(g.pstKrizeni)},
-            {"big_mutation", FloatToStrPresne(g.pstVelkeMutace)},
-            {"small_mutation", FloatToStrPresne(g.pstMaleMutace)},
-            {"repair", FloatToStrPresne(g.pstOpravy)},
-            {"swap", FloatToStrPresne(g.pstVymeny)},
-            {"smoothing", FloatToStrPresne(g.pstVyhlazeni)},
-            {"shortening", FloatToStrPresne(g.pstZkraceni)},
-            {"removal", FloatToStrPresne(g.pstOdstraneni)},
-            {"improvement", FloatToStrPresne(g.pstVylepseni)},
-            {"chromosomes", FloatToStrPresne(g.pocetChromozomu)},
-            {"pairs", FloatToStrPresne(g.pocetParu)},
-            {"min_genes", FloatToStrPresne(g.minGenu)},
-            {"max_genes", FloatToStrPresne(g.maxGenu)},
-            {"weight_length", FloatToStrPresne(g.vahaDelky)},
-            {"weight_genes", FloatToStrPresne(g.vahaPoctuGenu)},
-            {"weight_angles", FloatToStrPresne(g.vahaUhlu)}};
+TJson ParametryGA(const TParametryGA& g) {
+    return {{"crossover", g.pstKrizeni},
+            {"big_mutation", g.pstVelkeMutace},
+            {"small_mutation", g.pstMaleMutace},
+            {"repair", g.pstOpravy},
+            {"swap", g.pstVymeny},
+            {"smoothing", g.pstVyhlazeni},
+            {"shortening", g.pstZkraceni},
+            {"removal", g.pstOdstraneni},
+            {"improvement", g.pstVylepseni},
+            {"chromosomes", g.pocetChromozomu},
+            {"pairs", g.pocetParu},
+            {"min_genes", g.minGenu},
+            {"max_genes", g.maxGenu},
+            {"weight_length", g.vahaDelky},
+            {"weight_genes", g.vahaPoctuGenu},
+            {"weight_angles", g.vahaUhlu}};
 }
 
-TPopis ParametryTransformace(const TParametryTrans& t) {
-    TPopis p{{"start_angle", FloatToStrPresne(t.minUhelStartu)},
-             {"edge_angle", FloatToStrPresne(t.minUhelHran)},
-             {"min_edge", FloatToStrPresne(t.minDelkaHrany)},
-             {"max_edge", FloatToStrPresne(t.maxDelkaHrany)},
-             {"subgoal", FloatToStrPresne(t.vzdalenostPodcile)},
-             {"two_threads", t.viceVlaken ? "true" : "false"}};
-    PridejSPredponou(p, "ga_", ParametryGA(t.parametryGA));
+TJson ParametryTransformace(const TParametryTrans& t) {
+    TJson p{{"start_angle", t.minUhelStartu}, {"edge_angle", t.minUhelHran},
+            {"min_edge", t.minDelkaHrany},    {"max_edge", t.maxDelkaHrany},
+            {"subgoal", t.vzdalenostPodcile}, {"two_threads", t.viceVlaken}};
+    const TJson ga = ParametryGA(t.parametryGA);
+    for (const auto& [nazev, hodnota] : ga.items()) {
+        p["ga_" + nazev] = hodnota;
+    }
     return p;
 }
 

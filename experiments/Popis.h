@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Json.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 #include "uTests.h"
@@ -15,10 +16,10 @@ inline constexpr const char* verzeProgramu = TRAVIK_VERSION;
 // Named values as "key=value" lines of a side file, in order.
 using TPopis = std::vector<std::pair<std::string, std::string>>;
 
-// The GA's fields as (name, exact value) pairs, for outputs and side files.
-TPopis ParametryGA(const TParametryGA& g);
+// The GA's fields as a JSON object of exact values, for outputs and side files.
+TJson ParametryGA(const TParametryGA& g);
 // The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
-TPopis ParametryTransformace(const TParametryTrans& t);
+TJson ParametryTransformace(const TParametryTrans& t);
 
 // Everything that decides an experiment's results, and where it ran, as either front end knows
 // it. A front end without file names leaves them empty; the hashes are of the bytes the scene and

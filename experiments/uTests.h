@@ -6,6 +6,7 @@
 #include "Vysledky.h"
 #include "uCaseGraph.h"
 #include "uClasses.h"
+#include "uDruhRobota.h"
 #include "uGA.h"
 #include "uModel.h"
 #include "uScene.h"
@@ -24,12 +25,6 @@
 #include <vector>
 
 // --- Test sets ---------------------------------------------------------------------------
-
-// Robot kinds of a test set, as its file stores them.
-inline constexpr int typHolonomni = 2;
-inline constexpr int typAuto = 3;
-inline constexpr int typTahac = 4;
-inline constexpr int typDiff = 5;
 
 // A new model of the kind; null for the holonomic kind and any unknown code.
 std::unique_ptr<TModel> ModelTypu(int typ);

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <typeinfo>
 
 namespace {
 
@@ -487,8 +488,13 @@ void TForm1::btGoalClick() {
 
 // Paths and planners that hold the old model or its actions go with it, and so does a replay.
 // Choosing the model the window already has changes nothing.
-template <class M> void TForm1::ZvolModel() {
-    if (Odmitnout() || dynamic_cast<const M*>(ws.model.get()) != nullptr) {
+void TForm1::ZvolModel(int typ) {
+    if (Odmitnout()) {
+        return;
+    }
+    std::unique_ptr<TModel> model = DruhRobotaKodu(typ)->Model();
+    const TModel& novy = *model;
+    if (const TModel* stary = ws.model.get(); stary != nullptr && typeid(*stary) == typeid(novy)) {
         return;
     }
     ZastavPrehravani();
@@ -497,19 +503,19 @@ template <class M> void TForm1::ZvolModel() {
             ZrusSlot(*slot, true);
         }
     }
-    ws.model = std::make_unique<M>();
+    ws.model = std::move(model);
 }
 
 void TForm1::RadioButton10Click() {
-    ZvolModel<TAuto>();
+    ZvolModel(typAuto);
 }
 
 void TForm1::RadioButton11Click() {
-    ZvolModel<TTahac>();
+    ZvolModel(typTahac);
 }
 
 void TForm1::RadioButton12Click() {
-    ZvolModel<TDiff>();
+    ZvolModel(typDiff);
 }
 
 void TForm1::ScrollBarxChange(int pozice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DruhyPlanovacu.h"
 #include "Popis.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
@@ -51,6 +52,7 @@ class QScrollBar;
 class TZalozky;
 class TGrafyBehu;
 class TGrafyVysledku;
+class TNapoveda;
 class QTimer;
 
 // The sixteen fields of a group "Genetický algoritmus", one per parameter.
@@ -231,6 +233,7 @@ public:
     QAction* GrafyVysledku1 = nullptr;
     QMenu* MenuScena = nullptr;
     QMenu* MenuZobrazeni = nullptr;
+    TNapoveda* Napoveda = nullptr; // the menu "Nápověda"
 
     // Undo and redo of the scene's changes, the view and the files, beside the commands above.
     QUndoStack* KrokyUprav = nullptr;
@@ -275,7 +278,7 @@ public:
     QPushButton* Button20 = nullptr;
     QPushButton* Button22 = nullptr;
     QPushButton* Button23 = nullptr;
-    std::string casovyLimitGA = "00:00:15"; // the GA command's time limit
+    std::string casovyLimitGA = TextLimitu("ga"); // the GA command's time limit
 
     // "NeholR." / "RRT"
     QLineEdit* Edit6 = nullptr;            // "Doba akce:"
@@ -289,7 +292,7 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button11 = nullptr;
-    std::string casovyLimitRRT = "00:00:30"; // the RRT command's time limit
+    std::string casovyLimitRRT = TextLimitu("rrt"); // the RRT command's time limit
 
     // "NeholR." / "Inkrementální vzorkování"
     QLineEdit* Edit1 = nullptr;           // "Min. akceptovaná vzdálenost uzlů:", distance
@@ -310,7 +313,7 @@ public:
     QPushButton* Button13 = nullptr;
     QPushButton* Button14 = nullptr;
     QPushButton* Button15 = nullptr;
-    std::string casovyLimitA = "00:00:20"; // the sampling command's time limit
+    std::string casovyLimitA = TextLimitu("sampling"); // the sampling command's time limit
 
     // "Trans."
     TPoleGA poleGATrans;
@@ -351,6 +354,10 @@ public:
     QRadioButton* RadioButton8 = nullptr;  // "Automobil"
     QRadioButton* RadioButton9 = nullptr;  // "Tahač"
     QRadioButton* RadioButton13 = nullptr; // "Difer. řízení"
+    // The four choices above in the order of DruhyRobotu().
+    static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceTypu{
+        &TForm1::RadioButton7, &TForm1::RadioButton8, &TForm1::RadioButton9,
+        &TForm1::RadioButton13};
     QPushButton* Button24 = nullptr;
     QPushButton* Button26 = nullptr;
     QPushButton* Button25 = nullptr;
@@ -652,7 +659,7 @@ private:
     void ZapamatujSlozku(const char* druh, const std::string& soubor);
     void ZrusPlanovaceSceny();
     // Replaces the model unless it is already of the class M.
-    template <class M> void ZvolModel();
+    void ZvolModel(int typ);
     void ZastavPrehravani();
     void UkazVelikostSceny();
     void VykresliZadaneBody();

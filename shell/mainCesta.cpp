@@ -67,11 +67,10 @@ void TForm1::UlozitCestu1Click() {
         // The file's extension chooses: JSON for ".json", the poses as CSV otherwise.
         const bool json = soubor.ends_with(".json") || soubor.ends_with(".JSON");
         const TVyberPoloh vse;
-        const std::string text = json ? JsonCesty({{"program", JsonRetezec("travik")},
-                                                   {"planner", JsonRetezec(planovacCesty_)},
-                                                   {"found", "true"}},
-                                                  cestaAnalyzy_, &*analyzaCesty_, vse)
-                                      : PolohyCsv(*analyzaCesty_, vse);
+        const std::string text =
+            json ? JsonCesty({{"program", "travik"}, {"planner", planovacCesty_}, {"found", true}},
+                             cestaAnalyzy_, &*analyzaCesty_, vse)
+                 : PolohyCsv(*analyzaCesty_, vse);
         ZapisCele(soubor, text); // a failed write leaves the previous file as it was
     });
 }

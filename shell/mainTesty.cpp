@@ -16,28 +16,22 @@
 #include <cmath>
 
 int TForm1::VybranyTyp() const {
-    if (RadioButton8->isChecked()) {
-        return typAuto;
-    }
-    if (RadioButton9->isChecked()) {
-        return typTahac;
-    }
-    if (RadioButton13->isChecked()) {
-        return typDiff;
+    const auto druhy = DruhyRobotu();
+    for (std::size_t i = 0; i < druhy.size(); ++i) {
+        if ((this->*prepinaceTypu[i])->isChecked()) {
+            return druhy[i].kod;
+        }
     }
     return typHolonomni;
 }
 
 void TForm1::VyberTyp(int typ) {
-    QRadioButton* prepinac = RadioButton7;
-    if (typ == typAuto) {
-        prepinac = RadioButton8;
-    } else if (typ == typTahac) {
-        prepinac = RadioButton9;
-    } else if (typ == typDiff) {
-        prepinac = RadioButton13;
+    const auto druhy = DruhyRobotu();
+    for (std::size_t i = 0; i < druhy.size(); ++i) {
+        if (druhy[i].kod == typ) {
+            (this->*prepinaceTypu[i])->setChecked(true);
+        }
     }
-    prepinac->setChecked(true);
 }
 
 void TForm1::Button24Click() {

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
+#include "Napoveda.h"
 #include "Zalozky.h"
 #include "uTrans.h"
 
@@ -95,6 +96,7 @@ void TForm1::VytvorMenu() {
     zobrazeni->addAction(GrafyBehu1);
     GrafyVysledku1 = polozka(zobrazeni, "Grafy výsledků...", &TForm1::ButtonGrafyClick);
     blokovanePolozky_ = {NEW1, Open1, CloseScene1};
+    Napoveda = new TNapoveda(*this);
 }
 
 void TForm1::VytvorStavovyRadek() {
@@ -158,10 +160,13 @@ QWidget* TForm1::VytvorZalozkuRobot() {
     tlacitka->addWidget(btGoal);
     auto* robot = new QGroupBox(QString::fromUtf8("Robot"), stranka);
     auto* volba = new QVBoxLayout(robot);
-    RadioButton10 = Hlidany(Prepinac(this, "Auto", robot, volba, &TForm1::RadioButton10Click));
-    RadioButton11 = Hlidany(Prepinac(this, "Tahac", robot, volba, &TForm1::RadioButton11Click));
-    RadioButton12 =
-        Hlidany(Prepinac(this, "Diferencialni rizeni", robot, volba, &TForm1::RadioButton12Click));
+    const auto prepinac = [&](int typ, THandler handler) {
+        const std::string popisek(DruhRobotaKodu(typ)->popisekRobota);
+        return Hlidany(Prepinac(this, popisek.c_str(), robot, volba, handler));
+    };
+    RadioButton10 = prepinac(typAuto, &TForm1::RadioButton10Click);
+    RadioButton11 = prepinac(typTahac, &TForm1::RadioButton11Click);
+    RadioButton12 = prepinac(typDiff, &TForm1::RadioButton12Click);
     RadioButton10->setChecked(true);
     sloupec->addWidget(startCil);
     sloupec->addWidget(robot);
@@ -476,10 +481,11 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     Edit26 = Pole("10", mnozina);
     Radek(pole, "Počet konfigurací:", {Edit26});
     obsah->addLayout(pole);
-    RadioButton7 = Hlidany(Prepinac(this, "Holonomní", mnozina, obsah));
-    RadioButton8 = Hlidany(Prepinac(this, "Automobil", mnozina, obsah));
-    RadioButton9 = Hlidany(Prepinac(this, "Tahač", mnozina, obsah));
-    RadioButton13 = Hlidany(Prepinac(this, "Difer. řízení", mnozina, obsah));
+    const auto druhy = DruhyRobotu();
+    for (std::size_t i = 0; i < druhy.size(); ++i) {
+        this->*prepinaceTypu[i] =
+            Hlidany(Prepinac(this, std::string(druhy[i].popisekTestu).c_str(), mnozina, obsah));
+    }
     RadioButton7->setChecked(true);
     Button24 = Hlidany(Tlacitko(this, "Generovat", mnozina, &TForm1::Button24Click));
     Button26 = Tlacitko(this, "Zobrazit", mnozina, &TForm1::Button26Click);

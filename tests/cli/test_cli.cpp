@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Dotaz.h"
+#include "Json.h"
 #include "Prikazy.h"
 #include "Random.h"
 #include "SceneBuilders.h"
@@ -183,6 +184,36 @@ TEST_F(CliTest, GrafViditelnostiJakoJadro) {
     EXPECT_EQ(graf.uzly.size(), 10U);
     EXPECT_NE(json.find("\"nodes\": 10,"), std::string::npos) << json;
     OverSegmenty(json, *cesta);
+}
+
+// The document reads back with a JSON parser: the values keep their types and every coordinate
+// is the double the core found.
+TEST_F(CliTest, JsonSeCteZpet) {
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "gv", "--seed", "42"}), 0)
+        << chyby.str();
+    auto s = NactiScenu(scena);
+    s->ZvetsiPrekazky(1);
+    TGrafViditelnosti graf(*s);
+    graf.VytvorGraf();
+    const auto cesta = graf.HledejAStar(std::make_unique<TKonfigurace>(100, 500),
+                                        std::make_unique<TKonfigurace>(900, 500));
+    ASSERT_NE(cesta, nullptr);
+    const TJson json = TJson::parse(vystup.str());
+    EXPECT_EQ(json["seed"], 42);
+    EXPECT_TRUE(json["robot"].is_null());
+    EXPECT_EQ(json["scene"]["sha256"], Sha256Souboru(scena));
+    EXPECT_EQ(json["parameters"]["dijkstra"], false);
+    EXPECT_EQ(json["metrics"]["valid"], true);
+    const TJson& segmenty = json["segments"];
+    ASSERT_EQ(segmenty.size(), cesta->segmenty.size());
+    for (std::size_t i = 0; i < segmenty.size(); ++i) {
+        const TSegment& g = *cesta->segmenty[i];
+        EXPECT_EQ(segmenty[i]["x1"].get<double>(), g.x1) << i;
+        EXPECT_EQ(segmenty[i]["y1"].get<double>(), g.y1) << i;
+        EXPECT_EQ(segmenty[i]["x2"].get<double>(), g.x2) << i;
+        EXPECT_EQ(segmenty[i]["y2"].get<double>(), g.y2) << i;
+    }
+    EXPECT_EQ(json["poses"].back()[0].get<double>(), 900);
 }
 
 // A seeded RRT query drives exactly the actions of the same run in the core.

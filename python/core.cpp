@@ -1,0 +1,687 @@
+// travik._core: the core's scenes, planners, test sets and experiments for Python. The module
+// speaks English; the core keeps its Czech names. The Python package travik (travik/__init__.py)
+// gives it its final shape.
+
+#include "Dotaz.h"
+#include "Errors.h"
+#include "Experiment.h"
+#include "Random.h"
+#include "Sha256.h"
+#include "UserInterface.h"
+#include "Vystup.h"
+#include "uCaseGraph.h"
+#include "uDruhRobota.h"
+#include "uTests.h"
+
+#include <pybind11/functional.h>
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace {
+
+// --- Parameters -----------------------------------------------------------------------------
+
+// Sets the members of s named by the keyword arguments kw (each entry's name in files and JSON,
+// after the prefix), checked against the description's ranges; the used ones leave kw.
+template <class S>
+void NastavParametry(const TPopisParametru<S>& popis, S& s, py::dict& kw,
+                     const std::string& predpona = "") {
+    for (const TParametr<S>& p : popis.pole) {
+        const std::string jmeno = predpona + std::string(p.klic);
+        const py::str klic(jmeno);
+        if (!kw.contains(klic)) {
+            continue;
+        }
+        const py::object hodnota = kw[klic];
+        PyDict_DelItem(kw.ptr(), klic.ptr());
+        std::visit(
+            [&](auto clen) {
+                using T = std::remove_cvref_t<decltype(s.*clen)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    s.*clen = hodnota.cast<bool>();
+                } else if constexpr (std::is_same_v<T, char>) {
+                    const auto text = hodnota.cast<std::string>();
+                    if (text.size() != 1 || p.hodnoty.find(text[0]) == std::string_view::npos) {
+                        throw py::value_error(jmeno + " musí být jedno z: " +
+                                              std::string(p.hodnoty));
+                    }
+                    s.*clen = text[0];
+                } else {
+                    const auto v = hodnota.cast<double>();
+                    if (!p.Prijme(v)) {
+                        throw py::value_error(ZpravaORozsahu(jmeno, p.PopisRozsahu()));
+                    }
+                    s.*clen = static_cast<T>(v);
+                }
+            },
+            p.clen);
+    }
+}
+
+// The entries of a description as Python dictionaries: name, default, range, unit, caption,
+// help; what the package's docstrings and travik.parameters() show.
+template <class S>
+py::list PopisProPython(const TPopisParametru<S>& popis, const std::string& predpona = "") {
+    const S vychozi = popis.Vychozi();
+    py::list seznam;
+    for (const TParametr<S>& p : popis.pole) {
+        py::dict d;
+        d["name"] = predpona + std::string(p.klic);
+        std::visit(
+            [&](auto clen) {
+                using T = std::remove_cvref_t<decltype(vychozi.*clen)>;
+                if constexpr (std::is_same_v<T, char>) {
+                    d["default"] = std::string(1, vychozi.*clen);
+                    d["choices"] = std::string(p.hodnoty);
+                } else {
+                    d["default"] = vychozi.*clen;
+                }
+                if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int>) {
+                    d["range"] = p.PopisRozsahu();
+                    d["minimum"] = p.rozsah.od;
+                    d["maximum"] = p.rozsah.do_;
+                }
+            },
+            p.clen);
+        d["unit"] = std::string(p.jednotka);
+        d["caption"] = std::string(p.popisek);
+        d["help"] = std::string(p.napoveda);
+        seznam.append(d);
+    }
+    return seznam;
+}
+
+py::dict Slovnik(const py::kwargs& kw) {
+    py::dict d;
+    for (const auto& [k, v] : kw) {
+        d[k] = v;
+    }
+    return d;
+}
+
+void ZadneDalsi(const py::dict& kw, const std::string& kde) {
+    if (py::len(kw) != 0) {
+        throw py::type_error(kde + "() got an unexpected keyword argument '" +
+                             py::str(kw.begin()->first).cast<std::string>() + "'");
+    }
+}
+
+// --- Runs -----------------------------------------------------------------------------------
+
+// The services the core calls during a run from Python: messages go to Python's warnings, the
+// state goes to the progress callback, Ctrl+C stops the run through the run control. Called
+// without the GIL; takes it only for the moment it needs Python.
+class TRozhraniPythonu final : public TUserInterface {
+public:
+    explicit TRozhraniPythonu(py::object prubeh) : prubeh_(std::move(prubeh)) {}
+
+    void ShowMessage(const std::string& text) override { zpravy.push_back(text); }
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+    bool Confirm(const std::string&) override { return false; }
+    bool OpenFileDialog(const std::string&, std::string&) override { return false; }
+    bool SaveFileDialog(const std::string&, std::string&) override { return false; }
+    void ProcessMessages() override {
+        const py::gil_scoped_acquire gil;
+        if (!vyjimka_ && PyErr_CheckSignals() != 0) {
+            Zachyt();
+        }
+    }
+    void RunStarted(const std::string&) override {}
+    void ReportProgress(const TStavBehu& stav) override {
+        if (prubeh_.is_none()) {
+            ProcessMessages();
+            return;
+        }
+        const py::gil_scoped_acquire gil;
+        if (vyjimka_) {
+            return;
+        }
+        try {
+            py::dict d;
+            d["name"] = stav.nazev;
+            d["state"] = stav.popis;
+            d["elapsed"] = stav.uplynulo;
+            d["limit"] = stav.limit;
+            prubeh_(d);
+            if (PyErr_CheckSignals() != 0) {
+                Zachyt();
+            }
+        } catch (py::error_already_set& e) {
+            vyjimka_ = std::make_unique<py::error_already_set>(std::move(e));
+            RequestStop();
+        }
+    }
+    void RunEnded() override {}
+    void ReportSample(const TGrafBehu& graf, std::string_view rada, double x, double y) override {
+        auto& body = vzorky[std::string(graf.nazev)][std::string(rada)];
+        body.emplace_back(x, y);
+    }
+
+    // Raises what stopped the run (Ctrl+C, an error of the callback). With the GIL.
+    void VyvolejZachycene() {
+        if (vyjimka_) {
+            auto e = std::move(vyjimka_);
+            e->restore();
+            throw py::error_already_set();
+        }
+    }
+
+    std::vector<std::string> zpravy;
+    std::map<std::string, std::map<std::string, std::vector<std::pair<double, double>>>> vzorky;
+
+private:
+    void Zachyt() {
+        vyjimka_ = std::make_unique<py::error_already_set>();
+        RequestStop();
+    }
+
+    py::object prubeh_;
+    std::unique_ptr<py::error_already_set> vyjimka_;
+};
+
+// Runs telo with rozhrani installed and without the GIL; the core's file errors become
+// travik.FileError, a stop by Ctrl+C the KeyboardInterrupt once the run has ended.
+template <class F> auto BezGil(TRozhraniPythonu& rozhrani, F&& telo) {
+    struct TInstalace {
+        explicit TInstalace(TUserInterface* ui) : predchozi(&UserInterface()) {
+            InstallUserInterface(ui);
+        }
+        ~TInstalace() { InstallUserInterface(predchozi); }
+        TUserInterface* predchozi;
+    } instalace(&rozhrani);
+    std::optional<std::invoke_result_t<F>> vysledek;
+    {
+        const py::gil_scoped_release bez;
+        vysledek.emplace(telo());
+    }
+    rozhrani.VyvolejZachycene();
+    py::module_ warnings = py::module_::import("warnings");
+    for (const std::string& zprava : rozhrani.zpravy) {
+        warnings.attr("warn")(zprava);
+    }
+    return std::move(*vysledek);
+}
+
+// --- Scenes ---------------------------------------------------------------------------------
+
+// A scene in memory and the file it came from or went to (none once it is changed).
+struct TScenaPythonu {
+    std::unique_ptr<TScene> scena;
+    std::string soubor;
+
+    const TScene& Cti() const { return *scena; }
+    TScene& Zmen() {
+        soubor.clear();
+        return *scena;
+    }
+};
+
+py::array_t<double> PoleBodu(std::span<const TBod> body) {
+    py::array_t<double> a({static_cast<py::ssize_t>(body.size()), py::ssize_t{2}});
+    auto m = a.mutable_unchecked<2>();
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        m(static_cast<py::ssize_t>(i), 0) = body[i].x;
+        m(static_cast<py::ssize_t>(i), 1) = body[i].y;
+    }
+    return a;
+}
+
+std::vector<TBod> BodyZPythonu(const py::array_t<double, py::array::c_style | py::array::forcecast>& a) {
+    if (a.ndim() != 2 || a.shape(1) != 2) {
+        throw py::value_error("points must be an N x 2 array of (x, y)");
+    }
+    std::vector<TBod> body;
+    const auto m = a.unchecked<2>();
+    for (py::ssize_t i = 0; i < a.shape(0); ++i) {
+        body.push_back({m(i, 0), m(i, 1)});
+    }
+    return body;
+}
+
+// --- Results --------------------------------------------------------------------------------
+
+// The poses of an analysed path: N x 2 for a polyline, N x 3 for a car or a differential drive,
+// N x 5 for the tractor (its heading and both trailers').
+py::array_t<double> PolohyCesty(const TAnalyzaCesty& a) {
+    const py::ssize_t sloupcu = 2 + a.pocetNatoceni;
+    py::array_t<double> pole({static_cast<py::ssize_t>(a.polohy.size()), sloupcu});
+    auto m = pole.mutable_unchecked<2>();
+    for (std::size_t i = 0; i < a.polohy.size(); ++i) {
+        const TPoloha& p = a.polohy[i];
+        const auto r = static_cast<py::ssize_t>(i);
+        m(r, 0) = p.x;
+        m(r, 1) = p.y;
+        for (int k = 0; k < a.pocetNatoceni; ++k) {
+            m(r, 2 + k) = p.natoceni[static_cast<std::size_t>(k)];
+        }
+    }
+    return pole;
+}
+
+// The actions of a path: per action its segment, index in the segment and its two values.
+py::list AkceCesty(const TCesta& cesta) {
+    py::list akce;
+    for (std::size_t i = 0; i < cesta.segmenty.size(); ++i) {
+        const TSegment& g = *cesta.segmenty[i];
+        for (std::size_t j = 0; j < g.akce.size(); ++j) {
+            akce.append(py::make_tuple(i, j, g.akce[j]->u1, g.akce[j]->u2));
+        }
+    }
+    return akce;
+}
+
+py::dict Vzorky(const TRozhraniPythonu& rozhrani) {
+    py::dict grafy;
+    for (const auto& [graf, rady] : rozhrani.vzorky) {
+        py::dict d;
+        for (const auto& [rada, body] : rady) {
+            py::array_t<double> a({static_cast<py::ssize_t>(body.size()), py::ssize_t{2}});
+            auto m = a.mutable_unchecked<2>();
+            for (std::size_t i = 0; i < body.size(); ++i) {
+                m(static_cast<py::ssize_t>(i), 0) = body[i].first;
+                m(static_cast<py::ssize_t>(i), 1) = body[i].second;
+            }
+            d[py::str(rada)] = a;
+        }
+        grafy[py::str(graf)] = d;
+    }
+    return grafy;
+}
+
+// --- Queries --------------------------------------------------------------------------------
+
+void ParametryPlanovace(TDotaz& d, py::dict& kw) {
+    if (kw.contains("clearance")) {
+        const double v = kw["clearance"].cast<double>();
+        if (!rozsahVzdalenostiOdPrekazek.Obsahuje(v)) {
+            throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
+        }
+        (d.planovac == "trans" ? d.vzdalenostOdPrekazekTrans : d.vzdalenostOdPrekazekGA) = v;
+        PyDict_DelItemString(kw.ptr(), "clearance");
+    }
+    if (d.planovac == "gv") {
+        NastavParametry(PopisParametruGV(), d.gv, kw);
+    } else if (d.planovac == "ga") {
+        NastavParametry(PopisParametruGA(), d.parametryGA, kw);
+    } else if (d.planovac == "rrt") {
+        NastavParametry(PopisParametruRRT(), d.rrt, kw);
+    } else if (d.planovac == "sampling") {
+        NastavParametry(PopisParametruVzorkovani(), d.vzorkovani, kw);
+    } else {
+        NastavParametry(PopisParametruTransformace(), d.trans, kw);
+        NastavParametry(PopisParametruGATransformace(), d.trans.parametryGA, kw, "ga_");
+    }
+}
+
+std::string HashSceny(const TScenaPythonu& s) {
+    if (!s.soubor.empty()) {
+        return Sha256Souboru(s.soubor);
+    }
+    const std::vector<std::uint8_t> bajty = s.scena->Obsah();
+    return Sha256({bajty.begin(), bajty.end()});
+}
+
+py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const std::string& robot,
+               const std::vector<double>& start, const std::vector<double>& cil,
+               std::uint64_t seed, double casovyLimit, const py::object& prubeh,
+               const py::kwargs& parametry) {
+    TDotaz d;
+    d.planovac = planovac;
+    d.robot = robot;
+    d.start = start;
+    d.cil = cil;
+    d.seed = seed;
+    d.casovyLimit = casovyLimit;
+    d.scena = scena.soubor;
+    d.scenaVPameti = scena.scena.get();
+    py::dict kw = Slovnik(parametry);
+    ParametryPlanovace(d, kw);
+    ZadneDalsi(kw, planovac);
+    if (const std::string chyba = ChybaDotazu(d); !chyba.empty()) {
+        throw py::value_error(chyba);
+    }
+    const std::string hash = HashSceny(scena);
+    TRozhraniPythonu rozhrani(prubeh);
+    TVysledekDotazu v = BezGil(rozhrani, [&] { return SpustDotaz(d); });
+    if (v.mimoScenu) {
+        throw py::value_error(zpravaMimoScenu);
+    }
+    py::dict r;
+    r["found"] = static_cast<bool>(v.cesta);
+    r["stopped"] = v.zastaveno;
+    r["seconds"] = v.sekund;
+    r["nodes"] = v.uzlu;
+    r["json"] = VystupJson(d, v, hash, {}, "travik");
+    r["samples"] = Vzorky(rozhrani);
+    if (v.cesta && v.analyza) {
+        r["poses"] = PolohyCesty(*v.analyza);
+        r["actions"] = AkceCesty(*v.cesta);
+    }
+    return r;
+}
+
+// --- The case graph -------------------------------------------------------------------------
+
+class TGrafPripaduPythonu {
+public:
+    TGrafPripaduPythonu(const TScenaPythonu& scena, const std::string& robot, double zvetseni,
+                        const py::kwargs& parametry)
+        : scena_(scena.scena->Kopie()), zvetseni_(zvetseni) {
+        const TDruhRobota* druh = DruhRobotaJmena(robot);
+        if (druh == nullptr || druh->Holonomni()) {
+            throw py::value_error("robot must be car, tractor or diff, not " + robot);
+        }
+        if (!rozsahVzdalenostiOdPrekazek.Obsahuje(zvetseni)) {
+            throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
+        }
+        druh_ = druh;
+        model_ = druh->Model();
+        TParametryGrafu p = PopisParametruGrafu().Vychozi();
+        py::dict kw = Slovnik(parametry);
+        NastavParametry(PopisParametruGrafu(), p, kw);
+        NastavParametry(PopisParametruTransformace(), p.trans, kw);
+        NastavParametry(PopisParametruGATransformace(), p.trans.parametryGA, kw, "ga_");
+        NastavParametry(PopisZapominani(), zapominani_, kw);
+        ZadneDalsi(kw, "CaseGraph");
+        if (const std::string chyba = ChybaParametruTransformace(p.trans); !chyba.empty()) {
+            throw py::value_error(chyba);
+        }
+        p.trans.scena = scena_.get();
+        p.trans.model = model_.get();
+        graf_ = std::make_unique<TCaseGraph>(p);
+    }
+
+    // One query: the graph's route or a new transformed path, which the graph then learns.
+    py::dict Dotaz(const std::vector<double>& start, const std::vector<double>& cil,
+                   std::uint64_t seed, const py::object& prubeh) {
+        const auto s = Konfigurace(start);
+        const auto c = Konfigurace(cil);
+        if (!scena_->ObsahujeBod({s->x, s->y}) || !scena_->ObsahujeBod({c->x, c->y})) {
+            throw py::value_error(zpravaMimoScenu);
+        }
+        TRozhraniPythonu rozhrani(prubeh);
+        py::dict r;
+        auto [cesta, sekund] = BezGil(rozhrani, [&] {
+            RandSeed(seed);
+            scena_->ZvetsiPrekazky(zvetseni_);
+            const double t0 = MonotonicNow();
+            std::unique_ptr<TCesta> nalezena = graf_->NajdiCestu(*s, *c);
+            const double doba = UplynuleSekundy(t0, MonotonicNow());
+            if (nalezena && !nalezena->segmenty.empty() && graf_->zdroj != 'G') {
+                graf_->PridejCestu(*nalezena);
+                graf_->OdstranStare(zapominani_.minStari, zapominani_.maxN, zapominani_.maxN2);
+            }
+            return std::pair{std::move(nalezena), doba};
+        });
+        const bool nalezena = cesta && !cesta->segmenty.empty();
+        r["found"] = nalezena;
+        r["seconds"] = sekund;
+        r["source"] = std::string(1, graf_->zdroj);
+        r["nodes"] = std::ssize(graf_->uzly);
+        r["edges"] = std::ssize(graf_->hrany);
+        r["samples"] = Vzorky(rozhrani);
+        if (nalezena) {
+            const TAnalyzaCesty a =
+                AnalyzujCestu(*cesta, model_.get(), *scena_,
+                              {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            r["poses"] = PolohyCesty(a);
+            r["actions"] = AkceCesty(*cesta);
+            r["metrics"] = MetrikyJson(a.metriky);
+        }
+        return r;
+    }
+
+private:
+    std::unique_ptr<TKonfigurace> Konfigurace(const std::vector<double>& hodnoty) const {
+        if (std::ssize(hodnoty) != 2 + druh_->pocetUhlu) {
+            throw py::value_error("a configuration of this robot has " +
+                                  std::to_string(2 + druh_->pocetUhlu) + " values");
+        }
+        return druh_->Konfigurace(hodnoty);
+    }
+
+    std::unique_ptr<TScene> scena_;
+    double zvetseni_;
+    const TDruhRobota* druh_ = nullptr;
+    std::unique_ptr<TModel> model_;
+    TZapominani zapominani_;
+    std::unique_ptr<TCaseGraph> graf_;
+};
+
+// --- Test sets and experiments -------------------------------------------------------------
+
+struct TMnozinaPythonu {
+    TestMnozina mnozina;
+
+    const TDruhRobota& Druh() const { return *DruhRobotaKodu(mnozina.typ); }
+    py::array_t<double> Konfigurace() const {
+        const py::ssize_t sloupcu = 2 + Druh().pocetUhlu;
+        py::array_t<double> a({static_cast<py::ssize_t>(mnozina.Pocet()), sloupcu});
+        auto m = a.mutable_unchecked<2>();
+        for (int i = 0; i < mnozina.Pocet(); ++i) {
+            const std::vector<double> h = Druh().Hodnoty(mnozina.Konfigurace(i));
+            for (py::ssize_t k = 0; k < sloupcu; ++k) {
+                m(i, k) = h[static_cast<std::size_t>(k)];
+            }
+        }
+        return a;
+    }
+};
+
+TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::string& robot,
+                                      int pocet, std::uint64_t seed, double zvetseni) {
+    const TDruhRobota* druh = DruhRobotaJmena(robot);
+    if (druh == nullptr) {
+        throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
+    }
+    if (pocet < 1 || pocet > nejvicKonfiguraci) {
+        throw py::value_error(ZpravaORozsahu("count", TCelyRozsah{1, nejvicKonfiguraci}.Popis()));
+    }
+    if (!rozsahVzdalenostiOdPrekazek.Obsahuje(zvetseni)) {
+        throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
+    }
+    TMnozinaPythonu m;
+    TRozhraniPythonu rozhrani(py::none());
+    const bool hotovo = BezGil(rozhrani, [&] {
+        const std::unique_ptr<TScene> kopie = scena.scena->Kopie();
+        return GenerujTestovaciMnozinu(m.mnozina, *kopie, druh->kod, pocet, zvetseni, seed);
+    });
+    if (!hotovo) {
+        throw std::runtime_error("the set could not be drawn: " +
+                                 (rozhrani.zpravy.empty() ? std::string("stopped")
+                                                          : rozhrani.zpravy.back()));
+    }
+    return m;
+}
+
+// Runs Test 1–4 into slozka as travik-batch experiment does; the exit code and its messages.
+std::pair<int, std::string> Experiment(int test, const std::string& scena,
+                                       const std::string& mnozina, std::uint64_t seed,
+                                       const std::string& shard, const std::string& slozka,
+                                       const py::object& prubeh, const py::kwargs& parametry) {
+    TVolbyExperimentu v;
+    v.test = test;
+    v.scena = scena;
+    v.mnozina = mnozina;
+    v.seed = seed;
+    v.shard = shard;
+    v.slozka = slozka;
+    py::dict kw = Slovnik(parametry);
+    if (kw.contains("clearance")) {
+        v.zvetseni = kw["clearance"].cast<double>();
+        PyDict_DelItemString(kw.ptr(), "clearance");
+    }
+    if (kw.contains("max_run")) {
+        v.nejdelsiBeh = kw["max_run"].cast<double>();
+        PyDict_DelItemString(kw.ptr(), "max_run");
+    }
+    NastavParametry(PopisParametruGA(), v.parametryGA, kw, "ga_");
+    NastavParametry(PopisParametruGrafu(), v.graf, kw);
+    NastavParametry(PopisParametruTransformace(), v.graf.trans, kw, "trans_");
+    NastavParametry(PopisParametruGATransformace(), v.graf.trans.parametryGA, kw, "trans_ga_");
+    NastavParametry(PopisZapominani(), v.zapominani, kw);
+    ZadneDalsi(kw, "run_experiment");
+    if (const std::string chyba = ChybaExperimentu(v); !chyba.empty()) {
+        throw py::value_error(chyba);
+    }
+    TRozhraniPythonu rozhrani(prubeh);
+    std::ostringstream chyby;
+    const int kod = BezGil(rozhrani, [&] { return SpustExperiment(v, chyby); });
+    return {kod, chyby.str()};
+}
+
+} // namespace
+
+PYBIND11_MODULE(_core, m) {
+    m.doc() = "Travik's core: scenes, planners, test sets and experiments.";
+    static py::exception<EInOutError> chybaSouboru(m, "FileError", PyExc_OSError);
+    py::register_exception_translator([](std::exception_ptr p) {
+        try {
+            if (p) {
+                std::rethrow_exception(p);
+            }
+        } catch (const EInOutError& e) {
+            chybaSouboru(e.what());
+        } catch (const EConvertError& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
+        }
+    });
+
+    py::class_<TScenaPythonu>(m, "Scene")
+        .def(py::init([](double sirka, double vyska) {
+                 if (!(sirka > 0 && vyska > 0)) {
+                     throw py::value_error("width and height must be positive");
+                 }
+                 return TScenaPythonu{std::make_unique<TScene>(sirka, vyska), ""};
+             }),
+             py::arg("width"), py::arg("height"))
+        .def_static(
+            "load",
+            [](const std::string& soubor) { return TScenaPythonu{NactiScenu(soubor), soubor}; },
+            py::arg("path"))
+        .def("save",
+             [](TScenaPythonu& s, const std::string& soubor) {
+                 ZapisPresDocasny(soubor, [&](const std::string& f) { s.scena->Uloz(f); });
+                 s.soubor = soubor;
+             })
+        .def_property_readonly("width", [](const TScenaPythonu& s) { return s.Cti().sirka; })
+        .def_property_readonly("height", [](const TScenaPythonu& s) { return s.Cti().vyska; })
+        .def_property_readonly("file", [](const TScenaPythonu& s) { return s.soubor; })
+        .def_property(
+            "start", [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().start.x, s.Cti().start.y); },
+            [](TScenaPythonu& s, std::pair<double, double> p) { s.Zmen().start = {p.first, p.second}; })
+        .def_property(
+            "goal", [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().cil.x, s.Cti().cil.y); },
+            [](TScenaPythonu& s, std::pair<double, double> p) { s.Zmen().cil = {p.first, p.second}; })
+        .def_property_readonly("obstacles",
+                               [](const TScenaPythonu& s) {
+                                   py::list seznam;
+                                   for (const auto& o : s.Cti().prekazky) {
+                                       seznam.append(PoleBodu({o->body.data(), static_cast<std::size_t>(o->pocet)}));
+                                   }
+                                   return seznam;
+                               })
+        .def_property_readonly("enlarged",
+                               [](const TScenaPythonu& s) {
+                                   py::list seznam;
+                                   for (const auto& o : s.Cti().prekazky) {
+                                       seznam.append(PoleBodu({o->zvetsene.data(), static_cast<std::size_t>(o->pocet)}));
+                                   }
+                                   return seznam;
+                               })
+        .def(
+            "add_obstacle",
+            [](TScenaPythonu& s, const py::array_t<double, py::array::c_style | py::array::forcecast>& body) {
+                const std::vector<TBod> b = BodyZPythonu(body);
+                if (b.size() < 3 || b.size() > 99) {
+                    throw py::value_error("an obstacle has 3 to 99 vertices");
+                }
+                s.Zmen().PridejPrekazku(b);
+            },
+            py::arg("points"))
+        .def(
+            "enlarge",
+            [](TScenaPythonu& s, double d) {
+                if (!rozsahVzdalenostiOdPrekazek.Obsahuje(d)) {
+                    throw py::value_error(ZpravaORozsahu("distance", rozsahVzdalenostiOdPrekazek.Popis()));
+                }
+                s.scena->ZvetsiPrekazky(d);
+            },
+            py::arg("distance"));
+
+    m.def("query", &Dotaz);
+    m.def("parameters", [](const std::string& skupina) -> py::list {
+        if (skupina == "visibility_graph") {
+            return PopisProPython(PopisParametruGV());
+        }
+        if (skupina == "genetic") {
+            return PopisProPython(PopisParametruGA());
+        }
+        if (skupina == "rrt") {
+            return PopisProPython(PopisParametruRRT());
+        }
+        if (skupina == "sampling") {
+            return PopisProPython(PopisParametruVzorkovani());
+        }
+        if (skupina == "transformation") {
+            py::list l = PopisProPython(PopisParametruTransformace());
+            l += PopisProPython(PopisParametruGATransformace(), "ga_");
+            return l;
+        }
+        if (skupina == "case_graph") {
+            py::list l = PopisProPython(PopisParametruGrafu());
+            l += PopisProPython(PopisParametruTransformace());
+            l += PopisProPython(PopisParametruGATransformace(), "ga_");
+            l += PopisProPython(PopisZapominani());
+            return l;
+        }
+        throw py::value_error("no planner group " + skupina);
+    });
+
+    py::class_<TMnozinaPythonu>(m, "TestSet")
+        .def_static("generate", &GenerujMnozinuPythonu)
+        .def_static("load",
+                    [](const std::string& soubor) {
+                        TMnozinaPythonu m;
+                        m.mnozina.Nacti(soubor);
+                        return m;
+                    })
+        .def("save",
+             [](const TMnozinaPythonu& m, const std::string& soubor) {
+                 ZapisPresDocasny(soubor, [&](const std::string& f) { m.mnozina.Uloz(f); });
+             })
+        .def_property_readonly("robot",
+                               [](const TMnozinaPythonu& m) { return std::string(m.Druh().jmeno); })
+        .def_property_readonly("configurations", &TMnozinaPythonu::Konfigurace)
+        .def("__len__", [](const TMnozinaPythonu& m) { return m.mnozina.Pocet(); });
+    m.def("experiment", &Experiment);
+    m.def("results_file", &SouborVysledku);
+    // The robot's body rectangles at a pose, as the collision test sees them.
+    m.def("outline", [](const std::string& robot, const std::vector<double>& poloha) {
+        const TDruhRobota* druh = DruhRobotaJmena(robot);
+        if (druh == nullptr || druh->Holonomni() || std::ssize(poloha) != 2 + druh->pocetUhlu) {
+            throw py::value_error("outline needs a robot and one of its configurations");
+        }
+        const TObrys obrys = druh->Model()->Obrys(*druh->Konfigurace(poloha));
+        py::list telesa;
+        for (int i = 0; i < obrys.pocetTeles; ++i) {
+            telesa.append(PoleBodu(obrys.telesa[static_cast<std::size_t>(i)]));
+        }
+        return telesa;
+    });
+
+    py::class_<TGrafPripaduPythonu>(m, "CaseGraph")
+        .def(py::init<const TScenaPythonu&, const std::string&, double, const py::kwargs&>())
+        .def("query", &TGrafPripaduPythonu::Dotaz);
+}
