@@ -32,31 +32,22 @@ bool PlatnaSouradnice(double v) {
     throw EInOutError("Soubor není testovací množina (" + proc + "): " + soubor);
 }
 
-std::unique_ptr<TKonfigurace> KonfiguraceZeZaznamu(const TRecord& r, int typ) {
-    const double x = r.GetDouble(0);
-    const double y = r.GetDouble(8);
-    const double natoceni = r.GetDouble(16);
-    switch (typ) {
-    case typAuto:
-        return std::make_unique<TKonfiguraceAuto>(x, y, natoceni);
-    case typTahac:
-        return std::make_unique<TKonfiguraceTahac>(x, y, natoceni, r.GetDouble(24),
-                                                   r.GetDouble(32));
-    case typDiff:
-        return std::make_unique<TKonfiguraceDiff>(x, y, natoceni);
-    default:
-        return std::make_unique<TKonfigurace>(x, y);
+// x, y and then the kind's headings, eight bytes each from the record's start.
+std::vector<double> HodnotyZaznamu(const TRecord& r, const TDruhRobota& druh) {
+    std::vector<double> hodnoty;
+    for (int i = 0; i < 2 + druh.pocetUhlu; ++i) {
+        hodnoty.push_back(r.GetDouble(8 * static_cast<std::size_t>(i)));
     }
+    return hodnoty;
 }
 
 // Coordinates within the bounds of a scene, headings finite: anything else is not ours.
-bool PlatnyZaznam(const TRecord& r, int typ) {
-    const int uhlu = typ == typTahac ? 3 : (typ == typHolonomni ? 0 : 1);
-    bool platny = PlatnaSouradnice(r.GetDouble(0)) && PlatnaSouradnice(r.GetDouble(8));
-    for (int k = 0; platny && k < uhlu; ++k) {
-        platny = std::isfinite(r.GetDouble(16 + 8 * static_cast<std::size_t>(k)));
+bool PlatneHodnoty(const std::vector<double>& hodnoty) {
+    bool platne = PlatnaSouradnice(hodnoty[0]) && PlatnaSouradnice(hodnoty[1]);
+    for (std::size_t k = 2; platne && k < hodnoty.size(); ++k) {
+        platne = std::isfinite(hodnoty[k]);
     }
-    return platny;
+    return platne;
 }
 
 // --- Generating --------------------------------------------------------------------------
@@ -76,8 +67,8 @@ std::unique_ptr<TKonfigurace> VolnaPoloha(const TScene& scena, int& zbyvaPokusu,
     return nullptr;
 }
 
-std::unique_ptr<TKonfigurace> VolnyRobot(const TScene& scena, const TModel& model, int typ,
-                                         int& zbyvaPokusu, TBeh& beh) {
+std::unique_ptr<TKonfigurace> VolnyRobot(const TScene& scena, const TModel& model,
+                                         const TDruhRobota& druh, int& zbyvaPokusu, TBeh& beh) {
     while (zbyvaPokusu > 0 && !beh.Skoncit()) {
         int davka = std::min(zbyvaPokusu, davkaPokusu);
         zbyvaPokusu -= davka;
@@ -86,10 +77,11 @@ std::unique_ptr<TKonfigurace> VolnyRobot(const TScene& scena, const TModel& mode
         if (!p) {
             continue;
         }
-        if (typ == typTahac) {
-            auto& t = static_cast<TKonfiguraceTahac&>(*p);
-            t.natoceniPrivesu1 = t.natoceni;
-            t.natoceniPrivesu2 = t.natoceni;
+        if (druh.pocetUhlu > 1) {
+            // A drawn robot stands straight: its trailers take the body's heading.
+            std::vector<double> hodnoty = druh.Hodnoty(*p);
+            std::fill(hodnoty.begin() + 3, hodnoty.end(), hodnoty[2]);
+            p = druh.Konfigurace(hodnoty);
         }
         if (!scena.KolizeBodu({p->x, p->y}) && !model.Kolize(scena, *p)) {
             return p;
@@ -127,16 +119,8 @@ bool VolnyObdelnik(const TScene& scena, const std::array<TBod, 4>& o) {
 // --- Test sets ---------------------------------------------------------------------------
 
 std::unique_ptr<TModel> ModelTypu(int typ) {
-    switch (typ) {
-    case typAuto:
-        return std::make_unique<TAuto>();
-    case typTahac:
-        return std::make_unique<TTahac>();
-    case typDiff:
-        return std::make_unique<TDiff>();
-    default:
-        return nullptr;
-    }
+    const TDruhRobota* druh = DruhRobotaKodu(typ);
+    return druh != nullptr && !druh->Holonomni() ? druh->Model() : nullptr;
 }
 
 bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obraz) {
@@ -147,8 +131,9 @@ bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obr
     });
     while (Pocet() < pocet) {
         int zbyvaPokusu = nejvicPokusu;
-        std::unique_ptr<TKonfigurace> k = model ? VolnyRobot(scena, *model, typ, zbyvaPokusu, beh)
-                                                : VolnaPoloha(scena, zbyvaPokusu, beh);
+        std::unique_ptr<TKonfigurace> k =
+            model ? VolnyRobot(scena, *model, *DruhRobotaKodu(typ), zbyvaPokusu, beh)
+                  : VolnaPoloha(scena, zbyvaPokusu, beh);
         if (!k) {
             if (!beh.Zastaveno()) {
                 ShowMessage("Volnou konfiguraci se nepodařilo najít ani po " +
@@ -237,19 +222,21 @@ int TestMnozina::Nacti(const std::string& soubor) {
     }
     TestMnozina nova;
     const double kod = cteni.Read().GetDouble(0);
-    if (!std::isfinite(kod) || std::abs(kod) > typDiff + 1) {
+    // Far beyond any kind's code: not a number to round to one.
+    if (!(std::abs(kod) < 1e9)) {
         NeniMnozina("neznámý typ robota", soubor);
     }
     nova.typ = static_cast<int>(std::nearbyint(kod));
-    if (nova.typ < typHolonomni || nova.typ > typDiff) {
+    const TDruhRobota* druh = DruhRobotaKodu(nova.typ);
+    if (druh == nullptr) {
         NeniMnozina("neznámý typ robota", soubor);
     }
     while (!cteni.Eof()) {
-        const TRecord r = cteni.Read();
-        if (!PlatnyZaznam(r, nova.typ)) {
+        const std::vector<double> hodnoty = HodnotyZaznamu(cteni.Read(), *druh);
+        if (!PlatneHodnoty(hodnoty)) {
             NeniMnozina("neplatná konfigurace č. " + IntToStr(nova.Pocet() + 1), soubor);
         }
-        nova.konfigurace.push_back(KonfiguraceZeZaznamu(r, nova.typ));
+        nova.konfigurace.push_back(druh->Konfigurace(hodnoty));
     }
     nova.model = ModelTypu(nova.typ);
     *this = std::move(nova);
