@@ -1,6 +1,7 @@
 #include "uVystupCesty.h"
 
 #include "Convert.h"
+#include "uPopisMetrik.h"
 
 #include <charconv>
 #include <sstream>
@@ -54,14 +55,22 @@ std::vector<std::size_t> VybranePolohy(std::size_t pocet, TVyberPoloh vyber) {
 }
 
 TJson MetrikyJson(const TMetrikyCesty& m) {
-    return {{"valid", m.platna},
-            {"length", m.delka},
-            {"clearance_min", m.vzdalenostMin},
-            {"clearance_mean", m.vzdalenostPrumer},
-            {"smoothness", m.hladkost},
-            {"cusps", m.couvani},
-            {"max_curvature", m.maxKrivost},
-            {"steps", m.kroku}};
+    TJson json = TJson::object();
+    for (const TPopisMetriky& p : popisyMetrik) {
+        const double v = p.hodnota(m);
+        switch (p.druh) {
+        case TDruhMetriky::anoNe:
+            json[p.nazev] = v != 0;
+            break;
+        case TDruhMetriky::pocet:
+            json[p.nazev] = static_cast<long long>(v);
+            break;
+        case TDruhMetriky::realne:
+            json[p.nazev] = v;
+            break;
+        }
+    }
+    return json;
 }
 
 std::vector<std::pair<std::string, std::string>> MetrikyCsv(const TMetrikyCesty& m) {

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,21 +17,16 @@ namespace {
 
 const TScene& Husta() {
     static const std::unique_ptr<TScene> scena = [] {
-        const auto cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / "e_dense.sce";
-        auto s = std::filesystem::exists(cesta) ? NactiScenu(cesta.string()) : GenerujScenu(1, 150);
+        auto s = NactiScenu(SouborSceny("e_dense.sce"));
         s->ZvetsiPrekazky(5);
         return s;
     }();
     return *scena;
 }
 
-// The first car pair of the dense scene, or a fixed pair on the generated one.
+// The first car pair of the dense scene.
 std::pair<TKonfiguraceAuto, TKonfiguraceAuto> Dvojice() {
-    const auto d =
-        NactiDvojice((std::filesystem::path(TRAVIK_SCENES_DIR) / "e_dense.cfg").string());
-    if (d.empty()) {
-        return {{30, 30, 0.785}, {960, 960, 0.785}};
-    }
+    const auto d = NactiDvojice(SouborSceny("e_dense.cfg"));
     return {{d[0].sx, d[0].sy, d[0].sf}, {d[0].gx, d[0].gy, d[0].gf}};
 }
 

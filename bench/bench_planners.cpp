@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -42,11 +41,10 @@ const TScene& Mala() {
     return *scena;
 }
 
-// The benchmark scene with gaps of 30 when it is beside the repository, else the generated one.
+// The benchmark scene with gaps of 30.
 const TScene& Nahodna() {
     static const std::unique_ptr<TScene> scena = [] {
-        const auto cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / "b_random.sce";
-        auto s = std::filesystem::exists(cesta) ? NactiScenu(cesta.string()) : GenerujScenu(2, 25);
+        auto s = NactiScenu(SouborSceny("b_random.sce"));
         s->ZvetsiPrekazky(5);
         return s;
     }();
@@ -242,12 +240,8 @@ void BM_RRTAuta(benchmark::State& state, const TScene* scena, TKonfiguraceAuto s
 }
 
 void RegistrujRRTAuta() {
-    const auto nactena = [](const char* jmeno) -> const TScene* {
-        const auto cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / jmeno;
-        if (!std::filesystem::exists(cesta)) {
-            return nullptr;
-        }
-        auto s = NactiScenu(cesta.string());
+    const auto nactena = [](const std::string& jmeno) -> const TScene* {
+        auto s = NactiScenu(SouborSceny(jmeno));
         s->ZvetsiPrekazky(5);
         return s.release(); // lives as long as the benchmarks
     };
@@ -258,13 +252,9 @@ void RegistrujRRTAuta() {
     };
     std::vector<TScenaRRT> sceny;
     for (const char* jmeno : {"b_random", "c_maze"}) {
-        if (const TScene* s = nactena((std::string(jmeno) + ".sce").c_str())) {
-            auto d = DvojiceAuta(
-                (std::filesystem::path(TRAVIK_SCENES_DIR) / (std::string(jmeno) + ".cfg"))
-                    .string());
-            d.resize(std::min<std::size_t>(d.size(), 3));
-            sceny.push_back({jmeno, s, d});
-        }
+        auto d = DvojiceAuta(SouborSceny(std::string(jmeno) + ".cfg"));
+        d.resize(std::min<std::size_t>(d.size(), 3));
+        sceny.push_back({jmeno, nactena(std::string(jmeno) + ".sce"), d});
     }
     sceny.push_back(
         {"generated_150",
@@ -323,8 +313,7 @@ void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
 }
 
 std::unique_ptr<TScene> KopieNahodne() {
-    const auto cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / "b_random.sce";
-    auto s = std::filesystem::exists(cesta) ? NactiScenu(cesta.string()) : GenerujScenu(2, 25);
+    auto s = NactiScenu(SouborSceny("b_random.sce"));
     s->ZvetsiPrekazky(10);
     return s;
 }

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -91,14 +90,10 @@ BENCHMARK(BM_PocetKolizi_dlouha);
 BENCHMARK(BM_PocetKoliziZvetsene_hrana);
 BENCHMARK(BM_PocetKoliziZvetsene_dlouha);
 
-// The shared benchmark scenes, when they are there.
+// Two of the benchmark scenes.
 void RegistrujSdileneSceny() {
     for (const char* jmeno : {"b_random.sce", "c_maze.sce"}) {
-        const std::filesystem::path cesta = std::filesystem::path(TRAVIK_SCENES_DIR) / jmeno;
-        if (!std::filesystem::exists(cesta)) {
-            continue;
-        }
-        std::shared_ptr<TScene> scena = NactiScenu(cesta.string());
+        std::shared_ptr<TScene> scena = NactiScenu(SouborSceny(jmeno));
         scena->ZvetsiPrekazky(10);
         benchmark::RegisterBenchmark(
             (std::string("BM_PocetKolizi_hrana/") + jmeno).c_str(),

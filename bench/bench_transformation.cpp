@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,18 +21,10 @@ struct TUloha {
     TDvojiceCfg d{};
 };
 
-// The scene file and the first start/goal pair of its list; the generated scene with a fixed
-// pair when the shared folder is not beside the repository.
+// The scene file and the first start/goal pair of its list.
 TUloha Nacti(const std::string& jmeno) {
-    TUloha u;
-    const auto adresar = std::filesystem::path(TRAVIK_SCENES_DIR);
-    const auto sce = adresar / (jmeno + ".sce");
-    const std::vector<TDvojiceCfg> dvojice = NactiDvojice((adresar / (jmeno + ".cfg")).string());
-    if (std::filesystem::exists(sce) && !dvojice.empty()) {
-        u = {NactiScenu(sce.string()), dvojice.front()};
-    } else {
-        u = {GenerujScenu(2, 25), {60, 60, 0, 940, 940, 0}};
-    }
+    TUloha u{NactiScenu(SouborSceny(jmeno + ".sce")),
+             NactiDvojice(SouborSceny(jmeno + ".cfg")).at(0)};
     u.scena->ZvetsiPrekazky(zvetseni);
     return u;
 }

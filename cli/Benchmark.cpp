@@ -10,6 +10,7 @@
 #include "Vystup.h"
 #include "uDruhRobota.h"
 #include "uModel.h"
+#include "uPopisMetrik.h"
 #include "uTests.h"
 
 #include <unistd.h>
@@ -74,6 +75,24 @@ TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac,
 // A real property's value: empty (no value) where not finite, as the log has no infinity.
 std::string Realne(double v) {
     return std::isfinite(v) ? FloatToStrPresne(v) : "";
+}
+
+// The path's figures in the log, in the order of the logs written so far.
+constexpr std::array metrikyLogu{"length", "clearance_min", "smoothness",
+                                 "valid",  "cusps",         "max_curvature"};
+
+// A figure's property: its name in the log and its type.
+std::string VlastnostMetriky(const TPopisMetriky& p) {
+    const char* typ = p.druh == TDruhMetriky::anoNe   ? " BOOLEAN"
+                      : p.druh == TDruhMetriky::pocet ? " INTEGER"
+                                                      : " REAL";
+    return p.vLoguBenchmarku + std::string(typ);
+}
+
+// A figure's value in the log.
+std::string HodnotaMetriky(const TPopisMetriky& p, const TMetrikyCesty& m) {
+    const double v = p.hodnota(m);
+    return p.druh == TDruhMetriky::realne ? Realne(v) : IntToStr(static_cast<long long>(v));
 }
 
 std::string Pocitac() {
@@ -157,17 +176,11 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         log.procesor = IntToStr(std::thread::hardware_concurrency()) + " hardware threads\n";
         log.seed = v.seed;
         log.sekundNaBeh = v.casovyLimit;
-        log.vlastnosti = {"graph states INTEGER",
-                          "pair INTEGER",
-                          "solution length REAL",
-                          "solution clearance REAL",
-                          "solution smoothness REAL",
-                          "correct solution BOOLEAN",
-                          "solution cusps INTEGER",
-                          "solution max curvature REAL",
-                          "solved BOOLEAN",
-                          "status ENUM",
-                          "time REAL"};
+        log.vlastnosti = {"graph states INTEGER", "pair INTEGER"};
+        for (const char* nazev : metrikyLogu) {
+            log.vlastnosti.push_back(VlastnostMetriky(PopisMetriky(nazev)));
+        }
+        log.vlastnosti.insert(log.vlastnosti.end(), {"solved BOOLEAN", "status ENUM", "time REAL"});
         const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
         log.behuNaPlanovac = std::ssize(dvojice);
         const double t0 = MonotonicNow();
@@ -190,15 +203,14 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
                 }
                 const bool vyreseno = r.analyza.has_value();
                 const TMetrikyCesty m = vyreseno ? r.analyza->metriky : TMetrikyCesty{};
-                const auto jeli = [&](const std::string& hodnota) {
-                    return vyreseno ? hodnota : std::string();
-                };
-                p.behy.push_back({IntToStr(r.uzlu), IntToStr(static_cast<long long>(k)),
-                                  jeli(FloatToStrPresne(m.delka)), jeli(Realne(m.vzdalenostMin)),
-                                  jeli(Realne(m.hladkost)), jeli(m.platna ? "1" : "0"),
-                                  jeli(IntToStr(m.couvani)), jeli(Realne(m.maxKrivost)),
-                                  vyreseno ? "1" : "0", IntToStr(vyreseno ? stavCesta : stavNic),
-                                  FloatToStrPresne(r.sekund)});
+                std::vector<std::string> beh{IntToStr(r.uzlu), IntToStr(static_cast<long long>(k))};
+                for (const char* nazev : metrikyLogu) {
+                    beh.push_back(vyreseno ? HodnotaMetriky(PopisMetriky(nazev), m) : "");
+                }
+                beh.insert(beh.end(),
+                           {vyreseno ? "1" : "0", IntToStr(vyreseno ? stavCesta : stavNic),
+                            FloatToStrPresne(r.sekund)});
+                p.behy.push_back(std::move(beh));
                 prubeh.Hotovo();
             }
             log.planovace.push_back(std::move(p));

@@ -2,26 +2,53 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "uPopisMetrik.h"
 
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 namespace {
 
-constexpr std::array sloupce{
-    "experiment",    "planner",        "pair",       "start",         "goal",          "generation",
-    "individual",    "solved",         "seconds",    "setup_seconds", "distance",      "length",
-    "changes",       "fitness",        "nodes",      "waiting",       "source",        "valid",
-    "clearance_min", "clearance_mean", "smoothness", "cusps",         "max_curvature", "steps"};
 // The columns of files written before the path's figures were kept.
-constexpr std::size_t sloupcuDrive = 17;
+constexpr std::array sloupceDrive{"experiment", "planner",    "pair",    "start",   "goal",
+                                  "generation", "individual", "solved",  "seconds", "setup_seconds",
+                                  "distance",   "length",     "changes", "fitness", "nodes",
+                                  "waiting",    "source"};
+constexpr std::size_t sloupcuDrive = sloupceDrive.size();
+
+// The rows' members of the figures in the order of their descriptions; the length is the column
+// of its own above, which every planner fills.
+using TClenMetriky =
+    std::variant<std::optional<bool> TVysledekDvojice::*, std::optional<double> TVysledekDvojice::*,
+                 std::optional<long long> TVysledekDvojice::*>;
+const std::array<TClenMetriky, popisyMetrik.size()> clenyMetrik{
+    &TVysledekDvojice::platna,        &TVysledekDvojice::delka,
+    &TVysledekDvojice::vzdalenostMin, &TVysledekDvojice::vzdalenostPrumer,
+    &TVysledekDvojice::hladkost,      &TVysledekDvojice::couvani,
+    &TVysledekDvojice::maxKrivost,    &TVysledekDvojice::kroku};
+const std::string_view delka = "length";
+
+// Every column: the earlier ones, then the figures.
+const std::vector<std::string>& Sloupce() {
+    static const std::vector<std::string> sloupce = [] {
+        std::vector<std::string> s(sloupceDrive.begin(), sloupceDrive.end());
+        for (const TPopisMetriky& p : popisyMetrik) {
+            if (p.nazev != delka) {
+                s.emplace_back(p.nazev);
+            }
+        }
+        return s;
+    }();
+    return sloupce;
+}
 
 std::string Hlavicka(std::size_t pocet) {
     std::string h;
     for (std::size_t i = 0; i < pocet; ++i) {
-        h += (i > 0 ? "," : "") + std::string(sloupce[i]);
+        h += (i > 0 ? "," : "") + Sloupce()[i];
     }
     return h;
 }
@@ -98,16 +125,26 @@ TVysledekDvojice CtiRadek(const std::vector<std::string>& b) {
     v.cekani = CtiVolitelne<long long>(b[15]);
     v.zdroj = b[16];
     if (b.size() > sloupcuDrive) {
-        if (!b[17].empty() && b[17] != "0" && b[17] != "1") {
-            throw EConvertError("valid je 0 nebo 1, ne '" + b[17] + "'");
+        std::size_t sloupec = sloupcuDrive;
+        for (std::size_t i = 0; i < popisyMetrik.size(); ++i) {
+            if (popisyMetrik[i].nazev == delka) {
+                continue;
+            }
+            const std::string& text = b[sloupec++];
+            std::visit(
+                [&]<typename T>(std::optional<T> TVysledekDvojice::*clen) {
+                    if constexpr (std::is_same_v<T, bool>) {
+                        if (!text.empty() && text != "0" && text != "1") {
+                            throw EConvertError(std::string(popisyMetrik[i].nazev) +
+                                                " je 0 nebo 1, ne '" + text + "'");
+                        }
+                        v.*clen = text.empty() ? std::nullopt : std::optional<bool>(text == "1");
+                    } else {
+                        v.*clen = CtiVolitelne<T>(text);
+                    }
+                },
+                clenyMetrik[i]);
         }
-        v.platna = b[17].empty() ? std::nullopt : std::optional<bool>(b[17] == "1");
-        v.vzdalenostMin = CtiVolitelne<double>(b[18]);
-        v.vzdalenostPrumer = CtiVolitelne<double>(b[19]);
-        v.hladkost = CtiVolitelne<double>(b[20]);
-        v.couvani = CtiVolitelne<long long>(b[21]);
-        v.maxKrivost = CtiVolitelne<double>(b[22]);
-        v.kroku = CtiVolitelne<long long>(b[23]);
         if (v.maxKrivost && (std::isnan(*v.maxKrivost) || *v.maxKrivost < 0)) {
             throw EConvertError("max_curvature musí být číslo nejméně 0, ne '" +
                                 FloatToStrPresne(*v.maxKrivost) + "'");
@@ -143,44 +180,59 @@ TVysledekDvojice CtiRadek(const std::vector<std::string>& b) {
 } // namespace
 
 void ZapisMetriky(TVysledekDvojice& v, const TMetrikyCesty& m) {
-    v.platna = m.platna;
-    v.vzdalenostMin = m.vzdalenostMin;
-    v.vzdalenostPrumer = m.vzdalenostPrumer;
-    v.hladkost = m.hladkost;
-    v.couvani = m.couvani;
-    v.maxKrivost = m.maxKrivost;
-    v.kroku = m.kroku;
+    for (std::size_t i = 0; i < popisyMetrik.size(); ++i) {
+        if (popisyMetrik[i].nazev == delka) {
+            continue;
+        }
+        const double hodnota = popisyMetrik[i].hodnota(m);
+        std::visit(
+            [&]<typename T>(std::optional<T> TVysledekDvojice::*clen) {
+                if constexpr (std::is_same_v<T, bool>) {
+                    v.*clen = hodnota != 0;
+                } else {
+                    v.*clen = static_cast<T>(hodnota);
+                }
+            },
+            clenyMetrik[i]);
+    }
 }
 
 std::string HlavickaVysledku() {
-    return Hlavicka(sloupce.size());
+    return Hlavicka(Sloupce().size());
 }
 
 std::string RadekVysledku(const TVysledekDvojice& v) {
-    const std::array<std::string, sloupce.size()> bunky{IntToStr(v.experiment),
-                                                        v.planovac,
-                                                        IntToStr(v.dvojice),
-                                                        IntToStr(v.start),
-                                                        IntToStr(v.cil),
-                                                        Volitelne(v.generace),
-                                                        Volitelne(v.jedinec),
-                                                        v.vyreseno ? "1" : "0",
-                                                        FloatToStrPresne(v.sekund),
-                                                        Volitelne(v.pripravaSekund),
-                                                        Volitelne(v.vzdalenost),
-                                                        Volitelne(v.delka),
-                                                        Volitelne(v.zmeny),
-                                                        Volitelne(v.fitness),
-                                                        Volitelne(v.uzlu),
-                                                        Volitelne(v.cekani),
-                                                        v.zdroj,
-                                                        v.platna ? (*v.platna ? "1" : "0") : "",
-                                                        Volitelne(v.vzdalenostMin),
-                                                        Volitelne(v.vzdalenostPrumer),
-                                                        Volitelne(v.hladkost),
-                                                        Volitelne(v.couvani),
-                                                        Volitelne(v.maxKrivost),
-                                                        Volitelne(v.kroku)};
+    std::vector<std::string> bunky{IntToStr(v.experiment),
+                                   v.planovac,
+                                   IntToStr(v.dvojice),
+                                   IntToStr(v.start),
+                                   IntToStr(v.cil),
+                                   Volitelne(v.generace),
+                                   Volitelne(v.jedinec),
+                                   v.vyreseno ? "1" : "0",
+                                   FloatToStrPresne(v.sekund),
+                                   Volitelne(v.pripravaSekund),
+                                   Volitelne(v.vzdalenost),
+                                   Volitelne(v.delka),
+                                   Volitelne(v.zmeny),
+                                   Volitelne(v.fitness),
+                                   Volitelne(v.uzlu),
+                                   Volitelne(v.cekani),
+                                   v.zdroj};
+    for (std::size_t i = 0; i < popisyMetrik.size(); ++i) {
+        if (popisyMetrik[i].nazev == delka) {
+            continue;
+        }
+        bunky.push_back(std::visit(
+            [&]<typename T>(std::optional<T> TVysledekDvojice::*clen) -> std::string {
+                if constexpr (std::is_same_v<T, bool>) {
+                    return (v.*clen) ? (*(v.*clen) ? "1" : "0") : "";
+                } else {
+                    return Volitelne(v.*clen);
+                }
+            },
+            clenyMetrik[i]));
+    }
     std::string radek;
     for (std::size_t i = 0; i < bunky.size(); ++i) {
         radek += (i > 0 ? "," : "") + bunky[i];
@@ -200,14 +252,14 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor,
     }
     std::string radek;
     std::getline(vstup, radek);
-    const std::size_t pocetSloupcu = radek == HlavickaVysledku()       ? sloupce.size()
+    const std::size_t pocetSloupcu = radek == HlavickaVysledku()       ? Sloupce().size()
                                      : radek == Hlavicka(sloupcuDrive) ? sloupcuDrive
                                                                        : 0;
     if (pocetSloupcu == 0) {
         // The columns with spaces between them, so that a message box can break the line.
         std::string ocekavane;
-        for (const char* s : sloupce) {
-            ocekavane += (ocekavane.empty() ? "" : ", ") + std::string(s);
+        for (const std::string& s : Sloupce()) {
+            ocekavane += (ocekavane.empty() ? "" : ", ") + s;
         }
         throw EInOutError("Soubor není soubor výsledků (chybí hlavička): " + soubor +
                           "\nOčekávané sloupce: " + ocekavane);

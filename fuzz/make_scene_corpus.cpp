@@ -1,5 +1,6 @@
 // Writes the seed scenes of the scene harness into the folder given as the argument:
 //   build/fuzz/fuzz/make_scene_corpus fuzz/corpus/scene
+// The benchmark scenes of scenes/ join these seeds when scripts/fuzz.sh runs the harness.
 
 #include "RecordFile.h"
 #include "uScene.h"

@@ -28,6 +28,9 @@ for t in "${targets[@]}"; do
     # New inputs go to the copy, never into the repository's corpus.
     mkdir -p "$work/$t" "$findings/$t"
     cp -R "fuzz/corpus/$t/." "$work/$t/"
+    if [ "$t" = scene ]; then
+        cp scenes/*.sce "$work/$t/"
+    fi
     log="$work/$t.log"
     echo "Fuzzing $t for ${seconds} s"
     rc=0

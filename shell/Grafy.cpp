@@ -1,8 +1,7 @@
 #include "Grafy.h"
 
+#include "Dialogy.h"
 #include "Errors.h"
-#include "UserInterface.h"
-#include "main.h"
 
 #include <QChart>
 #include <QChartView>

@@ -6,6 +6,7 @@
 #include "Statistika.h"
 #include "UserInterface.h"
 #include "Vysledky.h"
+#include "uPopisMetrik.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -214,25 +215,24 @@ void TGrafyVysledku::Nacti(const std::string& soubor) {
             Krabice(pridej("Délka cesty"), souhrny, QString::fromUtf8("délka cesty"),
                     [](const TSouhrnPlanovace& s) { return s.delky; });
         }
-        // The paths' figures, where the results file has them.
-        const struct {
-            const char* nazev;
-            const char* osa;
-            std::vector<double> TSouhrnPlanovace::*hodnoty;
-        } metriky[] = {
-            {"Min. vzdálenost od překážek", "min. vzdálenost od překážek",
-             &TSouhrnPlanovace::vzdalenostiMin},
-            {"Prům. vzdálenost od překážek", "průměrná vzdálenost od překážek",
-             &TSouhrnPlanovace::vzdalenostiPrumer},
-            {"Hladkost", "hladkost [rad²/jednotku]", &TSouhrnPlanovace::hladkosti},
-            {"Počet couvání", "počet couvání", &TSouhrnPlanovace::couvani},
-            {"Max. křivost", "max. křivost [rad/jednotku]", &TSouhrnPlanovace::krivosti},
+        // The paths' figures that have a chart (captions and units from their descriptions), where
+        // the results file has them.
+        const std::pair<const char*, std::vector<double> TSouhrnPlanovace::*> metriky[] = {
+            {"clearance_min", &TSouhrnPlanovace::vzdalenostiMin},
+            {"clearance_mean", &TSouhrnPlanovace::vzdalenostiPrumer},
+            {"smoothness", &TSouhrnPlanovace::hladkosti},
+            {"cusps", &TSouhrnPlanovace::couvani},
+            {"max_curvature", &TSouhrnPlanovace::krivosti},
         };
-        for (const auto& m : metriky) {
+        for (const auto& [nazev, hodnoty] : metriky) {
+            const TPopisMetriky& p = PopisMetriky(nazev);
             if (std::any_of(souhrny.begin(), souhrny.end(),
-                            [&](const TSouhrnPlanovace& s) { return !(s.*m.hodnoty).empty(); })) {
-                Krabice(pridej(m.nazev), souhrny, QString::fromUtf8(m.osa),
-                        [&](const TSouhrnPlanovace& s) { return s.*m.hodnoty; });
+                            [&](const TSouhrnPlanovace& s) { return !(s.*hodnoty).empty(); })) {
+                const std::string osa =
+                    std::string(p.slovy) +
+                    (*p.jednotka != '\0' ? " [" + std::string(p.jednotka) + "]" : "");
+                Krabice(pridej(p.popisek), souhrny, QString::fromStdString(osa),
+                        [&](const TSouhrnPlanovace& s) { return s.*hodnoty; });
             }
         }
         std::vector<QXYSeries*> body;

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "Dialogy.h"
 #include "Errors.h"
 #include "GrafyBehu.h"
 #include "Pole.h"
@@ -55,12 +56,6 @@ void TObrazek::paintEvent(QPaintEvent* udalost) {
 void TObrazek::mousePressEvent(QMouseEvent* udalost) {
     const QPoint bod = udalost->position().toPoint();
     emit MouseDown(bod.x(), bod.y());
-}
-
-std::string PridejPriponu(const std::string& jmeno, const std::string& pripona) {
-    const bool ma = jmeno.size() >= pripona.size() &&
-                    jmeno.compare(jmeno.size() - pripona.size(), pripona.size(), pripona) == 0;
-    return ma ? jmeno : jmeno + pripona;
 }
 
 // The children go after this destructor, when the window is no longer a TForm1: none of their
@@ -300,23 +295,6 @@ void TForm1::Save1Click() {
             ZapamatujSlozku("sceny", soubor);
         }
     });
-}
-
-bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
-                             std::string& soubor) {
-    if (!UserInterface().SaveFileDialog(filtr, soubor)) {
-        return false;
-    }
-    soubor = PridejPriponu(soubor, pripona);
-    return MuzePrepsat(soubor);
-}
-
-bool MuzePrepsat(const std::string& soubor) {
-    if (!std::filesystem::exists(soubor)) {
-        return true;
-    }
-    const std::string jmeno = std::filesystem::path(soubor).filename().string();
-    return UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?");
 }
 
 void TForm1::CloseScene1Click() {

@@ -200,16 +200,6 @@ protected:
 // The caption of "Vložit neznámou překážku" while the points of the unknown obstacle are clicked.
 inline constexpr const char* ulozitPrekazku = "Uložit překážku";
 
-// Appends pripona unless the name already ends with exactly it (case-sensitive).
-std::string PridejPriponu(const std::string& jmeno, const std::string& pripona);
-
-// Asks where to write a file: the extension added unless it is there, an existing file only after
-// the user confirms; false when the user cancels either question.
-bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripona,
-                             std::string& soubor);
-// True when soubor does not exist or the user confirms overwriting it.
-bool MuzePrepsat(const std::string& soubor);
-
 // The main window.
 class TForm1 final : public QMainWindow {
     Q_OBJECT

@@ -1,9 +1,11 @@
 // The found path's figures beside the status bar and "Uložit cestu...".
 
 #include "Convert.h"
+#include "Dialogy.h"
 #include "RecordFile.h"
 #include "UserInterface.h"
 #include "main.h"
+#include "uPopisMetrik.h"
 #include "uVystupCesty.h"
 
 #include <QLabel>
@@ -44,12 +46,23 @@ void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac,
     slotCesty_ = &slot;
     cestaAnalyzy_ = cesta;
     planovacCesty_ = planovac;
-    const TMetrikyCesty& m = analyzaCesty_->metriky;
-    PanelCesty->setText(QString::fromStdString(
-        "Délka: " + Cislo(m.delka, 1) +
-        "  Min. vzdálenost od překážek: " + Cislo(m.vzdalenostMin, 2) +
-        "  Hladkost: " + Cislo(m.hladkost, 4) + "  Počet couvání: " + IntToStr(m.couvani) +
-        "  Max. křivost: " + Cislo(m.maxKrivost, 3) + "  Platná: " + (m.platna ? "ano" : "ne")));
+    // The measures in the figures' order, the verdict last.
+    std::string mery;
+    std::string verdikt;
+    for (const TPopisMetriky& p : popisyMetrik) {
+        if (p.desetinnych < 0) {
+            continue;
+        }
+        const double v = p.hodnota(analyzaCesty_->metriky);
+        if (p.druh == TDruhMetriky::anoNe) {
+            verdikt += std::string("  ") + p.popisek + ": " + (v != 0 ? "ano" : "ne");
+            continue;
+        }
+        mery += (mery.empty() ? "" : "  ") + std::string(p.popisek) + ": " +
+                (p.druh == TDruhMetriky::pocet ? IntToStr(static_cast<long long>(v))
+                                               : Cislo(v, p.desetinnych));
+    }
+    PanelCesty->setText(QString::fromStdString(mery + verdikt));
     PanelCesty->show();
 }
 

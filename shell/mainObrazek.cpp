@@ -2,6 +2,7 @@
 #include "main.h"
 
 #include "Convert.h"
+#include "Dialogy.h"
 #include "Errors.h"
 #include "Pole.h"
 #include "UserInterface.h"

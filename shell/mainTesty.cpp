@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "Dialogy.h"
 #include "Pole.h"
 #include "Random.h"
 #include "Sha256.h"

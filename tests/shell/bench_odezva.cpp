@@ -29,23 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The live charts shown and a shared scene loaded with its first start/goal pair; a generated
-// maze when the scenes are not there.
+// The live charts shown and a benchmark scene loaded with its first start/goal pair.
 void PripravOkno(TForm1& okno, const std::string& jmeno) {
     okno.DockGrafyBehu->show();
-    const fs::path slozka(TRAVIK_SCENES_DIR);
-    if (fs::exists(slozka / (jmeno + ".sce"))) {
-        okno.ws.scena = NactiScenu((slozka / (jmeno + ".sce")).string());
-        const auto dvojice = NactiDvojice((slozka / (jmeno + ".cfg")).string());
-        if (!dvojice.empty()) {
-            okno.ws.scena->start = {dvojice[0].sx, dvojice[0].sy};
-            okno.ws.scena->cil = {dvojice[0].gx, dvojice[0].gy};
-        }
-    } else {
-        okno.ws.scena = GenerujScenu(1, 150);
-        okno.ws.scena->start = {20, 20};
-        okno.ws.scena->cil = {979, 979};
-    }
+    okno.ws.scena = NactiScenu(SouborSceny(jmeno + ".sce"));
+    const TDvojiceCfg d = NactiDvojice(SouborSceny(jmeno + ".cfg")).at(0);
+    okno.ws.scena->start = {d.sx, d.sy};
+    okno.ws.scena->cil = {d.gx, d.gy};
 }
 
 // One run of the kind on the scene, stopped after 5 s: the longest gaps between event processing

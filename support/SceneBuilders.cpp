@@ -1,6 +1,7 @@
 #include "SceneBuilders.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <random>
@@ -46,6 +47,10 @@ std::unique_ptr<TScene> GenerujScenu(std::uint64_t seed, int pocet) {
     }
     scena->ZvetsiPrekazky(10);
     return scena;
+}
+
+std::string SouborSceny(const std::string& jmeno) {
+    return (std::filesystem::path(TRAVIK_SCENES_DIR) / jmeno).string();
 }
 
 std::vector<TDvojiceCfg> NactiDvojice(const std::string& soubor) {

@@ -18,6 +18,9 @@ TObs& PridejObdelnik(TScene& scena, double x1, double y1, double x2, double y2);
 // (100, 500) with heading 0: every action's first step touches one, so no action can move it.
 void ZavriAutoNa100x500(TScene& scena);
 
+// A file of the benchmark scenes kept in the repository's scenes/ folder ("b_random.sce").
+std::string SouborSceny(const std::string& jmeno);
+
 // One start/goal pair of a benchmark scene's ".cfg" list: positions and headings.
 struct TDvojiceCfg {
     double sx, sy, sf, gx, gy, gf;

@@ -1,0 +1,132 @@
+// The tab "Příp. graf".
+
+#include "Convert.h"
+#include "OknoTest.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The same query twice: the first from the genetic algorithm, stored; the second from the graph.
+// An unknown obstacle across the only gap makes the robot wait there.
+TEST_F(TransformaceOknoTest, PripadovyGrafSeUciACekaUNeznamePrekazky) {
+    ScenaSeZdi();
+    okno->Button34Click();
+    EXPECT_EQ(Text(okno->Button34), "Uložit překážku");
+    for (const auto& [x, y] : {std::pair{490, 370}, {510, 370}, {510, 630}, {490, 630}}) {
+        Klikni(x, y);
+    }
+    okno->Button34Click();
+    EXPECT_EQ(Text(okno->Button34), "Vložit neznámou překážku");
+    ASSERT_NE(okno->ws.neznamaPrekazka, nullptr);
+    EXPECT_EQ(okno->ws.neznamaPrekazka->pocet, 4);
+    EXPECT_EQ(okno->ws.scena->prekazky.size(), 2U); // no planner sees it
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+
+    okno->Button16Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->zdroj, 'U');
+    EXPECT_DOUBLE_EQ(okno->ws.pripadovyGraf->blizkost, 5);
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetBodu, 40);
+    EXPECT_FALSE(okno->ws.pripadovyGraf->hrany.empty());
+    double cekani = 0;
+    for (const auto& seg : okno->ws.cestaPG->segmenty) {
+        cekani += seg->cekani;
+    }
+    EXPECT_EQ(cekani, okno->ws.celkovaDobaCekani);
+    EXPECT_GE(cekani, 5000); // the seeded draw waits
+    EXPECT_EQ(Text(okno->LabelCekani),
+              "Celková doba čekání: " +
+                  IntToStr(static_cast<long long>(std::round(okno->ws.celkovaDobaCekani))));
+
+    // A later change of the fields does not reach the graph.
+    okno->Edit36->setText("50");
+    ui.zpravy.clear();
+    ui.odpovedi = {"0", "0"};
+    okno->Button16Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
+    EXPECT_EQ(okno->ws.pripadovyGraf->zdroj, 'C');
+    EXPECT_DOUBLE_EQ(okno->ws.pripadovyGraf->blizkost, 5);
+    EXPECT_EQ(okno->JmenoSnimku(45000.5), "_snapshot_2_500000.bmp");
+
+    okno->Image1->obraz.setPixel(1, 1, qRgb(1, 2, 3));
+    okno->Button17Click();
+    okno->Button36Click();
+    EXPECT_EQ(Pixel(1, 1), qRgb(1, 2, 3));
+    const TCaseUzel& u = *okno->ws.pripadovyGraf->uzly[0];
+    EXPECT_TRUE(CernaPoblize(NaPixel(u.x + 3, meritko), NaPixel(u.y, meritko)));
+
+    // Forgetting with the fields: nothing is old yet; a bad field changes nothing.
+    const std::size_t hran = okno->ws.pripadovyGraf->hrany.size();
+    okno->Button33Click();
+    EXPECT_EQ(okno->ws.pripadovyGraf->hrany.size(), hran);
+    okno->Edit39->setText("-1");
+    ui.zpravy.clear();
+    okno->Button33Click();
+    EXPECT_EQ(ui.zpravy.size(), 1U);
+
+    // "Zrušit graf": graph and obstacle go, the total starts again; the label waits for the next
+    // waiting.
+    const std::string popisek = Text(okno->LabelCekani);
+    okno->Button31Click();
+    EXPECT_EQ(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.neznamaPrekazka, nullptr);
+    EXPECT_EQ(okno->ws.celkovaDobaCekani, 0);
+    EXPECT_EQ(Text(okno->LabelCekani), popisek);
+    EXPECT_NE(okno->ws.cestaPG, nullptr);
+    EXPECT_EQ(okno->JmenoSnimku(45000.5), "_snapshot__500000.bmp");
+
+    // Without a graph a bad field is still reported, as by every command.
+    ui.zpravy.clear();
+    okno->Button33Click();
+    EXPECT_EQ(ui.zpravy.size(), 1U);
+}
+
+// Stopped as soon as the query runs: nothing found, nothing stored, the query still counted.
+TEST_F(TransformaceOknoTest, ZastavenyDotazPripadovehoGrafu) {
+    ScenaSeZdi();
+    ui.priZpracovaniUdalosti = [&] {
+        if (!ui.behy.empty()) {
+            okno->ButtonZastavit->click();
+        }
+    };
+    okno->Button16Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
+    ASSERT_EQ(ui.behy, std::vector<std::string>{"Případový graf"});
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 1);
+    EXPECT_TRUE(okno->ws.pripadovyGraf->hrany.empty());
+    EXPECT_FALSE(okno->ProbihaVypocet());
+}
+
+TEST_F(TransformaceOknoTest, NeznamaPrekazkaZMalaBoduAZmenaModelu) {
+    okno->Button34Click();
+    Klikni(100, 100);
+    Klikni(200, 100);
+    okno->Button34Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Prekazka nebyla pridana"});
+    EXPECT_EQ(okno->ws.neznamaPrekazka, nullptr);
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+    // Any click destroys the obstacle there is.
+    okno->Button34Click();
+    for (const auto& [x, y] : {std::pair{100, 100}, {200, 100}, {150, 200}}) {
+        Klikni(x, y);
+    }
+    okno->Button34Click();
+    ASSERT_NE(okno->ws.neznamaPrekazka, nullptr);
+    okno->Button34Click();
+    EXPECT_EQ(okno->ws.neznamaPrekazka, nullptr);
+    okno->Button34Click();
+
+    // The graph learned with one robot goes when another one is chosen.
+    ScenaSeZdi();
+    okno->Button16Click();
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    okno->RadioButton11Click();
+    EXPECT_EQ(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.cestaPG, nullptr);
+}
+
+} // namespace

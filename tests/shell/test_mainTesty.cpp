@@ -1,0 +1,283 @@
+// The tab "Testy".
+
+#include "OknoTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TestyOknoTest : public OknoTest {
+protected:
+    // A set of configurations of the kind, in the window's workspace.
+    void Mnozina(int typ, const std::vector<TBod>& body) {
+        auto m = std::make_unique<TestMnozina>();
+        m->typ = typ;
+        m->model = ModelTypu(typ);
+        for (const TBod& b : body) {
+            if (typ == typHolonomni) {
+                m->konfigurace.push_back(std::make_unique<TKonfigurace>(b.x, b.y));
+            } else if (typ == typTahac) {
+                m->konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(b.x, b.y, 0, 0, 0));
+            } else if (typ == typDiff) {
+                m->konfigurace.push_back(std::make_unique<TKonfiguraceDiff>(b.x, b.y, 0));
+            } else {
+                m->konfigurace.push_back(std::make_unique<TKonfiguraceAuto>(b.x, b.y, 0));
+            }
+        }
+        okno->ws.testovaciMnozina = std::move(m);
+    }
+    static std::vector<std::string> Radky(const std::string& soubor) {
+        std::ifstream vstup(soubor, std::ios::binary);
+        std::vector<std::string> radky;
+        for (std::string r; std::getline(vstup, r);) {
+            radky.push_back(r);
+        }
+        return radky;
+    }
+};
+
+TEST_F(TestyOknoTest, ZalozkaTestyMaObeSkupiny) {
+    std::vector<std::string> skupiny;
+    for (const QGroupBox* g : okno->findChildren<QGroupBox*>()) {
+        skupiny.push_back(g->title().toStdString());
+    }
+    for (const char* nazev : {"Množina testovacích konfigurací", "Spouštění testů"}) {
+        EXPECT_NE(std::find(skupiny.begin(), skupiny.end(), nazev), skupiny.end()) << nazev;
+    }
+    const struct {
+        QAbstractButton* tlacitko;
+        const char* titulek;
+    } tlacitka[] = {
+        {okno->Button24, "Generovat"},
+        {okno->Button26, "Zobrazit"},
+        {okno->Button25, "Uložit"},
+        {okno->Button27, "Načíst"},
+        {okno->Button28, "Test 1"},
+        {okno->Button29, "Test 2"},
+        {okno->Button32, "Test 3"},
+        {okno->Button35, "Test 4"},
+        {okno->ButtonGenerovatPrekazky, "Generovat př."},
+        {okno->RadioButton7, "Holonomní"},
+        {okno->RadioButton8, "Automobil"},
+        {okno->RadioButton9, "Tahač"},
+        {okno->RadioButton13, "Difer. řízení"},
+    };
+    for (const auto& t : tlacitka) {
+        EXPECT_EQ(t.tlacitko->text().toStdString(), t.titulek);
+    }
+    EXPECT_TRUE(okno->RadioButton7->isChecked());
+    EXPECT_EQ(okno->Edit26->text().toStdString(), "10");
+    EXPECT_EQ(okno->EditPocetPrekazek->text().toStdString(), "1");
+    // The commands that replace the set or the scene's obstacles, or run a test, wait for a
+    // run.
+    const auto& hlidane = okno->HlidaneOvladace();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             okno->Button24, okno->Button27, okno->Button28, okno->Button29, okno->Button35,
+             okno->ButtonGenerovatPrekazky}) {
+        EXPECT_NE(std::find(hlidane.begin(), hlidane.end(), w), hlidane.end());
+    }
+}
+
+TEST_F(TestyOknoTest, GenerovatUlozitANacist) {
+    RandSeed(3);
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->Edit26->setText("4");
+    okno->RadioButton9->setChecked(true);
+    okno->Button24Click();
+    ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
+    EXPECT_EQ(okno->ws.testovaciMnozina->typ, typTahac);
+    EXPECT_EQ(okno->ws.testovaciMnozina->Pocet(), 4);
+    EXPECT_EQ(okno->ws.scena->zvetseni, 10); // "Vzd. od přek.:" of "HolR."
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"Generování množiny"});
+
+    // The ".mn" name rule, and an existing file only on Yes.
+    struct Pripad {
+        const char* jmeno;
+        const char* soubor;
+    };
+    for (const Pripad& p :
+         {Pripad{"a", "a.mn"}, Pripad{"b.mn", "b.mn"}, Pripad{"c.MN", "c.MN.mn"}}) {
+        ui.soubory = {Soubor(p.jmeno)};
+        okno->Button25Click();
+        EXPECT_EQ(fs::file_size(Soubor(p.soubor)), 200U) << p.soubor;
+    }
+    EXPECT_TRUE(ui.potvrzeni.empty());
+    std::ofstream(Soubor("d.mn"), std::ios::binary) << "x";
+    ui.soubory = {Soubor("d.mn")};
+    ui.odpovediAnoNe = {false};
+    okno->Button25Click();
+    EXPECT_EQ(ui.potvrzeni, std::vector<std::string>{"Soubor d.mn existuje. Přepsat?"});
+    EXPECT_EQ(fs::file_size(Soubor("d.mn")), 1U);
+
+    // Loading selects the kind and shows the count.
+    okno->RadioButton7->setChecked(true);
+    okno->Edit26->setText("99");
+    okno->ws.testovaciMnozina.reset();
+    ui.soubory = {Soubor("a.mn")};
+    okno->Button27Click();
+    ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
+    EXPECT_TRUE(okno->RadioButton9->isChecked());
+    EXPECT_EQ(okno->Edit26->text().toStdString(), "4");
+
+    // A damaged file: a message, and the set in the window stays.
+    const TestMnozina* pred = okno->ws.testovaciMnozina.get();
+    ui.soubory = {Soubor("d.mn")};
+    okno->Button27Click();
+    EXPECT_EQ(ui.zpravy,
+              std::vector<std::string>{"Neúplný záznam na konci souboru: " + Soubor("d.mn")});
+    EXPECT_EQ(okno->ws.testovaciMnozina.get(), pred);
+    EXPECT_TRUE(okno->RadioButton9->isChecked());
+}
+
+TEST_F(TestyOknoTest, TestBezMnoziny) {
+    for (QPushButton* b : {okno->Button28, okno->Button29, okno->Button35}) {
+        ui.zpravy.clear();
+        b->click();
+        EXPECT_EQ(ui.zpravy,
+                  std::vector<std::string>{"Nejdříve je nutné vytvořit testovací množinu"});
+    }
+    Mnozina(typHolonomni, {{100, 100}});
+    ui.zpravy.clear();
+    okno->Button29Click();
+    EXPECT_EQ(ui.zpravy,
+              std::vector<std::string>{"Testovací množina musí mít alespoň dvě konfigurace"});
+    EXPECT_FALSE(fs::exists(Soubor("Testlog_porovnani_GA_GV.txt")));
+}
+
+TEST_F(TestyOknoTest, Test2ZOkna) {
+    RandSeed(5);
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    Mnozina(typHolonomni, {{100, 100}, {900, 900}, {100, 900}});
+    okno->Edit10->setText("5");
+    okno->Button29Click();
+    EXPECT_EQ(okno->ws.scena->zvetseni, 5);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 2 dokončen"});
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 2: ", 0), 0U);
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"Test 2"});
+    const std::vector<std::string> radky = Radky(Soubor("Testlog_porovnani_GA_GV.txt"));
+    ASSERT_EQ(radky.size(), 1U);
+    EXPECT_TRUE(radky[0].ends_with("  v= 4")) << radky[0];
+}
+
+TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
+    Mnozina(typAuto, {{100, 100}, {500, 100}, {100, 500}});
+    okno->nejdelsiBehRRTTestu = 0;
+    okno->Button35Click();
+    EXPECT_EQ(okno->ws.scena->zvetseni, 20); // "Vzd. od přek.:" of "Trans."
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 4: ", 0), 0U);
+    EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_Z.txt")).size(), 7U);
+    EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_R.txt")).size(), 7U);
+
+    // Stopped with the button: the lines so far stay, the set cannot be replaced meanwhile.
+    bool blokovano = false;
+    ui.priZpracovaniUdalosti = [&] {
+        // At the first event after the first pair's line.
+        if (!blokovano && Radky(Soubor("Testlog_4_RRT_Z.txt")).size() == 2) {
+            blokovano = !okno->Button24->isEnabled() && !okno->Button27->isEnabled();
+            okno->ButtonZastavit->click();
+        }
+    };
+    ui.zpravy.clear();
+    okno->Button35Click();
+    EXPECT_TRUE(blokovano);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 zastaven"});
+    EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_Z.txt")).size(), 2U);
+    EXPECT_TRUE(okno->Button24->isEnabled());
+}
+
+// An empty "Semínko:" gets the seed the test drew; the same seed repeats the same runs, and a
+// bad one ends the command before anything is made.
+TEST_F(TestyOknoTest, SeminkoTestuOpakujeBehy) {
+    Mnozina(typAuto, {{100, 100}, {500, 300}});
+    // No cap on a run: each ends by finding its path, never by the clock.
+    ASSERT_TRUE(std::isinf(okno->nejdelsiBehRRTTestu));
+    ASSERT_TRUE(okno->EditSeminko->text().isEmpty());
+    const auto behy = [&] {
+        okno->Button35Click();
+        std::vector<std::string> bezCasu;
+        for (TVysledekDvojice v : NactiVysledky(Soubor(SouborVysledku(4).c_str()))) {
+            v.sekund = 0;
+            bezCasu.push_back(RadekVysledku(v));
+        }
+        return bezCasu;
+    };
+    const std::vector<std::string> prvni = behy();
+    const std::string seminko = okno->EditSeminko->text().toStdString();
+    EXPECT_FALSE(seminko.empty());
+    EXPECT_EQ(prvni.size(), 4U);
+    EXPECT_EQ(behy(), prvni);
+    EXPECT_EQ(okno->EditSeminko->text().toStdString(), seminko);
+
+    okno->EditSeminko->setText("-1");
+    ui.zpravy.clear();
+    ui.behy.clear();
+    okno->Button35Click();
+    ASSERT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_NE(ui.zpravy[0].find("Semínko:"), std::string::npos) << ui.zpravy[0];
+    EXPECT_TRUE(ui.behy.empty());
+}
+
+// Test 3 makes the case graph with the set's model when there is none, uses it afterwards, and
+// the graph goes with the set; a graph of another robot is refused.
+TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
+    PridejObdelnik(*okno->ws.scena, 450, 0, 550, 380);
+    PridejObdelnik(*okno->ws.scena, 450, 620, 550, 999);
+    RandSeed(7);
+    Mnozina(typAuto, {{150, 300}, {850, 700}, {150, 300}, {850, 700}});
+    okno->Button32Click();
+    EXPECT_EQ(ui.zpravy.back(), "Test 3 dokončen");
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->parametry.model, okno->ws.testovaciMnozina->model.get());
+    EXPECT_EQ(okno->ws.pripadovyGraf->parametry.obraz, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 2);
+    EXPECT_EQ(Radky("Testlog_3_CG.txt").size(), 3U);
+    EXPECT_EQ(Radky("Testlog_3_GATRpar.txt").size(), 3U);
+    EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 3: ", 0), 0U);
+    okno->Button32Click(); // the same graph goes on learning
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 4);
+
+    // Another set loaded: the graph held the old set's model, so it goes.
+    TestMnozina tahace;
+    tahace.typ = typTahac;
+    tahace.konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(150, 300, 0, 0, 0));
+    tahace.konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(850, 700, 0, 0, 0));
+    tahace.Uloz(Soubor("tahace.mn"));
+    ui.soubory = {Soubor("tahace.mn")};
+    okno->Button27Click();
+    EXPECT_EQ(okno->ws.testovaciMnozina->typ, typTahac);
+    EXPECT_EQ(okno->ws.pripadovyGraf, nullptr);
+
+    // A graph of the car searched for the tractor's set: refused.
+    okno->ws.scena->start = {150, 300};
+    okno->ws.scena->cil = {850, 700};
+    ui.odpovedi = {"0", "0"};
+    okno->Button16Click();
+    ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
+    ui.zpravy.clear();
+    okno->Button32Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Případový graf patří jinému robotu. Zrušte jej "
+                                                  "tlačítkem \"Zrušit graf\"."});
+    EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 1);
+}
+
+TEST_F(TestyOknoTest, GenerovatPrekazky) {
+    RandSeed(8);
+    okno->EditPocetPrekazek->setText("3");
+    okno->ButtonGenerovatPrekazkyClick();
+    EXPECT_EQ(okno->ws.scena->prekazky.size(), 3U);
+    EXPECT_EQ(Seznam().size(), 3U);
+    okno->EditPocetPrekazek->setText("0");
+    okno->ButtonGenerovatPrekazkyClick();
+    EXPECT_EQ(okno->ws.scena->prekazky.size(), 3U);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{
+                             "Hodnota pole \"Generovat př.\" musí být celé číslo od 1 do 1000."});
+}
+
+} // namespace
