@@ -141,7 +141,9 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     okno.Button12Click();
     s.Uloz("06-vzorkovani.png");
 
+    // The default clearance of 20 closes the scene's gaps of 30.
     s.Zalozka("Trans.");
+    okno.Edit57->setText("10");
     RandSeed(7);
     s.Natoceni();
     okno.Button1Click();

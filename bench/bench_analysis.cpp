@@ -84,7 +84,7 @@ void BM_RRTHusta(benchmark::State& state) {
     for (auto _ : state) {
         RandSeed(2026);
         TMetodaRRT rrt(model, Husta());
-        rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60.0 / 86400);
+        rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, 60.0 / 86400);
         kroku = static_cast<double>(rrt.VytvorCestu()->segmenty[0]->akce.size());
     }
     state.counters["path_steps"] = kroku;
@@ -97,7 +97,7 @@ void BM_AnalyzaRRT(benchmark::State& state) {
     const auto [start, cil] = Dvojice();
     RandSeed(2026);
     TMetodaRRT rrt(model, Husta());
-    const bool nalezeno = rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60.0 / 86400);
+    const bool nalezeno = rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, 60.0 / 86400);
     const auto cesta = rrt.VytvorCestu();
     TAnalyzaCesty a;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
+#include "uTrans.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +95,7 @@ void BM_RRT(benchmark::State& state, const TScene* scena, Konfigurace start, Kon
     for (auto _ : state) {
         RandSeed(2026);
         TMetodaRRT rrt(model, *scena);
-        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60.0 / 86400);
+        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, 60.0 / 86400);
         uzlu += static_cast<double>(rrt.uzly.size());
     }
     state.counters["nodes/s"] = benchmark::Counter(uzlu, benchmark::Counter::kIsRate);
@@ -144,8 +145,9 @@ void BM_Astar(benchmark::State& state, const TScene* scena, Konfigurace start, K
     int nalezeno = 0;
     for (auto _ : state) {
         auto m = std::make_unique<TMetodaA>(model, *scena, nullptr, 1);
-        const auto cesta = m->HledejCestu(start, cil, 'A', 4.5, 0.3, 4.5, 0.3, 4.5, 0.3, false, 5,
-                                          viceVlaken, true, 5.0 / 86400);
+        TParametryVzorkovani p;
+        p.viceVlaken = viceVlaken;
+        const auto cesta = m->HledejCestu(start, cil, p, true, 5.0 / 86400);
         state.PauseTiming();
         nalezeno += cesta != nullptr ? 1 : 0;
         uzlu += static_cast<double>(m->uzlyStart.size() + m->uzlyCil.size());
@@ -224,7 +226,9 @@ void BM_RRTAuta(benchmark::State& state, const TScene* scena, TKonfiguraceAuto s
         TMetodaRRT rrt(model, *scena);
         const auto t0 = std::chrono::steady_clock::now();
         const std::clock_t c0 = std::clock();
-        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 20.0 / 86400);
+        TParametryRRT p;
+        p.varianta = varianta;
+        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, p, 20.0 / 86400);
         sekundCpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         uzlu += static_cast<double>(rrt.uzly.size());
@@ -290,15 +294,16 @@ const bool registrovanoRRTAuta = (RegistrujRRTAuta(), true);
 void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
                    bool transformace) {
     const std::unique_ptr<TScene> scena = vytvor();
-    TParametryGA p;
+    const TParametryGA p =
+        transformace ? PopisParametruGATransformace().Vychozi() : PopisParametruGA().Vychozi();
     rezimTransformace = transformace;
     if (transformace) {
-        p = {0.75, 0.58, 0.37, 0.27, 0.4, 0.26, 0.79, 0.76, 0.76, 50, 1, 1, 5, 0.2, 0.2, 0.6};
         uhelStartu = uhelCile =
             SmerVektoru(scena->cil.x - scena->start.x, scena->cil.y - scena->start.y);
-        minUhelStartu = minUhelCile = 2.8;
-        minUhelHran = 1.6;
-        minDelkaHrany = 60;
+        const TParametryTrans t = PopisParametruTransformace().Vychozi();
+        minUhelStartu = minUhelCile = t.minUhelStartu;
+        minUhelHran = t.minUhelHran;
+        minDelkaHrany = t.minDelkaHrany;
     }
     RandSeed(7);
     TMetodaGA ga(*scena, p);

@@ -66,8 +66,8 @@ TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac,
     d.planovac = planovac.substr(0, pomlcka);
     if (pomlcka != std::string::npos) {
         const char varianta = static_cast<char>(std::toupper(planovac[pomlcka + 1]));
-        d.variantaRRT = varianta;
-        d.razeni = varianta;
+        d.rrt.varianta = varianta;
+        d.vzorkovani.razeni = varianta;
     }
     return d;
 }

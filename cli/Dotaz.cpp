@@ -36,20 +36,15 @@ double Limit(const TDotaz& d) {
 
 } // namespace
 
-TParametryTrans VychoziParametryTransformace() {
-    TParametryTrans p;
-    p.parametryGA = VychoziParametryGATransformace();
-    return p;
+// The message of the first field of s outside its range, naming its option.
+template <class S>
+std::string ChybaVolby(const TPopisParametru<S>& popis, const S& s, const std::string& predpona) {
+    return ChybaRozsahuParametru(
+        popis, s, [&](const TParametr<S>& p) { return "--" + predpona + std::string(p.volba); });
 }
 
 std::string ChybaParametruTransformace(const TParametryTrans& p) {
-    if (const std::string chyba = ChybaRozsahu({
-            {"--trans-start-angle", p.minUhelStartu, rozsahUhluTransformace},
-            {"--trans-edge-angle", p.minUhelHran, rozsahUhluTransformace},
-            {"--trans-min-edge", p.minDelkaHrany, rozsahMinDelkyHrany},
-            {"--trans-max-edge", p.maxDelkaHrany, rozsahMaxDelkyHrany},
-            {"--trans-subgoal", p.vzdalenostPodcile, rozsahVzdalenostiPodcile},
-        });
+    if (const std::string chyba = ChybaVolby(PopisParametruTransformace(), p, "trans-");
         !chyba.empty()) {
         return chyba;
     }
@@ -79,38 +74,26 @@ std::string ChybaDotazu(const TDotaz& d) {
         }
     }
     // The same ranges as the window's fields, named by the options.
-    if (const std::string chyba = ChybaRozsahu(
-            {
-                {"--time-limit", d.casovyLimit, {0, 1e6}},
-                {"--clearance", d.vzdalenostOdPrekazek, rozsahVzdalenostiOdPrekazek},
-                {"--ga-clearance", d.vzdalenostOdPrekazekGA, rozsahVzdalenostiOdPrekazek},
-                {"--trans-clearance", d.vzdalenostOdPrekazekTrans, rozsahVzdalenostiOdPrekazek},
-                {"--rrt-goal-distance", d.maxVzdalenostCileRRT, rozsahVzdalenostiCileRRT},
-                {"--rrt-goal-angle", d.maxUhelCileRRT, rozsahUhluCileRRT},
-                {"--node-distance", d.minVzdalenostUzlu, rozsahVzdalenostiVzorkovani},
-                {"--node-angle", d.minUhelUzlu, rozsahUhluVzorkovani},
-                {"--goal-distance", d.maxVzdalenostCile, rozsahVzdalenostiVzorkovani},
-                {"--goal-angle", d.maxUhelCile, rozsahUhluVzorkovani},
-                {"--join-distance", d.maxVzdalenostSpojeni, rozsahVzdalenostiVzorkovani},
-                {"--join-angle", d.maxUhelSpojeni, rozsahUhluVzorkovani},
-            },
-            {
-                {"--rrt-action-time", d.dobaAkceRRT, rozsahDobyAkce},
-                {"--action-time", d.dobaAkce, rozsahDobyAkce},
-            });
+    if (const std::string chyba = ChybaRozsahu({
+            {"--time-limit", d.casovyLimit, {0, 1e6}},
+            {"--ga-clearance", d.vzdalenostOdPrekazekGA, rozsahVzdalenostiOdPrekazek},
+            {"--trans-clearance", d.vzdalenostOdPrekazekTrans, rozsahVzdalenostiOdPrekazek},
+        });
         !chyba.empty()) {
         return chyba;
     }
-    if (const std::string chyba = ChybaParametru(d.parametryGA); !chyba.empty()) {
-        return chyba;
+    for (const std::string& chyba :
+         {ChybaVolby(PopisParametruGV(), d.gv, ""), ChybaVolby(PopisParametruRRT(), d.rrt, "rrt-"),
+          ChybaVolby(PopisParametruVzorkovani(), d.vzorkovani, ""), ChybaParametru(d.parametryGA),
+          ChybaParametruTransformace(d.trans)}) {
+        if (!chyba.empty()) {
+            return chyba;
+        }
     }
-    if (const std::string chyba = ChybaParametruTransformace(d.trans); !chyba.empty()) {
-        return chyba;
-    }
-    if (d.variantaRRT != 'B' && d.variantaRRT != 'Z' && d.variantaRRT != 'R') {
+    if (variantyRRT.find(d.rrt.varianta) == std::string_view::npos) {
         return "Neznámá varianta RRT.";
     }
-    if (d.razeni != 'F' && d.razeni != 'D' && d.razeni != 'A' && d.razeni != 'B') {
+    if (razeniVzorkovani.find(d.vzorkovani.razeni) == std::string_view::npos) {
         return "Neznámé řazení vzorkování.";
     }
     return {};
@@ -118,10 +101,10 @@ std::string ChybaDotazu(const TDotaz& d) {
 
 TCilCesty CilPlanovace(const TDotaz& d, const TKonfigurace& cil) {
     if (d.planovac == "rrt") {
-        return {&cil, d.maxVzdalenostCileRRT, d.maxUhelCileRRT, true};
+        return {&cil, d.rrt.maxVzdalenostCile, d.rrt.maxUhelCile, true};
     }
     if (d.planovac == "sampling") {
-        return {&cil, d.maxVzdalenostCile, d.maxUhelCile, true};
+        return {&cil, d.vzorkovani.maxVzdalenostCile, d.vzorkovani.maxUhelCile, true};
     }
     if (d.planovac == "trans") {
         return {&cil, vzdalenostCileUseku, uhelCileUseku, true};
@@ -131,7 +114,7 @@ TCilCesty CilPlanovace(const TDotaz& d, const TKonfigurace& cil) {
 
 TVysledekDotazu SpustDotaz(const TDotaz& d) {
     TVysledekDotazu v;
-    v.scena = NactiScenu(d.scena);
+    v.scena = d.scenaVPameti != nullptr ? d.scenaVPameti->Kopie() : NactiScenu(d.scena);
     RandSeed(d.seed);
     TScene& scena = *v.scena;
     const auto bod = [](const std::vector<double>& zadany, TBod vychozi) {
@@ -157,15 +140,15 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
             v.analyza = AnalyzujCestu(*v.cesta, nullptr, scena, CilPlanovace(d, cil));
         }
     } else if (d.planovac == "gv") {
-        scena.ZvetsiPrekazky(d.vzdalenostOdPrekazek);
+        scena.ZvetsiPrekazky(d.gv.vzdalenostOdPrekazek);
         TGrafViditelnosti graf(scena);
         graf.VytvorGraf();
         auto s = std::make_unique<TKonfigurace>(d.start.empty() ? scena.start.x : d.start[0],
                                                 d.start.empty() ? scena.start.y : d.start[1]);
         auto c = std::make_unique<TKonfigurace>(d.cil.empty() ? scena.cil.x : d.cil[0],
                                                 d.cil.empty() ? scena.cil.y : d.cil[1]);
-        v.cesta = d.dijkstra ? graf.HledejDijkstra(std::move(s), std::move(c))
-                             : graf.HledejAStar(std::move(s), std::move(c));
+        v.cesta = d.gv.dijkstra ? graf.HledejDijkstra(std::move(s), std::move(c))
+                                : graf.HledejAStar(std::move(s), std::move(c));
         if (v.cesta && v.cesta->segmenty.empty()) {
             v.cesta.reset(); // Dijkstra's "no path"
         }
@@ -183,17 +166,13 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         const auto c = Konfigurace(druh, d.cil, scena.cil);
         if (d.planovac == "rrt") {
             TMetodaRRT rrt(*v.model, scena);
-            if (rrt.HledejCestu(*s, *c, nullptr, 0, d.dobaAkceRRT, d.maxVzdalenostCileRRT,
-                                d.maxUhelCileRRT, d.variantaRRT, Limit(d))) {
+            if (rrt.HledejCestu(*s, *c, nullptr, 0, d.rrt, Limit(d))) {
                 v.cesta = rrt.VytvorCestu();
             }
             v.uzlu = std::ssize(rrt.uzly);
         } else if (d.planovac == "sampling") {
             TMetodaA hledani(*v.model, scena, nullptr, 0);
-            v.cesta = hledani.HledejCestu(*s, *c, d.razeni, d.minVzdalenostUzlu, d.minUhelUzlu,
-                                          d.maxVzdalenostCile, d.maxUhelCile,
-                                          d.maxVzdalenostSpojeni, d.maxUhelSpojeni, d.zavisleAkce,
-                                          d.dobaAkce, d.viceVlaken, true, Limit(d));
+            v.cesta = hledani.HledejCestu(*s, *c, d.vzorkovani, true, Limit(d));
             v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
         } else {
             TParametryTrans p = d.trans;

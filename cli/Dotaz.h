@@ -1,9 +1,12 @@
 #pragma once
 
 #include "uAnalyza.h"
+#include "uAstar.h"
 #include "uClasses.h"
 #include "uGA.h"
+#include "uGvisib.h"
 #include "uModel.h"
+#include "uRRT.h"
 #include "uScene.h"
 #include "uTrans.h"
 
@@ -13,45 +16,28 @@
 #include <string>
 #include <vector>
 
-// The fields of the tab "Trans." as the window starts with them (scene and model unset).
-TParametryTrans VychoziParametryTransformace();
-
 // One planner query without the window: what to plan, on which scene, with which robot and
 // settings. The defaults are those of the window's fields.
 struct TDotaz {
-    std::string scena;           // scene file
-    std::string planovac = "gv"; // gv, ga, rrt, sampling, trans
-    std::string robot = "car";   // car, tractor, diff (not used by gv)
-    std::vector<double> start;   // x, y and the robot's headings; empty: the scene's
-    std::vector<double> cil;     // the same for the goal
+    std::string scena;                    // scene file
+    const TScene* scenaVPameti = nullptr; // planned on instead of the file's scene when set
+    std::string planovac = "gv";          // gv, ga, rrt, sampling, trans
+    std::string robot = "car";            // car, tractor, diff (not used by gv)
+    std::vector<double> start;            // x, y and the robot's headings; empty: the scene's
+    std::vector<double> cil;              // the same for the goal
     std::uint64_t seed = 1;
     double casovyLimit = 0; // seconds; 0: the window's limit of the planner
 
     // "Graf viditelnosti"
-    double vzdalenostOdPrekazek = 1;
-    bool dijkstra = false;
+    TParametryGV gv;
     // "Genetický algoritmus" of the tab "HolR."
     TParametryGA parametryGA;
     double vzdalenostOdPrekazekGA = 10;
-    // "RRT"
-    int dobaAkceRRT = 5;
-    double maxVzdalenostCileRRT = 4.5;
-    double maxUhelCileRRT = 0.3;
-    char variantaRRT = 'B'; // B goal bias, Z goal zoom, R goal region
-    // "Inkrementální vzorkování"
-    double minVzdalenostUzlu = 4.5;
-    double minUhelUzlu = 0.3;
-    double maxVzdalenostCile = 4.5;
-    double maxUhelCile = 0.3;
-    double maxVzdalenostSpojeni = 4.5;
-    double maxUhelSpojeni = 0.3;
-    int dobaAkce = 5;
-    char razeni = 'A'; // F, D, A, B
-    bool zavisleAkce = false;
-    bool viceVlaken = false; // the sampling search in two threads
+    TParametryRRT rrt;
+    TParametryVzorkovani vzorkovani;
     // "Trans."
     double vzdalenostOdPrekazekTrans = 20;
-    TParametryTrans trans = VychoziParametryTransformace();
+    TParametryTrans trans = PopisParametruTransformace().Vychozi();
 };
 
 // What a query found: the path (null when none), the planner's statistics and its time.

@@ -44,9 +44,7 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     e.zvetseni = Zvetseni(v);
     e.parametryGA = v.parametryGA;
     e.graf = v.graf;
-    e.minStari = v.minStari;
-    e.maxN = v.maxN;
-    e.maxN2 = v.maxN2;
+    e.zapominani = v.zapominani;
     e.nejdelsiBeh = v.nejdelsiBeh;
     return PopisExperimentu(e);
 }
@@ -91,21 +89,20 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (const std::string chyba = ChybaRozsahu(
-            {
-                {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
-                {"--max-run", v.nejdelsiBeh, {0, 1e6}},
-                {"--closeness", v.graf.blizkost, rozsahBlizkosti},
-                {"--neighbourhood", v.graf.okoli, rozsahOkoli},
-            },
-            {
-                {"--samples", v.graf.pocetBodu, {0, nejvicBodu}},
-                {"--min-age", v.minStari, {0, nejvetsiStari}},
-                {"--max-n", v.maxN, {0, nejvetsiStari}},
-                {"--max-n2", v.maxN2, {0, nejvetsiStari}},
-            });
+    if (const std::string chyba = ChybaRozsahu({
+            {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
+            {"--max-run", v.nejdelsiBeh, {0, 1e6}},
+        });
         !chyba.empty()) {
         return chyba;
+    }
+    const auto volba = [](const auto& p) { return "--" + std::string(p.volba); };
+    for (const std::string& chyba :
+         {ChybaRozsahuParametru(PopisParametruGrafu(), v.graf, volba),
+          ChybaRozsahuParametru(PopisZapominani(), v.zapominani, volba)}) {
+        if (!chyba.empty()) {
+            return chyba;
+        }
     }
     if (const std::string chyba = ChybaParametruTransformace(v.graf.trans); !chyba.empty()) {
         return chyba;
@@ -152,9 +149,9 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             double cekani = 0;
             TPripadyTestu pripady;
             pripady.celkovaDobaCekani = &cekani;
-            pripady.minStari = v.minStari;
-            pripady.maxN = v.maxN;
-            pripady.maxN2 = v.maxN2;
+            pripady.minStari = v.zapominani.minStari;
+            pripady.maxN = v.zapominani.maxN;
+            pripady.maxN2 = v.zapominani.maxN2;
             TestPripadovehoGrafu(graf, mnozina, *scena, bezKresleni, pripady, nastaveni);
             break;
         }
@@ -264,6 +261,13 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
     return 0;
 }
 
+bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int pocet,
+                             double zvetseni, std::uint64_t seed) {
+    scena.ZvetsiPrekazky(zvetseni);
+    RandSeed(seed);
+    return mnozina.Generuj(pocet, typ, scena, nullptr);
+}
+
 int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
     if (const std::string chyba =
             ChybaRozsahu({{"--clearance", v.zvetseni, rozsahVzdalenostiOdPrekazek}},
@@ -274,10 +278,9 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
     }
     try {
         const std::unique_ptr<TScene> scena = NactiScenu(v.scena);
-        scena->ZvetsiPrekazky(v.zvetseni);
-        RandSeed(v.seed);
         TestMnozina mnozina;
-        if (!mnozina.Generuj(v.pocet, DruhRobotaJmena(v.robot)->kod, *scena, nullptr)) {
+        if (!GenerujTestovaciMnozinu(mnozina, *scena, DruhRobotaJmena(v.robot)->kod, v.pocet,
+                                     v.zvetseni, v.seed)) {
             return 1; // the message says why
         }
         ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { mnozina.Uloz(soubor); });

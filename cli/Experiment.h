@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class TScene;
+class TestMnozina;
+
 // One experiment (Test 1–4) over a scene and a test set, as the window's buttons run it.
 struct TVolbyExperimentu {
     int test = 4;
@@ -23,10 +26,8 @@ struct TVolbyExperimentu {
     TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
     double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits
     // Test 3: the case graph, with the fields of the tab "Trans." as the window's Test 3 has them.
-    TParametryGrafu graf{VychoziParametryTransformace()};
-    int minStari = 20; // Test 3: the forgetting after each stored path
-    int maxN = 1;
-    int maxN2 = 0;
+    TParametryGrafu graf = PopisParametruGrafu().Vychozi();
+    TZapominani zapominani; // Test 3: the forgetting after each stored path
 };
 
 // K and N of "K/N", with 1 ≤ K ≤ N ≤ 100000; false for anything else.
@@ -59,4 +60,8 @@ struct TVolbyGenerovani {
     std::string vystup;
 };
 int GenerujMnozinu(const TVolbyGenerovani& volby, std::ostream& chyby);
+// The drawing itself, on scena (its obstacles enlarged by zvetseni first): the same set for the
+// same seed whichever front end asks. False when the set could not be completed.
+bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int pocet,
+                             double zvetseni, std::uint64_t seed);
 int GenerujPrekazkyScen(const TVolbyGenerovani& volby, std::ostream& chyby);

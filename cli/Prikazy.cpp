@@ -1,5 +1,7 @@
 #include "Prikazy.h"
 
+#include "Clock.h"
+
 #include "Benchmark.h"
 #include "Convert.h"
 #include "Dotaz.h"
@@ -90,22 +92,13 @@ std::vector<std::string> PlanovaceBenchmarku() {
     return jmena;
 }
 
-// The letters of a planner's variants, one value each.
-std::vector<std::string> Varianty(std::string_view planovac) {
-    std::vector<std::string> pismena;
-    for (const char v : DruhPlanovace(planovac)->varianty) {
-        pismena.emplace_back(1, v);
-    }
-    return pismena;
-}
-
 // "sekund; 0: limit okna (GA 15 s, …)": the window's limits as the help tells them.
 std::string NapovedaLimitu() {
     std::string limity;
     for (const TDruhPlanovace& p : DruhyPlanovacu()) {
         if (!p.casovyLimit.empty()) {
             limity += (limity.empty() ? "" : ", ") + std::string(p.kratce) + " " +
-                      FloatToStr(std::round(CasovyLimit(p) * 86400)) + " s";
+                      FloatToStr(std::round(DnyNaSekundy(CasovyLimit(p)))) + " s";
         }
     }
     return "sekund; 0: limit okna (" + limity + ")";
@@ -136,66 +129,53 @@ struct TVolbyDotazu {
     std::string vystup; // empty: standard output
     std::string polohy = "all";
     std::string vystupPoloh; // empty: no poses file
-    std::string variantaRRT = "B";
-    std::string razeni = "A";
 };
+
+// The options of a description's fields: "--" + predpona + its name, its help after
+// napoveda, the default shown. A switch is a flag; a choice takes one of its letters. The ranges
+// are checked once the command line is read, as the window checks its fields.
+template <class S>
+void PridejVolby(CLI::App& prikaz, const TPopisParametru<S>& popis, S& s,
+                 const std::string& predpona, const std::string& napoveda) {
+    for (const TParametr<S>& p : popis.pole) {
+        const std::string nazev = "--" + predpona + std::string(p.volba);
+        const std::string text = napoveda + std::string(p.napoveda);
+        if (const auto* m = std::get_if<double S::*>(&p.clen)) {
+            prikaz.add_option(nazev, s.**m, text)->capture_default_str();
+        } else if (const auto* c = std::get_if<int S::*>(&p.clen)) {
+            prikaz.add_option(nazev, s.**c, text)->capture_default_str();
+        } else if (const auto* b = std::get_if<bool S::*>(&p.clen)) {
+            if (p.vypina) {
+                prikaz.add_flag_callback(
+                    nazev, [&s, b = *b] { s.*b = false; }, text);
+            } else {
+                prikaz.add_flag(nazev, s.**b, text);
+            }
+        } else {
+            const auto z = std::get<char S::*>(p.clen);
+            std::vector<std::string> pismena;
+            for (const char h : p.hodnoty) {
+                pismena.emplace_back(1, h);
+            }
+            prikaz
+                .add_option_function<std::string>(
+                    nazev, [&s, z](const std::string& t) { s.*z = t[0]; }, text)
+                ->check(JednaZ(nazev, pismena))
+                ->default_str(std::string(1, s.*z));
+        }
+    }
+}
 
 // The fields of a group "Genetický algoritmus" (of the tab "HolR.": options "--ga-…"; of the tab
 // "Trans.": "--trans-ga-…").
 void PridejVolbyGA(CLI::App& prikaz, TParametryGA& g, const std::string& predpona,
                    const std::string& zalozka) {
-    const std::string ga = "GA " + zalozka + ": ";
-    const std::tuple<const char*, double*, const char*> pravdepodobnosti[] = {
-        {"crossover", &g.pstKrizeni, "křížení"},
-        {"big-mutation", &g.pstVelkeMutace, "velké mutace"},
-        {"small-mutation", &g.pstMaleMutace, "malé mutace"},
-        {"repair", &g.pstOpravy, "opravy"},
-        {"swap", &g.pstVymeny, "výměny"},
-        {"smoothing", &g.pstVyhlazeni, "vyhlazení"},
-        {"shortening", &g.pstZkraceni, "zkrácení"},
-        {"removal", &g.pstOdstraneni, "odstranění genu"},
-        {"improvement", &g.pstVylepseni, "vylepšení"}};
-    for (const auto& [nazev, hodnota, co] : pravdepodobnosti) {
-        prikaz.add_option("--" + predpona + nazev, *hodnota, ga + "pravděpodobnost " + co)
-            ->capture_default_str();
-    }
-    prikaz
-        .add_option("--" + predpona + "chromosomes", g.pocetChromozomu, ga + "počáteční populace")
-        ->capture_default_str();
-    prikaz.add_option("--" + predpona + "pairs", g.pocetParu, ga + "párů v selekci")
-        ->capture_default_str();
-    prikaz.add_option("--" + predpona + "min-genes", g.minGenu, ga + "nejméně genů chromozomu")
-        ->capture_default_str();
-    prikaz.add_option("--" + predpona + "max-genes", g.maxGenu, ga + "nejvíce genů chromozomu")
-        ->capture_default_str();
-    prikaz.add_option("--" + predpona + "weight-length", g.vahaDelky, ga + "váha délky ve fitness")
-        ->capture_default_str();
-    prikaz
-        .add_option("--" + predpona + "weight-genes", g.vahaPoctuGenu,
-                    ga + "váha počtu genů ve fitness")
-        ->capture_default_str();
-    prikaz.add_option("--" + predpona + "weight-angles", g.vahaUhlu, ga + "váha úhlů ve fitness")
-        ->capture_default_str();
+    PridejVolby(prikaz, PopisParametruGA(), g, predpona, "GA " + zalozka + ": ");
 }
 
 // The group "Transformace" and the GA of the tab "Trans.".
 void PridejVolbyTransformace(CLI::App& prikaz, TParametryTrans& t) {
-    prikaz
-        .add_option("--trans-start-angle", t.minUhelStartu,
-                    "trans: nejmenší úhel hrany k natočení startu a cíle")
-        ->capture_default_str();
-    prikaz.add_option("--trans-edge-angle", t.minUhelHran, "trans: nejmenší úhel mezi hranami")
-        ->capture_default_str();
-    prikaz.add_option("--trans-min-edge", t.minDelkaHrany, "trans: nejkratší hrana")
-        ->capture_default_str();
-    prikaz.add_option("--trans-max-edge", t.maxDelkaHrany, "trans: delší hrany se půlí")
-        ->capture_default_str();
-    prikaz
-        .add_option("--trans-subgoal", t.vzdalenostPodcile, "trans: vzdálenost podcíle od vrcholu")
-        ->capture_default_str();
-    prikaz.add_flag_callback(
-        "--trans-one-thread", [&t] { t.viceVlaken = false; },
-        "trans: místní hledání v jednom vlákně");
+    PridejVolby(prikaz, PopisParametruTransformace(), t, "trans-", "trans: ");
     PridejVolbyGA(prikaz, t.parametryGA, "trans-ga-", "záložky Trans.");
 }
 
@@ -231,46 +211,12 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
         ->capture_default_str();
     dotaz.add_option("--poses-output", v.vystupPoloh, "soubor CSV s polohami cesty");
 
-    dotaz.add_option("--clearance", d.vzdalenostOdPrekazek, "gv: vzdálenost od překážek")
-        ->capture_default_str();
-    dotaz.add_flag("--dijkstra", d.dijkstra, "gv: Dijkstra místo A*");
+    PridejVolby(dotaz, PopisParametruGV(), d.gv, "", "gv: ");
     dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: vzdálenost od překážek")
         ->capture_default_str();
     PridejVolbyGA(dotaz, d.parametryGA, "ga-", "záložky HolR.");
-    dotaz.add_option("--rrt-action-time", d.dobaAkceRRT, "rrt: jednotek času na akci")
-        ->capture_default_str();
-    dotaz.add_option("--rrt-goal-distance", d.maxVzdalenostCileRRT, "rrt: max. vzdálenost cíle")
-        ->capture_default_str();
-    dotaz.add_option("--rrt-goal-angle", d.maxUhelCileRRT, "rrt: max. úhel od natočení cíle")
-        ->capture_default_str();
-    dotaz
-        .add_option("--rrt-variant", v.variantaRRT,
-                    "rrt: B tah k cíli, Z přibližování cíle, R oblast cíle")
-        ->check(JednaZ("--rrt-variant", Varianty("rrt")))
-        ->capture_default_str();
-    dotaz.add_option("--node-distance", d.minVzdalenostUzlu, "vzorkování: min. vzdálenost uzlů")
-        ->capture_default_str();
-    dotaz.add_option("--node-angle", d.minUhelUzlu, "vzorkování: min. úhel uzlů")
-        ->capture_default_str();
-    dotaz.add_option("--goal-distance", d.maxVzdalenostCile, "vzorkování: max. vzdálenost cíle")
-        ->capture_default_str();
-    dotaz.add_option("--goal-angle", d.maxUhelCile, "vzorkování: max. úhel cíle")
-        ->capture_default_str();
-    dotaz
-        .add_option("--join-distance", d.maxVzdalenostSpojeni,
-                    "vzorkování: max. vzdálenost spojení stromů")
-        ->capture_default_str();
-    dotaz.add_option("--join-angle", d.maxUhelSpojeni, "vzorkování: max. úhel spojení stromů")
-        ->capture_default_str();
-    dotaz.add_option("--action-time", d.dobaAkce, "vzorkování: jednotek času na akci")
-        ->capture_default_str();
-    dotaz
-        .add_option("--ordering", v.razeni,
-                    "vzorkování: F fronta, D Dijkstra, A A*, B hladové hledání")
-        ->check(JednaZ("--ordering", Varianty("sampling")))
-        ->capture_default_str();
-    dotaz.add_flag("--dependent-actions", d.zavisleAkce, "vzorkování: závislé akce");
-    dotaz.add_flag("--two-threads", d.viceVlaken, "vzorkování: dvě vlákna hledání");
+    PridejVolby(dotaz, PopisParametruRRT(), d.rrt, "rrt-", "rrt: ");
+    PridejVolby(dotaz, PopisParametruVzorkovani(), d.vzorkovani, "", "vzorkování: ");
     dotaz
         .add_option("--trans-clearance", d.vzdalenostOdPrekazekTrans,
                     "trans: vzdálenost od překážek")
@@ -279,8 +225,6 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
 }
 
 int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
-    v.dotaz.variantaRRT = v.variantaRRT[0];
-    v.dotaz.razeni = v.razeni[0];
     if (const std::string chyba = ChybaDotazu(v.dotaz); !chyba.empty()) {
         chyby << chyba << "\n";
         return 2;
@@ -333,21 +277,8 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
     PridejVolbyTransformace(prikaz, v.graf.trans);
     prikaz.add_option("--max-run", v.nejdelsiBeh, "test 4: nejvýše sekund na běh RRT; 0: bez meze")
         ->capture_default_str();
-    prikaz.add_option("--closeness", v.graf.blizkost, "test 3: blízkost případů v grafu")
-        ->capture_default_str();
-    prikaz
-        .add_option("--neighbourhood", v.graf.okoli, "test 3: polovina strany okolí startu a cíle")
-        ->capture_default_str();
-    prikaz.add_option("--samples", v.graf.pocetBodu, "test 3: bodů vzorkovaných v okolí")
-        ->capture_default_str();
-    prikaz
-        .add_option("--min-age", v.minStari,
-                    "test 3: zapomenout páry hran starší než tolik hledání…")
-        ->capture_default_str();
-    prikaz.add_option("--max-n", v.maxN, "test 3: …projeté nejvýše tolikrát…")
-        ->capture_default_str();
-    prikaz.add_option("--max-n2", v.maxN2, "test 3: …a s čekáním nejvýše tolikrát")
-        ->capture_default_str();
+    PridejVolby(prikaz, PopisParametruGrafu(), v.graf, "", "test 3: ");
+    PridejVolby(prikaz, PopisZapominani(), v.zapominani, "", "test 3: ");
 }
 
 void PridejVolbyGenerovani(CLI::App& prikaz, TVolbyGenerovani& v, const char* vystup) {

@@ -18,46 +18,31 @@ bool Holonomni(const TDotaz& d) {
 }
 
 TJson Parametry(const TDotaz& d) {
-    const auto z = [](char c) { return std::string(1, c); };
+    TJson p;
     if (d.planovac == "gv") {
-        return {{"clearance", d.vzdalenostOdPrekazek}, {"dijkstra", d.dijkstra}};
-    }
-    if (d.planovac == "ga") {
-        TJson p{{"clearance", d.vzdalenostOdPrekazekGA}};
+        p = HodnotyParametru(PopisParametruGV(), d.gv);
+    } else if (d.planovac == "ga") {
+        p = {{"clearance", d.vzdalenostOdPrekazekGA}};
         p.update(ParametryGA(d.parametryGA));
         p["time_limit"] = d.casovyLimit;
-        return p;
+    } else if (d.planovac == "rrt") {
+        p = HodnotyParametru(PopisParametruRRT(), d.rrt);
+        p["time_limit"] = d.casovyLimit;
+    } else if (d.planovac == "sampling") {
+        p = HodnotyParametru(PopisParametruVzorkovani(), d.vzorkovani);
+        p["time_limit"] = d.casovyLimit;
+    } else {
+        p = {{"clearance", d.vzdalenostOdPrekazekTrans}};
+        p.update(ParametryTransformace(d.trans));
     }
-    if (d.planovac == "rrt") {
-        return {{"action_time", d.dobaAkceRRT},
-                {"goal_distance", d.maxVzdalenostCileRRT},
-                {"goal_angle", d.maxUhelCileRRT},
-                {"variant", z(d.variantaRRT)},
-                {"time_limit", d.casovyLimit}};
-    }
-    if (d.planovac == "sampling") {
-        return {{"node_distance", d.minVzdalenostUzlu},
-                {"node_angle", d.minUhelUzlu},
-                {"goal_distance", d.maxVzdalenostCile},
-                {"goal_angle", d.maxUhelCile},
-                {"join_distance", d.maxVzdalenostSpojeni},
-                {"join_angle", d.maxUhelSpojeni},
-                {"action_time", d.dobaAkce},
-                {"ordering", z(d.razeni)},
-                {"dependent_actions", d.zavisleAkce},
-                {"two_threads", d.viceVlaken},
-                {"time_limit", d.casovyLimit}};
-    }
-    TJson p{{"clearance", d.vzdalenostOdPrekazekTrans}};
-    p.update(ParametryTransformace(d.trans));
     return p;
 }
 
 } // namespace
 
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash,
-                       TVyberPoloh vyber) {
-    return JsonCesty({{"program", "travik-batch"},
+                       TVyberPoloh vyber, const std::string& program) {
+    return JsonCesty({{"program", program},
                       {"version", verzeProgramu},
                       {"planner", d.planovac},
                       {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},

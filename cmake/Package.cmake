@@ -19,4 +19,7 @@ set(CPACK_STRIP_FILES ON)
 # of Qt's dialogs are loaded at run time, so no binary names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+if(TARGET travik_python)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${TRAVIK_PYTHON_DEPENDS}")
+endif()
 include(CPack)

@@ -1,6 +1,8 @@
 #include "DruhyPlanovacu.h"
 
 #include "Clock.h"
+#include "uAstar.h"
+#include "uRRT.h"
 
 #include <array>
 
@@ -9,8 +11,8 @@ namespace {
 constexpr std::array<TDruhPlanovace, 5> druhy{{
     {"gv", "Graf viditelnosti", "graf viditelnosti", true, "", ""},
     {"ga", "Genetický algoritmus", "GA", true, "00:00:15", ""},
-    {"rrt", "RRT", "RRT", false, "00:00:30", "BZR"},
-    {"sampling", "Inkrementální vzorkování", "vzorkování", false, "00:00:20", "FDAB"},
+    {"rrt", "RRT", "RRT", false, "00:00:30", variantyRRT},
+    {"sampling", "Inkrementální vzorkování", "vzorkování", false, "00:00:20", razeniVzorkovani},
     {"trans", "Transformace", "transformace", false, "", ""},
 }};
 

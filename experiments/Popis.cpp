@@ -29,28 +29,11 @@ std::string TextPopisu(const TPopis& popis) {
 } // namespace
 
 TJson ParametryGA(const TParametryGA& g) {
-    return {{"crossover", g.pstKrizeni},
-            {"big_mutation", g.pstVelkeMutace},
-            {"small_mutation", g.pstMaleMutace},
-            {"repair", g.pstOpravy},
-            {"swap", g.pstVymeny},
-            {"smoothing", g.pstVyhlazeni},
-            {"shortening", g.pstZkraceni},
-            {"removal", g.pstOdstraneni},
-            {"improvement", g.pstVylepseni},
-            {"chromosomes", g.pocetChromozomu},
-            {"pairs", g.pocetParu},
-            {"min_genes", g.minGenu},
-            {"max_genes", g.maxGenu},
-            {"weight_length", g.vahaDelky},
-            {"weight_genes", g.vahaPoctuGenu},
-            {"weight_angles", g.vahaUhlu}};
+    return HodnotyParametru(PopisParametruGA(), g);
 }
 
 TJson ParametryTransformace(const TParametryTrans& t) {
-    TJson p{{"start_angle", t.minUhelStartu}, {"edge_angle", t.minUhelHran},
-            {"min_edge", t.minDelkaHrany},    {"max_edge", t.maxDelkaHrany},
-            {"subgoal", t.vzdalenostPodcile}, {"two_threads", t.viceVlaken}};
+    TJson p = HodnotyParametru(PopisParametruTransformace(), t);
     const TJson ga = ParametryGA(t.parametryGA);
     for (const auto& [nazev, hodnota] : ga.items()) {
         p["ga_" + nazev] = hodnota;
@@ -76,12 +59,8 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
         PridejSPredponou(p, "ga_", ParametryGA(e.parametryGA));
     } else if (e.test == 3) {
         PridejSPredponou(p, "trans_", ParametryTransformace(e.graf.trans));
-        p.insert(p.end(), {{"closeness", FloatToStrPresne(e.graf.blizkost)},
-                           {"neighbourhood", FloatToStrPresne(e.graf.okoli)},
-                           {"samples", IntToStr(e.graf.pocetBodu)},
-                           {"min_age", IntToStr(e.minStari)},
-                           {"max_n", IntToStr(e.maxN)},
-                           {"max_n2", IntToStr(e.maxN2)}});
+        PridejSPredponou(p, "", HodnotyParametru(PopisParametruGrafu(), e.graf));
+        PridejSPredponou(p, "", HodnotyParametru(PopisZapominani(), e.zapominani));
     } else if (e.test == 4) {
         p.emplace_back("max_run_seconds", FloatToStrPresne(e.nejdelsiBeh));
     }

@@ -16,6 +16,21 @@ inline constexpr const char* verzeProgramu = TRAVIK_VERSION;
 // Named values as "key=value" lines of a side file, in order.
 using TPopis = std::vector<std::pair<std::string, std::string>>;
 
+// A description's fields of s as a JSON object, in its order: numbers, switches, and a choice as
+// its letter.
+template <class S> TJson HodnotyParametru(const TPopisParametru<S>& popis, const S& s) {
+    TJson p = TJson::object();
+    for (const TParametr<S>& par : popis.pole) {
+        const std::string klic(par.klic);
+        if (const auto* z = std::get_if<char S::*>(&par.clen)) {
+            p[klic] = std::string(1, s.**z);
+        } else {
+            std::visit([&](auto m) { p[klic] = s.*m; }, par.clen);
+        }
+    }
+    return p;
+}
+
 // The GA's fields as a JSON object of exact values, for outputs and side files.
 TJson ParametryGA(const TParametryGA& g);
 // The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
@@ -38,11 +53,9 @@ struct TPopisExperimentu {
     int konfiguraci = 0;
     double zvetseni = 0;
     TParametryGA parametryGA; // Test 2
-    TParametryGrafu graf;     // Test 3, with the forgetting's values
-    int minStari = 20;
-    int maxN = 1;
-    int maxN2 = 0;
-    double nejdelsiBeh = 0; // Test 4: seconds a run may take at most; 0: the test's limits
+    TParametryGrafu graf;     // Test 3
+    TZapominani zapominani;   // Test 3's forgetting
+    double nejdelsiBeh = 0;   // Test 4: seconds a run may take at most; 0: the test's limits
 };
 TPopis PopisExperimentu(const TPopisExperimentu& e);
 

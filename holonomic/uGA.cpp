@@ -407,30 +407,120 @@ TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena)
 
 // --- Driver ------------------------------------------------------------------------------
 
+namespace {
+
+using TParametrGA = TParametr<TParametryGA>;
+
+// Start and goal take two of the chromosome's places.
+constexpr TRozsah rozsahGenu{0, kapacitaGenu - 2};
+
+constexpr TParametrGA Pst(std::string_view volba, std::string_view klic, std::string_view popisek,
+                          std::string_view co, double TParametryGA::*clen) {
+    return {volba, klic, popisek, co, "", clen, rozsahPravdepodobnosti};
+}
+
+constexpr TParametrGA parametryGA[] = {
+    Pst("crossover", "crossover", "Pst. křížení:", "pravděpodobnost křížení",
+        &TParametryGA::pstKrizeni),
+    Pst("big-mutation", "big_mutation", "Pst. vel. mutace:", "pravděpodobnost velké mutace",
+        &TParametryGA::pstVelkeMutace),
+    Pst("small-mutation", "small_mutation", "Pst. mal. mutace:", "pravděpodobnost malé mutace",
+        &TParametryGA::pstMaleMutace),
+    Pst("repair", "repair", "Pst. opravy:", "pravděpodobnost opravy", &TParametryGA::pstOpravy),
+    Pst("swap", "swap", "Pst. výměny:", "pravděpodobnost výměny", &TParametryGA::pstVymeny),
+    Pst("smoothing", "smoothing", "Pst. vyhlazení:", "pravděpodobnost vyhlazení",
+        &TParametryGA::pstVyhlazeni),
+    Pst("shortening", "shortening", "Pst. zkrácení:", "pravděpodobnost zkrácení",
+        &TParametryGA::pstZkraceni),
+    Pst("removal", "removal", "Pst. odstranění:", "pravděpodobnost odstranění genu",
+        &TParametryGA::pstOdstraneni),
+    Pst("improvement", "improvement", "Pst. vylepšení:", "pravděpodobnost vylepšení",
+        &TParametryGA::pstVylepseni),
+    {"chromosomes",
+     "chromosomes",
+     "Počáteční počet chromozomů:",
+     "počáteční populace",
+     "",
+     &TParametryGA::pocetChromozomu,
+     {2, nejvicChromozomu}},
+    {"pairs",
+     "pairs",
+     "Počet párů chromozomů při selekci:",
+     "párů v selekci",
+     "",
+     &TParametryGA::pocetParu,
+     {1, maxParu}},
+    {"min-genes", "min_genes", "Počáteční počet genů (min, max):", "nejméně genů chromozomu", "",
+     &TParametryGA::minGenu, rozsahGenu},
+    {"max-genes",
+     "max_genes",
+     "Počáteční počet genů (min, max):",
+     "nejvíce genů chromozomu",
+     "",
+     &TParametryGA::maxGenu,
+     {1, kapacitaGenu - 2},
+     {},
+     true},
+    {"weight-length", "weight_length", "Váhy fitness funkce:", "váha délky ve fitness", "",
+     &TParametryGA::vahaDelky, rozsahVahy},
+    {"weight-genes",
+     "weight_genes",
+     "Váhy fitness funkce:",
+     "váha počtu genů ve fitness",
+     "",
+     &TParametryGA::vahaPoctuGenu,
+     rozsahVahy,
+     {},
+     true},
+    {"weight-angles",
+     "weight_angles",
+     "Váhy fitness funkce:",
+     "váha úhlů ve fitness",
+     "",
+     &TParametryGA::vahaUhlu,
+     rozsahVahy,
+     {},
+     true},
+};
+
+TParametryGA VychoziGA() {
+    return {};
+}
+
+} // namespace
+
+const TPopisParametru<TParametryGA>& PopisParametruGA() {
+    static const TPopisParametru<TParametryGA> popis{parametryGA, VychoziGA};
+    return popis;
+}
+
 std::string ChybaParametru(const TParametryGA& p) {
-    for (const double pst :
-         {p.pstKrizeni, p.pstVelkeMutace, p.pstMaleMutace, p.pstOpravy, p.pstVymeny, p.pstVyhlazeni,
-          p.pstZkraceni, p.pstOdstraneni, p.pstVylepseni}) {
-        if (!rozsahPravdepodobnosti.Obsahuje(pst)) {
-            return "Pravděpodobnost musí být " + rozsahPravdepodobnosti.Popis() + ".";
+    const TPopisParametru<TParametryGA>& popis = PopisParametruGA();
+    // The probabilities come before the weights in the description, as in the messages.
+    for (const TParametrGA& par : popis.pole) {
+        if (par.Realny() && !par.Prijme(par.Hodnota(p))) {
+            return (par.rozsah.do_ == rozsahPravdepodobnosti.do_
+                        ? "Pravděpodobnost musí být "
+                        : "Váha fitness funkce musí být ") +
+                   par.rozsah.Popis() + ".";
         }
     }
-    for (const double vaha : {p.vahaDelky, p.vahaPoctuGenu, p.vahaUhlu}) {
-        if (!rozsahVahy.Obsahuje(vaha)) {
-            return "Váha fitness funkce musí být " + rozsahVahy.Popis() + ".";
-        }
+    const TCelyRozsah chromozomu = popis.Parametr(&TParametryGA::pocetChromozomu)->CelyRozsah();
+    if (!chromozomu.Obsahuje(p.pocetChromozomu)) {
+        return "Počáteční počet chromozomů musí být od " + IntToStr(chromozomu.od) + " do " +
+               IntToStr(chromozomu.do_) + ".";
     }
-    if (p.pocetChromozomu < 2 || p.pocetChromozomu > nejvicChromozomu) {
-        return "Počáteční počet chromozomů musí být od 2 do " + IntToStr(nejvicChromozomu) + ".";
+    const TCelyRozsah paru = popis.Parametr(&TParametryGA::pocetParu)->CelyRozsah();
+    if (!paru.Obsahuje(p.pocetParu) || 2 * p.pocetParu > p.pocetChromozomu) {
+        return "Počet párů chromozomů při selekci musí být od " + IntToStr(paru.od) + " do " +
+               IntToStr(paru.do_) + " a nejvýše polovina počátečního počtu chromozomů.";
     }
-    if (p.pocetParu < 1 || p.pocetParu > maxParu || 2 * p.pocetParu > p.pocetChromozomu) {
-        return "Počet párů chromozomů při selekci musí být od 1 do " + IntToStr(maxParu) +
-               " a nejvýše polovina počátečního počtu chromozomů.";
-    }
-    // Start and goal take two of the chromosome's places.
-    if (p.minGenu < 0 || p.maxGenu < std::max(p.minGenu, 1) || p.maxGenu > kapacitaGenu - 2) {
-        return "Počáteční počet genů musí splňovat 0 ≤ min ≤ max, 1 ≤ max ≤ " +
-               IntToStr(kapacitaGenu - 2) + ".";
+    const TCelyRozsah minGenu = popis.Parametr(&TParametryGA::minGenu)->CelyRozsah();
+    const TCelyRozsah maxGenu = popis.Parametr(&TParametryGA::maxGenu)->CelyRozsah();
+    if (!minGenu.Obsahuje(p.minGenu) || !maxGenu.Obsahuje(p.maxGenu) ||
+        p.maxGenu < std::max(p.minGenu, 1)) {
+        return "Počáteční počet genů musí splňovat " + IntToStr(minGenu.od) + " ≤ min ≤ max, " +
+               IntToStr(maxGenu.od) + " ≤ max ≤ " + IntToStr(maxGenu.do_) + ".";
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Parametry.h"
 #include "RunControl.h"
 #include "UserInterface.h"
 #include "uClasses.h"
@@ -105,7 +106,7 @@ void VykresliPopulaci(const TPopulace& populace, TCanvas& obraz);
 // --- Selection and survival --------------------------------------------------------------
 
 inline constexpr int maxParu = 50;
-// The ranges of the parameters that the window and the command line read.
+// The ranges of the probabilities and the fitness weights.
 inline constexpr TRozsah rozsahPravdepodobnosti{0, 1};
 inline constexpr TRozsah rozsahVahy{0, 10};
 // Enough chromosomes for any population the window can show, few enough that a generation stays
@@ -143,11 +144,16 @@ struct TParametryGA {
     double vahaUhlu = 0.33;
 };
 
+// The GA's sixteen fields in the window's order, with the defaults of the tab "HolR.". The
+// transformation describes its own defaults and captions (PopisParametruGATransformace).
+const TPopisParametru<TParametryGA>& PopisParametruGA();
+
 // The operators of one generation step on one offspring, each after its own draw: 8 draws in
 // holonomic mode, 9 in transformation mode, besides those inside the operators.
 void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena);
 
-// Why the parameters cannot run (Czech, naming the field), or empty when they can.
+// Why the parameters cannot run (Czech, naming the field), or empty when they can; the ranges are
+// the description's.
 std::string ChybaParametru(const TParametryGA& p);
 
 // The genetic algorithm over one scene. One run per HledejCestu; the population stays after it.

@@ -8,6 +8,26 @@
 
 namespace {
 
+constexpr TParametr<TParametryGV> parametryGV[] = {
+    {"clearance", "clearance", "Vzdálenost od překážek:", "vzdálenost od překážek", "",
+     &TParametryGV::vzdalenostOdPrekazek, rozsahVzdalenostiOdPrekazek},
+    {"dijkstra", "dijkstra", "Dikstrův algoritmus", "Dijkstra místo A*", "",
+     &TParametryGV::dijkstra},
+};
+
+TParametryGV VychoziGV() {
+    return {};
+}
+
+} // namespace
+
+const TPopisParametru<TParametryGV>& PopisParametruGV() {
+    static const TPopisParametru<TParametryGV> popis{parametryGV, VychoziGV};
+    return popis;
+}
+
+namespace {
+
 // The start and the goal lie in the scene; shows why not otherwise.
 bool KonceVeScene(const TScene& scena, const TKonfigurace& start, const TKonfigurace& cil) {
     if (scena.ObsahujeBod({start.x, start.y}) && scena.ObsahujeBod({cil.x, cil.y})) {

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Parametry.h"
 #include "uClasses.h"
 #include "uScene.h"
 
 #include <memory>
 #include <vector>
+
+// The fields of the group "Graf viditelnosti", with the window's defaults.
+struct TParametryGV {
+    double vzdalenostOdPrekazek = 1; // the obstacles are enlarged by it first
+    bool dijkstra = false;           // Dijkstra's search instead of A*
+};
+const TPopisParametru<TParametryGV>& PopisParametruGV();
 
 // A vertex of the visibility graph; its konfigurace holds the vertex point and is owned by it.
 class TUzelGV : public TUzel {

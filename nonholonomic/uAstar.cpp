@@ -384,6 +384,86 @@ std::unique_ptr<TCesta> TMetodaA::VytvorCestu(const TUzelA& konec) const {
     return cesta;
 }
 
+namespace {
+
+using TParametrVzorkovani = TParametr<TParametryVzorkovani>;
+
+constexpr TParametrVzorkovani parametryVzorkovani[] = {
+    {"node-distance", "node_distance", "Min. akceptovaná vzdálenost uzlů:", "min. vzdálenost uzlů",
+     "", &TParametryVzorkovani::minVzdalenostUzlu, rozsahVzdalenostiVzorkovani},
+    {"node-angle",
+     "node_angle",
+     "Min. akceptovaná vzdálenost uzlů:",
+     "min. úhel uzlů",
+     "rad",
+     &TParametryVzorkovani::minUhelUzlu,
+     rozsahUhluVzorkovani,
+     {},
+     true},
+    {"goal-distance", "goal_distance", "Max. vzdálenost cíle:", "max. vzdálenost cíle", "",
+     &TParametryVzorkovani::maxVzdalenostCile, rozsahVzdalenostiVzorkovani},
+    {"goal-angle",
+     "goal_angle",
+     "Max. vzdálenost cíle:",
+     "max. úhel cíle",
+     "rad",
+     &TParametryVzorkovani::maxUhelCile,
+     rozsahUhluVzorkovani,
+     {},
+     true},
+    {"join-distance", "join_distance",
+     "Max. vzdálenost spojení stromů:", "max. vzdálenost spojení stromů", "",
+     &TParametryVzorkovani::maxVzdalenostSpojeni, rozsahVzdalenostiVzorkovani},
+    {"join-angle",
+     "join_angle",
+     "Max. vzdálenost spojení stromů:",
+     "max. úhel spojení stromů",
+     "rad",
+     &TParametryVzorkovani::maxUhelSpojeni,
+     rozsahUhluVzorkovani,
+     {},
+     true},
+    {"action-time",
+     "action_time",
+     "Doba akce:",
+     "jednotek času na akci",
+     "",
+     &TParametryVzorkovani::dobaAkce,
+     {rozsahDobyAkce.od, rozsahDobyAkce.do_}},
+    {"ordering",
+     "ordering",
+     "",
+     "F fronta, D Dijkstra, A A*, B hladové hledání",
+     "",
+     &TParametryVzorkovani::razeni,
+     {},
+     razeniVzorkovani},
+    {"dependent-actions", "dependent_actions", "Závislé akce", "závislé akce", "",
+     &TParametryVzorkovani::zavisleAkce},
+    {"two-threads", "two_threads", "Vícevláknová implementace", "dvě vlákna hledání", "",
+     &TParametryVzorkovani::viceVlaken},
+};
+
+TParametryVzorkovani VychoziVzorkovani() {
+    return {};
+}
+
+} // namespace
+
+const TPopisParametru<TParametryVzorkovani>& PopisParametruVzorkovani() {
+    static const TPopisParametru<TParametryVzorkovani> popis{parametryVzorkovani,
+                                                             VychoziVzorkovani};
+    return popis;
+}
+
+std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
+                                              const TParametryVzorkovani& p, bool presnyCil,
+                                              double casovyLimit) {
+    return HledejCestu(start, cil, p.razeni, p.minVzdalenostUzlu, p.minUhelUzlu,
+                       p.maxVzdalenostCile, p.maxUhelCile, p.maxVzdalenostSpojeni, p.maxUhelSpojeni,
+                       p.zavisleAkce, p.dobaAkce, p.viceVlaken, presnyCil, casovyLimit);
+}
+
 std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil0,
                                               char razeni0, double minVzdalenostUzlu0,
                                               double minUhelUzlu0, double maxVzdalenostCile0,

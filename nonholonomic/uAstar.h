@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Parametry.h"
 #include "uClasses.h"
 #include "uHeap.h"
 #include "uModel.h"
@@ -14,12 +15,31 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The node, goal and join tolerances the window and the command line accept. Beyond a cell of the
 // occupancy grid the search still sees only the neighbouring cells.
 inline constexpr TRozsah rozsahVzdalenostiVzorkovani{0, 1000, false};
 inline constexpr TRozsah rozsahUhluVzorkovani{0, std::numbers::pi, false};
+
+// The orderings: 'F' FIFO, 'D' Dijkstra, 'A' A*, 'B' greedy.
+inline constexpr std::string_view razeniVzorkovani = "FDAB";
+
+// The fields of the group "Inkrementální vzorkování", with the window's defaults.
+struct TParametryVzorkovani {
+    double minVzdalenostUzlu = 4.5; // scene units and radians
+    double minUhelUzlu = 0.3;
+    double maxVzdalenostCile = 4.5;
+    double maxUhelCile = 0.3;
+    double maxVzdalenostSpojeni = 4.5;
+    double maxUhelSpojeni = 0.3;
+    int dobaAkce = 5;
+    char razeni = 'A';
+    bool zavisleAkce = false;
+    bool viceVlaken = false; // the search in two threads
+};
+const TPopisParametru<TParametryVzorkovani>& PopisParametruVzorkovani();
 
 // A node of either tree of the incremental sampling search. Every node owns its configuration
 // except the two roots, which point at the caller's start and goal.
@@ -124,6 +144,10 @@ public:
                                         double maxVzdalenostSpojeni, double maxUhelSpojeni,
                                         bool zavisleAkce, int dobaAkce, bool viceVlaken,
                                         bool presnyCil, double casovyLimit);
+    // The same with the group's fields.
+    std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
+                                        const TParametryVzorkovani& p, bool presnyCil,
+                                        double casovyLimit);
     // Black pixels at every node of the start tree, then of the goal tree.
     void VykresliStromy(TCanvas& obraz, double meritko) const;
 

@@ -119,6 +119,54 @@ std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& c
     return s;
 }
 
+namespace {
+
+constexpr TParametr<TParametryRRT> parametryRRT[] = {
+    {"action-time",
+     "action_time",
+     "Doba akce:",
+     "jednotek času na akci",
+     "",
+     &TParametryRRT::dobaAkce,
+     {rozsahDobyAkce.od, rozsahDobyAkce.do_}},
+    {"goal-distance", "goal_distance", "Max. vzdálenost cíle:", "max. vzdálenost cíle", "",
+     &TParametryRRT::maxVzdalenostCile, rozsahVzdalenostiCileRRT},
+    {"goal-angle",
+     "goal_angle",
+     "Max. vzdálenost cíle:",
+     "max. úhel od natočení cíle",
+     "rad",
+     &TParametryRRT::maxUhelCile,
+     rozsahUhluCileRRT,
+     {},
+     true},
+    {"variant",
+     "variant",
+     "",
+     "B tah k cíli, Z přibližování cíle, R oblast cíle",
+     "",
+     &TParametryRRT::varianta,
+     {},
+     variantyRRT},
+};
+
+TParametryRRT VychoziRRT() {
+    return {};
+}
+
+} // namespace
+
+const TPopisParametru<TParametryRRT>& PopisParametruRRT() {
+    static const TPopisParametru<TParametryRRT> popis{parametryRRT, VychoziRRT};
+    return popis;
+}
+
+bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
+                             double meritko, const TParametryRRT& p, double casovyLimit) {
+    return HledejCestu(start, cil, obraz, meritko, p.dobaAkce, p.maxVzdalenostCile, p.maxUhelCile,
+                       p.varianta, casovyLimit);
+}
+
 bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil, TCanvas* obraz,
                              double meritko, double dobaAkce0, double maxVzdalenostCile,
                              double maxUhelCile, char varianta0, double casovyLimit) {

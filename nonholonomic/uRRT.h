@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Parametry.h"
 #include "RunControl.h"
 #include "uClasses.h"
 #include "uIndexPoloh.h"
@@ -9,11 +10,24 @@
 
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 // The goal tolerances the window and the command line accept.
 inline constexpr TRozsah rozsahVzdalenostiCileRRT{0, 1e6, false};
 inline constexpr TRozsah rozsahUhluCileRRT{0, std::numbers::pi, false};
+
+// The variants: 'B' goal bias, 'Z' goal zoom, 'R' goal region.
+inline constexpr std::string_view variantyRRT = "BZR";
+
+// The fields of the group "RRT", with the window's defaults.
+struct TParametryRRT {
+    int dobaAkce = 5;               // time units each edge holds its action
+    double maxVzdalenostCile = 4.5; // goal tolerance, scene units
+    double maxUhelCile = 0.3;       // goal tolerance of the heading, radians
+    char varianta = 'B';
+};
+const TPopisParametru<TParametryRRT>& PopisParametruRRT();
 
 // A node of the RRT tree. Every node but the root owns its configuration.
 class TUzelRRT : public TUzel {
@@ -48,6 +62,9 @@ public:
     bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
                      double meritko, double dobaAkce, double maxVzdalenostCile, double maxUhelCile,
                      char varianta, double casovyLimit);
+    // The same with the group's fields.
+    bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
+                     double meritko, const TParametryRRT& p, double casovyLimit);
     // The path from the start to nejlepsi: one segment, each action dobaAkce times.
     std::unique_ptr<TCesta> VytvorCestu() const;
     void VykresliStrom(TCanvas& obraz, double meritko) const;

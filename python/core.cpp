@@ -2,16 +2,21 @@
 // speaks English; the core keeps its Czech names. The Python package travik (travik/__init__.py)
 // gives it its final shape.
 
+#include "Clock.h"
 #include "Dotaz.h"
 #include "Errors.h"
 #include "Experiment.h"
+#include "Json.h"
 #include "Random.h"
+#include "RecordFile.h"
 #include "Sha256.h"
 #include "UserInterface.h"
+#include "Vysledky.h"
 #include "Vystup.h"
 #include "uCaseGraph.h"
 #include "uDruhRobota.h"
 #include "uTests.h"
+#include "uVystupCesty.h"
 
 #include <pybind11/functional.h>
 #include <pybind11/numpy.h>
@@ -53,8 +58,8 @@ void NastavParametry(const TPopisParametru<S>& popis, S& s, py::dict& kw,
                 } else if constexpr (std::is_same_v<T, char>) {
                     const auto text = hodnota.cast<std::string>();
                     if (text.size() != 1 || p.hodnoty.find(text[0]) == std::string_view::npos) {
-                        throw py::value_error(jmeno + " musí být jedno z: " +
-                                              std::string(p.hodnoty));
+                        throw py::value_error(jmeno +
+                                              " musí být jedno z: " + std::string(p.hodnoty));
                     }
                     s.*clen = text[0];
                 } else {
@@ -237,7 +242,8 @@ py::array_t<double> PoleBodu(std::span<const TBod> body) {
     return a;
 }
 
-std::vector<TBod> BodyZPythonu(const py::array_t<double, py::array::c_style | py::array::forcecast>& a) {
+std::vector<TBod>
+BodyZPythonu(const py::array_t<double, py::array::c_style | py::array::forcecast>& a) {
     if (a.ndim() != 2 || a.shape(1) != 2) {
         throw py::value_error("points must be an N x 2 array of (x, y)");
     }
@@ -333,9 +339,8 @@ std::string HashSceny(const TScenaPythonu& s) {
 }
 
 py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const std::string& robot,
-               const std::vector<double>& start, const std::vector<double>& cil,
-               std::uint64_t seed, double casovyLimit, const py::object& prubeh,
-               const py::kwargs& parametry) {
+               const std::vector<double>& start, const std::vector<double>& cil, std::uint64_t seed,
+               double casovyLimit, const py::object& prubeh, const py::kwargs& parametry) {
     TDotaz d;
     d.planovac = planovac;
     d.robot = robot;
@@ -432,12 +437,11 @@ public:
         r["edges"] = std::ssize(graf_->hrany);
         r["samples"] = Vzorky(rozhrani);
         if (nalezena) {
-            const TAnalyzaCesty a =
-                AnalyzujCestu(*cesta, model_.get(), *scena_,
-                              {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            const TAnalyzaCesty a = AnalyzujCestu(
+                *cesta, model_.get(), *scena_, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
             r["poses"] = PolohyCesty(a);
             r["actions"] = AkceCesty(*cesta);
-            r["metrics"] = MetrikyJson(a.metriky);
+            r["metrics"] = JsonText(MetrikyJson(a.metriky));
         }
         return r;
     }
@@ -492,15 +496,15 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
         throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
     }
     TMnozinaPythonu m;
-    TRozhraniPythonu rozhrani(py::none());
+    TRozhraniPythonu rozhrani{py::none()};
     const bool hotovo = BezGil(rozhrani, [&] {
         const std::unique_ptr<TScene> kopie = scena.scena->Kopie();
         return GenerujTestovaciMnozinu(m.mnozina, *kopie, druh->kod, pocet, zvetseni, seed);
     });
     if (!hotovo) {
-        throw std::runtime_error("the set could not be drawn: " +
-                                 (rozhrani.zpravy.empty() ? std::string("stopped")
-                                                          : rozhrani.zpravy.back()));
+        throw std::runtime_error("the set could not be drawn: " + (rozhrani.zpravy.empty()
+                                                                       ? std::string("stopped")
+                                                                       : rozhrani.zpravy.back()));
     }
     return m;
 }
@@ -568,7 +572,9 @@ PYBIND11_MODULE(_core, m) {
              py::arg("width"), py::arg("height"))
         .def_static(
             "load",
-            [](const std::string& soubor) { return TScenaPythonu{NactiScenu(soubor), soubor}; },
+            [](const std::string& soubor) {
+                return TScenaPythonu{NactiScenu(soubor), soubor};
+            },
             py::arg("path"))
         .def("save",
              [](TScenaPythonu& s, const std::string& soubor) {
@@ -579,30 +585,40 @@ PYBIND11_MODULE(_core, m) {
         .def_property_readonly("height", [](const TScenaPythonu& s) { return s.Cti().vyska; })
         .def_property_readonly("file", [](const TScenaPythonu& s) { return s.soubor; })
         .def_property(
-            "start", [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().start.x, s.Cti().start.y); },
-            [](TScenaPythonu& s, std::pair<double, double> p) { s.Zmen().start = {p.first, p.second}; })
+            "start",
+            [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().start.x, s.Cti().start.y); },
+            [](TScenaPythonu& s, std::pair<double, double> p) {
+                s.Zmen().start = {p.first, p.second};
+            })
         .def_property(
-            "goal", [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().cil.x, s.Cti().cil.y); },
-            [](TScenaPythonu& s, std::pair<double, double> p) { s.Zmen().cil = {p.first, p.second}; })
-        .def_property_readonly("obstacles",
-                               [](const TScenaPythonu& s) {
-                                   py::list seznam;
-                                   for (const auto& o : s.Cti().prekazky) {
-                                       seznam.append(PoleBodu({o->body.data(), static_cast<std::size_t>(o->pocet)}));
-                                   }
-                                   return seznam;
-                               })
-        .def_property_readonly("enlarged",
-                               [](const TScenaPythonu& s) {
-                                   py::list seznam;
-                                   for (const auto& o : s.Cti().prekazky) {
-                                       seznam.append(PoleBodu({o->zvetsene.data(), static_cast<std::size_t>(o->pocet)}));
-                                   }
-                                   return seznam;
-                               })
+            "goal",
+            [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().cil.x, s.Cti().cil.y); },
+            [](TScenaPythonu& s, std::pair<double, double> p) {
+                s.Zmen().cil = {p.first, p.second};
+            })
+        .def_property_readonly(
+            "obstacles",
+            [](const TScenaPythonu& s) {
+                py::list seznam;
+                for (const auto& o : s.Cti().prekazky) {
+                    seznam.append(PoleBodu({o->body.data(), static_cast<std::size_t>(o->pocet)}));
+                }
+                return seznam;
+            })
+        .def_property_readonly(
+            "enlarged",
+            [](const TScenaPythonu& s) {
+                py::list seznam;
+                for (const auto& o : s.Cti().prekazky) {
+                    seznam.append(
+                        PoleBodu({o->zvetsene.data(), static_cast<std::size_t>(o->pocet)}));
+                }
+                return seznam;
+            })
         .def(
             "add_obstacle",
-            [](TScenaPythonu& s, const py::array_t<double, py::array::c_style | py::array::forcecast>& body) {
+            [](TScenaPythonu& s,
+               const py::array_t<double, py::array::c_style | py::array::forcecast>& body) {
                 const std::vector<TBod> b = BodyZPythonu(body);
                 if (b.size() < 3 || b.size() > 99) {
                     throw py::value_error("an obstacle has 3 to 99 vertices");
@@ -614,7 +630,8 @@ PYBIND11_MODULE(_core, m) {
             "enlarge",
             [](TScenaPythonu& s, double d) {
                 if (!rozsahVzdalenostiOdPrekazek.Obsahuje(d)) {
-                    throw py::value_error(ZpravaORozsahu("distance", rozsahVzdalenostiOdPrekazek.Popis()));
+                    throw py::value_error(
+                        ZpravaORozsahu("distance", rozsahVzdalenostiOdPrekazek.Popis()));
                 }
                 s.scena->ZvetsiPrekazky(d);
             },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DruhyPlanovacu.h"
+#include "Parametry.h"
 #include "Popis.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
@@ -73,16 +74,16 @@ struct TPoleGA {
     QLineEdit* vahaDelky = nullptr;
     QLineEdit* vahaPoctuGenu = nullptr;
     QLineEdit* vahaUhlu = nullptr;
-};
 
-// The transformation mode runs other operators with two of the probabilities; the tab "Trans."
-// names those fields after them.
-inline const char* PopisPstZkraceni(bool transformace) {
-    return transformace ? "Pst. úhlů s. a c.:" : "Pst. zkrácení:";
-}
-inline const char* PopisPstVylepseni(bool transformace) {
-    return transformace ? "Pst. viditelnosti:" : "Pst. vylepšení:";
-}
+    // The fields in the order of the GA's description.
+    static constexpr std::array<QLineEdit * TPoleGA::*, 16> poradi{
+        &TPoleGA::pstKrizeni,      &TPoleGA::pstVelkeMutace, &TPoleGA::pstMaleMutace,
+        &TPoleGA::pstOpravy,       &TPoleGA::pstVymeny,      &TPoleGA::pstVyhlazeni,
+        &TPoleGA::pstZkraceni,     &TPoleGA::pstOdstraneni,  &TPoleGA::pstVylepseni,
+        &TPoleGA::pocetChromozomu, &TPoleGA::pocetParu,      &TPoleGA::minGenu,
+        &TPoleGA::maxGenu,         &TPoleGA::vahaDelky,      &TPoleGA::vahaPoctuGenu,
+        &TPoleGA::vahaUhlu};
+};
 
 // One planner kind's objects in the workspace: the planner, the start and goal it searched
 // between, and its result path. The workspace names them; the slot knows how to discard them, so
@@ -364,6 +365,20 @@ public:
     // The longest single RRT run of Test 4, days (its own limits apply below it).
     double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
 
+    // The fields of each description's numbers, in its order.
+    static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};
+    static constexpr std::array<QLineEdit * TForm1::*, 3> poleRRT{&TForm1::Edit6, &TForm1::Edit7,
+                                                                  &TForm1::Edit38};
+    static constexpr std::array<QLineEdit * TForm1::*, 7> poleVzorkovani{
+        &TForm1::Edit1, &TForm1::Edit8, &TForm1::Edit2, &TForm1::Edit29,
+        &TForm1::Edit3, &TForm1::Edit9, &TForm1::Edit4};
+    static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
+        &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
+    static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
+        &TForm1::Edit36, &TForm1::Edit37, &TForm1::Edit34};
+    static constexpr std::array<QLineEdit * TForm1::*, 3> poleZapominani{
+        &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41};
+
     // The live charts of the runs, in a dock; the charts of a results file, in their own window
     // made when first asked for.
     QDockWidget* DockGrafyBehu = nullptr;
@@ -544,11 +559,23 @@ private:
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
     QGroupBox* VytvorSkupinuGA(QWidget* rodic);
-    // The sixteen fields with their labels, showing vychozi.
-    TPoleGA VytvorPoleGA(QWidget* skupina, QFormLayout* pole, const TParametryGA& vychozi,
-                         bool transformace);
+    // A description's field showing its default; a real one takes "." for ",".
+    template <class S>
+    QLineEdit* PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic);
+    // The fields of a description's first N numbers into vlastnik, a row per caption with the
+    // fields beside it, showing the defaults.
+    template <class S, class W, std::size_t N>
+    void RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
+                        W& vlastnik, const std::array<QLineEdit * W::*, N>& pole);
+    // The sixteen fields with their labels, showing the description's defaults.
+    TPoleGA VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
+                         const TPopisParametru<TParametryGA>& popis);
     // The sixteen fields of a group "Genetický algoritmus", each in its range.
     static TParametryGA CtiParametryGA(const TPoleGA& pole, bool transformace);
+    // The fields of the groups "Graf viditelnosti", "RRT" and "Inkrementální vzorkování".
+    TParametryGV CtiParametryGV() const;
+    TParametryRRT CtiParametryRRT() const;
+    TParametryVzorkovani CtiParametryVzorkovani() const;
     QWidget* VytvorZalozkuTrans();
     QWidget* VytvorZalozkuPripadovyGraf();
     // The transformation's fields of the tab "Trans." (all but the picture, scene and model).

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Errors.h"
 #include "Pole.h"
+#include "PoleParametru.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,26 +13,10 @@
 #include <filesystem>
 
 TParametryGA TForm1::CtiParametryGA(const TPoleGA& g, bool transformace) {
+    const TPopisParametru<TParametryGA>& popis =
+        transformace ? PopisParametruGATransformace() : PopisParametruGA();
     TParametryGA p;
-    p.pstKrizeni = CtiRealnePole(g.pstKrizeni, "Pst. křížení:", rozsahPravdepodobnosti);
-    p.pstVelkeMutace = CtiRealnePole(g.pstVelkeMutace, "Pst. vel. mutace:", rozsahPravdepodobnosti);
-    p.pstMaleMutace = CtiRealnePole(g.pstMaleMutace, "Pst. mal. mutace:", rozsahPravdepodobnosti);
-    p.pstOpravy = CtiRealnePole(g.pstOpravy, "Pst. opravy:", rozsahPravdepodobnosti);
-    p.pstVymeny = CtiRealnePole(g.pstVymeny, "Pst. výměny:", rozsahPravdepodobnosti);
-    p.pstVyhlazeni = CtiRealnePole(g.pstVyhlazeni, "Pst. vyhlazení:", rozsahPravdepodobnosti);
-    p.pstZkraceni =
-        CtiRealnePole(g.pstZkraceni, PopisPstZkraceni(transformace), rozsahPravdepodobnosti);
-    p.pstOdstraneni = CtiRealnePole(g.pstOdstraneni, "Pst. odstranění:", rozsahPravdepodobnosti);
-    p.pstVylepseni =
-        CtiRealnePole(g.pstVylepseni, PopisPstVylepseni(transformace), rozsahPravdepodobnosti);
-    p.pocetChromozomu =
-        CtiCelePole(g.pocetChromozomu, "Počáteční počet chromozomů:", 2, nejvicChromozomu);
-    p.pocetParu = CtiCelePole(g.pocetParu, "Počet párů chromozomů při selekci:", 1, maxParu);
-    p.minGenu = CtiCelePole(g.minGenu, "Počáteční počet genů (min, max):", 0, kapacitaGenu - 2);
-    p.maxGenu = CtiCelePole(g.maxGenu, "Počáteční počet genů (min, max):", 1, kapacitaGenu - 2);
-    p.vahaDelky = CtiRealnePole(g.vahaDelky, "Váhy fitness funkce:", rozsahVahy);
-    p.vahaPoctuGenu = CtiRealnePole(g.vahaPoctuGenu, "Váhy fitness funkce:", rozsahVahy);
-    p.vahaUhlu = CtiRealnePole(g.vahaUhlu, "Váhy fitness funkce:", rozsahVahy);
+    CtiPoleParametru(popis, g, TPoleGA::poradi, p);
     if (const std::string chyba = ChybaParametru(p); !chyba.empty()) {
         throw EConvertError(chyba);
     }

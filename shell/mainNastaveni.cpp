@@ -75,19 +75,12 @@ void TForm1::KontrolujPole() const {
     CtiParametryGA(poleGA, false);
     CtiParametryGrafu(); // the tab "Trans." with it
     CtiZapominani();
-    for (QLineEdit* p : {Edit5, Edit10, Edit57}) {
+    CtiParametryGV();
+    CtiParametryRRT();
+    CtiParametryVzorkovani();
+    for (QLineEdit* p : {Edit10, Edit57}) {
         CtiRealnePole(p, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
     }
-    CtiCelePole(Edit6, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
-    CtiRealnePole(Edit7, "Max. vzdálenost cíle:", rozsahVzdalenostiCileRRT);
-    CtiRealnePole(Edit38, "Max. vzdálenost cíle:", rozsahUhluCileRRT);
-    for (QLineEdit* p : {Edit1, Edit2, Edit3}) {
-        CtiRealnePole(p, "Vzorkování:", rozsahVzdalenostiVzorkovani);
-    }
-    for (QLineEdit* p : {Edit8, Edit29, Edit9}) {
-        CtiRealnePole(p, "Vzorkování:", rozsahUhluVzorkovani);
-    }
-    CtiCelePole(Edit4, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
     CtiCelePole(Edit26, "Počet konfigurací:", 1, nejvicKonfiguraci);
     CtiCelePole(EditPocetPrekazek, "Generovat př.", 1, nejvicPrekazek);
     // An empty seed is drawn when a test starts.

@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Pole.h"
+#include "PoleParametru.h"
 #include "UserInterface.h"
 
 #include <QCheckBox>
@@ -72,18 +73,31 @@ bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TK
 
 // --- "HolR." / "Graf viditelnosti" --------------------------------------------------------
 
+TParametryGV TForm1::CtiParametryGV() const {
+    TParametryGV p;
+    CtiPoleParametru(PopisParametruGV(), *this, poleGV, p);
+    p.dijkstra = RadioButton5->isChecked();
+    return p;
+}
+
+TParametryRRT TForm1::CtiParametryRRT() const {
+    TParametryRRT p;
+    CtiPoleParametru(PopisParametruRRT(), *this, poleRRT, p);
+    p.varianta = RadioButton15->isChecked() ? 'Z' : RadioButton16->isChecked() ? 'R' : 'B';
+    return p;
+}
+
 void TForm1::Button8Click() {
     if (!ZacniPlanovani(ws.slotGV)) {
         return;
     }
     Prikaz([this] {
-        const double vzdalenost =
-            CtiRealnePole(Edit5, "Vzdálenost od překážek:", rozsahVzdalenostiOdPrekazek);
+        const TParametryGV parametry = CtiParametryGV();
         if (!ws.scena->KonceVeScene()) {
             ShowMessage(zpravaMimoScenu);
             return;
         }
-        ws.scena->ZvetsiPrekazky(vzdalenost);
+        ws.scena->ZvetsiPrekazky(parametry.vzdalenostOdPrekazek);
         ZrusSlot(ws.slotGV, true);
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
         auto s = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
@@ -92,7 +106,7 @@ void TForm1::Button8Click() {
         ws.grafViditelnosti->VytvorGraf();
         const double t1 = MonotonicNow();
         const double t2 = MonotonicNow();
-        ws.cestaGV = RadioButton5->isChecked()
+        ws.cestaGV = parametry.dijkstra
                          ? ws.grafViditelnosti->HledejDijkstra(std::move(s), std::move(c))
                          : ws.grafViditelnosti->HledejAStar(std::move(s), std::move(c));
         const double t3 = MonotonicNow();
@@ -129,14 +143,7 @@ void TForm1::Button9Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
-        const int dobaAkce =
-            CtiCelePole(Edit6, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
-        const double maxVzdalenost =
-            CtiRealnePole(Edit7, "Max. vzdálenost cíle:", rozsahVzdalenostiCileRRT);
-        const double maxUhel = CtiRealnePole(Edit38, "Max. vzdálenost cíle:", rozsahUhluCileRRT);
-        const char varianta = RadioButton15->isChecked()   ? 'Z'
-                              : RadioButton16->isChecked() ? 'R'
-                                                           : 'B';
+        const TParametryRRT parametry = CtiParametryRRT();
         const bool kreslit = CheckBox3->isChecked();
         const double limit = StrToTime(casovyLimitRRT);
         if (!ws.scena->KonceVeScene()) {
@@ -156,9 +163,9 @@ void TForm1::Button9Click() {
         const double t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotRRT);
-            nalezeno = ws.metodaRRT->HledejCestu(
-                *ws.startRRT, *ws.cilRRT, kreslit ? &Canvas() : nullptr, kreslit ? meritko : 0,
-                dobaAkce, maxVzdalenost, maxUhel, varianta, limit);
+            nalezeno =
+                ws.metodaRRT->HledejCestu(*ws.startRRT, *ws.cilRRT, kreslit ? &Canvas() : nullptr,
+                                          kreslit ? meritko : 0, parametry, limit);
         }
         const double t1 = MonotonicNow();
         ShowMessage(nalezeno ? "Cesta nalezena" : "Cesta nenalezena");
@@ -166,7 +173,9 @@ void TForm1::Button9Click() {
         VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
         UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});
         if (nalezeno) {
-            UkazMetrikyCesty(ws.slotRRT, "rrt", {ws.cilRRT.get(), maxVzdalenost, maxUhel, true});
+            UkazMetrikyCesty(
+                ws.slotRRT, "rrt",
+                {ws.cilRRT.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
         }
     });
 }

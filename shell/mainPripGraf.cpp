@@ -4,6 +4,7 @@
 
 #include "Convert.h"
 #include "Pole.h"
+#include "PoleParametru.h"
 #include "UserInterface.h"
 
 #include <QCheckBox>
@@ -23,18 +24,17 @@ const char* const vlozitNeznamou = "Vložit neznámou překážku";
 TParametryGrafu TForm1::CtiParametryGrafu() const {
     TParametryGrafu parametry;
     parametry.trans = CtiParametryTrans();
-    parametry.blizkost =
-        CtiRealnePole(Edit36, "Max. hodnota blízkosti podob. případů", rozsahBlizkosti);
-    parametry.okoli = CtiRealnePole(Edit37, "Velikost okolí pro napojení", rozsahOkoli);
-    parametry.pocetBodu = CtiCelePole(Edit34, "Počet generovaných bodů v okolí", 0, nejvicBodu);
+    CtiPoleParametru(PopisParametruGrafu(), *this, poleGrafu, parametry);
     return parametry;
 }
 
 TPripadyTestu TForm1::CtiZapominani() const {
+    TZapominani z;
+    CtiPoleParametru(PopisZapominani(), *this, poleZapominani, z);
     TPripadyTestu p;
-    p.minStari = CtiCelePole(Edit39, "Minimální stáří případů", 0, nejvetsiStari);
-    p.maxN = CtiCelePole(Edit40, "Maximální počet průchodů n", 0, nejvetsiStari);
-    p.maxN2 = CtiCelePole(Edit41, "Maximální počet průchodů n2", 0, nejvetsiStari);
+    p.minStari = z.minStari;
+    p.maxN = z.maxN;
+    p.maxN2 = z.maxN2;
     return p;
 }
 

@@ -233,9 +233,7 @@ void TForm1::Button32Click() {
             popis.graf = {ws.pripadovyGraf->parametry, ws.pripadovyGraf->blizkost,
                           ws.pripadovyGraf->okoli, ws.pripadovyGraf->pocetBodu};
         }
-        popis.minStari = pripady.minStari;
-        popis.maxN = pripady.maxN;
-        popis.maxN2 = pripady.maxN2;
+        popis.zapominani = {pripady.minStari, pripady.maxN, pripady.maxN2};
         SpustTest(
             popis,
             [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {

@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Pole.h"
+#include "PoleParametru.h"
 #include "UserInterface.h"
 
 #include <QCheckBox>
@@ -11,15 +12,9 @@
 TParametryTrans TForm1::CtiParametryTrans() const {
     TParametryTrans p;
     p.parametryGA = CtiParametryGA(poleGATrans, true);
-    p.minUhelStartu =
-        CtiRealnePole(Edit30, "Min. úhel hrany vůči imag. hranám:", rozsahUhluTransformace);
-    p.minUhelCile = p.minUhelStartu;
-    p.minUhelHran = CtiRealnePole(Edit31, "Min. úhel mezi hranami:", rozsahUhluTransformace);
-    p.minDelkaHrany = CtiRealnePole(Edit32, "Min. délka hrany:", rozsahMinDelkyHrany);
-    p.maxDelkaHrany = CtiRealnePole(Edit35, "Max. délka hrany:", rozsahMaxDelkyHrany);
+    CtiPoleParametru(PopisParametruTransformace(), *this, poleTrans, p);
+    p.minUhelCile = p.minUhelStartu; // one field for both
     p.viceVlaken = CheckBox1->isChecked();
-    p.vzdalenostPodcile =
-        CtiRealnePole(Edit33, "Vzdálenost podcíle od vrcholu:", rozsahVzdalenostiPodcile);
     return p;
 }
 

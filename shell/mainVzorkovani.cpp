@@ -3,11 +3,24 @@
 
 #include "Clock.h"
 #include "Pole.h"
+#include "PoleParametru.h"
 #include "UserInterface.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+TParametryVzorkovani TForm1::CtiParametryVzorkovani() const {
+    TParametryVzorkovani p;
+    CtiPoleParametru(PopisParametruVzorkovani(), *this, poleVzorkovani, p);
+    p.razeni = RadioButton3->isChecked()   ? 'A'
+               : RadioButton4->isChecked() ? 'B'
+               : RadioButton2->isChecked() ? 'D'
+                                           : 'F';
+    p.zavisleAkce = CheckBox5->isChecked();
+    p.viceVlaken = CheckBox6->isChecked();
+    return p;
+}
 
 void TForm1::Button12Click() {
     if (!ZacniPlanovani(ws.slotA)) {
@@ -15,48 +28,28 @@ void TForm1::Button12Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
-        const double minVzdalenost =
-            CtiRealnePole(Edit1, "Min. akceptovaná vzdálenost uzlů:", rozsahVzdalenostiVzorkovani);
-        const double minUhel =
-            CtiRealnePole(Edit8, "Min. akceptovaná vzdálenost uzlů:", rozsahUhluVzorkovani);
-        const double maxVzdalenostCile =
-            CtiRealnePole(Edit2, "Max. vzdálenost cíle:", rozsahVzdalenostiVzorkovani);
-        const double maxUhelCile =
-            CtiRealnePole(Edit29, "Max. vzdálenost cíle:", rozsahUhluVzorkovani);
-        const double maxVzdalenostSpojeni =
-            CtiRealnePole(Edit3, "Max. vzdálenost spojení stromů:", rozsahVzdalenostiVzorkovani);
-        const double maxUhelSpojeni =
-            CtiRealnePole(Edit9, "Max. vzdálenost spojení stromů:", rozsahUhluVzorkovani);
-        const int dobaAkce =
-            CtiCelePole(Edit4, "Doba akce:", rozsahDobyAkce.od, rozsahDobyAkce.do_);
+        const TParametryVzorkovani parametry = CtiParametryVzorkovani();
         const double limit = StrToTime(casovyLimitA);
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
         if (!ZadejStartACil(s, c)) {
             return;
         }
-        const char razeni = RadioButton3->isChecked()   ? 'A'
-                            : RadioButton4->isChecked() ? 'B'
-                            : RadioButton2->isChecked() ? 'D'
-                                                        : 'F';
-        const bool viceVlaken = CheckBox6->isChecked();
-        TCanvas* obraz = CheckBox4->isChecked() && !viceVlaken ? &Canvas() : nullptr;
+        TCanvas* obraz = CheckBox4->isChecked() && !parametry.viceVlaken ? &Canvas() : nullptr;
         ZrusSlot(ws.slotA, true);
         ws.startA = std::move(s);
         ws.cilA = std::move(c);
         ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
         {
             const TBehVypoctu beh(*this, &ws.slotA);
-            ws.cestaA = ws.metodaA->HledejCestu(
-                *ws.startA, *ws.cilA, razeni, minVzdalenost, minUhel, maxVzdalenostCile,
-                maxUhelCile, maxVzdalenostSpojeni, maxUhelSpojeni, CheckBox5->isChecked(), dobaAkce,
-                viceVlaken, true, limit);
+            ws.cestaA = ws.metodaA->HledejCestu(*ws.startA, *ws.cilA, parametry, true, limit);
         }
         if (ws.cestaA) {
             ShowMessage("Cesta nalezena");
             VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
-            UkazMetrikyCesty(ws.slotA, "sampling",
-                             {ws.cilA.get(), maxVzdalenostCile, maxUhelCile, true});
+            UkazMetrikyCesty(
+                ws.slotA, "sampling",
+                {ws.cilA.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
         } else {
             ShowMessage("Cesta nenalezena");
         }

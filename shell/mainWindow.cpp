@@ -5,6 +5,7 @@
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
 #include "Napoveda.h"
+#include "PoleParametru.h"
 #include "Zalozky.h"
 #include "uTrans.h"
 
@@ -30,6 +31,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -60,17 +64,58 @@ QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
 }
 
 // A row of one or more fields beside one label.
-void Radek(QFormLayout* pole, const char* popis, std::initializer_list<QLineEdit*> vedle) {
+void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> vedle) {
     auto* radek = new QHBoxLayout;
     for (QLineEdit* p : vedle) {
         p->setFixedWidth(50);
         radek->addWidget(p);
     }
     radek->addStretch(1);
-    pole->addRow(QString::fromUtf8(popis), radek);
+    pole->addRow(popis, radek);
+}
+
+void Radek(QFormLayout* pole, const char* popis, std::initializer_list<QLineEdit*> vedle) {
+    Radek(pole, QString::fromUtf8(popis), std::span(vedle.begin(), vedle.size()));
 }
 
 } // namespace
+
+template <class S>
+QLineEdit* TForm1::PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic) {
+    QLineEdit* pole = Pole(p.Text(vychozi).c_str(), rodic);
+    if (p.Realny()) {
+        PripojRealnePole(pole);
+    }
+    return pole;
+}
+
+template <class S, class W, std::size_t N>
+void TForm1::RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
+                            W& vlastnik, const std::array<QLineEdit * W::*, N>& pole) {
+    const S vychozi = popis.Vychozi();
+    std::vector<QLineEdit*> radek;
+    std::string_view popisek;
+    std::size_t i = 0;
+    for (const TParametr<S>& p : popis.pole) {
+        if (!p.Cislo()) {
+            continue;
+        }
+        if (i == N) {
+            break;
+        }
+        if (!p.vedle && !radek.empty()) {
+            Radek(radky, TextPopisu(popisek), radek);
+            radek.clear();
+        }
+        QLineEdit* novy = PoleParametru(p, vychozi, rodic);
+        vlastnik.*pole[i++] = novy;
+        radek.push_back(novy);
+        popisek = p.popisek;
+    }
+    if (!radek.empty()) {
+        Radek(radky, TextPopisu(popisek), radek);
+    }
+}
 
 void TForm1::VytvorMenu() {
     const auto polozka = [this](QMenu* menu, const char* text, void (TForm1::*handler)()) {
@@ -180,10 +225,13 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     auto* skupina = new QGroupBox(QString::fromUtf8("Graf viditelnosti"), stranka);
     auto* obsah = new QVBoxLayout(skupina);
     auto* pole = new QFormLayout;
-    Edit5 = Pole("1", skupina);
-    pole->addRow(QString::fromUtf8("Vzdálenost od překážek:"), Edit5);
+    const TPopisParametru<TParametryGV>& gv = PopisParametruGV();
+    const TParametr<TParametryGV>& vzdalenost = gv.pole[0];
+    Edit5 = PoleParametru(vzdalenost, gv.Vychozi(), skupina);
+    pole->addRow(TextPopisu(vzdalenost.popisek), Edit5);
     obsah->addLayout(pole);
-    RadioButton5 = Prepinac(this, "Dikstrův algoritmus", skupina, obsah);
+    const std::string dijkstra(gv.Parametr(&TParametryGV::dijkstra)->popisek);
+    RadioButton5 = Prepinac(this, dijkstra.c_str(), skupina, obsah);
     RadioButton6 = Prepinac(this, "A*", skupina, obsah);
     RadioButton6->setChecked(true);
     Button8 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click));
@@ -195,7 +243,6 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     sloupec->addWidget(skupina);
     sloupec->addWidget(VytvorSkupinuGA(stranka));
     sloupec->addStretch(1);
-    PripojRealnePole(Edit5);
     return Posuvna(stranka);
 }
 
@@ -208,44 +255,10 @@ QWidget* TForm1::Posuvna(QWidget* stranka) {
     return posuv;
 }
 
-TPoleGA TForm1::VytvorPoleGA(QWidget* skupina, QFormLayout* pole, const TParametryGA& vychozi,
-                             bool transformace) {
-    const auto realne = [&](double v) {
-        QLineEdit* p = Pole(FloatToStr(v).c_str(), skupina);
-        PripojRealnePole(p);
-        return p;
-    };
-    const auto cele = [&](int v) { return Pole(IntToStr(v).c_str(), skupina); };
+TPoleGA TForm1::VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
+                             const TPopisParametru<TParametryGA>& popis) {
     TPoleGA g;
-    g.pstKrizeni = realne(vychozi.pstKrizeni);
-    g.pstVelkeMutace = realne(vychozi.pstVelkeMutace);
-    g.pstMaleMutace = realne(vychozi.pstMaleMutace);
-    g.pstOpravy = realne(vychozi.pstOpravy);
-    g.pstVymeny = realne(vychozi.pstVymeny);
-    g.pstVyhlazeni = realne(vychozi.pstVyhlazeni);
-    g.pstZkraceni = realne(vychozi.pstZkraceni);
-    g.pstOdstraneni = realne(vychozi.pstOdstraneni);
-    g.pstVylepseni = realne(vychozi.pstVylepseni);
-    g.pocetChromozomu = cele(vychozi.pocetChromozomu);
-    g.pocetParu = cele(vychozi.pocetParu);
-    g.minGenu = cele(vychozi.minGenu);
-    g.maxGenu = cele(vychozi.maxGenu);
-    g.vahaDelky = realne(vychozi.vahaDelky);
-    g.vahaPoctuGenu = realne(vychozi.vahaPoctuGenu);
-    g.vahaUhlu = realne(vychozi.vahaUhlu);
-    Radek(pole, "Pst. křížení:", {g.pstKrizeni});
-    Radek(pole, "Pst. vel. mutace:", {g.pstVelkeMutace});
-    Radek(pole, "Pst. mal. mutace:", {g.pstMaleMutace});
-    Radek(pole, "Pst. opravy:", {g.pstOpravy});
-    Radek(pole, "Pst. výměny:", {g.pstVymeny});
-    Radek(pole, "Pst. vyhlazení:", {g.pstVyhlazeni});
-    Radek(pole, PopisPstZkraceni(transformace), {g.pstZkraceni});
-    Radek(pole, "Pst. odstranění:", {g.pstOdstraneni});
-    Radek(pole, PopisPstVylepseni(transformace), {g.pstVylepseni});
-    Radek(pole, "Počáteční počet chromozomů:", {g.pocetChromozomu});
-    Radek(pole, "Počet párů chromozomů při selekci:", {g.pocetParu});
-    Radek(pole, "Počáteční počet genů (min, max):", {g.minGenu, g.maxGenu});
-    Radek(pole, "Váhy fitness funkce:", {g.vahaDelky, g.vahaPoctuGenu, g.vahaUhlu});
+    RadkyParametru(pole, skupina, popis, g, TPoleGA::poradi);
     return g;
 }
 
@@ -254,7 +267,7 @@ QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
     auto* obsah = new QVBoxLayout(skupina);
     auto* pole = new QFormLayout;
     pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    poleGA = VytvorPoleGA(skupina, pole, TParametryGA(), false);
+    poleGA = VytvorPoleGA(skupina, pole, PopisParametruGA());
     Edit10 = Pole("10", skupina);
     PripojRealnePole(Edit10);
     Radek(pole, "Vzd. od přek.:", {Edit10});
@@ -282,30 +295,21 @@ QWidget* TForm1::VytvorZalozkuTrans() {
     auto* ga = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), stranka);
     auto* poleGA0 = new QFormLayout(ga);
     poleGA0->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    poleGATrans = VytvorPoleGA(ga, poleGA0, VychoziParametryGATransformace(), true);
+    poleGATrans = VytvorPoleGA(ga, poleGA0, PopisParametruGATransformace());
 
     auto* skupina = new QGroupBox(QString::fromUtf8("Transformace"), stranka);
     auto* obsah = new QVBoxLayout(skupina);
     auto* pole = new QFormLayout;
     pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    Edit30 = Pole("2,8", skupina);
-    Edit31 = Pole("1,6", skupina);
-    Edit32 = Pole("60", skupina);
-    Edit35 = Pole("300", skupina);
-    Edit33 = Pole("30", skupina);
+    const TPopisParametru<TParametryTrans>& trans = PopisParametruTransformace();
+    RadkyParametru(pole, skupina, trans, *this, poleTrans);
     Edit57 = Pole("20", skupina);
-    Radek(pole, "Min. úhel hrany vůči imag. hranám:", {Edit30});
-    Radek(pole, "Min. úhel mezi hranami:", {Edit31});
-    Radek(pole, "Min. délka hrany:", {Edit32});
-    Radek(pole, "Max. délka hrany:", {Edit35});
-    Radek(pole, "Vzdálenost podcíle od vrcholu:", {Edit33});
     Radek(pole, "Vzd. od přek.:", {Edit57});
-    for (QLineEdit* p : {Edit30, Edit31, Edit32, Edit35, Edit33, Edit57}) {
-        PripojRealnePole(p);
-    }
+    PripojRealnePole(Edit57);
     obsah->addLayout(pole);
-    CheckBox1 = new QCheckBox(QString::fromUtf8("Vícevláknová implementace"), skupina);
-    CheckBox1->setChecked(true);
+    const TParametr<TParametryTrans>& vlakna = *trans.Parametr(&TParametryTrans::viceVlaken);
+    CheckBox1 = new QCheckBox(TextPopisu(vlakna.popisek), skupina);
+    CheckBox1->setChecked(trans.Vychozi().viceVlaken);
     obsah->addWidget(CheckBox1);
     Button1 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button1Click));
     Button5 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button5Click);
@@ -327,14 +331,17 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     auto* skupina = new QGroupBox(QString::fromUtf8("RRT"), stranka);
     auto* obsah = new QVBoxLayout(skupina);
     auto* pole = new QFormLayout;
-    Edit6 = Pole("5", skupina);
-    pole->addRow(QString::fromUtf8("Doba akce:"), Edit6);
-    Edit7 = Pole("4,5", skupina);
-    Edit38 = Pole("0,3", skupina);
+    const TPopisParametru<TParametryRRT>& rrt = PopisParametruRRT();
+    const TParametryRRT vychozi = rrt.Vychozi();
+    Edit6 = PoleParametru(rrt.pole[0], vychozi, skupina);
+    pole->addRow(TextPopisu(rrt.pole[0].popisek), Edit6);
+    // The goal's distance and angle beside each other, in their natural widths.
+    Edit7 = PoleParametru(rrt.pole[1], vychozi, skupina);
+    Edit38 = PoleParametru(rrt.pole[2], vychozi, skupina);
     auto* cil = new QHBoxLayout;
     cil->addWidget(Edit7);
     cil->addWidget(Edit38);
-    pole->addRow(QString::fromUtf8("Max. vzdálenost cíle:"), cil);
+    pole->addRow(TextPopisu(rrt.pole[1].popisek), cil);
     obsah->addLayout(pole);
     RadioButton14 = Prepinac(this, "RRT-GoalBias", skupina, obsah);
     RadioButton15 = Prepinac(this, "RRT-GoalZoom", skupina, obsah);
@@ -356,8 +363,6 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     sloupec->addWidget(skupina);
     sloupec->addWidget(VytvorSkupinuVzorkovani(stranka));
     sloupec->addStretch(1);
-    PripojRealnePole(Edit7);
-    PripojRealnePole(Edit38);
     return Posuvna(stranka);
 }
 
@@ -366,32 +371,27 @@ QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
     auto* obsah = new QVBoxLayout(skupina);
     auto* pole = new QFormLayout;
     pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    const auto dvojice = [&](const char* popis, QLineEdit*& vzdalenost, QLineEdit*& uhel) {
-        vzdalenost = Pole("4,5", skupina);
-        uhel = Pole("0,3", skupina);
-        auto* vedle = new QHBoxLayout;
-        for (QLineEdit* p : {vzdalenost, uhel}) {
-            p->setFixedWidth(50);
-            vedle->addWidget(p);
-            PripojRealnePole(p);
-        }
-        vedle->addStretch(1);
-        pole->addRow(QString::fromUtf8(popis), vedle);
-    };
-    dvojice("Min. akceptovaná vzdálenost uzlů:", Edit1, Edit8);
-    dvojice("Max. vzdálenost cíle:", Edit2, Edit29);
-    dvojice("Max. vzdálenost spojení stromů:", Edit3, Edit9);
-    Edit4 = Pole("5", skupina);
+    // The six tolerances in rows of two; the action time alone, without a stretch.
+    const TPopisParametru<TParametryVzorkovani>& vzorkovani = PopisParametruVzorkovani();
+    const TParametr<TParametryVzorkovani>& doba =
+        *vzorkovani.Parametr(&TParametryVzorkovani::dobaAkce);
+    RadkyParametru(pole, skupina, vzorkovani, *this,
+                   std::array<QLineEdit * TForm1::*, 6>{&TForm1::Edit1, &TForm1::Edit8,
+                                                        &TForm1::Edit2, &TForm1::Edit29,
+                                                        &TForm1::Edit3, &TForm1::Edit9});
+    Edit4 = PoleParametru(doba, vzorkovani.Vychozi(), skupina);
     Edit4->setFixedWidth(50);
-    pole->addRow(QString::fromUtf8("Doba akce:"), Edit4);
+    pole->addRow(TextPopisu(doba.popisek), Edit4);
     obsah->addLayout(pole);
     RadioButton1 = Prepinac(this, "FIFO", skupina, obsah);
     RadioButton2 = Prepinac(this, "Dijkstrův algoritmus", skupina, obsah);
     RadioButton3 = Prepinac(this, "A*", skupina, obsah);
     RadioButton4 = Prepinac(this, "B*", skupina, obsah);
     RadioButton3->setChecked(true);
-    CheckBox5 = new QCheckBox(QString::fromUtf8("Závislé akce"), skupina);
-    CheckBox6 = new QCheckBox(QString::fromUtf8("Vícevláknová implementace"), skupina);
+    CheckBox5 = new QCheckBox(
+        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::zavisleAkce)->popisek), skupina);
+    CheckBox6 = new QCheckBox(
+        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::viceVlaken)->popisek), skupina);
     CheckBox4 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
     CheckBox4->setChecked(true);
     for (QCheckBox* c : {CheckBox5, CheckBox6, CheckBox4}) {
@@ -417,14 +417,7 @@ QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
     auto* obsah = new QVBoxLayout(hledani);
     auto* pole = new QFormLayout;
     pole->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    Edit36 = Pole("5", hledani);
-    Edit37 = Pole("100", hledani);
-    Edit34 = Pole("40", hledani);
-    Radek(pole, "Max. hodnota blízkosti podob. případů", {Edit36});
-    Radek(pole, "Velikost okolí pro napojení", {Edit37});
-    Radek(pole, "Počet generovaných bodů v okolí", {Edit34});
-    PripojRealnePole(Edit36);
-    PripojRealnePole(Edit37);
+    RadkyParametru(pole, hledani, PopisParametruGrafu(), *this, poleGrafu);
     obsah->addLayout(pole);
     CheckBox2 = new QCheckBox(QString::fromUtf8("Při přidávání započítávat Tw"), hledani);
     CheckBox2->setChecked(true);
@@ -446,12 +439,7 @@ QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
     auto* obsahStare = new QVBoxLayout(stare);
     auto* poleStare = new QFormLayout;
     poleStare->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    Edit39 = Pole("20", stare);
-    Edit40 = Pole("1", stare);
-    Edit41 = Pole("0", stare);
-    Radek(poleStare, "Minimální stáří případů", {Edit39});
-    Radek(poleStare, "Maximální počet průchodů n", {Edit40});
-    Radek(poleStare, "Maximální počet průchodů n2", {Edit41});
+    RadkyParametru(poleStare, stare, PopisZapominani(), *this, poleZapominani);
     obsahStare->addLayout(poleStare);
     // The long captions wrap: on one line they would push the groups past the tab's width.
     for (const QFormLayout* f : {pole, poleStare}) {

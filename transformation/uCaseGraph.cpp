@@ -16,6 +16,68 @@
 
 namespace {
 
+constexpr TParametr<TParametryGrafu> parametryGrafu[] = {
+    {"closeness", "closeness", "Max. hodnota blízkosti podob. případů", "blízkost případů v grafu",
+     "", &TParametryGrafu::blizkost, rozsahBlizkosti},
+    {"neighbourhood", "neighbourhood", "Velikost okolí pro napojení",
+     "polovina strany okolí startu a cíle", "", &TParametryGrafu::okoli, rozsahOkoli},
+    {"samples",
+     "samples",
+     "Počet generovaných bodů v okolí",
+     "bodů vzorkovaných v okolí",
+     "",
+     &TParametryGrafu::pocetBodu,
+     {0, nejvicBodu}},
+};
+
+constexpr TParametr<TZapominani> parametryZapominani[] = {
+    {"min-age",
+     "min_age",
+     "Minimální stáří případů",
+     "zapomenout páry hran starší než tolik hledání…",
+     "",
+     &TZapominani::minStari,
+     {0, nejvetsiStari}},
+    {"max-n",
+     "max_n",
+     "Maximální počet průchodů n",
+     "…projeté nejvýše tolikrát…",
+     "",
+     &TZapominani::maxN,
+     {0, nejvetsiStari}},
+    {"max-n2",
+     "max_n2",
+     "Maximální počet průchodů n2",
+     "…a s čekáním nejvýše tolikrát",
+     "",
+     &TZapominani::maxN2,
+     {0, nejvetsiStari}},
+};
+
+TParametryGrafu VychoziGraf() {
+    TParametryGrafu p;
+    p.trans = PopisParametruTransformace().Vychozi();
+    return p;
+}
+
+TZapominani VychoziZapominani() {
+    return {};
+}
+
+} // namespace
+
+const TPopisParametru<TParametryGrafu>& PopisParametruGrafu() {
+    static const TPopisParametru<TParametryGrafu> popis{parametryGrafu, VychoziGraf};
+    return popis;
+}
+
+const TPopisParametru<TZapominani>& PopisZapominani() {
+    static const TPopisParametru<TZapominani> popis{parametryZapominani, VychoziZapominani};
+    return popis;
+}
+
+namespace {
+
 constexpr double nekonecno = std::numeric_limits<double>::infinity();
 constexpr double pi = std::numbers::pi;
 // Within this distance in both coordinates a point is a stored vertex.

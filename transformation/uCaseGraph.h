@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Parametry.h"
 #include "Rozsah.h"
 #include "uTrans.h"
 
@@ -21,6 +22,19 @@ inline constexpr TRozsah rozsahOkoli{0, 100000, false};
 inline constexpr int nejvicBodu = 1000;
 // The forgetting's ages and pass counts.
 inline constexpr int nejvetsiStari = 1000000000;
+
+// The graph's own fields (the group "Hledání" without the transformation's), with the window's
+// defaults.
+const TPopisParametru<TParametryGrafu>& PopisParametruGrafu();
+
+// The forgetting of seldom used cases (the group "Nepoužívané případy"): edge pairs older than
+// minStari queries, driven at most maxN times and with waiting at most maxN2 times.
+struct TZapominani {
+    int minStari = 20;
+    int maxN = 1;
+    int maxN2 = 0;
+};
+const TPopisParametru<TZapominani>& PopisZapominani();
 
 class TCaseHrana;
 

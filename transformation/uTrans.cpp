@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,64 @@ TParametryGA VychoziParametryGATransformace() {
     p.vahaPoctuGenu = 0.2;
     p.vahaUhlu = 0.6;
     return p;
+}
+
+namespace {
+
+using TParametrTrans = TParametr<TParametryTrans>;
+
+constexpr TParametrTrans parametryTrans[] = {
+    {"start-angle", "start_angle",
+     "Min. úhel hrany vůči imag. hranám:", "nejmenší úhel hrany k natočení startu a cíle", "rad",
+     &TParametryTrans::minUhelStartu, rozsahUhluTransformace},
+    {"edge-angle", "edge_angle", "Min. úhel mezi hranami:", "nejmenší úhel mezi hranami", "rad",
+     &TParametryTrans::minUhelHran, rozsahUhluTransformace},
+    {"min-edge", "min_edge", "Min. délka hrany:", "nejkratší hrana", "",
+     &TParametryTrans::minDelkaHrany, rozsahMinDelkyHrany},
+    {"max-edge", "max_edge", "Max. délka hrany:", "delší hrany se půlí", "",
+     &TParametryTrans::maxDelkaHrany, rozsahMaxDelkyHrany},
+    {"subgoal", "subgoal", "Vzdálenost podcíle od vrcholu:", "vzdálenost podcíle od vrcholu", "",
+     &TParametryTrans::vzdalenostPodcile, rozsahVzdalenostiPodcile},
+    {"one-thread",
+     "two_threads",
+     "Vícevláknová implementace",
+     "místní hledání v jednom vlákně",
+     "",
+     &TParametryTrans::viceVlaken,
+     {},
+     {},
+     false,
+     true},
+};
+
+TParametryTrans VychoziTransformace() {
+    TParametryTrans p;
+    p.parametryGA = VychoziParametryGATransformace();
+    return p;
+}
+
+} // namespace
+
+const TPopisParametru<TParametryGA>& PopisParametruGATransformace() {
+    static const std::vector<TParametr<TParametryGA>> pole = [] {
+        std::vector<TParametr<TParametryGA>> v(PopisParametruGA().pole.begin(),
+                                               PopisParametruGA().pole.end());
+        for (TParametr<TParametryGA>& p : v) {
+            if (p.clen == TClenParametru<TParametryGA>(&TParametryGA::pstZkraceni)) {
+                p.popisek = "Pst. úhlů s. a c.:";
+            } else if (p.clen == TClenParametru<TParametryGA>(&TParametryGA::pstVylepseni)) {
+                p.popisek = "Pst. viditelnosti:";
+            }
+        }
+        return v;
+    }();
+    static const TPopisParametru<TParametryGA> popis{pole, VychoziParametryGATransformace};
+    return popis;
+}
+
+const TPopisParametru<TParametryTrans>& PopisParametruTransformace() {
+    static const TPopisParametru<TParametryTrans> popis{parametryTrans, VychoziTransformace};
+    return popis;
 }
 
 Ttrans::Ttrans(const TParametryTrans& parametry0) : parametry(parametry0) {}

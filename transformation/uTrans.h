@@ -39,6 +39,11 @@ inline constexpr TRozsah rozsahVzdalenostiPodcile{0, 1000, false};
 
 // The genetic algorithm's parameters that the transformation starts with.
 TParametryGA VychoziParametryGATransformace();
+// The GA's description with those defaults and the captions of the tab "Trans.": the
+// transformation mode runs other operators with two of the probabilities.
+const TPopisParametru<TParametryGA>& PopisParametruGATransformace();
+// The fields of the group "Transformace" (without the GA's), with their defaults.
+const TPopisParametru<TParametryTrans>& PopisParametruTransformace();
 
 // The settings of one local search between two subgoals.
 struct TNastaveniUseku {

@@ -144,7 +144,7 @@ def test_arrays_outlive_their_result():
     assert poses.shape[1] == 3 and poses.shape[0] > 10
     assert np.isfinite(poses).all()
     np.testing.assert_allclose(poses[0], START)
-    assert tree[-1, 1] > tree[0, 1]
+    assert tree.shape[1] == 2 and len(tree) >= 1 and (tree[:, 1] >= 1).all()
 
 
 def test_scene_built_in_memory_saves_and_loads(tmp_path):
@@ -180,8 +180,12 @@ def test_test_set_round_trip_and_experiment(tmp_path):
 
 
 def test_case_graph_learns_across_queries():
-    graph = travik.CaseGraph(travik.Scene.load(SCENE), travik.Car())
-    first = graph.query(START, GOAL, seed=1)
-    assert first.found and first.source in "CUG"
-    with pytest.raises(ValueError):
-        graph.query((1e6, 0, 0), GOAL)
+    empty = os.path.join(os.environ["TRAVIK_SCENES"], "a_empty.sce")
+    graph = travik.CaseGraph(travik.Scene.load(empty), travik.Car())
+    start, goal = (100, 100, 0), (800, 700, 0)
+    first = graph.query(start, goal, seed=1)
+    assert first.found and first.source in "UG" and first.metrics["valid"]
+    again = graph.query(start, goal, seed=2)
+    assert again.found and again.source == "C"
+    with pytest.raises(ValueError, match="mimo scénu"):
+        graph.query((1e6, 0, 0), goal)

@@ -36,27 +36,15 @@ std::vector<double> Stopa(const TKonfigurace& k) {
     return {t.x, t.y, t.natoceni, t.natoceniPrivesu1, t.natoceniPrivesu2};
 }
 
-struct TParametry {
-    char razeni = 'A';
-    double minVzdalenostUzlu = 4.5;
-    double minUhelUzlu = 0.3;
-    double maxVzdalenostCile = 4.5;
-    double maxUhelCile = 0.3;
-    double maxVzdalenostSpojeni = 4.5;
-    double maxUhelSpojeni = 0.3;
-    bool zavisleAkce = false;
-    int dobaAkce = 5;
-    bool viceVlaken = false;
+// The group's fields with the search's own goal rule and limit.
+struct TParametry : TParametryVzorkovani {
     bool presnyCil = true;
     double limit = 60 * sekunda;
 };
 
 std::unique_ptr<TCesta> Spust(TMetodaA& m, const TKonfigurace& start, const TKonfigurace& cil,
                               const TParametry& p) {
-    return m.HledejCestu(start, cil, p.razeni, p.minVzdalenostUzlu, p.minUhelUzlu,
-                         p.maxVzdalenostCile, p.maxUhelCile, p.maxVzdalenostSpojeni,
-                         p.maxUhelSpojeni, p.zavisleAkce, p.dobaAkce, p.viceVlaken, p.presnyCil,
-                         p.limit);
+    return m.HledejCestu(start, cil, p, p.presnyCil, p.limit);
 }
 
 int Index(const TSeznamAkci& seznam, const TAkce* a) {
