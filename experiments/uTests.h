@@ -192,13 +192,6 @@ void PrumeryGA(const std::vector<TVysledekDvojice>& vysledky, double& sekund, do
 // Test 1's score of an individual from its mean GA time per pair (seconds) and mean fitness;
 // lower is better.
 double SkoreJedince(double dobaSekund, double fitness);
-// Fills doba, fitness and skore of the individual from the GA over every pair, pair k with the
-// generator of index prvniIndex + k; every result goes to zapis. False when the user stopped the
-// run.
-bool OhodnotJedince(TJedinec& jedinec, const TestMnozina& mnozina, TScene& scena,
-                    const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
-                    const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
-                    TPrubehTestu* prubeh = nullptr);
 // Test 1 into "Testlog_GA_optimalizace.txt" and its results file; every pair runs, whatever the
 // shard.
 void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni,

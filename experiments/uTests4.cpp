@@ -1,0 +1,166 @@
+#include "uTests.h"
+
+#include "Clock.h"
+#include "Convert.h"
+#include "RunControl.h"
+#include "TextLog.h"
+#include "UserInterface.h"
+#include "uRRT.h"
+#include "uTestsBeh.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace testy_pomoc;
+
+// --- Test 4 ------------------------------------------------------------------------------
+
+void SouctyAkci(const TCesta& cesta, const TModel& model, double& delka, double& zmeny) {
+    delka = 0;
+    zmeny = 0;
+    const TAkce* predchozi = nullptr;
+    for (const auto& s : cesta.segmenty) {
+        for (const TAkce* a : s->akce) {
+            delka += model.DelkaAkce(*a);
+            if (predchozi != nullptr) {
+                zmeny += model.VzdalenostAkci(predchozi, a);
+            }
+            predchozi = a;
+        }
+    }
+}
+
+TNastaveniRRT NastaveniTestuRRT(int typ, char varianta) {
+    constexpr double dveMinuty = 120 * sekundaDni;
+    switch (typ) {
+    case typTahac:
+        return {15, 0.9, dveMinuty, 1};
+    case typDiff:
+        // The region variant repeats as often as the zoom variant may: a pair without any
+        // solution must not keep the test running for ever.
+        return varianta == 'Z' ? TNastaveniRRT{5, 0.3, 10 * sekundaDni, 21}
+                               : TNastaveniRRT{5, 0.3, 20 * sekundaDni, 21};
+    default:
+        return {5, 0.3, dveMinuty, 1};
+    }
+}
+
+std::string RadekRRT(double vzdalenost, double zmeny, double delka, double sekundy,
+                     int desetinnych) {
+    return Radek({FloatToStrF(vzdalenost, 2, 9), FloatToStrF(zmeny, 2, desetinnych),
+                  FloatToStrF(delka, 2, desetinnych), FloatToStrF(sekundy, 2, 9)},
+                 "\t");
+}
+
+std::string RadekRRTNenalezeno(double vzdalenost) {
+    return Radek({FloatToStrF(vzdalenost, 2, 9), "Cesta nenalezena"}, "\t");
+}
+
+namespace {
+
+// The RRT runs of one pair, repeated with a new planner up to the variant's limit: the planner
+// that found the path, or null. Also null when the user stops the run.
+std::unique_ptr<TMetodaRRT> BehyRRT(const TestMnozina& mnozina, const TScene& scena,
+                                    const TKonfigurace& s, const TKonfigurace& c, char varianta,
+                                    const TNastaveniRRT& n, double nejdelsiBeh, TBeh& beh) {
+    for (int i = 0; i < n.nejvicBehu && !beh.Zastaveno(); ++i) {
+        auto rrt = std::make_unique<TMetodaRRT>(*mnozina.model, scena);
+        if (rrt->HledejCestu(s, c, nullptr, meritko, dobaAkceTestuRRT, n.maxVzdalenostCile,
+                             n.maxUhelCile, varianta, std::min(n.limit, nejdelsiBeh))) {
+            return rrt;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string RadekRRT(const TVysledekDvojice& v) {
+    const double d = v.vzdalenost.value_or(nedefinovano);
+    if (!v.vyreseno) {
+        return RadekRRTNenalezeno(d);
+    }
+    const int desetinnych = v.planovac == "RRT-R" ? 5 : 2;
+    return RadekRRT(d, v.zmeny.value_or(0), v.delka.value_or(0), v.sekund, desetinnych);
+}
+
+void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
+             double nejdelsiBeh, const TBehExperimentu& nastaveni) {
+    if (!mnozina.model) {
+        return;
+    }
+    const TModel& model = *mnozina.model;
+    const double zacatek = ZacatekExperimentu(nastaveni);
+    TSouborVysledku vysledky(4, nastaveni);
+    const auto pary = Dvojice(mnozina.Pocet(), TDvojice::Usporadane);
+    TPrubehTestu prubeh(2 * DvojicShardu(std::ssize(pary), nastaveni));
+    const TKontextTestu kontext{mnozina,   kresleni,
+                                nastaveni, [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
+                                &prubeh,   zacatek};
+    TDvojiceExperimentu dvojice(kontext, pary);
+    char varianta = 'Z';
+    TBeh beh("Test 4", bezLimitu, [&] {
+        const std::string zbyva = prubeh.Zbyva();
+        return std::string("RRT-") + varianta + ", dvojice " +
+               Z(dvojice.Aktualni() + 1, dvojice.Pocet()) + (zbyva.empty() ? "" : ", " + zbyva);
+    });
+    int bezCestyRegion = 0;
+    for (std::size_t cast = 0; cast < std::size(variantyTestu4); ++cast) {
+        const TVariantaTestu4& v = variantyTestu4[cast];
+        varianta = v.varianta;
+        const TNastaveniRRT nastaveniRRT = NastaveniTestuRRT(mnozina.typ, varianta);
+        // Only a run over every pair writes the logs; a merge of the shards' results does so
+        // otherwise.
+        std::optional<TTextovyLog> log;
+        if (nastaveni.VsechnyDvojice()) {
+            log.emplace(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
+            log->ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, zacatek));
+        }
+        std::unique_ptr<TMetodaRRT> rrt;
+        TKrokyDvojice kroky;
+        kroky.planovac = std::string("RRT-") + varianta;
+        kroky.prvniIndex = cast * dvojice.Pocet();
+        kroky.pred = [&](const TDvojiceTestu& d) {
+            rrt.reset();
+            KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
+            UserInterface().ProcessMessages();
+        };
+        kroky.spust = [&](const TDvojiceTestu& d) {
+            rrt = BehyRRT(mnozina, scena, d.s, d.c, varianta, nastaveniRRT, nejdelsiBeh, beh);
+        };
+        kroky.vysledek = [&](const TDvojiceTestu& d, TVysledekDvojice& vysledek) {
+            vysledek.vzdalenost = model.Vzdalenost(d.s, d.c);
+            if (rrt) {
+                const std::unique_ptr<TCesta> cesta = rrt->VytvorCestu();
+                double delka = 0;
+                double zmeny = 0;
+                SouctyAkci(*cesta, model, delka, zmeny);
+                vysledek.vyreseno = true;
+                vysledek.delka = delka;
+                vysledek.zmeny = zmeny;
+                vysledek.uzlu = std::ssize(rrt->uzly);
+                Zmer(vysledek, *cesta, &model, scena,
+                     {&d.c, nastaveniRRT.maxVzdalenostCile, nastaveniRRT.maxUhelCile, true});
+                Obnov(kresleni);
+                if (kresleni.obraz != nullptr) {
+                    VykresliKonfigurace(*cesta, *kresleni.obraz, model, meritko);
+                }
+                UserInterface().ProcessMessages();
+            } else if (varianta == 'R' && nastaveniRRT.nejvicBehu > 1) {
+                ++bezCestyRegion;
+            }
+            if (log) {
+                log->ZapisRadek(RadekRRT(vysledek));
+            }
+        };
+        if (!dvojice.Projdi(beh, kroky)) {
+            return; // a stopped run keeps the lines written so far
+        }
+    }
+    if (bezCestyRegion > 0) {
+        ShowMessage("RRT-R nenašel cestu ani po " +
+                    IntToStr(NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu) + " bězích u " +
+                    IntToStr(bezCestyRegion) +
+                    " dvojic; v logu jsou zapsány jako \"Cesta nenalezena\".");
+    }
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+// What the units of the experiments share: the run context, the per-pair driver and the small
+// helpers of drawing and writing. Not part of the experiments' interface (uTests.h).
+
+#include "TextLog.h"
+#include "uTests.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TBeh;
+
+namespace testy_pomoc {
+
+inline constexpr double bezLimitu = std::numeric_limits<double>::infinity();
+inline constexpr double nedefinovano = std::numeric_limits<double>::quiet_NaN();
+
+// "i z n", as the status texts count.
+std::string Z(std::size_t i, std::size_t n);
+
+// The results file of an experiment, written as the runs end.
+class TSouborVysledku {
+public:
+    TSouborVysledku(int cislo, const TBehExperimentu& nastaveni);
+    void Zapis(TVysledekDvojice v);
+
+private:
+    int cislo_;
+    TTextovyLog soubor_;
+};
+
+// What every run of one experiment shares. The planner's scene is not here: some Tests only
+// read it and others change it, and each gives it to its planner itself.
+struct TKontextTestu {
+    const TestMnozina& mnozina; // its model is the robot; none for a holonomic set
+    const TKresleniTestu& kresleni;
+    const TBehExperimentu& nastaveni; // seed, shard and folder
+    TZapisVysledku zapis;             // receives each pair's result
+    TPrubehTestu* prubeh = nullptr;   // counts the pairs done; may be null
+    double zacatek = 0;               // the start the logs' headers show (days)
+};
+
+// The pair the driver hands to a Test.
+struct TDvojiceTestu {
+    std::size_t k;          // its place in the experiment's list of pairs
+    std::pair<int, int> ij; // the indices of start and goal in the set
+    const TKonfigurace& s;
+    const TKonfigurace& c;
+};
+
+// What a Test does with each pair; every step may be left empty.
+struct TKrokyDvojice {
+    std::string planovac; // the results' planner name
+    // Pair k draws from the generator SeminkoDvojice(seed, prvniIndex + k); none: the generator
+    // is left alone (a planner that draws nothing).
+    std::optional<std::uint64_t> prvniIndex;
+    // False for a planner that never polls the stop: its run is whole even when a stop request
+    // came during it, and its result is given on.
+    bool prerusitelny = true;
+    std::function<void(const TDvojiceTestu&)> pred;     // before the seed: drawing, settings
+    std::function<void(const TDvojiceTestu&)> priprava; // timed into pripravaSekund
+    std::function<void(const TDvojiceTestu&)> spust;    // the planner's run, timed into sekund
+    std::function<void(const TDvojiceTestu&, TVysledekDvojice&)> vysledek; // a run not stopped
+    std::function<void(const TDvojiceTestu&)> po; // after the result was given on
+};
+
+// The per-pair loop of every experiment.
+class TDvojiceExperimentu {
+public:
+    TDvojiceExperimentu(const TKontextTestu& kontext, std::vector<std::pair<int, int>> dvojice);
+
+    // For each pair that the shard runs, in order: the stop poll, pred, the pair's seed,
+    // priprava and spust each between two clock readings, the stop poll again (for a run that can
+    // be cut short), the result's planner, pair and times, vysledek, the result to the context,
+    // po, the progress. False when the user stopped the run; a pair cut short gives no result.
+    bool Projdi(TBeh& beh, const TKrokyDvojice& kroky);
+
+    // The pair in progress (the count after the last), for status texts.
+    std::size_t Aktualni() const { return k_; }
+    std::size_t Pocet() const { return dvojice_.size(); }
+
+private:
+    const TKontextTestu& kontext_;
+    std::vector<std::pair<int, int>> dvojice_;
+    std::size_t k_ = 0;
+};
+
+// The same run with every pair, whatever the shard: for Tests whose pairs depend on those before.
+TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni);
+
+// Start and goal drawn with the set's model, when there is a picture.
+void KresliDvojici(const TestMnozina& mnozina, const TKonfigurace& s, const TKonfigurace& c,
+                   TColor barvaStartu, TColor barvaCile, const TKresleniTestu& kresleni);
+// The window's refresh, when there is one.
+void Obnov(const TKresleniTestu& kresleni);
+// Keeps in v the figures of a found path, checked against the goal the planner aimed for.
+void Zmer(TVysledekDvojice& v, const TCesta& cesta, const TModel* model, const TScene& scena,
+          const TCilCesty& cil);
+
+// The pairs of the list that the shard runs.
+long long DvojicShardu(long long dvojic, const TBehExperimentu& nastaveni);
+double ZacatekExperimentu(const TBehExperimentu& nastaveni);
+// The GA's pairs: unordered for points, ordered for robots (their headings differ both ways).
+TDvojice DvojiceGA(int typ);
+// The columns joined by oddelovac.
+std::string Radek(const std::vector<std::string>& sloupce, const char* oddelovac);
+
+// The GA over the pairs of the context's set (Tests 1 and 2), pair k with the generator of index
+// prvniIndex + k. False when the user stopped the run.
+bool SpustGA(const TKontextTestu& kontext, TScene& scena, const TParametryGA& parametry,
+             std::uint64_t prvniIndex, double limit);
+
+// The two variants of Test 4 with their logs.
+struct TVariantaTestu4 {
+    char varianta;
+    std::string_view soubor;
+    const char* hlavicka;
+    int desetinnych;
+};
+inline constexpr TVariantaTestu4 variantyTestu4[] = {
+    {'Z', logTestu4Z, "test RRT-Z pro robot typu ", 2},
+    {'R', logTestu4R, "test RRT-R pro robot typu ", 5},
+};
+
+} // namespace testy_pomoc
