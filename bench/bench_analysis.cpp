@@ -1,6 +1,7 @@
 // The path analysis on the dense scene (150 obstacles): a driven path of 10 000 time units and the
 // path of a seeded RRT run, beside the time of that run, so the analysis can be weighed against
 // the planning it follows.
+#include "Clock.h"
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "uAnalyza.h"
@@ -84,7 +85,7 @@ void BM_RRTHusta(benchmark::State& state) {
     for (auto _ : state) {
         RandSeed(2026);
         TMetodaRRT rrt(model, Husta());
-        rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, 60.0 / 86400);
+        rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, SekundyNaDny(60));
         kroku = static_cast<double>(rrt.VytvorCestu()->segmenty[0]->akce.size());
     }
     state.counters["path_steps"] = kroku;
@@ -97,7 +98,8 @@ void BM_AnalyzaRRT(benchmark::State& state) {
     const auto [start, cil] = Dvojice();
     RandSeed(2026);
     TMetodaRRT rrt(model, Husta());
-    const bool nalezeno = rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, 60.0 / 86400);
+    const bool nalezeno =
+        rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, SekundyNaDny(60));
     const auto cesta = rrt.VytvorCestu();
     TAnalyzaCesty a;
     for (auto _ : state) {

@@ -58,7 +58,7 @@ void BM_Transformace(benchmark::State& state, const char* scena, bool tahac, boo
         RandSeed(5);
         Ttrans t(p);
         const double t0 = MonotonicNow();
-        std::unique_ptr<TCesta> cesta = t.SpustGA(*start, *cil, 15.0 / 86400);
+        std::unique_ptr<TCesta> cesta = t.SpustGA(*start, *cil, SekundyNaDny(15));
         const double t1 = MonotonicNow();
         if (cesta) {
             t.RozdelDlouheUsecky(*cesta);
