@@ -160,7 +160,6 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     okno.Button1Click();
     s.Uloz("07-transformace.png");
 
-
     s.Zalozka("Testy");
     okno.RadioButton8->setChecked(true);
     okno.Edit26->setText("4");
