@@ -105,7 +105,7 @@ def _configuration(values, robot: Optional[Robot]) -> list:
         return []
     values = [float(v) for v in values]
     expected = 2 if robot is None else 2 + robot.headings
-    if len(values) not in (2, expected) or (robot is not None and len(values) != expected):
+    if len(values) != expected:
         raise ValueError(f"a configuration here has {expected} values, not {len(values)}")
     return values
 
