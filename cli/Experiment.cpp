@@ -119,13 +119,22 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             chyby << "Testovací množina musí mít alespoň dvě konfigurace\n";
             return 1;
         }
+        if (v.test == 3 && !mnozina.model) {
+            chyby << "Test 3 potřebuje množinu konfigurací robota.\n";
+            return 1;
+        }
         TBehExperimentu nastaveni;
         nastaveni.seed = v.seed;
         CtiShard(v.shard, nastaveni.shard, nastaveni.shardu);
         nastaveni.slozka = v.slozka;
         nastaveni.zacatek = Now();
         fs::create_directories(nastaveni.slozka);
-        const TPopis popis = PopisExperimentu(v, mnozina, nastaveni.zacatek);
+        TPopis popis = PopisExperimentu(v, mnozina, nastaveni.zacatek);
+        if (v.pokracovat) {
+            popis = NavazNaBeh(nastaveni, v.test, popis);
+        } else {
+            ZacniBeh(nastaveni, v.test, popis);
+        }
         scena->ZvetsiPrekazky(Zvetseni(v));
         const TKresleniTestu bezKresleni;
         switch (v.test) {
@@ -136,10 +145,6 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             PorovnaniGAGV(mnozina, *scena, v.parametryGA, bezKresleni, nastaveni);
             break;
         case 3: {
-            if (!mnozina.model) {
-                chyby << "Test 3 potřebuje množinu konfigurací robota.\n";
-                return 1;
-            }
             TParametryGrafu parametry = v.graf;
             parametry.trans.minUhelCile = parametry.trans.minUhelStartu;
             parametry.trans.scena = scena.get();
@@ -168,6 +173,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             chyby << "Test " << v.test << " zastaven\n";
             return 3;
         }
+        DokonciBeh(nastaveni, v.test);
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;
@@ -206,6 +212,10 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
                     }
                 }
                 throw EInOutError("Ve složce " + shard + " nejsou výsledky travik-batch");
+            }
+            if (fs::exists(fs::path(shard) / SouborBehu(test))) {
+                throw EInOutError("Shard ve složce " + shard +
+                                  " není dokončený: lze na něj navázat volbou --resume");
             }
             TPopis popis = NactiPopis(SouborPopisu(soubor));
             if (Hodnota(popis, klicZastaveni, soubor) != "false") {

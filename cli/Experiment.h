@@ -22,6 +22,7 @@ struct TVolbyExperimentu {
     std::uint64_t seed = 1;
     std::string shard = "1/1";      // K/N
     std::string slozka = ".";       // of the logs, the results and their side files
+    bool pokracovat = false;        // continue the run interrupted in slozka
     std::optional<double> zvetseni; // enlargement of the obstacles; none: the window's for the test
     TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
     double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits
@@ -39,8 +40,9 @@ std::string ChybaExperimentu(const TVolbyExperimentu& volby);
 
 // Runs it: the logs (a run of every pair), the results file and a side file next to each of them
 // with the program's version, the seed, the shard, the parameters and the SHA-256 of the scene and
-// the test set. Exit code: 0 done, 1 a file that cannot be read or written, 3
-// stopped by a signal (the files hold the finished runs).
+// the test set. Continuing, the interrupted run must have had the same values. Exit code: 0 done,
+// 1 a file that cannot be read or written or a run that cannot be continued, 3 stopped by a
+// signal (the files hold the finished runs, and the run can be continued).
 int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
 
 // Writes what one process would have written for the shards' folders into slozka. Exit code 1,

@@ -7,7 +7,9 @@
 #include "RecordFile.h"
 #include "Vysledky.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace {
 
@@ -101,4 +103,108 @@ TPopis NactiPopis(const std::string& soubor) {
         popis.emplace_back(radek.substr(0, rovno), radek.substr(rovno + 1));
     }
     return popis;
+}
+
+// --- Continuing an interrupted run --------------------------------------------------------
+
+namespace {
+
+// The mark's own key: the size of Test 2's log, which every run appends to, before the run.
+const std::string klicDelkyLogu = "log_bytes_before";
+
+// Keys that may differ between an interrupted run and its continuation.
+bool SmiSeLisit(const std::string& klic) {
+    return klic == "program" || klic == klicZacatku || klic == "scene" || klic == "test_set" ||
+           klic == klicDelkyLogu;
+}
+
+const std::string* Najdi(const TPopis& popis, const std::string& klic) {
+    for (const auto& [k, hodnota] : popis) {
+        if (k == klic) {
+            return &hodnota;
+        }
+    }
+    return nullptr;
+}
+
+// The first value the two runs differ in, as the user reads it; empty when none.
+std::string Rozdil(const TPopis& puvodni, const TPopis& novy) {
+    for (const TPopis* p : {&puvodni, &novy}) {
+        for (const auto& [klic, hodnota] : *p) {
+            const std::string* a = Najdi(puvodni, klic);
+            const std::string* b = Najdi(novy, klic);
+            if (!SmiSeLisit(klic) && (a == nullptr || b == nullptr || *a != *b)) {
+                return klic + ": přerušený běh " + (a != nullptr ? *a : "(chybí)") + ", nyní " +
+                       (b != nullptr ? *b : "(chybí)");
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string SouborBehu(int test) {
+    return SouborVysledku(test) + ".run";
+}
+
+void ZacniBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis) {
+    std::vector<std::string> soubory{SouborVysledku(test)};
+    for (const std::string_view log : LogyExperimentu(test)) {
+        soubory.emplace_back(log);
+    }
+    for (const std::string& soubor : soubory) {
+        std::error_code ignorovat;
+        std::filesystem::remove(SouborPopisu(nastaveni.Soubor(soubor)), ignorovat);
+    }
+    TPopis znacka = popis;
+    if (test == 2) {
+        std::error_code chyba;
+        const std::uintmax_t delka = std::filesystem::file_size(nastaveni.Soubor(logTestu2), chyba);
+        znacka.emplace_back(klicDelkyLogu, IntToStr(chyba ? 0LL : static_cast<long long>(delka)));
+    }
+    ZapisCele(nastaveni.Soubor(SouborBehu(test)), TextPopisu(znacka));
+}
+
+TPopis NavazNaBeh(TBehExperimentu& nastaveni, int test, TPopis popis) {
+    const std::string soubor = nastaveni.Soubor(SouborBehu(test));
+    if (!std::filesystem::exists(soubor)) {
+        throw EInOutError("Ve složce " + nastaveni.slozka.string() +
+                          " není nedokončený běh testu " + IntToStr(test) + " (chybí " +
+                          SouborBehu(test) + ")");
+    }
+    const TPopis puvodni = NactiPopis(soubor);
+    if (const std::string rozdil = Rozdil(puvodni, popis); !rozdil.empty()) {
+        throw EInOutError("Přerušený běh testu " + IntToStr(test) +
+                          " nelze navázat, běžel s jinou hodnotou: " + rozdil);
+    }
+    try {
+        nastaveni.zacatek = IsoToDateTime(*Najdi(puvodni, klicZacatku));
+        const std::string* delka = Najdi(puvodni, klicDelkyLogu);
+        nastaveni.delkaLoguPred =
+            delka != nullptr ? static_cast<std::uintmax_t>(StrToFloatPresne(*delka)) : 0;
+    } catch (const EConvertError& e) {
+        throw EInOutError("Chybný soubor " + soubor + ": " + e.what());
+    }
+    nastaveni.pokracovat = true;
+    for (auto& [klic, hodnota] : popis) {
+        if (klic == klicZacatku) {
+            hodnota = *Najdi(puvodni, klicZacatku);
+        }
+    }
+    return popis;
+}
+
+void DokonciBeh(const TBehExperimentu& nastaveni, int test) {
+    std::error_code ignorovat;
+    std::filesystem::remove(nastaveni.Soubor(SouborBehu(test)), ignorovat);
+}
+
+int NedokoncenyTest(const std::filesystem::path& slozka) {
+    for (int test = 1; test <= 4; ++test) {
+        if (std::filesystem::exists(slozka / SouborBehu(test))) {
+            return test;
+        }
+    }
+    return 0;
 }

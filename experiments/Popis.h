@@ -72,3 +72,21 @@ void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopi
                  bool zastaveno);
 // Reads a side file; raises EInOutError for a file that cannot be read or a line without "=".
 TPopis NactiPopis(const std::string& soubor);
+
+// --- Continuing an interrupted run --------------------------------------------------------
+
+// The mark of an unfinished run beside its results file: the run's description, written when it
+// starts and removed when it has done all its pairs. A stopped or killed run keeps it.
+std::string SouborBehu(int test);
+// Starts a run of test in nastaveni.slozka: the side files of the files it rewrites go, and the
+// mark is written. Raises EInOutError naming a file that cannot be written.
+void ZacniBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis);
+// Continues the run of test that was interrupted in nastaveni.slozka: popis with that run's start,
+// which nastaveni takes too, with what the Test needs to go on. Raises EInOutError with the reason
+// for a folder without an unfinished run of test, or one that ran with other values than popis's
+// (anything but the program, the start and the files' names: their hashes count).
+TPopis NavazNaBeh(TBehExperimentu& nastaveni, int test, TPopis popis);
+// The run has done all its pairs: the mark goes.
+void DokonciBeh(const TBehExperimentu& nastaveni, int test);
+// The Test (1 … 4) whose unfinished run slozka holds, or 0.
+int NedokoncenyTest(const std::filesystem::path& slozka);

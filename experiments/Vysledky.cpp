@@ -265,7 +265,8 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor,
                           "\nOčekávané sloupce: " + ocekavane);
     }
     std::vector<TVysledekDvojice> vysledky;
-    for (long long cislo = 2; std::getline(vstup, radek); ++cislo) {
+    // A last line without its "\n" was being written when the process ended: it is no data.
+    for (long long cislo = 2; std::getline(vstup, radek) && !vstup.eof(); ++cislo) {
         if (pokracovat && cislo % 1000 == 0 && !pokracovat(cislo - 1)) {
             throw EInOutError("Načítání souboru výsledků bylo zastaveno: " + soubor);
         }

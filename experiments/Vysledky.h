@@ -55,7 +55,8 @@ std::string RadekVysledku(const TVysledekDvojice& v);
 // The results file of experiment cislo, named the same by the window and the command line.
 std::string SouborVysledku(int cislo);
 
-// Reads a results file. Raises EInOutError naming the file and the line for a file that cannot
+// Reads a results file; a last line without its "\n" (cut by the end of the writing process) is
+// left out. Raises EInOutError naming the file and the line for a file that cannot
 // be read, lacks the header or has a row that is not one of ours. pokracovat, when given, is
 // asked with the number of rows read so far every thousand rows; false stops the reading with
 // EInOutError.

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "Errors.h"
 #include "Random.h"
 #include "RunControl.h"
 #include "UserInterface.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 using namespace testy_pomoc;
 
@@ -20,12 +22,45 @@ std::string Z(std::size_t i, std::size_t n) {
     return IntToStr(static_cast<long long>(i)) + " z " + IntToStr(static_cast<long long>(n));
 }
 
-TSouborVysledku::TSouborVysledku(int cislo, const TBehExperimentu& nastaveni)
-    : cislo_(cislo), soubor_(nastaveni.Soubor(SouborVysledku(cislo)), HlavickaVysledku()) {}
+TSouborVysledku::TSouborVysledku(int cislo, const TBehExperimentu& nastaveni) : cislo_(cislo) {
+    const std::string soubor = nastaveni.Soubor(SouborVysledku(cislo));
+    if (!nastaveni.pokracovat || !std::filesystem::exists(soubor)) {
+        soubor_.emplace(soubor, HlavickaVysledku());
+        return;
+    }
+    OrizniNaCeleRadky(soubor);
+    ulozene_ = NactiVysledky(soubor);
+    for (std::size_t i = 0; i < ulozene_.size(); ++i) {
+        if (ulozene_[i].experiment != cislo || !klice_.emplace(Klic(ulozene_[i]), i).second) {
+            throw EInOutError("Soubor výsledků nepatří k přerušenému testu " + IntToStr(cislo) +
+                              ": " + soubor);
+        }
+    }
+    soubor_.emplace(soubor, TOtevreniLogu::Pripojit);
+}
+
+TSouborVysledku::TKlic TSouborVysledku::Klic(const TVysledekDvojice& v) {
+    return {v.planovac, v.dvojice, v.generace.value_or(-1), v.jedinec.value_or(-1)};
+}
 
 void TSouborVysledku::Zapis(TVysledekDvojice v) {
     v.experiment = cislo_;
-    soubor_.ZapisRadek(RadekVysledku(v));
+    if (!klice_.contains(Klic(v))) {
+        soubor_->ZapisRadek(RadekVysledku(v));
+    }
+}
+
+const TVysledekDvojice* TSouborVysledku::Ulozeny(const std::string& planovac, long long dvojice,
+                                                 std::optional<int> generace,
+                                                 std::optional<int> jedinec) const {
+    const auto i = klice_.find({planovac, dvojice, generace.value_or(-1), jedinec.value_or(-1)});
+    return i == klice_.end() ? nullptr : &ulozene_[i->second];
+}
+
+TUlozenyVysledek TSouborVysledku::Ulozene() const {
+    return [this](const std::string& planovac, long long dvojice) {
+        return Ulozeny(planovac, dvojice);
+    };
 }
 
 TDvojiceExperimentu::TDvojiceExperimentu(const TKontextTestu& kontext,
@@ -40,6 +75,12 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
         }
         if (beh.Skoncit()) {
             return false;
+        }
+        if (const TVysledekDvojice* ulozeny =
+                kontext_.ulozeny ? kontext_.ulozeny(kroky.planovac, static_cast<long long>(k_))
+                                 : nullptr) {
+            Prevezmi(*ulozeny, kroky);
+            continue;
         }
         const TDvojiceTestu d{k_, dvojice_[k_], mnozina.Konfigurace(dvojice_[k_].first),
                               mnozina.Konfigurace(dvojice_[k_].second)};
@@ -75,6 +116,9 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
         if (kontext_.zapis) {
             kontext_.zapis(v);
         }
+        if (kroky.zaznam) {
+            kroky.zaznam(v);
+        }
         if (kroky.po) {
             kroky.po(d);
         }
@@ -83,6 +127,18 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
         }
     }
     return true;
+}
+
+void TDvojiceExperimentu::Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky) {
+    if (kontext_.zapis) {
+        kontext_.zapis(ulozeny);
+    }
+    if (kroky.zaznam) {
+        kroky.zaznam(ulozeny);
+    }
+    if (kontext_.prubeh != nullptr) {
+        kontext_.prubeh->Prevzato();
+    }
 }
 
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni) {
@@ -213,14 +269,20 @@ void TPrubehTestu::Hotovo() {
     UserInterface().ReportPairs(hotovo_, celkem_);
 }
 
+void TPrubehTestu::Prevzato() {
+    ++prevzato_;
+    Hotovo();
+}
+
 std::string TPrubehTestu::Zbyva() const {
-    if (hotovo_ == 0) {
+    const long long probehlo = hotovo_ - prevzato_;
+    if (probehlo == 0) {
         return {};
     }
     const double uplynulo = DnyNaSekundy(MonotonicNow() - zacatek_);
     const long long zbyvaBehu = std::max(0LL, celkem_ - hotovo_);
     return "zbývá asi " +
-           TextDoby(uplynulo / static_cast<double>(hotovo_) * static_cast<double>(zbyvaBehu));
+           TextDoby(uplynulo / static_cast<double>(probehlo) * static_cast<double>(zbyvaBehu));
 }
 
 std::string TextDoby(double sekundy) {

@@ -95,6 +95,10 @@ struct TBehExperimentu {
     int shardu = 1;
     std::filesystem::path slozka; // of the logs and the results; empty: the current folder
     double zacatek = 0;           // the start the logs' headers show (days); 0: when it starts
+    // Continues the run that was interrupted in slozka: a pair whose result its results file holds
+    // is not run again, the stored result stands in for it, and the files grow on from there.
+    bool pokracovat = false;
+    std::uintmax_t delkaLoguPred = 0; // Test 2, continuing: its log's size before that run began
 
     bool Bezi(long long dvojice) const { return dvojice % shardu == shard - 1; }
     bool VsechnyDvojice() const { return shardu == 1; }
@@ -114,6 +118,8 @@ inline constexpr std::string_view logTestu1 = "Testlog_GA_optimalizace.txt";
 inline constexpr std::string_view logTestu2 = "Testlog_porovnani_GA_GV.txt";
 inline constexpr std::string_view logTestu3CG = "Testlog_3_CG.txt";
 inline constexpr std::string_view logTestu3GATRpar = "Testlog_3_GATRpar.txt";
+// Test 3's case graph as it was after its last finished pair, for continuing an interrupted run.
+inline constexpr std::string_view grafTestu3 = "Testlog_3_CG.graf";
 inline constexpr std::string_view logTestu4Z = "Testlog_4_RRT_Z.txt";
 inline constexpr std::string_view logTestu4R = "Testlog_4_RRT_R.txt";
 std::vector<std::string_view> LogyExperimentu(int cislo);
@@ -145,12 +151,15 @@ public:
     explicit TPrubehTestu(long long celkem);
     // One more run has ended; the user interface is told how many of how many.
     void Hotovo();
+    // One more run was done by an interrupted run before: counted, but not in the estimate.
+    void Prevzato();
     // "zbývá asi 3 min"; empty before the first run has ended.
     std::string Zbyva() const;
 
 private:
     long long celkem_;
     long long hotovo_ = 0;
+    long long prevzato_ = 0;
     double zacatek_;
 };
 

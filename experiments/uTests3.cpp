@@ -1,12 +1,18 @@
 #include "uTests.h"
 
 #include "Convert.h"
+#include "Errors.h"
+#include "RecordFile.h"
 #include "RunControl.h"
 #include "TextLog.h"
 #include "UserInterface.h"
 #include "uTestsBeh.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <sstream>
 
 using namespace testy_pomoc;
 
@@ -78,18 +84,99 @@ void KresliNeznamou(const TPripadyTestu& pripady, const TKresleniTestu& kresleni
     }
 }
 
+// --- The saved graph --------------------------------------------------------------------
+
+constexpr std::string_view verzeGrafuTestu3 = "travik-test3-graf 1";
+
+// After the case graph's pair hotovo − 1: the pairs done, the waiting total and the cases.
+void UlozGrafTestu3(const TBehExperimentu& nastaveni, const TCaseGraph& graf, long long hotovo,
+                    double cekani) {
+    ZapisCele(nastaveni.Soubor(grafTestu3), std::string(verzeGrafuTestu3) + "\npairs " +
+                                                IntToStr(hotovo) + "\nwaiting " +
+                                                FloatToStrPresne(cekani) + "\n" + graf.Text());
+}
+
+struct TUlozenyGraf {
+    long long hotovo = 0;
+    double cekani = 0;
+};
+
+// The state UlozGrafTestu3 saved, its cases put in graf.
+TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf) {
+    const std::string soubor = nastaveni.Soubor(grafTestu3);
+    if (!std::filesystem::exists(soubor)) {
+        throw EInOutError("Chybí uložený graf přerušeného testu 3: " + soubor);
+    }
+    const std::vector<std::uint8_t> bajty = NactiSoubor(soubor);
+    std::istringstream text(std::string(bajty.begin(), bajty.end()));
+    std::string verze;
+    std::string pary;
+    std::string cekani;
+    TUlozenyGraf stav;
+    try {
+        std::getline(text, verze);
+        if (verze != verzeGrafuTestu3 || !(text >> pary >> stav.hotovo >> cekani) ||
+            pary != "pairs" || cekani != "waiting" || !(text >> cekani)) {
+            throw EConvertError("chybí hlavička " + std::string(verzeGrafuTestu3));
+        }
+        stav.cekani = StrToFloatPresne(cekani);
+        text.ignore(1);
+        graf.NactiText({std::istreambuf_iterator<char>(text), {}});
+    } catch (const EConvertError& e) {
+        throw EInOutError("Soubor není uložený graf testu 3: " + soubor + " (" + e.what() + ")");
+    }
+    return stav;
+}
+
+// Continuing, the graph of the last saved pair; a results row or log line of a later pair goes
+// (the process ended before the graph was saved), and that pair runs again.
+TUlozenyGraf NavazGraf(const TBehExperimentu& nastaveni, TCaseGraph& graf, long long dvojic) {
+    const TUlozenyGraf stav = NactiGrafTestu3(nastaveni, graf);
+    const std::string vysledky = nastaveni.Soubor(SouborVysledku(3));
+    if (stav.hotovo < dvojic && OrizniNaCeleRadky(vysledky) > 1 + stav.hotovo) {
+        PonechRadky(vysledky, 1 + stav.hotovo);
+    }
+    return stav;
+}
+
+// A log of one half: anew with its header, or, continuing, with the lines of the radku stored
+// pairs.
+void OtevriLog(std::optional<TTextovyLog>& log, const TKontextTestu& kontext,
+               std::string_view jmeno, const std::string& hlavicka, long long radku) {
+    const std::string soubor = kontext.nastaveni.Soubor(jmeno);
+    if (kontext.nastaveni.pokracovat && std::filesystem::exists(soubor)) {
+        PonechRadky(soubor, 1 + radku);
+        log.emplace(soubor, TOtevreniLogu::Pripojit);
+        return;
+    }
+    log.emplace(soubor, TOtevreniLogu::Novy);
+    log->ZapisRadek(hlavicka);
+}
+
+long long PocetRadku(const std::vector<TVysledekDvojice>& radky, const std::string& planovac) {
+    return std::count_if(radky.begin(), radky.end(),
+                         [&](const TVysledekDvojice& v) { return v.planovac == planovac; });
+}
+
 // The first half: the case graph over the pairs; false when the user stopped the run.
 bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& beh, TCaseGraph& graf,
-            const TPripadyTestu& pripady) {
+            const TPripadyTestu& pripady, const std::vector<TVysledekDvojice>& ulozene) {
     const TestMnozina& mnozina = kontext.mnozina;
     const TModel& model = *mnozina.model;
     const TKresleniTestu& kresleni = kontext.kresleni;
-    TTextovyLog log(kontext.nastaveni.Soubor(logTestu3CG), TOtevreniLogu::Novy);
-    log.ZapisRadek(HlavickaLogu("test 3 - CG (okoli " +
-                                    IntToStr(static_cast<long long>(std::round(graf.okoli))) +
-                                    ") pro robot ",
-                                mnozina.typ, kontext.zacatek));
+    std::optional<TTextovyLog> log;
+    OtevriLog(log, kontext, logTestu3CG,
+              HlavickaLogu("test 3 - CG (okoli " +
+                               IntToStr(static_cast<long long>(std::round(graf.okoli))) +
+                               ") pro robot ",
+                           mnozina.typ, kontext.zacatek),
+              PocetRadku(ulozene, "CG"));
     std::array<int, 3> cest{}; // drivable paths from 'C', 'U', 'G'
+    for (const TVysledekDvojice& v : ulozene) {
+        if (v.planovac == "CG" && v.vyreseno) {
+            ++cest[v.zdroj == "C" ? 0 : v.zdroj == "U" ? 1 : 2];
+        }
+    }
     std::unique_ptr<TCesta> cesta;
     TKrokyDvojice kroky;
     kroky.planovac = "CG";
@@ -139,25 +226,32 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
         radek.hodiny = IntToStr(graf.pocetHledani);
         radek.graf = {IntToStr(cest[0]), IntToStr(cest[1]), IntToStr(cest[2]),
                       IntToStr(std::ssize(graf.uzly)), IntToStr(std::ssize(graf.hrany))};
-        log.ZapisRadek(RadekTestu3(radek));
+        log->ZapisRadek(RadekTestu3(radek));
         DoplnVysledek(v, radek);
         if (JeProjizdna(cesta.get())) {
             Zmer(v, *cesta, &model, *graf.parametry.scena, cilTransformace(d.c));
         }
     };
+    // After the pair's row: a graph saved never holds a pair whose row is missing.
+    kroky.po = [&](const TDvojiceTestu& d) {
+        UlozGrafTestu3(kontext.nastaveni, graf, static_cast<long long>(d.k) + 1,
+                       pripady.celkovaDobaCekani != nullptr ? *pripady.celkovaDobaCekani : 0);
+    };
     const bool hotovo = dvojice.Projdi(beh, kroky);
-    log.Zavri(); // a stopped run keeps the lines written so far
+    log->Zavri(); // a stopped run keeps the lines written so far
     return hotovo;
 }
 
 // The second half: the plain transformation over the same pairs.
 void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& beh,
-                 TScene& scena) {
+                 TScene& scena, const std::vector<TVysledekDvojice>& ulozene) {
     const TestMnozina& mnozina = kontext.mnozina;
     const TModel& model = *mnozina.model;
     const TKresleniTestu& kresleni = kontext.kresleni;
-    TTextovyLog log(kontext.nastaveni.Soubor(logTestu3GATRpar), TOtevreniLogu::Novy);
-    log.ZapisRadek(HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, kontext.zacatek));
+    std::optional<TTextovyLog> log;
+    OtevriLog(log, kontext, logTestu3GATRpar,
+              HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, kontext.zacatek),
+              PocetRadku(ulozene, "GA-TRpar"));
     TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
     parametry.scena = &scena;
     parametry.model = &model;
@@ -190,7 +284,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
             radek.zmeny = zmeny;
             radek.delka = delka;
         }
-        log.ZapisRadek(RadekTestu3(radek));
+        log->ZapisRadek(RadekTestu3(radek));
         DoplnVysledek(v, radek);
         if (JeProjizdna(cesta.get())) {
             Zmer(v, *cesta, &model, scena, cilTransformace(d.c));
@@ -204,7 +298,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
         }
     };
     dvojice.Projdi(beh, kroky);
-    log.Zavri();
+    log->Zavri();
 }
 
 } // namespace
@@ -216,14 +310,21 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         return;
     }
     const double zacatek = ZacatekExperimentu(nastaveni);
-    TSouborVysledku vysledky(3, nastaveni);
     const auto pary = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
+    double bezCekani = 0;
+    double& cekani = pripady.celkovaDobaCekani != nullptr ? *pripady.celkovaDobaCekani : bezCekani;
+    if (nastaveni.pokracovat) {
+        cekani = NavazGraf(nastaveni, graf, std::ssize(pary)).cekani;
+    } else {
+        UlozGrafTestu3(nastaveni, graf, 0, cekani);
+    }
+    TSouborVysledku vysledky(3, nastaveni);
     TPrubehTestu prubeh(2 * static_cast<long long>(pary.size()));
     // Every pair runs, whatever the shard: the graph learns from the pairs before.
     const TBehExperimentu vsechny = VsechnyDvojice(nastaveni);
-    const TKontextTestu kontext{mnozina, kresleni,
-                                vsechny, [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
-                                &prubeh, zacatek};
+    const TKontextTestu kontext{
+        mnozina, kresleni, vsechny,           [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
+        &prubeh, zacatek,  vysledky.Ulozene()};
     TDvojiceExperimentu dvojice(kontext, pary);
     const char* cast = "CG";
     TBeh beh("Test 3", bezLimitu, [&] {
@@ -231,9 +332,9 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         return std::string(cast) + ", dvojice " + Z(dvojice.Aktualni() + 1, dvojice.Pocet()) +
                (zbyva.empty() ? "" : ", " + zbyva);
     });
-    if (!TestCG(kontext, dvojice, beh, graf, pripady)) {
+    if (!TestCG(kontext, dvojice, beh, graf, pripady, vysledky.Radky())) {
         return;
     }
     cast = "GA-TRpar";
-    TestGATRpar(kontext, dvojice, beh, scena);
+    TestGATRpar(kontext, dvojice, beh, scena, vysledky.Radky());
 }

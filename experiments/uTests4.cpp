@@ -94,9 +94,9 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
     TSouborVysledku vysledky(4, nastaveni);
     const auto pary = Dvojice(mnozina.Pocet(), TDvojice::Usporadane);
     TPrubehTestu prubeh(2 * DvojicShardu(std::ssize(pary), nastaveni));
-    const TKontextTestu kontext{mnozina,   kresleni,
-                                nastaveni, [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
-                                &prubeh,   zacatek};
+    const TKontextTestu kontext{
+        mnozina, kresleni, nastaveni,         [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
+        &prubeh, zacatek,  vysledky.Ulozene()};
     TDvojiceExperimentu dvojice(kontext, pary);
     char varianta = 'Z';
     TBeh beh("Test 4", bezLimitu, [&] {
@@ -146,7 +146,11 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                     VykresliKonfigurace(*cesta, *kresleni.obraz, model, meritko);
                 }
                 UserInterface().ProcessMessages();
-            } else if (varianta == 'R' && nastaveniRRT.nejvicBehu > 1) {
+            }
+        };
+        // Continuing, the logs are written anew: the stored rows give their lines again.
+        kroky.zaznam = [&](const TVysledekDvojice& vysledek) {
+            if (!vysledek.vyreseno && varianta == 'R' && nastaveniRRT.nejvicBehu > 1) {
                 ++bezCestyRegion;
             }
             if (log) {

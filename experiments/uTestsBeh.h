@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,15 +28,36 @@ inline constexpr double nedefinovano = std::numeric_limits<double>::quiet_NaN();
 // "i z n", as the status texts count.
 std::string Z(std::size_t i, std::size_t n);
 
-// The results file of an experiment, written as the runs end.
+// The result an interrupted run stored for the pair (planner, index in the list of pairs), or
+// null: the pair is to run.
+using TUlozenyVysledek =
+    std::function<const TVysledekDvojice*(const std::string& planovac, long long dvojice)>;
+
+// The results file of an experiment, written as the runs end. Continuing an interrupted run, it
+// keeps the rows that run wrote (a cut last line dropped) and adds the others after them: the
+// runs come in the same order, so the file ends as one run's would.
 class TSouborVysledku {
 public:
     TSouborVysledku(int cislo, const TBehExperimentu& nastaveni);
+    // Writes the row, unless the interrupted run wrote it already.
     void Zapis(TVysledekDvojice v);
+    // The interrupted run's row of the pair (of the individual in Test 1), or null.
+    const TVysledekDvojice* Ulozeny(const std::string& planovac, long long dvojice,
+                                    std::optional<int> generace = {},
+                                    std::optional<int> jedinec = {}) const;
+    // Ulozeny for a Test without generations.
+    TUlozenyVysledek Ulozene() const;
+    // The interrupted run's rows, in their order.
+    const std::vector<TVysledekDvojice>& Radky() const { return ulozene_; }
 
 private:
+    using TKlic = std::tuple<std::string, long long, int, int>;
+    static TKlic Klic(const TVysledekDvojice& v);
+
     int cislo_;
-    TTextovyLog soubor_;
+    std::vector<TVysledekDvojice> ulozene_;
+    std::map<TKlic, std::size_t> klice_;
+    std::optional<TTextovyLog> soubor_;
 };
 
 // What every run of one experiment shares. The planner's scene is not here: some Tests only
@@ -46,6 +69,7 @@ struct TKontextTestu {
     TZapisVysledku zapis;             // receives each pair's result
     TPrubehTestu* prubeh = nullptr;   // counts the pairs done; may be null
     double zacatek = 0;               // the start the logs' headers show (days)
+    TUlozenyVysledek ulozeny{};       // continuing an interrupted run; may be empty
 };
 
 // The pair the driver hands to a Test.
@@ -70,6 +94,8 @@ struct TKrokyDvojice {
     std::function<void(const TDvojiceTestu&)> spust;    // the planner's run, timed into sekund
     std::function<void(const TDvojiceTestu&, TVysledekDvojice&)> vysledek; // a run not stopped
     std::function<void(const TDvojiceTestu&)> po; // after the result was given on
+    // Every result given on, also one an interrupted run stored: what the logs write of it.
+    std::function<void(const TVysledekDvojice&)> zaznam;
 };
 
 // The per-pair loop of every experiment.
@@ -80,7 +106,9 @@ public:
     // For each pair that the shard runs, in order: the stop poll, pred, the pair's seed,
     // priprava and spust each between two clock readings, the stop poll again (for a run that can
     // be cut short), the result's planner, pair and times, vysledek, the result to the context,
-    // po, the progress. False when the user stopped the run; a pair cut short gives no result.
+    // zaznam, po, the progress. A pair the context has a stored result of only gives that on (to
+    // the context and zaznam). False when the user stopped the run; a pair cut short gives no
+    // result.
     bool Projdi(TBeh& beh, const TKrokyDvojice& kroky);
 
     // The pair in progress (the count after the last), for status texts.
@@ -88,6 +116,8 @@ public:
     std::size_t Pocet() const { return dvojice_.size(); }
 
 private:
+    void Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky);
+
     const TKontextTestu& kontext_;
     std::vector<std::pair<int, int>> dvojice_;
     std::size_t k_ = 0;

@@ -183,12 +183,16 @@ bool OhodnotJedince(TJedinec& jedinec, const TKontextTestu& kontext, TScene& sce
     // Every pair of the set: the next generation depends on all of them.
     const TBehExperimentu vsechny = VsechnyDvojice(kontext.nastaveni);
     std::vector<TVysledekDvojice> vysledky;
-    const TKontextTestu kontextJedince{kontext.mnozina, kontext.kresleni, vsechny,
+    const TKontextTestu kontextJedince{kontext.mnozina,
+                                       kontext.kresleni,
+                                       vsechny,
                                        [&](const TVysledekDvojice& v) {
                                            vysledky.push_back(v);
                                            kontext.zapis(v);
                                        },
-                                       kontext.prubeh};
+                                       kontext.prubeh,
+                                       kontext.zacatek,
+                                       kontext.ulozeny};
     if (!SpustGA(kontextJedince, scena, p, prvniIndex, limitGATestu)) {
         return false;
     }
@@ -317,6 +321,7 @@ constexpr std::uint64_t indexEvoluce = std::uint64_t{1} << 63;
 
 void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTestu& kresleni,
                     const TBehExperimentu& nastaveni) {
+    // Continuing, the log is written anew: the stored rows give the individuals' lines again.
     TTextovyLog log(nastaveni.Soubor(logTestu1), TOtevreniLogu::Novy);
     TSouborVysledku vysledky(1, nastaveni);
     RandSeed(SeminkoDvojice(nastaveni.seed, indexEvoluce));
@@ -334,13 +339,20 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
         return "generace " + Z(static_cast<std::size_t>(g) + 1, generaciTestu1) + ", jedinec " +
                Z(i + 1, populace.size()) + (zbyva.empty() ? "" : ", " + zbyva);
     });
-    const TKontextTestu kontext{mnozina, kresleni, nastaveni,
+    const TKontextTestu kontext{mnozina,
+                                kresleni,
+                                nastaveni,
                                 [&](TVysledekDvojice v) {
                                     v.generace = g;
                                     v.jedinec = static_cast<int>(i);
                                     vysledky.Zapis(v);
                                 },
-                                &prubeh};
+                                &prubeh,
+                                0,
+                                [&](const std::string& planovac, long long dvojice) {
+                                    return vysledky.Ulozeny(planovac, dvojice, g,
+                                                            static_cast<int>(i));
+                                }};
     for (g = 0; g < generaciTestu1; ++g) {
         log.ZapisRadek("Populace č." + IntToStr(g));
         for (i = 0; i < populace.size(); ++i) {
@@ -410,6 +422,10 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
     // Only a run over every pair has the means of the log's line.
     std::optional<TTextovyLog> log;
     if (nastaveni.VsechnyDvojice()) {
+        // Continuing, what the interrupted run appended goes: this run writes its whole line.
+        if (nastaveni.pokracovat) {
+            ZkratSoubor(nastaveni.Soubor(logTestu2), nastaveni.delkaLoguPred);
+        }
         log.emplace(nastaveni.Soubor(logTestu2), TOtevreniLogu::Pripojit);
     }
     TSouborVysledku soubor(2, nastaveni);
@@ -418,12 +434,16 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
                         DvojicShardu(planovace[1].second, nastaveni));
     TBeh beh("Test 2", bezLimitu, [&] { return prubeh.Zbyva(); });
     std::vector<TVysledekDvojice> vysledky;
-    const TKontextTestu kontext{mnozina, kresleni, nastaveni,
+    const TKontextTestu kontext{mnozina,
+                                kresleni,
+                                nastaveni,
                                 [&](const TVysledekDvojice& v) {
                                     vysledky.push_back(v);
                                     soubor.Zapis(v);
                                 },
-                                &prubeh};
+                                &prubeh,
+                                0,
+                                soubor.Ulozene()};
     if (!SpustGA(kontext, scena, parametry, 0, limitGATestu)) {
         return;
     }

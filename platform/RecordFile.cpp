@@ -10,6 +10,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 std::uint64_t TRecord::Get(std::size_t offset, std::size_t n) const {
     if (offset + n > bajty_.size()) {
         throw std::out_of_range("TRecord: field past the end of the record");
@@ -169,11 +174,30 @@ void ZapisPresDocasny(const std::string& soubor,
         throw EInOutError(zprava);
     }
     std::error_code chyba;
+    if (!NaDisk(docasny)) {
+        std::filesystem::remove(docasny, ignorovat);
+        throw EInOutError("Soubor nelze zapsat: " + soubor);
+    }
     std::filesystem::rename(docasny, soubor, chyba);
     if (chyba) {
         std::filesystem::remove(docasny, ignorovat);
         throw EInOutError("Soubor nelze zapsat: " + soubor);
     }
+    // The rename itself is an entry of the folder; a system that cannot sync a folder keeps it
+    // all the same.
+    const std::filesystem::path slozka = std::filesystem::path(soubor).parent_path();
+    NaDisk(slozka.empty() ? "." : slozka.string());
+}
+
+bool NaDisk(const std::string& soubor) {
+    const int fd = ::open(soubor.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // A device or a pipe has nothing to sync: EINVAL is no failure of the data.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
 }
 
 void ZapisCele(const std::string& soubor, std::string_view obsah) {

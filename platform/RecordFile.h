@@ -82,9 +82,13 @@ std::vector<std::uint8_t> NactiSoubor(const std::string& soubor);
 
 // Has zapis write a temporary file beside soubor (soubor + ".part") and puts it in soubor's place
 // only when the writing succeeded, so that a failed write leaves the previous file and no
-// half-written one. Raises EInOutError (also for what zapis raises) naming soubor, never the
-// temporary file.
+// half-written one. The temporary file is on the disk before it takes the name, and the folder's
+// new entry right after, so that a power cut leaves either file whole. Raises EInOutError (also for
+// what zapis raises) naming soubor, never the temporary file.
 void ZapisPresDocasny(const std::string& soubor,
                       const std::function<void(const std::string&)>& zapis);
 // Writes the bytes to soubor in that way.
 void ZapisCele(const std::string& soubor, std::string_view obsah);
+// Has the system put what was written to the file (or the entries of the folder) on the disk;
+// false when it cannot.
+bool NaDisk(const std::string& soubor);

@@ -4,6 +4,7 @@
 #include "RecordFile.h"
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 TTextovyLog::TTextovyLog(const std::string& soubor, TOtevreniLogu jak) : soubor_(soubor) {
@@ -65,7 +66,66 @@ void TTextovyLog::Zavri() {
     // Only the closing itself is judged here; a failed line was reported when it was written.
     vystup_.clear();
     vystup_.close();
-    if (!vystup_) {
+    if (!vystup_ || !NaDisk(soubor_)) {
         throw EInOutError("Log nelze zavřít: " + soubor_);
     }
+}
+
+namespace {
+
+// The length of the first radku lines of the file, with their "\n"s, and how many whole lines
+// it has in all when it has fewer.
+std::uintmax_t DelkaRadku(const std::string& soubor, long long radku, long long& celych) {
+    std::ifstream vstup(soubor, std::ios::binary);
+    if (!vstup) {
+        throw EInOutError("Soubor nelze otevřít: " + soubor);
+    }
+    std::uintmax_t delka = 0;
+    celych = 0;
+    std::string radek;
+    while (celych < radku && std::getline(vstup, radek) && !vstup.eof()) {
+        delka += radek.size() + 1;
+        ++celych;
+    }
+    if (vstup.bad()) {
+        throw EInOutError("Soubor nelze přečíst: " + soubor);
+    }
+    return delka;
+}
+
+} // namespace
+
+void ZkratSoubor(const std::string& soubor, std::uintmax_t bajtu) {
+    if (bajtu == 0 && !std::filesystem::exists(soubor)) {
+        return;
+    }
+    std::error_code chyba;
+    const std::uintmax_t velikost = std::filesystem::file_size(soubor, chyba);
+    if (chyba || velikost < bajtu) {
+        throw EInOutError("Soubor je kratší, než byl: " + soubor);
+    }
+    if (velikost > bajtu) {
+        std::filesystem::resize_file(soubor, bajtu, chyba);
+        if (chyba || !NaDisk(soubor)) {
+            throw EInOutError("Soubor nelze zkrátit: " + soubor);
+        }
+    }
+}
+
+long long OrizniNaCeleRadky(const std::string& soubor) {
+    if (!std::filesystem::exists(soubor)) {
+        return 0;
+    }
+    long long celych = 0;
+    ZkratSoubor(soubor, DelkaRadku(soubor, std::numeric_limits<long long>::max(), celych));
+    return celych;
+}
+
+void PonechRadky(const std::string& soubor, long long radku) {
+    long long celych = 0;
+    const std::uintmax_t delka = DelkaRadku(soubor, radku, celych);
+    if (celych < radku) {
+        throw EInOutError("Soubor má méně řádků, než kolik jich běh zapsal: " + soubor);
+    }
+    ZkratSoubor(soubor, delka);
 }

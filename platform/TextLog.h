@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -30,7 +31,8 @@ public:
     void ZapisRadek(const std::string& radek);
     // Writes the text without ending the line, handed to the system at once as a line is.
     void Zapis(const std::string& text);
-    // Closes the file; writing afterwards raises EInOutError. Closing again does nothing.
+    // Closes the file and has the system put it on the disk; writing afterwards raises
+    // EInOutError. Closing again does nothing.
     void Zavri();
 
     bool Otevreny() const { return vystup_.is_open(); }
@@ -43,3 +45,14 @@ private:
     std::ofstream vystup_;
     bool selhal_ = false;
 };
+
+// A text file cut off by the end of a process: drops a last line without its "\n" (a line being
+// written), so that nothing reads it as data. Returns the number of whole lines left; nothing is
+// done to a missing file (0 lines).
+long long OrizniNaCeleRadky(const std::string& soubor);
+// Keeps the first radku whole lines of the file and drops the rest; raises EInOutError when the
+// file has fewer or cannot be cut.
+void PonechRadky(const std::string& soubor, long long radku);
+// Cuts the file back to its first bajtu bytes (a missing one may stay missing for 0); raises
+// EInOutError when it is shorter or cannot be cut.
+void ZkratSoubor(const std::string& soubor, std::uintmax_t bajtu);

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "Errors.h"
 #include "Random.h"
 #include "RunControl.h"
 #include "UserInterface.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -674,4 +677,101 @@ void VykresliNeznamouPrekazku(TCanvas& obraz, const TObs& prekazka, double merit
     }
     obraz.Polygon(pixely);
     obraz.SetBrushStyle(styl);
+}
+
+// --- Saved cases -------------------------------------------------------------------------
+
+std::string TCaseGraph::Text() const {
+    std::unordered_map<const TCaseUzel*, std::size_t> indexUzlu;
+    std::unordered_map<const TCaseHrana*, std::size_t> indexHrany;
+    std::ostringstream text;
+    text << "queries " << pocetHledani << "\nsource " << zdroj << "\n";
+    for (std::size_t i = 0; i < uzly.size(); ++i) {
+        indexUzlu[uzly[i].get()] = i;
+        text << "vertex " << FloatToStrPresne(uzly[i]->x) << " " << FloatToStrPresne(uzly[i]->y)
+             << "\n";
+    }
+    for (std::size_t i = 0; i < hrany.size(); ++i) {
+        const TCaseHrana& e = *hrany[i];
+        indexHrany[&e] = i;
+        text << "edge " << indexUzlu.at(e.odkud) << " " << indexUzlu.at(e.kam) << " " << e.vytvoreno
+             << " " << e.pruchody << " " << e.pruchodyCekani << " " << FloatToStrPresne(e.sumaT)
+             << " " << FloatToStrPresne(e.sumaTw) << "\n";
+    }
+    for (std::size_t i = 0; i < uzly.size(); ++i) {
+        text << "out " << i;
+        for (const TCaseHrana* e : uzly[i]->hrany) {
+            text << " " << indexHrany.at(e);
+        }
+        text << "\n";
+    }
+    return text.str();
+}
+
+namespace {
+
+// The next word of a line of saved cases; EConvertError when the line has ended.
+std::string Slovo(std::istringstream& radek) {
+    std::string slovo;
+    if (!(radek >> slovo)) {
+        throw EConvertError("Neúplný řádek uloženého grafu");
+    }
+    return slovo;
+}
+
+std::size_t Index(std::istringstream& radek, std::size_t pocet) {
+    const long long i = StrToInt(Slovo(radek));
+    if (i < 0 || static_cast<std::size_t>(i) >= pocet) {
+        throw EConvertError("Odkaz mimo uložený graf");
+    }
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+void TCaseGraph::NactiText(const std::string& text) {
+    std::vector<std::unique_ptr<TCaseUzel>> noveUzly;
+    std::vector<std::unique_ptr<TCaseHrana>> noveHrany;
+    int hledani = -1;
+    char novyZdroj = 0;
+    std::istringstream vstup(text);
+    std::string radek;
+    while (std::getline(vstup, radek)) {
+        std::istringstream slova(radek);
+        const std::string druh = Slovo(slova);
+        if (druh == "queries") {
+            hledani = StrToInt(Slovo(slova));
+        } else if (druh == "source") {
+            novyZdroj = Slovo(slova).front();
+        } else if (druh == "vertex") {
+            const double x = StrToFloatPresne(Slovo(slova));
+            noveUzly.push_back(
+                std::make_unique<TCaseUzel>(x, StrToFloatPresne(Slovo(slova)), false));
+        } else if (druh == "edge") {
+            TCaseUzel& odkud = *noveUzly[Index(slova, noveUzly.size())];
+            TCaseUzel& kam = *noveUzly[Index(slova, noveUzly.size())];
+            const int vytvoreno = StrToInt(Slovo(slova));
+            auto e = std::make_unique<TCaseHrana>(odkud, kam, false, vytvoreno);
+            e->pruchody = StrToInt(Slovo(slova));
+            e->pruchodyCekani = StrToInt(Slovo(slova));
+            e->sumaT = StrToFloatPresne(Slovo(slova));
+            e->sumaTw = StrToFloatPresne(Slovo(slova));
+            noveHrany.push_back(std::move(e));
+        } else if (druh == "out") {
+            TCaseUzel& u = *noveUzly[Index(slova, noveUzly.size())];
+            for (std::string i; slova >> i;) {
+                std::istringstream jeden(i);
+                u.hrany.push_back(noveHrany[Index(jeden, noveHrany.size())].get());
+            }
+        } else {
+            throw EConvertError("Neznámý řádek uloženého grafu: " + radek);
+        }
+    }
+    if (hledani < 0 || novyZdroj == 0) {
+        throw EConvertError("Uloženému grafu chybí počet hledání");
+    }
+    uzly = std::move(noveUzly);
+    hrany = std::move(noveHrany);
+    pocetHledani = hledani;
+    zdroj = novyZdroj;
 }

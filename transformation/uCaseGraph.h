@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A case graph's parameters: the transformation's, then its own.
@@ -112,6 +113,14 @@ public:
     void OdstranStare(int minStari, int maxN, int maxN2);
     // Bisection, subgoals and the start, without drawing.
     void PripravCestu(TCesta& cesta, const TKonfigurace& start) const;
+
+    // The cases between queries (vertices, edges with their passes and times, each vertex's
+    // order of edges) and the graph's clock as lines of text, numbers exact.
+    std::string Text() const;
+    // Replaces the cases and the clock by those of Text(): the same graph answers the same
+    // queries alike. Raises EConvertError for text that is not a graph's, leaving the graph as
+    // it was.
+    void NactiText(const std::string& text);
 
 private:
     TCaseUzel& PridejUzel(double x, double y, bool docasny);
