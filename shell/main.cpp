@@ -111,6 +111,7 @@ void TForm1::NastavBlokovani(bool blokovat) {
     }
     ButtonZastavit->setEnabled(blokovat);
     AktualizujZpet();
+    ObnovPokracovani();
 }
 
 void TForm1::Zastavit() {

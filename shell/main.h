@@ -338,6 +338,8 @@ public:
     // "Testy"
     QLabel* LabelCekani = nullptr;      // "Celková doba čekání: "
     QPushButton* ButtonGrafy = nullptr; // "Grafy výsledků"
+    // "Pokračovat v testu": enabled while the tests' folder holds an unfinished run.
+    QPushButton* ButtonPokracovat = nullptr;
 
     // "Testy" / "Množina testovacích konfigurací"
     QLineEdit* Edit26 = nullptr;           // "Počet konfigurací:"
@@ -521,6 +523,11 @@ public:
     void Button32Click();
     void Button35Click();
     void ButtonGenerovatPrekazkyClick();
+    // Continues the unfinished run in the tests' folder with its test's button: the same scene,
+    // set and fields as the interrupted run had, or a message naming the one that differs.
+    void ButtonPokracovatClick();
+    // Enables "Pokračovat v testu" when the tests' folder holds an unfinished run and nothing runs.
+    void ObnovPokracovani();
     // Opens the window of the results' charts and asks for a results file.
     void ButtonGrafyClick();
 
@@ -684,6 +691,7 @@ private:
 
     std::unique_ptr<TQtCanvas> canvas_;
     int bezicichVypoctu_ = 0;
+    bool pokracovatVTestu_ = false; // the next SpustTest continues the folder's unfinished run
     bool zavritPoBehu_ = false;
     QString textPredBehem_; // status panel 2 before the run in progress
     double dobaZprav_ = 0;  // days message boxes stood open

@@ -5,6 +5,7 @@
 #include "Convert.h"
 #include "Dialogy.h"
 #include "Pole.h"
+#include "Popis.h"
 #include "Random.h"
 #include "Sha256.h"
 #include "UserInterface.h"
@@ -12,9 +13,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 int TForm1::VybranyTyp() const {
     const auto druhy = DruhyRobotu();
@@ -146,6 +150,12 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
     popis.typRobota = ws.testovaciMnozina->typ;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();
+    TPopis zapsany = PopisExperimentu(popis);
+    if (std::exchange(pokracovatVTestu_, false)) {
+        zapsany = NavazNaBeh(nastaveni, popis.test, zapsany);
+    } else {
+        ZacniBeh(nastaveni, popis.test, zapsany);
+    }
     ws.scena->ZvetsiPrekazky(popis.zvetseni);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
     const double t0 = MonotonicNow();
@@ -155,8 +165,11 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     }
     const double t1 = MonotonicNow();
     const bool zastaveno = UserInterface().StopRequested();
-    ZapisPopisy(nastaveni.slozka, popis.test, nastaveni.VsechnyDvojice(), PopisExperimentu(popis),
-                zastaveno);
+    ZapisPopisy(nastaveni.slozka, popis.test, nastaveni.VsechnyDvojice(), zapsany, zastaveno);
+    if (!zastaveno) {
+        DokonciBeh(nastaveni, popis.test);
+    }
+    ObnovPokracovani();
     const std::string test0 = "Test " + IntToStr(popis.test);
     UkazDobu("Doba výpočtu testu " + IntToStr(popis.test) + ": ", {t0, t1});
     ShowMessage(zastaveno ? test0 + " zastaven" : test0 + " dokončen");
@@ -259,6 +272,32 @@ void TForm1::Button35Click() {
         SpustTest(popis, [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
             TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu, nastaveni);
         });
+    });
+}
+
+void TForm1::ObnovPokracovani() {
+    // The window's tests write into the working folder.
+    ButtonPokracovat->setEnabled(!ProbihaVypocet() && NedokoncenyTest(".") != 0);
+}
+
+void TForm1::ButtonPokracovatClick() {
+    const int test = NedokoncenyTest(".");
+    if (test == 0) {
+        ObnovPokracovani();
+        return;
+    }
+    Prikaz([&] {
+        // The seed is the interrupted run's; everything else must already be the same.
+        for (const auto& [klic, hodnota] : NactiPopis(SouborBehu(test))) {
+            if (klic == "seed") {
+                EditSeminko->setText(QString::fromStdString(hodnota));
+            }
+        }
+        pokracovatVTestu_ = true;
+        const std::array tlacitka{&TForm1::Button28Click, &TForm1::Button29Click,
+                                  &TForm1::Button32Click, &TForm1::Button35Click};
+        (this->*tlacitka[static_cast<std::size_t>(test - 1)])();
+        pokracovatVTestu_ = false;
     });
 }
 

@@ -515,6 +515,12 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     mrizka->addWidget(LabelCekani, 4, 0, 1, 2);
     ButtonGrafy = Tlacitko(this, "Grafy výsledků", testy, &TForm1::ButtonGrafyClick);
     mrizka->addWidget(ButtonGrafy, 5, 0, 1, 2);
+    ButtonPokracovat = Tlacitko(this, "Pokračovat v testu", testy, &TForm1::ButtonPokracovatClick);
+    ButtonPokracovat->setToolTip(QString::fromUtf8(
+        "Naváže na přerušený test v pracovní složce: hotové dvojice neběží znovu. Scéna, "
+        "množina a pole musí být stejné jako v přerušeném běhu."));
+    mrizka->addWidget(ButtonPokracovat, 6, 0, 1, 2);
+    ObnovPokracovani();
     sloupec->addWidget(mnozina);
     sloupec->addWidget(testy);
     sloupec->addStretch(1);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Experiment.h"
 #include "Konzole.h"
+#include "Popis.h"
 #include "Prikazy.h"
 #include "Random.h"
 #include "SceneBuilders.h"
@@ -287,6 +288,98 @@ TEST_F(BatchTest, NeuplneNeboCiziShardySeNespoji) {
         EXPECT_NE(chyby.str().find(p.zprava), std::string::npos) << chyby.str();
         EXPECT_FALSE(fs::exists(Slozka("ven")));
     }
+}
+
+// A run interrupted after some of its pairs, continued with --resume, ends with the files of an
+// uninterrupted run byte for byte (the clock stands still here). The interrupted state is made
+// from the whole run's files: its mark, its results cut after k rows and inside the next one,
+// its logs as they were (a continued run rewrites what the stored rows give again).
+TEST_F(BatchTest, NavazanyBehJakoCely) {
+    const struct {
+        const char* test;
+        std::string mnozina;
+        std::vector<int> radku; // rows the interrupted run had written
+    } pripady[] = {{"2", body, {0, 1, 4, 11}}, {"4", auta, {0, 1, 3}}};
+    for (const auto& p : pripady) {
+        const std::vector<std::string> zaklad{"experiment", "--test",  p.test,   "--scene", scena,
+                                              "--set",      p.mnozina, "--seed", "11"};
+        const std::string cely = Slozka(std::string("cely") + p.test);
+        std::vector<std::string> argumenty = zaklad;
+        argumenty.insert(argumenty.end(), {"--output-dir", cely});
+        ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+        const auto ocekavane = Soubory(cely);
+        const int test = std::stoi(p.test);
+        for (const int radku : p.radku) {
+            SCOPED_TRACE(std::string("test ") + p.test + ", řádků " + std::to_string(radku));
+            const std::string prerusena =
+                Slozka("prerusena" + std::string(p.test) + std::to_string(radku));
+            fs::copy(cely, prerusena);
+            std::string znacka = Obsah(cely + "/" + SouborPopisu(SouborVysledku(test)));
+            znacka.erase(znacka.find("stopped="));
+            if (test == 2) {
+                znacka += "log_bytes_before=0\n";
+            }
+            std::ofstream(prerusena + "/" + SouborBehu(test), std::ios::binary) << znacka;
+            const std::string vysledky = prerusena + "/" + SouborVysledku(test);
+            std::string obsah = Obsah(vysledky);
+            std::size_t konec = 0;
+            for (int r = 0; r <= radku; ++r) {
+                konec = obsah.find('\n', konec) + 1;
+            }
+            obsah.resize(konec + 5); // and a cut line
+            std::ofstream(vysledky, std::ios::binary) << obsah;
+            argumenty = zaklad;
+            argumenty.insert(argumenty.end(), {"--output-dir", prerusena, "--resume"});
+            ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+            EXPECT_EQ(Soubory(prerusena), ocekavane);
+        }
+    }
+}
+
+TEST_F(BatchTest, NavazaniOdmitnutoSDuvodem) {
+    const std::vector<std::string> zaklad{"experiment", "--test",       "4",
+                                          "--scene",    scena,          "--set",
+                                          auta,         "--output-dir", Slozka("beh")};
+    std::vector<std::string> argumenty = zaklad;
+    argumenty.insert(argumenty.end(), {"--seed", "11", "--resume"});
+    EXPECT_EQ(Spust(argumenty), 1);
+    EXPECT_NE(chyby.str().find("není nedokončený běh testu 4 (chybí " + SouborBehu(4) + ")"),
+              std::string::npos)
+        << chyby.str();
+    // A run that ended leaves no mark: nothing to continue.
+    argumenty = zaklad;
+    argumenty.insert(argumenty.end(), {"--seed", "11"});
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    EXPECT_FALSE(fs::exists(Slozka("beh") + "/" + SouborBehu(4)));
+    std::string znacka = Obsah(Slozka("beh") + "/" + SouborPopisu(SouborVysledku(4)));
+    znacka.erase(znacka.find("stopped="));
+    std::ofstream(Slozka("beh") + "/" + SouborBehu(4), std::ios::binary) << znacka;
+    const std::string predtim = Obsah(Slozka("beh") + "/" + SouborVysledku(4));
+    const struct {
+        std::vector<std::string> volby;
+        std::string duvod;
+    } pripady[] = {
+        {{"--seed", "12"}, "seed: přerušený běh 11, nyní 12"},
+        {{"--seed", "11", "--max-run", "5"}, "max_run_seconds: přerušený běh 0, nyní 5"},
+        {{"--seed", "11", "--shard", "1/2"}, "shard: přerušený běh 1/1, nyní 1/2"},
+    };
+    for (const auto& p : pripady) {
+        chyby.str("");
+        argumenty = zaklad;
+        argumenty.insert(argumenty.end(), p.volby.begin(), p.volby.end());
+        argumenty.push_back("--resume");
+        EXPECT_EQ(Spust(argumenty), 1);
+        EXPECT_NE(chyby.str().find("Přerušený běh testu 4 nelze navázat, běžel s jinou hodnotou: " +
+                                   p.duvod),
+                  std::string::npos)
+            << chyby.str();
+        EXPECT_EQ(Obsah(Slozka("beh") + "/" + SouborVysledku(4)), predtim);
+    }
+    // An unfinished shard is not merged.
+    chyby.str("");
+    EXPECT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), Slozka("beh")}), 1);
+    EXPECT_NE(chyby.str().find("lze na něj navázat volbou --resume"), std::string::npos)
+        << chyby.str();
 }
 
 // The window's commands with the same inputs and seed write the same logs.

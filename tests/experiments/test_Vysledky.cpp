@@ -155,4 +155,17 @@ TEST(Vysledky, ChybnySouborJeOdmitnutSCislemRadku) {
     EXPECT_EQ(NactiVysledky(soubor).size(), 1U);
 }
 
+// A row cut by the end of the writing process is no data, even when it would read as one.
+TEST(Vysledky, UriznutyPosledniRadekSeNecte) {
+    TDocasnyAdresar adresar("vysledky");
+    const TVysledekDvojice gv = Vysledek(2, "GV", 5, true, 1.0 / 3, 412.25);
+    const TVysledekDvojice dalsi = Vysledek(2, "GV", 6, true, 1.0 / 3, 412.25);
+    const std::string soubor = adresar.Soubor(SouborVysledku(2));
+    const std::string cely = RadekVysledku(dalsi);
+    for (const std::size_t delka : {std::size_t{1}, cely.size() - 1, cely.size()}) {
+        Zapis(soubor, HlavickaVysledku() + "\n" + RadekVysledku(gv) + "\n" + cely.substr(0, delka));
+        EXPECT_EQ(NactiVysledky(soubor), std::vector{gv}) << delka;
+    }
+}
+
 } // namespace

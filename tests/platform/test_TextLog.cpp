@@ -267,3 +267,42 @@ TEST_F(TextLogTest, SouborSHlavickouJenCely) {
 }
 
 } // namespace
+
+TEST_F(TextLogTest, OriznutiNechaJenCeleRadky) {
+    const struct {
+        std::string obsah;
+        long long celych;
+        std::string zbyde;
+    } pripady[] = {
+        {"a\nbb\n", 2, "a\nbb\n"},
+        {"a\nbb\nccc", 2, "a\nbb\n"}, // a line being written when the process ended
+        {"a", 0, ""},
+        {"", 0, ""},
+        {"\n\n", 2, "\n\n"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.obsah);
+        const std::string soubor = Soubor("vysledky.csv");
+        std::ofstream(soubor, std::ios::binary) << p.obsah;
+        EXPECT_EQ(OrizniNaCeleRadky(soubor), p.celych);
+        EXPECT_EQ(Obsah(soubor), p.zbyde);
+    }
+    EXPECT_EQ(OrizniNaCeleRadky(Soubor("neni.csv")), 0);
+    EXPECT_FALSE(fs::exists(Soubor("neni.csv")));
+}
+
+TEST_F(TextLogTest, PonechaneRadkyAZkraceni) {
+    const std::string soubor = Soubor("log.txt");
+    std::ofstream(soubor, std::ios::binary) << "hlavicka\n1\n2\n3";
+    PonechRadky(soubor, 2);
+    EXPECT_EQ(Obsah(soubor), "hlavicka\n1\n");
+    // A file with fewer lines than the run wrote was changed by someone else: refused, unchanged.
+    EXPECT_EQ(ChybaVstupu([&] { PonechRadky(soubor, 3); }),
+              "Soubor má méně řádků, než kolik jich běh zapsal: " + soubor);
+    EXPECT_EQ(Obsah(soubor), "hlavicka\n1\n");
+    ZkratSoubor(soubor, 4);
+    EXPECT_EQ(Obsah(soubor), "hlav");
+    EXPECT_EQ(ChybaVstupu([&] { ZkratSoubor(soubor, 5); }), "Soubor je kratší, než byl: " + soubor);
+    ZkratSoubor(Soubor("neni.txt"), 0);
+    EXPECT_FALSE(fs::exists(Soubor("neni.txt")));
+}

@@ -63,6 +63,7 @@ TEST_F(TestyOknoTest, ZalozkaTestyMaObeSkupiny) {
         {okno->Button32, "Test 3"},
         {okno->Button35, "Test 4"},
         {okno->ButtonGenerovatPrekazky, "Generovat př."},
+        {okno->ButtonPokracovat, "Pokračovat v testu"},
         {okno->RadioButton7, "Holonomní"},
         {okno->RadioButton8, "Automobil"},
         {okno->RadioButton9, "Tahač"},
@@ -190,6 +191,54 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 zastaven"});
     EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_Z.txt")).size(), 2U);
     EXPECT_TRUE(okno->Button24->isEnabled());
+}
+
+// A stopped Test 4 is continued with "Pokračovat v testu": with the interrupted run's seed, its
+// pairs not run again, and results as of one whole run; other fields are refused with the reason.
+TEST_F(TestyOknoTest, PokracovatVTestu) {
+    Mnozina(typAuto, {{100, 100}, {500, 300}, {100, 500}});
+    okno->EditSeminko->setText("7");
+    const auto bezCasu = [&] {
+        std::vector<std::string> radky;
+        for (TVysledekDvojice v : NactiVysledky(Soubor(SouborVysledku(4).c_str()))) {
+            v.sekund = 0;
+            radky.push_back(RadekVysledku(v));
+        }
+        return radky;
+    };
+    okno->Button35Click();
+    const std::vector<std::string> cely = bezCasu();
+    ASSERT_EQ(cely.size(), 12U);
+    EXPECT_FALSE(okno->ButtonPokracovat->isEnabled());
+
+    ui.priZpracovaniUdalosti = [&] {
+        if (Radky(Soubor(SouborVysledku(4).c_str())).size() == 3) {
+            okno->ButtonZastavit->click();
+        }
+    };
+    okno->Button35Click();
+    ui.priZpracovaniUdalosti = nullptr;
+    ASSERT_EQ(Radky(Soubor(SouborVysledku(4).c_str())).size(), 3U);
+    EXPECT_TRUE(okno->ButtonPokracovat->isEnabled());
+
+    okno->EditSeminko->setText("8"); // the interrupted run's seed comes back
+    okno->Edit57->setText("25");
+    ui.zpravy.clear();
+    okno->ButtonPokracovatClick();
+    ASSERT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_EQ(ui.zpravy[0], "Přerušený běh testu 4 nelze navázat, běžel s jinou hodnotou: "
+                            "clearance: přerušený běh 20, nyní 25");
+    EXPECT_TRUE(okno->ButtonPokracovat->isEnabled());
+
+    okno->Edit57->setText("20");
+    ui.zpravy.clear();
+    ui.behy.clear();
+    okno->ButtonPokracovatClick();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
+    EXPECT_EQ(okno->EditSeminko->text(), "7");
+    EXPECT_EQ(bezCasu(), cely);
+    EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_R.txt")).size(), 7U);
+    EXPECT_FALSE(okno->ButtonPokracovat->isEnabled());
 }
 
 // An empty "Semínko:" gets the seed the test drew; the same seed repeats the same runs, and a

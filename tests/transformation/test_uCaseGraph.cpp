@@ -1,4 +1,5 @@
 #include "Cesty.h"
+#include "Errors.h"
 #include "Random.h"
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
@@ -401,6 +402,51 @@ TEST_F(CaseGraphTest, DruhyStejnyDotazZGrafu) {
     EXPECT_EQ(g->hrany.size(), hran);
     EXPECT_EQ(g->hrany[0]->pruchody, 2);
     OverCistotu(*g);
+}
+
+// The saved cases give back the same graph: the same text, and the same route for the next query
+// as the graph that was saved.
+TEST_F(CaseGraphTest, UlozenyGrafOdpoviJakoPuvodni) {
+    auto g = Graf();
+    g->pocetHledani = 3;
+    TCesta jizda = Jizda({{100, 500}, {300, 500}, {500, 500}}, 10.0 / 3);
+    g->PridejCestu(jizda);
+    jizda.segmenty[1]->cekani = 0.1;
+    g->PridejCestu(jizda);
+    TCesta jina = Jizda({{300, 500}, {300, 700}});
+    g->PridejCestu(jina);
+    const std::string text = g->Text();
+
+    auto nacteny = Graf();
+    nacteny->NactiText(text);
+    EXPECT_EQ(nacteny->Text(), text);
+    EXPECT_EQ(nacteny->pocetHledani, 3);
+    OverCistotu(*nacteny);
+    const TKonfiguraceAuto s(100, 500, 0);
+    const TKonfiguraceAuto c(300, 700, pi / 2);
+    // The search samples around start and goal: both draw the same points.
+    RandSeed(3);
+    const std::unique_ptr<TCesta> puvodni = g->HledejVGrafu(s, c);
+    RandSeed(3);
+    const std::unique_ptr<TCesta> znovu = nacteny->HledejVGrafu(s, c);
+    ASSERT_NE(puvodni, nullptr);
+    ASSERT_NE(znovu, nullptr);
+    EXPECT_EQ(Body(*znovu), Body(*puvodni));
+}
+
+TEST_F(CaseGraphTest, ChybnyUlozenyGrafNicNezmeni) {
+    auto g = Graf();
+    TCesta jizda = Jizda({{100, 500}, {300, 500}});
+    g->PridejCestu(jizda);
+    const std::string puvodni = g->Text();
+    for (const std::string chybny :
+         {"queries 1\nsource C\nedge 0 1 0 1 0 10 inf\n", "queries x\nsource C\n", "source C\n",
+          "queries 1\nsource C\nvertex 1\n", "queries 1\nsource C\nvertex 1 2\nout 0 5\n",
+          "queries 1\nsource C\nhrana 1\n"}) {
+        SCOPED_TRACE(chybny);
+        EXPECT_THROW(g->NactiText(chybny), EConvertError);
+        EXPECT_EQ(g->Text(), puvodni);
+    }
 }
 
 } // namespace
