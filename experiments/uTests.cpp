@@ -113,12 +113,7 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
         if (kroky.vysledek) {
             kroky.vysledek(d, v);
         }
-        if (kontext_.zapis) {
-            kontext_.zapis(v);
-        }
-        if (kroky.zaznam) {
-            kroky.zaznam(v);
-        }
+        DejDal(v, kroky);
         if (kroky.po) {
             kroky.po(d);
         }
@@ -129,13 +124,17 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
     return true;
 }
 
-void TDvojiceExperimentu::Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky) {
+void TDvojiceExperimentu::DejDal(const TVysledekDvojice& v, const TKrokyDvojice& kroky) const {
     if (kontext_.zapis) {
-        kontext_.zapis(ulozeny);
+        kontext_.zapis(v);
     }
     if (kroky.zaznam) {
-        kroky.zaznam(ulozeny);
+        kroky.zaznam(v);
     }
+}
+
+void TDvojiceExperimentu::Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky) {
+    DejDal(ulozeny, kroky);
     if (kontext_.prubeh != nullptr) {
         kontext_.prubeh->Prevzato();
     }

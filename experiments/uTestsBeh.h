@@ -116,6 +116,8 @@ public:
     std::size_t Pocet() const { return dvojice_.size(); }
 
 private:
+    // The result to the context and to zaznam.
+    void DejDal(const TVysledekDvojice& v, const TKrokyDvojice& kroky) const;
     void Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky);
 
     const TKontextTestu& kontext_;
