@@ -513,7 +513,8 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
 std::pair<int, std::string> Experiment(int test, const std::string& scena,
                                        const std::string& mnozina, std::uint64_t seed,
                                        const std::string& shard, const std::string& slozka,
-                                       const py::object& prubeh, const py::kwargs& parametry) {
+                                       bool pokracovat, const py::object& prubeh,
+                                       const py::kwargs& parametry) {
     TVolbyExperimentu v;
     v.test = test;
     v.scena = scena;
@@ -521,6 +522,7 @@ std::pair<int, std::string> Experiment(int test, const std::string& scena,
     v.seed = seed;
     v.shard = shard;
     v.slozka = slozka;
+    v.pokracovat = pokracovat;
     py::dict kw = Slovnik(parametry);
     if (kw.contains("clearance")) {
         v.zvetseni = kw["clearance"].cast<double>();

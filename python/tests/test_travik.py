@@ -178,6 +178,40 @@ def test_test_set_round_trip_and_experiment(tmp_path):
     assert sorted(set(planners)) == ["RRT-R", "RRT-Z"]
     assert (tmp_path / "out" / "Testlog_4_RRT_Z.txt").exists()
 
+    # A finished run leaves nothing to continue; another seed is refused with the reason.
+    with pytest.raises(travik.FileError, match="není nedokončený běh testu 4"):
+        travik.run_experiment(4, SCENE, str(tmp_path / "set.mn"), seed=5, max_run=10,
+                              output_dir=str(tmp_path / "out"), resume=True)
+    with pytest.raises(ValueError, match="output_dir"):
+        travik.run_experiment(4, SCENE, str(tmp_path / "set.mn"), resume=True)
+
+
+def test_experiment_resumes_a_cut_run(tmp_path):
+    test_set = travik.TestSet.generate(travik.Scene.load(SCENE), "car", 3, 3, 10.0)
+    whole = travik.run_experiment(4, SCENE, test_set, seed=5, max_run=10,
+                                  output_dir=str(tmp_path / "whole"))
+    # The run as a kill after two rows leaves it: its mark, two rows and a cut third.
+    out = tmp_path / "cut"
+    out.mkdir()
+    meta = (tmp_path / "whole" / "Testlog_4_vysledky.csv.meta").read_text(encoding="utf-8")
+    (out / "Testlog_4_vysledky.csv.run").write_text(meta[:meta.index("stopped=")],
+                                                    encoding="utf-8")
+    lines = (tmp_path / "whole" / "Testlog_4_vysledky.csv").read_text(encoding="utf-8")
+    lines = lines.splitlines(keepends=True)
+    (out / "Testlog_4_vysledky.csv").write_text("".join(lines[:3]) + lines[3][:10],
+                                                encoding="utf-8")
+    with pytest.raises(travik.FileError, match="seed: přerušený běh 5, nyní 6"):
+        travik.run_experiment(4, SCENE, test_set, seed=6, max_run=10, output_dir=str(out),
+                              resume=True)
+    rows = travik.run_experiment(4, SCENE, test_set, seed=5, max_run=10, output_dir=str(out),
+                                 resume=True)
+    key = ["planner", "pair", "solved", "length", "changes", "nodes"]
+    if hasattr(rows, "columns"):
+        assert rows[key].equals(whole[key])
+    else:
+        assert [[r[k] for k in key] for r in rows] == [[r[k] for k in key] for r in whole]
+    assert not (out / "Testlog_4_vysledky.csv.run").exists()
+
 
 def test_case_graph_learns_across_queries():
     empty = os.path.join(os.environ["TRAVIK_SCENES"], "a_empty.sce")

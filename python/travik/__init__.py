@@ -209,11 +209,16 @@ def _rows(path: str):
 
 
 def run_experiment(test: int, scene, test_set, *, seed: int = 1, shard: str = "1/1",
-                   output_dir: Optional[str] = None, progress: Progress = None, **params):
+                   output_dir: Optional[str] = None, resume: bool = False,
+                   progress: Progress = None, **params):
     """Runs Test 1–4 over a scene and a test set (file names, or a Scene and a TestSet) as
     ``travik-batch experiment`` does, into output_dir (a temporary folder when None), and returns
     the per-pair rows of its results file: a pandas DataFrame when pandas is installed, else a
-    list of dicts. The logs and side files stay in output_dir."""
+    list of dicts. The logs and side files stay in output_dir. resume=True continues the run
+    interrupted in output_dir, as ``--resume`` does (FileError when there is none to continue or
+    it ran with other values)."""
+    if resume and output_dir is None:
+        raise ValueError("resume=True continues a run in output_dir: give output_dir")
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
         folder = output_dir or temporary
         os.makedirs(folder, exist_ok=True)
@@ -229,7 +234,7 @@ def run_experiment(test: int, scene, test_set, *, seed: int = 1, shard: str = "1
         else:
             set_file = os.fspath(test_set)
         code, errors = _core.experiment(int(test), scene_file, set_file, int(seed), shard, folder,
-                                        progress, **params)
+                                        bool(resume), progress, **params)
         if code == 1:
             raise FileError(errors.strip())
         if code != 0:
