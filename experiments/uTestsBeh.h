@@ -72,6 +72,17 @@ struct TKrokyDvojice {
     std::function<void(const TDvojiceTestu&)> po; // after the result was given on
 };
 
+// Where one set of a Test's steps runs: alone on the calling thread, drawing on the Test's
+// picture, or on a worker beside other sets of the same Test (soubezne), with no picture. Steps
+// beside others keep to objects of their own (a planner that changes its scene runs on a copy).
+struct TMistoKroku {
+    const TKresleniTestu& kresleni;
+    bool soubezne = false;
+};
+// Makes one set of steps, once for every thread the pairs run on. The steps own what they keep
+// between pairs (the planner, its path).
+using TTvorbaKroku = std::function<TKrokyDvojice(const TMistoKroku&)>;
+
 // The per-pair loop of every experiment.
 class TDvojiceExperimentu {
 public:
@@ -82,16 +93,32 @@ public:
     // be cut short), the result's planner, pair and times, vysledek, the result to the context,
     // po, the progress. False when the user stopped the run; a pair cut short gives no result.
     bool Projdi(TBeh& beh, const TKrokyDvojice& kroky);
+    // The same on the context's nastaveni.vlaken threads. With one, Projdi of one set of steps
+    // on this thread. With more, every worker runs its own set from pred to vysledek and then po
+    // over the pairs it takes; this thread gives their results to the context and counts the
+    // progress in pair order, polling the stop and processing events while it waits. A stop ends
+    // the workers' runs at their next poll, and no pair after one cut short is given on.
+    bool Projdi(TBeh& beh, const TTvorbaKroku& tvorba);
 
     // The pair in progress (the count after the last), for status texts.
     std::size_t Aktualni() const { return k_; }
     std::size_t Pocet() const { return dvojice_.size(); }
 
 private:
+    TDvojiceTestu Dvojice(std::size_t k) const;
+    // Pair k from pred to vysledek; none when it was cut short.
+    std::optional<TVysledekDvojice> Spust(TBeh& beh, const TKrokyDvojice& kroky,
+                                          std::size_t k) const;
+    // The result to the context, the progress.
+    void Predej(const TVysledekDvojice& v) const;
+
     const TKontextTestu& kontext_;
     std::vector<std::pair<int, int>> dvojice_;
     std::size_t k_ = 0;
 };
+
+// Lets the window process its events; nothing on a worker's thread (TVlaknoPracovnika).
+void ZpracujUdalosti();
 
 // The same run with every pair, whatever the shard: for Tests whose pairs depend on those before.
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni);
