@@ -270,6 +270,9 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
     prikaz.add_option("--shard", v.shard, "K/N: každá N-tá dvojice od K-té (testy 2, 4)")
         ->capture_default_str();
     prikaz.add_option("--output-dir", v.slozka, "složka logů a výsledků")->capture_default_str();
+    // No default shown: the help must read the same on every machine.
+    prikaz.add_option("--threads", v.vlaken,
+                      "vlákna dvojic jednoho plánovače (test 1: jedinců); bez ní počet jader");
     prikaz.add_option("--clearance", v.zvetseni,
                       "zvětšení překážek; bez ní jako v okně (test 1: 20, test 2: 10, "
                       "testy 3, 4: 20)");

@@ -116,6 +116,9 @@ TEST_F(BatchTest, SpatneArgumentyExperimentuKonciDvojkou) {
         {{"--test", "3", "--trans-subgoal", "0"}, 2},
         {{"--test", "2", "--ga-pairs", "0"}, 2},
         {{"--test", "4", "--max-run", "-5"}, 2},
+        {{"--test", "4", "--threads", "0"}, 2},
+        {{"--test", "1", "--threads", "1025"}, 2},
+        {{"--test", "2", "--threads", "x"}, 2},
     };
     for (const auto& p : pripady) {
         std::vector<std::string> argumenty = zaklad;
@@ -197,7 +200,8 @@ TEST_F(BatchTest, ChybaZapisuJmenujeVystup) {
     }
 }
 
-// The files of a run split in 1, 2 and 3 shards and merged are those of the whole run.
+// The files of a run split in 1, 2 and 3 shards and merged are those of the whole run, whatever
+// the threads each ran on.
 TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
     const struct {
         const char* test;
@@ -222,7 +226,7 @@ TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
                 argumenty = zaklad;
                 argumenty.insert(argumenty.end(),
                                  {"--shard", std::to_string(k) + "/" + std::to_string(n),
-                                  "--output-dir", shard});
+                                  "--threads", std::to_string(k), "--output-dir", shard});
                 ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
                 spojeni.push_back(shard);
             }
