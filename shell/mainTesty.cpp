@@ -5,7 +5,6 @@
 #include "Convert.h"
 #include "Dialogy.h"
 #include "Pole.h"
-#include "Pracovnici.h"
 #include "Random.h"
 #include "Sha256.h"
 #include "UserInterface.h"
@@ -136,7 +135,7 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     TBehExperimentu nastaveni;
     nastaveni.seed = SeminkoTestu();
     nastaveni.zacatek = Now();
-    nastaveni.vlaken = PocetJader();
+    nastaveni.vlaken = vlakenTestu;
     // The window has no file names: the hashes are of the bytes the scene and the set are saved
     // as, the same as of the files travik-batch would be given.
     popis.program = "travik";

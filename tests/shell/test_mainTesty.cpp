@@ -168,6 +168,8 @@ TEST_F(TestyOknoTest, Test2ZOkna) {
 TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     Mnozina(typAuto, {{100, 100}, {500, 100}, {100, 500}});
     okno->nejdelsiBehRRTTestu = 0;
+    // The stop comes at an event between two pairs, as one thread runs them.
+    okno->vlakenTestu = 1;
     okno->Button35Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 20); // "Vzd. od přek.:" of "Trans."
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
