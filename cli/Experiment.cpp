@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int nejvicShardu = 100000;
+// More threads than this would only wait on each other.
+constexpr TCelyRozsah rozsahVlaken{1, 1024};
 
 double Zvetseni(const TVolbyExperimentu& v) {
     return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
@@ -89,10 +91,12 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (const std::string chyba = ChybaRozsahu({
-            {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
-            {"--max-run", v.nejdelsiBeh, {0, 1e6}},
-        });
+    if (const std::string chyba = ChybaRozsahu(
+            {
+                {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
+                {"--max-run", v.nejdelsiBeh, {0, 1e6}},
+            },
+            {{"--threads", v.vlaken, rozsahVlaken}});
         !chyba.empty()) {
         return chyba;
     }
@@ -128,6 +132,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         CtiShard(v.shard, nastaveni.shard, nastaveni.shardu);
         nastaveni.slozka = v.slozka;
         nastaveni.zacatek = Now();
+        nastaveni.vlaken = v.vlaken;
         fs::create_directories(nastaveni.slozka);
         TPopis popis = PopisExperimentu(v, mnozina, nastaveni.zacatek);
         if (v.pokracovat) {

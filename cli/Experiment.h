@@ -2,6 +2,7 @@
 
 #include "Dotaz.h"
 #include "Popis.h"
+#include "Pracovnici.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 
@@ -23,6 +24,7 @@ struct TVolbyExperimentu {
     std::string shard = "1/1";      // K/N
     std::string slozka = ".";       // of the logs, the results and their side files
     bool pokracovat = false;        // continue the run interrupted in slozka
+    int vlaken = PocetJader();      // threads a planner's pairs (Test 1: individuals) run on
     std::optional<double> zvetseni; // enlargement of the obstacles; none: the window's for the test
     TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
     double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits

@@ -273,6 +273,9 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
     prikaz.add_flag("--resume", v.pokracovat,
                     "naváže na přerušený běh ve složce: hotové dvojice neběží znovu (ostatní "
                     "volby stejné jako v přerušeném běhu)");
+    // No default shown: the help must read the same on every machine.
+    prikaz.add_option("--threads", v.vlaken,
+                      "vlákna dvojic jednoho plánovače (test 1: jedinců); bez ní počet jader");
     prikaz.add_option("--clearance", v.zvetseni,
                       "zvětšení překážek; bez ní jako v okně (test 1: 20, test 2: 10, "
                       "testy 3, 4: 20)");

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Errors.h"
+#include "Pracovnici.h"
 #include "Random.h"
 #include "RunControl.h"
 #include "UserInterface.h"
@@ -68,7 +69,6 @@ TDvojiceExperimentu::TDvojiceExperimentu(const TKontextTestu& kontext,
     : kontext_(kontext), dvojice_(std::move(dvojice)) {}
 
 bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
-    const TestMnozina& mnozina = kontext_.mnozina;
     for (k_ = 0; k_ < dvojice_.size(); ++k_) {
         if (!kontext_.nastaveni.Bezi(static_cast<long long>(k_))) {
             continue;
@@ -76,67 +76,122 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
         if (beh.Skoncit()) {
             return false;
         }
-        if (const TVysledekDvojice* ulozeny =
-                kontext_.ulozeny ? kontext_.ulozeny(kroky.planovac, static_cast<long long>(k_))
-                                 : nullptr) {
-            Prevezmi(*ulozeny, kroky);
+        if (const TVysledekDvojice* ulozeny = Ulozeny(kroky.planovac, k_)) {
+            Predej(*ulozeny);
             continue;
         }
-        const TDvojiceTestu d{k_, dvojice_[k_], mnozina.Konfigurace(dvojice_[k_].first),
-                              mnozina.Konfigurace(dvojice_[k_].second)};
-        if (kroky.pred) {
-            kroky.pred(d);
-        }
-        if (kroky.prvniIndex) {
-            RandSeed(SeminkoDvojice(kontext_.nastaveni.seed, *kroky.prvniIndex + k_));
-        }
-        TVysledekDvojice v;
-        if (kroky.priprava) {
-            const double t0 = MonotonicNow();
-            kroky.priprava(d);
-            const double t1 = MonotonicNow();
-            v.pripravaSekund = DnyNaSekundy(t1 - t0);
-        }
-        const double t0 = MonotonicNow();
-        if (kroky.spust) {
-            kroky.spust(d);
-        }
-        const double t1 = MonotonicNow();
-        if (kroky.prerusitelny && beh.Zastaveno()) {
+        const std::optional<TVysledekDvojice> v = Spust(beh, kroky, k_);
+        if (!v) {
             return false; // the pair was cut short: its values would mislead
         }
-        v.planovac = kroky.planovac;
-        v.dvojice = static_cast<long long>(k_);
-        v.start = d.ij.first;
-        v.cil = d.ij.second;
-        v.sekund = DnyNaSekundy(t1 - t0);
-        if (kroky.vysledek) {
-            kroky.vysledek(d, v);
-        }
-        DejDal(v, kroky);
+        Predej(*v);
         if (kroky.po) {
-            kroky.po(d);
-        }
-        if (kontext_.prubeh != nullptr) {
-            kontext_.prubeh->Hotovo();
+            kroky.po(Dvojice(k_));
         }
     }
     return true;
 }
 
-void TDvojiceExperimentu::DejDal(const TVysledekDvojice& v, const TKrokyDvojice& kroky) const {
+bool TDvojiceExperimentu::Projdi(TBeh& beh, const TTvorbaKroku& tvorba) {
+    if (kontext_.nastaveni.vlaken <= 1) {
+        return Projdi(beh, tvorba({kontext_.kresleni, false}));
+    }
+    std::vector<std::size_t> pary; // those the shard runs
+    for (std::size_t k = 0; k < dvojice_.size(); ++k) {
+        if (kontext_.nastaveni.Bezi(static_cast<long long>(k))) {
+            pary.push_back(k);
+        }
+    }
+    using TVysledek = std::optional<TVysledekDvojice>;
+    const TKresleniTestu bezObrazu;
+    k_ = pary.empty() ? dvojice_.size() : pary.front();
+    const bool hotovo = ProvedPoporadku<TVysledek>(
+        pary.size(), kontext_.nastaveni.vlaken, TNovyPracovnik<TVysledek>([&] {
+            return [&, kroky = tvorba({bezObrazu, true})](std::size_t i) -> TVysledek {
+                if (const TVysledekDvojice* ulozeny = Ulozeny(kroky.planovac, pary[i])) {
+                    return *ulozeny;
+                }
+                TVysledek v = Spust(beh, kroky, pary[i]);
+                if (v && kroky.po) {
+                    kroky.po(Dvojice(pary[i]));
+                }
+                return v;
+            };
+        }),
+        [&](std::size_t i, TVysledek& v) {
+            if (!v) {
+                return false; // the pair was cut short: its values would mislead
+            }
+            Predej(*v);
+            k_ = i + 1 < pary.size() ? pary[i + 1] : dvojice_.size();
+            return true;
+        },
+        [&] { return !beh.Skoncit(); });
+    return hotovo;
+}
+
+TDvojiceTestu TDvojiceExperimentu::Dvojice(std::size_t k) const {
+    return {k, dvojice_[k], kontext_.mnozina.Konfigurace(dvojice_[k].first),
+            kontext_.mnozina.Konfigurace(dvojice_[k].second)};
+}
+
+std::optional<TVysledekDvojice> TDvojiceExperimentu::Spust(TBeh& beh, const TKrokyDvojice& kroky,
+                                                           std::size_t k) const {
+    const TDvojiceTestu d = Dvojice(k);
+    if (kroky.pred) {
+        kroky.pred(d);
+    }
+    if (kroky.prvniIndex) {
+        RandSeed(SeminkoDvojice(kontext_.nastaveni.seed, *kroky.prvniIndex + k));
+    }
+    TVysledekDvojice v;
+    if (kroky.priprava) {
+        const double t0 = MonotonicNow();
+        kroky.priprava(d);
+        const double t1 = MonotonicNow();
+        v.pripravaSekund = DnyNaSekundy(t1 - t0);
+    }
+    const double t0 = MonotonicNow();
+    if (kroky.spust) {
+        kroky.spust(d);
+    }
+    const double t1 = MonotonicNow();
+    if (kroky.prerusitelny && beh.Zastaveno()) {
+        return std::nullopt;
+    }
+    v.planovac = kroky.planovac;
+    v.dvojice = static_cast<long long>(k);
+    v.start = d.ij.first;
+    v.cil = d.ij.second;
+    v.sekund = DnyNaSekundy(t1 - t0);
+    if (kroky.vysledek) {
+        kroky.vysledek(d, v);
+    }
+    return v;
+}
+
+const TVysledekDvojice* TDvojiceExperimentu::Ulozeny(const std::string& planovac,
+                                                     std::size_t k) const {
+    return kontext_.ulozeny ? kontext_.ulozeny(planovac, static_cast<long long>(k)) : nullptr;
+}
+
+void TDvojiceExperimentu::Predej(const TVysledekDvojice& v) const {
     if (kontext_.zapis) {
         kontext_.zapis(v);
     }
-    if (kroky.zaznam) {
-        kroky.zaznam(v);
+    if (kontext_.prubeh == nullptr) {
+        return;
+    }
+    if (Ulozeny(v.planovac, static_cast<std::size_t>(v.dvojice)) != nullptr) {
+        kontext_.prubeh->Prevzato();
+    } else {
+        kontext_.prubeh->Hotovo();
     }
 }
 
-void TDvojiceExperimentu::Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky) {
-    DejDal(ulozeny, kroky);
-    if (kontext_.prubeh != nullptr) {
-        kontext_.prubeh->Prevzato();
+void ZpracujUdalosti() {
+    if (!VlaknoPracovnika()) {
+        UserInterface().ProcessMessages();
     }
 }
 

@@ -86,9 +86,10 @@ enum class TDvojice {
 std::vector<std::pair<int, int>> Dvojice(int pocet, TDvojice druh);
 
 // How an experiment runs: the seed its pairs' generators derive from, which of its pairs this
-// process runs and where it writes. Shard K of N runs the pairs whose index leaves K − 1 when
-// divided by N; only a process that runs every pair writes the logs (a merge of the shards' results
-// writes them otherwise), every process writes the results of its pairs.
+// process runs, on how many threads and where it writes. Shard K of N runs the pairs whose index
+// leaves K − 1 when divided by N; only a process that runs every pair writes the logs (a merge of
+// the shards' results writes them otherwise), every process writes the results of its pairs. The
+// results do not depend on the threads.
 struct TBehExperimentu {
     std::uint64_t seed = 1;
     int shard = 1;
@@ -99,6 +100,7 @@ struct TBehExperimentu {
     // is not run again, the stored result stands in for it, and the files grow on from there.
     bool pokracovat = false;
     std::uintmax_t delkaLoguPred = 0; // Test 2, continuing: its log's size before that run began
+    int vlaken = 1; // threads the pairs of a planner (Test 1: a generation's individuals) run on
 
     bool Bezi(long long dvojice) const { return dvojice % shardu == shard - 1; }
     bool VsechnyDvojice() const { return shardu == 1; }
@@ -219,19 +221,19 @@ std::size_t NejlepsiJedinec(const std::vector<TJedinec>& populace);
 std::string RadekJedince(const TJedinec& jedinec);
 
 // Builds the visibility graph and searches it with A* between the unordered pairs the shard of
-// nastaveni runs; each result (with the scene's vertex count as its nodes) goes to zapis. False
-// when the user stopped the run.
-bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperimentu& nastaveni,
-              const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
-              TPrubehTestu* prubeh = nullptr);
+// nastaveni runs, and judges the paths with the fitness weights vahy; each result (with the
+// scene's vertex count as its nodes) goes to zapis. False when the user stopped the run.
+bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TVahyFitness& vahy,
+              const TBehExperimentu& nastaveni, const TZapisVysledku& zapis,
+              const TKresleniTestu& kresleni, TPrubehTestu* prubeh = nullptr);
 // The halves of a line of Test 2's log: "  tGA= … fGA= …" from the GA's results and
 // "  tinicGV= … tGV= … fGV= … v= …" from the graph's (the means over the pairs with a path).
 std::string CastLoguGA(const std::vector<TVysledekDvojice>& vysledky);
 std::string CastLoguGV(const std::vector<TVysledekDvojice>& vysledky);
 // The length of a polyline.
 double DelkaCesty(const TCesta& cesta);
-// The holonomic fitness of a finished polyline, with the GA's current weights.
-double OhodnotCestu(const TCesta& cesta, const TScene& scena);
+// The holonomic fitness of a finished polyline with the weights vahy.
+double OhodnotCestu(const TCesta& cesta, const TScene& scena, const TVahyFitness& vahy);
 // Test 2, appended to "Testlog_porovnani_GA_GV.txt", and its results file.
 void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
                    const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni = {});

@@ -9,6 +9,7 @@
 #include "uTestsBeh.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 using namespace testy_pomoc;
@@ -94,70 +95,80 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
     TSouborVysledku vysledky(4, nastaveni);
     const auto pary = Dvojice(mnozina.Pocet(), TDvojice::Usporadane);
     TPrubehTestu prubeh(2 * DvojicShardu(std::ssize(pary), nastaveni));
-    const TKontextTestu kontext{
-        mnozina, kresleni, nastaveni,         [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
-        &prubeh, zacatek,  vysledky.Ulozene()};
-    TDvojiceExperimentu dvojice(kontext, pary);
+    // Only a run over every pair writes the logs; a merge of the shards' results does so
+    // otherwise. Each result's line is written as it is given on, in pair order; continuing, the
+    // stored results give their lines again.
+    std::optional<TTextovyLog> log;
     char varianta = 'Z';
+    int bezCestyRegion = 0;
+    const TKontextTestu kontext{mnozina,
+                                kresleni,
+                                nastaveni,
+                                [&](const TVysledekDvojice& v) {
+                                    vysledky.Zapis(v);
+                                    if (log) {
+                                        log->ZapisRadek(RadekRRT(v));
+                                    }
+                                    if (!v.vyreseno && varianta == 'R' &&
+                                        NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu > 1) {
+                                        ++bezCestyRegion;
+                                    }
+                                },
+                                &prubeh,
+                                zacatek,
+                                vysledky.Ulozene()};
+    TDvojiceExperimentu dvojice(kontext, pary);
     TBeh beh("Test 4", bezLimitu, [&] {
         const std::string zbyva = prubeh.Zbyva();
         return std::string("RRT-") + varianta + ", dvojice " +
                Z(dvojice.Aktualni() + 1, dvojice.Pocet()) + (zbyva.empty() ? "" : ", " + zbyva);
     });
-    int bezCestyRegion = 0;
     for (std::size_t cast = 0; cast < std::size(variantyTestu4); ++cast) {
         const TVariantaTestu4& v = variantyTestu4[cast];
         varianta = v.varianta;
         const TNastaveniRRT nastaveniRRT = NastaveniTestuRRT(mnozina.typ, varianta);
-        // Only a run over every pair writes the logs; a merge of the shards' results does so
-        // otherwise.
-        std::optional<TTextovyLog> log;
+        log.reset();
         if (nastaveni.VsechnyDvojice()) {
             log.emplace(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
             log->ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, zacatek));
         }
-        std::unique_ptr<TMetodaRRT> rrt;
-        TKrokyDvojice kroky;
-        kroky.planovac = std::string("RRT-") + varianta;
-        kroky.prvniIndex = cast * dvojice.Pocet();
-        kroky.pred = [&](const TDvojiceTestu& d) {
-            rrt.reset();
-            KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
-            UserInterface().ProcessMessages();
-        };
-        kroky.spust = [&](const TDvojiceTestu& d) {
-            rrt = BehyRRT(mnozina, scena, d.s, d.c, varianta, nastaveniRRT, nejdelsiBeh, beh);
-        };
-        kroky.vysledek = [&](const TDvojiceTestu& d, TVysledekDvojice& vysledek) {
-            vysledek.vzdalenost = model.Vzdalenost(d.s, d.c);
-            if (rrt) {
-                const std::unique_ptr<TCesta> cesta = rrt->VytvorCestu();
-                double delka = 0;
-                double zmeny = 0;
-                SouctyAkci(*cesta, model, delka, zmeny);
-                vysledek.vyreseno = true;
-                vysledek.delka = delka;
-                vysledek.zmeny = zmeny;
-                vysledek.uzlu = std::ssize(rrt->uzly);
-                Zmer(vysledek, *cesta, &model, scena,
-                     {&d.c, nastaveniRRT.maxVzdalenostCile, nastaveniRRT.maxUhelCile, true});
-                Obnov(kresleni);
-                if (kresleni.obraz != nullptr) {
-                    VykresliKonfigurace(*cesta, *kresleni.obraz, model, meritko);
+        const TTvorbaKroku tvorba = [&, varianta = v.varianta](const TMistoKroku& misto) {
+            const auto rrt = std::make_shared<std::unique_ptr<TMetodaRRT>>();
+            const TKresleniTestu& obraz = misto.kresleni;
+            TKrokyDvojice kroky;
+            kroky.planovac = std::string("RRT-") + varianta;
+            kroky.prvniIndex = cast * dvojice.Pocet();
+            kroky.pred = [&, rrt](const TDvojiceTestu& d) {
+                rrt->reset();
+                KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, obraz);
+                ZpracujUdalosti();
+            };
+            kroky.spust = [&, rrt](const TDvojiceTestu& d) {
+                *rrt = BehyRRT(mnozina, scena, d.s, d.c, varianta, nastaveniRRT, nejdelsiBeh, beh);
+            };
+            kroky.vysledek = [&, rrt](const TDvojiceTestu& d, TVysledekDvojice& vysledek) {
+                vysledek.vzdalenost = model.Vzdalenost(d.s, d.c);
+                if (*rrt) {
+                    const std::unique_ptr<TCesta> cesta = (*rrt)->VytvorCestu();
+                    double delka = 0;
+                    double zmeny = 0;
+                    SouctyAkci(*cesta, model, delka, zmeny);
+                    vysledek.vyreseno = true;
+                    vysledek.delka = delka;
+                    vysledek.zmeny = zmeny;
+                    vysledek.uzlu = std::ssize((*rrt)->uzly);
+                    Zmer(vysledek, *cesta, &model, scena,
+                         {&d.c, nastaveniRRT.maxVzdalenostCile, nastaveniRRT.maxUhelCile, true});
+                    Obnov(obraz);
+                    if (obraz.obraz != nullptr) {
+                        VykresliKonfigurace(*cesta, *obraz.obraz, model, meritko);
+                    }
+                    ZpracujUdalosti();
                 }
-                UserInterface().ProcessMessages();
-            }
+            };
+            return kroky;
         };
-        // Continuing, the logs are written anew: the stored rows give their lines again.
-        kroky.zaznam = [&](const TVysledekDvojice& vysledek) {
-            if (!vysledek.vyreseno && varianta == 'R' && nastaveniRRT.nejvicBehu > 1) {
-                ++bezCestyRegion;
-            }
-            if (log) {
-                log->ZapisRadek(RadekRRT(vysledek));
-            }
-        };
-        if (!dvojice.Projdi(beh, kroky)) {
+        if (!dvojice.Projdi(beh, tvorba)) {
             return; // a stopped run keeps the lines written so far
         }
     }

@@ -94,9 +94,18 @@ struct TKrokyDvojice {
     std::function<void(const TDvojiceTestu&)> spust;    // the planner's run, timed into sekund
     std::function<void(const TDvojiceTestu&, TVysledekDvojice&)> vysledek; // a run not stopped
     std::function<void(const TDvojiceTestu&)> po; // after the result was given on
-    // Every result given on, also one an interrupted run stored: what the logs write of it.
-    std::function<void(const TVysledekDvojice&)> zaznam;
 };
+
+// Where one set of a Test's steps runs: alone on the calling thread, drawing on the Test's
+// picture, or on a worker beside other sets of the same Test (soubezne), with no picture. Steps
+// beside others keep to objects of their own (a planner that changes its scene runs on a copy).
+struct TMistoKroku {
+    const TKresleniTestu& kresleni;
+    bool soubezne = false;
+};
+// Makes one set of steps, once for every thread the pairs run on. The steps own what they keep
+// between pairs (the planner, its path).
+using TTvorbaKroku = std::function<TKrokyDvojice(const TMistoKroku&)>;
 
 // The per-pair loop of every experiment.
 class TDvojiceExperimentu {
@@ -106,24 +115,38 @@ public:
     // For each pair that the shard runs, in order: the stop poll, pred, the pair's seed,
     // priprava and spust each between two clock readings, the stop poll again (for a run that can
     // be cut short), the result's planner, pair and times, vysledek, the result to the context,
-    // zaznam, po, the progress. A pair the context has a stored result of only gives that on (to
-    // the context and zaznam). False when the user stopped the run; a pair cut short gives no
-    // result.
+    // the progress, po. A pair the context has a stored result of is not run: that result goes to
+    // the context and the progress. False when the user stopped the run; a pair cut short gives
+    // no result.
     bool Projdi(TBeh& beh, const TKrokyDvojice& kroky);
+    // The same on the context's nastaveni.vlaken threads. With one, Projdi of one set of steps
+    // on this thread. With more, every worker runs its own set from pred to vysledek and then po
+    // over the pairs it takes; this thread gives their results to the context and counts the
+    // progress in pair order, polling the stop and processing events while it waits. A stop ends
+    // the workers' runs at their next poll, and no pair after one cut short is given on.
+    bool Projdi(TBeh& beh, const TTvorbaKroku& tvorba);
 
     // The pair in progress (the count after the last), for status texts.
     std::size_t Aktualni() const { return k_; }
     std::size_t Pocet() const { return dvojice_.size(); }
 
 private:
-    // The result to the context and to zaznam.
-    void DejDal(const TVysledekDvojice& v, const TKrokyDvojice& kroky) const;
-    void Prevezmi(const TVysledekDvojice& ulozeny, const TKrokyDvojice& kroky);
+    TDvojiceTestu Dvojice(std::size_t k) const;
+    // Pair k from pred to vysledek; none when it was cut short.
+    std::optional<TVysledekDvojice> Spust(TBeh& beh, const TKrokyDvojice& kroky,
+                                          std::size_t k) const;
+    // The result an interrupted run stored for pair k, or null.
+    const TVysledekDvojice* Ulozeny(const std::string& planovac, std::size_t k) const;
+    // The result to the context, the progress (a stored one counted apart).
+    void Predej(const TVysledekDvojice& v) const;
 
     const TKontextTestu& kontext_;
     std::vector<std::pair<int, int>> dvojice_;
     std::size_t k_ = 0;
 };
+
+// Lets the window process its events; nothing on a worker's thread (TVlaknoPracovnika).
+void ZpracujUdalosti();
 
 // The same run with every pair, whatever the shard: for Tests whose pairs depend on those before.
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni);

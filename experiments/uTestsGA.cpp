@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Convert.h"
+#include "Pracovnici.h"
 #include "Random.h"
 #include "RunControl.h"
 #include "TextLog.h"
@@ -11,25 +12,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 using namespace testy_pomoc;
 
 namespace {
 
-// The GA's transformation mode and its limits for a non-holonomic set, cleared however the run
-// ends.
+// The GA's transformation mode and its limits for a non-holonomic set, on the calling thread.
+void NastavRezimTestuGA(bool transformace) {
+    rezimTransformace = transformace;
+    if (transformace) {
+        minUhelStartu = 2.7;
+        minUhelCile = 2.7;
+        minUhelHran = 1.6;
+        minDelkaHrany = 60;
+    }
+}
+
+// The same, cleared however the run ends.
 class TRezimTestuGA {
 public:
-    explicit TRezimTestuGA(bool transformace) {
-        rezimTransformace = transformace;
-        if (transformace) {
-            minUhelStartu = 2.7;
-            minUhelCile = 2.7;
-            minUhelHran = 1.6;
-            minDelkaHrany = 60;
-        }
-    }
+    explicit TRezimTestuGA(bool transformace) { NastavRezimTestuGA(transformace); }
     ~TRezimTestuGA() { rezimTransformace = false; }
     TRezimTestuGA(const TRezimTestuGA&) = delete;
     TRezimTestuGA& operator=(const TRezimTestuGA&) = delete;
@@ -47,37 +51,44 @@ std::vector<TBod> BodyCesty(const TCesta& cesta) {
     return body;
 }
 
-// The visibility graph and its A* over the unordered pairs the shard runs; false when the user
-// stopped the run.
-bool SpustGV(const TKontextTestu& kontext, const TScene& scena) {
+// The visibility graph and its A* over the unordered pairs the shard runs, its paths judged with
+// the weights vahy; false when the user stopped the run.
+bool SpustGV(const TKontextTestu& kontext, const TScene& scena, const TVahyFitness& vahy) {
     TDvojiceExperimentu dvojice(kontext, Dvojice(kontext.mnozina.Pocet(), TDvojice::Neusporadane));
     TBeh beh("Dvojice GV", bezLimitu, [&] { return Z(dvojice.Aktualni() + 1, dvojice.Pocet()); });
-    std::optional<TGrafViditelnosti> graf;
-    std::unique_ptr<TCesta> cesta;
-    TKrokyDvojice kroky;
-    kroky.planovac = "GV";
-    kroky.prerusitelny = false;
-    kroky.pred = [&](const TDvojiceTestu&) { graf.emplace(scena); };
-    kroky.priprava = [&](const TDvojiceTestu&) { graf->VytvorGraf(); };
-    kroky.spust = [&](const TDvojiceTestu& d) {
-        cesta = graf->HledejAStar(std::make_unique<TKonfigurace>(d.s.x, d.s.y),
-                                  std::make_unique<TKonfigurace>(d.c.x, d.c.y));
-    };
-    kroky.vysledek = [&](const TDvojiceTestu& d, TVysledekDvojice& v) {
-        v.uzlu = scena.PocetVrcholu();
-        if (cesta && !cesta->segmenty.empty()) {
-            v.vyreseno = true;
-            v.fitness = OhodnotCestu(*cesta, scena);
-            v.delka = DelkaCesty(*cesta);
-            const TKonfigurace cil(d.c.x, d.c.y);
-            Zmer(v, *cesta, nullptr, scena, {&cil, 0, 0, false});
-            if (kontext.kresleni.obraz != nullptr) {
-                cesta->Vykresli(*kontext.kresleni.obraz, meritko);
+    return dvojice.Projdi(beh, [&](const TMistoKroku& misto) {
+        struct TStav {
+            std::optional<TGrafViditelnosti> graf;
+            std::unique_ptr<TCesta> cesta;
+        };
+        const auto stav = std::make_shared<TStav>();
+        const TKresleniTestu& kresleni = misto.kresleni;
+        TKrokyDvojice kroky;
+        kroky.planovac = "GV";
+        kroky.prerusitelny = false;
+        kroky.pred = [&scena, stav](const TDvojiceTestu&) { stav->graf.emplace(scena); };
+        kroky.priprava = [stav](const TDvojiceTestu&) { stav->graf->VytvorGraf(); };
+        kroky.spust = [stav](const TDvojiceTestu& d) {
+            stav->cesta = stav->graf->HledejAStar(std::make_unique<TKonfigurace>(d.s.x, d.s.y),
+                                                  std::make_unique<TKonfigurace>(d.c.x, d.c.y));
+        };
+        kroky.vysledek = [&, stav](const TDvojiceTestu& d, TVysledekDvojice& v) {
+            v.uzlu = scena.PocetVrcholu();
+            const std::unique_ptr<TCesta>& cesta = stav->cesta;
+            if (cesta && !cesta->segmenty.empty()) {
+                v.vyreseno = true;
+                v.fitness = OhodnotCestu(*cesta, scena, vahy);
+                v.delka = DelkaCesty(*cesta);
+                const TKonfigurace cil(d.c.x, d.c.y);
+                Zmer(v, *cesta, nullptr, scena, {&cil, 0, 0, false});
+                if (kresleni.obraz != nullptr) {
+                    cesta->Vykresli(*kresleni.obraz, meritko);
+                }
+                ZpracujUdalosti();
             }
-            UserInterface().ProcessMessages();
-        }
-    };
-    return dvojice.Projdi(beh, kroky);
+        };
+        return kroky;
+    });
 }
 
 } // namespace
@@ -91,44 +102,58 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
     const TRezimTestuGA rezim(!holonomni);
     TDvojiceExperimentu dvojice(kontext, Dvojice(mnozina.Pocet(), DvojiceGA(mnozina.typ)));
     TBeh beh("Dvojice GA", bezLimitu, [&] { return Z(dvojice.Aktualni() + 1, dvojice.Pocet()); });
-    std::optional<TMetodaGA> ga;
-    std::unique_ptr<TCesta> cesta;
-    TKrokyDvojice kroky;
-    kroky.planovac = "GA";
-    kroky.prvniIndex = prvniIndex;
-    kroky.pred = [&](const TDvojiceTestu& d) {
-        if (!holonomni) {
-            KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kontext.kresleni);
-            UserInterface().ProcessMessages();
-            // Every robot's headings, so that no run takes those of the run before it.
-            uhelStartu = mnozina.model->NatoceniKonfigurace(d.s);
-            uhelCile = mnozina.model->NatoceniKonfigurace(d.c);
+    return dvojice.Projdi(beh, [&](const TMistoKroku& misto) {
+        struct TStav {
+            std::unique_ptr<TScene> kopie; // a run moves its scene's start and goal
+            std::optional<TMetodaGA> ga;
+            std::unique_ptr<TCesta> cesta;
+        };
+        const auto stav = std::make_shared<TStav>();
+        TScene* sc = &scena;
+        if (misto.soubezne) {
+            // A worker's thread has settings of its own.
+            NastavRezimTestuGA(!holonomni);
+            stav->kopie = scena.Kopie();
+            sc = stav->kopie.get();
         }
-        ga.emplace(scena, parametry);
-    };
-    kroky.spust = [&](const TDvojiceTestu& d) {
-        cesta = ga->HledejCestu({d.s.x, d.s.y}, {d.c.x, d.c.y}, limit, false);
-    };
-    kroky.vysledek = [&](const TDvojiceTestu& d, TVysledekDvojice& v) {
-        v.fitness = 1.0;
-        if (cesta) {
-            v.vyreseno = true;
-            v.fitness = ga->nejlepsi->Fitness(scena);
-            v.delka = DelkaCesty(*cesta);
-            const TKonfigurace cil(d.c.x, d.c.y);
-            Zmer(v, *cesta, nullptr, scena, {&cil, 0, 0, false});
-            if (kontext.kresleni.obraz != nullptr) {
-                cesta->Vykresli(*kontext.kresleni.obraz, meritko);
+        const TKresleniTestu& kresleni = misto.kresleni;
+        TKrokyDvojice kroky;
+        kroky.planovac = "GA";
+        kroky.prvniIndex = prvniIndex;
+        kroky.pred = [&, sc, stav](const TDvojiceTestu& d) {
+            if (!holonomni) {
+                KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
+                ZpracujUdalosti();
+                // Every robot's headings, so that no run takes those of the run before it.
+                uhelStartu = mnozina.model->NatoceniKonfigurace(d.s);
+                uhelCile = mnozina.model->NatoceniKonfigurace(d.c);
             }
-        }
-    };
-    kroky.po = [&](const TDvojiceTestu& d) {
-        UserInterface().ProcessMessages();
-        if (!holonomni) {
-            KresliDvojici(mnozina, d.s, d.c, clBlue, clBlue, kontext.kresleni);
-        }
-    };
-    return dvojice.Projdi(beh, kroky);
+            stav->ga.emplace(*sc, parametry);
+        };
+        kroky.spust = [limit, stav](const TDvojiceTestu& d) {
+            stav->cesta = stav->ga->HledejCestu({d.s.x, d.s.y}, {d.c.x, d.c.y}, limit, false);
+        };
+        kroky.vysledek = [&, sc, stav](const TDvojiceTestu& d, TVysledekDvojice& v) {
+            v.fitness = 1.0;
+            if (stav->cesta) {
+                v.vyreseno = true;
+                v.fitness = stav->ga->nejlepsi->Fitness(*sc);
+                v.delka = DelkaCesty(*stav->cesta);
+                const TKonfigurace cil(d.c.x, d.c.y);
+                Zmer(v, *stav->cesta, nullptr, *sc, {&cil, 0, 0, false});
+                if (kresleni.obraz != nullptr) {
+                    stav->cesta->Vykresli(*kresleni.obraz, meritko);
+                }
+            }
+        };
+        kroky.po = [&](const TDvojiceTestu& d) {
+            ZpracujUdalosti();
+            if (!holonomni) {
+                KresliDvojici(mnozina, d.s, d.c, clBlue, clBlue, kresleni);
+            }
+        };
+        return kroky;
+    });
 }
 
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
@@ -180,8 +205,9 @@ bool OhodnotJedince(TJedinec& jedinec, const TKontextTestu& kontext, TScene& sce
     p.vahaDelky = holonomni ? 1.0 / 3 : 0.2;
     p.vahaPoctuGenu = holonomni ? 1.0 / 3 : 0.2;
     p.vahaUhlu = holonomni ? 1.0 / 3 : 0.6;
-    // Every pair of the set: the next generation depends on all of them.
-    const TBehExperimentu vsechny = VsechnyDvojice(kontext.nastaveni);
+    // Every pair of the set, one after another: the next generation depends on all of them.
+    TBehExperimentu vsechny = VsechnyDvojice(kontext.nastaveni);
+    vsechny.vlaken = 1;
     std::vector<TVysledekDvojice> vysledky;
     const TKontextTestu kontextJedince{kontext.mnozina,
                                        kontext.kresleni,
@@ -315,6 +341,14 @@ std::vector<TJedinec> DalsiGeneraceJedincu(std::vector<TJedinec>& populace) {
 
 } // namespace
 
+// An individual evaluated: its values, the results of its pairs (kept by a worker for the caller
+// to write) and whether every pair ran.
+struct TOhodnoceni {
+    TJedinec jedinec;
+    std::vector<TVysledekDvojice> vysledky;
+    bool hotovo;
+};
+
 // Test 1's draws of the population and its evolution come from generators of indices apart from
 // those of the pairs' runs.
 constexpr std::uint64_t indexEvoluce = std::uint64_t{1} << 63;
@@ -353,17 +387,63 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
                                     return vysledky.Ulozeny(planovac, dvojice, g,
                                                             static_cast<int>(i));
                                 }};
+    // The individuals of a generation are evaluated on the threads of nastaveni; this thread
+    // writes their results and lines in population order. A worker writes and draws nothing: it
+    // keeps its individual's results, and it runs on a scene of its own.
+    const bool soubezne = nastaveni.vlaken > 1;
+    const TKresleniTestu bezObrazu;
+    const TNovyPracovnik<TOhodnoceni> pracovnik = [&] {
+        std::shared_ptr<TScene> vlastni;
+        if (soubezne) {
+            vlastni = scena.Kopie();
+        }
+        return [&, vlastni](std::size_t j) {
+            TOhodnoceni o{populace[j], {}, false};
+            const std::uint64_t prvniIndex = static_cast<std::uint64_t>(
+                (static_cast<long long>(g) * jedincuTestu1 + static_cast<long long>(j)) * dvojic);
+            if (!soubezne) {
+                i = j;
+                o.hotovo = OhodnotJedince(o.jedinec, kontext, scena, prvniIndex);
+                return o;
+            }
+            const TKontextTestu kontextPracovnika{
+                mnozina,
+                bezObrazu,
+                nastaveni,
+                [&o](const TVysledekDvojice& v) { o.vysledky.push_back(v); },
+                nullptr,
+                0,
+                [&, j](const std::string& planovac, long long dvojice) {
+                    return vysledky.Ulozeny(planovac, dvojice, g, static_cast<int>(j));
+                }};
+            o.hotovo = OhodnotJedince(o.jedinec, kontextPracovnika, *vlastni, prvniIndex);
+            return o;
+        };
+    };
+    const auto zapisJedince = [&](std::size_t j, TOhodnoceni& o) {
+        i = j;
+        for (const TVysledekDvojice& v : o.vysledky) {
+            kontext.zapis(v);
+            if (vysledky.Ulozeny(v.planovac, v.dvojice, g, static_cast<int>(j)) != nullptr) {
+                prubeh.Prevzato();
+            } else {
+                prubeh.Hotovo();
+            }
+        }
+        if (!o.hotovo) {
+            return false;
+        }
+        populace[j] = o.jedinec;
+        log.ZapisRadek(RadekJedince(populace[j]));
+        return true;
+    };
     for (g = 0; g < generaciTestu1; ++g) {
         log.ZapisRadek("Populace č." + IntToStr(g));
-        for (i = 0; i < populace.size(); ++i) {
-            const auto jedinec =
-                static_cast<long long>(g) * jedincuTestu1 + static_cast<long long>(i);
-            if (!OhodnotJedince(populace[i], kontext, scena,
-                                static_cast<std::uint64_t>(jedinec * dvojic))) {
-                log.Zavri(); // a stopped run keeps the lines written so far
-                return;
-            }
-            log.ZapisRadek(RadekJedince(populace[i]));
+        i = 0;
+        if (!ProvedPoporadku<TOhodnoceni>(populace.size(), nastaveni.vlaken, pracovnik,
+                                          zapisJedince, [&] { return !beh.Skoncit(); })) {
+            log.Zavri(); // a stopped run keeps the lines written so far
+            return;
         }
         log.ZapisRadek(RadekJedince(Prumer(populace)) + "  // Prumerne hodnoty");
         log.ZapisRadek(RadekJedince(populace[NejlepsiJedinec(populace)]) +
@@ -380,13 +460,14 @@ double DelkaCesty(const TCesta& cesta) {
     return DelkaLomene(BodyCesty(cesta));
 }
 
-double OhodnotCestu(const TCesta& cesta, const TScene& scena) {
-    return FitnessLomene(BodyCesty(cesta), scena, false);
+double OhodnotCestu(const TCesta& cesta, const TScene& scena, const TVahyFitness& vahy) {
+    return FitnessLomene(BodyCesty(cesta), scena, false, vahy);
 }
 
-bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TBehExperimentu& nastaveni,
-              const TZapisVysledku& zapis, const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
-    return SpustGV({mnozina, kresleni, nastaveni, zapis, prubeh}, scena);
+bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TVahyFitness& vahy,
+              const TBehExperimentu& nastaveni, const TZapisVysledku& zapis,
+              const TKresleniTestu& kresleni, TPrubehTestu* prubeh) {
+    return SpustGV({mnozina, kresleni, nastaveni, zapis, prubeh}, scena, vahy);
 }
 
 std::string CastLoguGA(const std::vector<TVysledekDvojice>& vysledky) {
@@ -451,12 +532,10 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
     if (log) {
         log->Zapis(CastLoguGA(vysledky));
     }
-    // The visibility graph's paths are judged with the same weights as the GA's.
-    vahaDelky = parametry.vahaDelky;
-    vahaPoctuGenu = parametry.vahaPoctuGenu;
-    vahaUhlu = parametry.vahaUhlu;
     vysledky.clear();
-    const bool hotovo = SpustGV(kontext, scena);
+    // The visibility graph's paths are judged with the same weights as the GA's.
+    const bool hotovo =
+        SpustGV(kontext, scena, {parametry.vahaDelky, parametry.vahaPoctuGenu, parametry.vahaUhlu});
     if (log) {
         // A stopped run ends the line, so that the next run starts on a line of its own.
         log->ZapisRadek(hotovo ? CastLoguGV(vysledky) : "");

@@ -14,17 +14,21 @@
 #include <numbers>
 #include <span>
 
-bool rezimTransformace = false;
-double uhelStartu = 0;
-double uhelCile = 0;
-double minUhelStartu = 0;
-double minUhelCile = 0;
-double minUhelHran = 0;
-double minDelkaHrany = 0;
-double vahaDelky = 0;
-double vahaPoctuGenu = 0;
-double vahaUhlu = 0;
-int pocitadloGeneraci = 0;
+thread_local constinit bool rezimTransformace = false;
+thread_local constinit double uhelStartu = 0;
+thread_local constinit double uhelCile = 0;
+thread_local constinit double minUhelStartu = 0;
+thread_local constinit double minUhelCile = 0;
+thread_local constinit double minUhelHran = 0;
+thread_local constinit double minDelkaHrany = 0;
+thread_local constinit double vahaDelky = 0;
+thread_local constinit double vahaPoctuGenu = 0;
+thread_local constinit double vahaUhlu = 0;
+thread_local constinit int pocitadloGeneraci = 0;
+
+TVahyFitness VahyFitness() {
+    return {vahaDelky, vahaPoctuGenu, vahaUhlu};
+}
 
 namespace {
 
@@ -134,13 +138,14 @@ void TChromozom::PrizpusobStartCil(TBod start, TBod cil) {
 
 double TChromozom::Fitness(const TScene& scena) {
     if (!fitnessPlatna) {
-        fitness = FitnessLomene(Body(*this), scena, rezimTransformace);
+        fitness = FitnessLomene(Body(*this), scena, rezimTransformace, VahyFitness());
         fitnessPlatna = true;
     }
     return fitness;
 }
 
-double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace) {
+double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace,
+                     const TVahyFitness& vahy) {
     const int n = static_cast<int>(body.size());
     if (n < 2) {
         // Only a damaged population file brings such a chromosome: no polyline, never feasible.
@@ -185,9 +190,9 @@ double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool trans
         return k + 1;
     }
     const double tUhly = n == 2 ? 0 : 1 - S / ((n - 2) * pi);
-    return transformace ? vahaDelky * tDelka + vahaPoctuGenu * tGeny + (vahaUhlu / 2) * tStartCil +
-                              (vahaUhlu / 2) * tUhly
-                        : vahaDelky * tDelka + vahaPoctuGenu * tGeny + vahaUhlu * tUhly;
+    return transformace ? vahy.delky * tDelka + vahy.poctuGenu * tGeny +
+                              (vahy.uhlu / 2) * tStartCil + (vahy.uhlu / 2) * tUhly
+                        : vahy.delky * tDelka + vahy.poctuGenu * tGeny + vahy.uhlu * tUhly;
 }
 
 bool UhelStartuSpatny(const TChromozom& c) {

@@ -15,19 +15,31 @@
 #include <utility>
 #include <vector>
 
-// --- Settings shared by the functions of the genetic algorithm (process-wide) ---------------
+// --- Settings shared by the functions of the genetic algorithm -----------------------------
+// One set per thread: a run sets them and its functions read them on the same thread, so GA runs
+// on several threads (the experiments' workers) keep apart. Whatever another thread needs of them
+// is passed as a parameter (TVahyFitness).
 
-extern bool rezimTransformace; // transformation mode: angle and length limits for a car
-extern double uhelStartu;      // robot heading at the start, radians
-extern double uhelCile;        // robot heading at the goal, radians
-extern double minUhelStartu;   // least angle between the imaginary start edge and segment 0
-extern double minUhelCile;     // the same at the goal
-extern double minUhelHran;     // least inner angle at every inner gene
-extern double minDelkaHrany;   // least segment length
-extern double vahaDelky;       // weights of the fitness terms
-extern double vahaPoctuGenu;
-extern double vahaUhlu;
-extern int pocitadloGeneraci; // generation counter
+extern thread_local constinit bool rezimTransformace; // transformation mode: limits for a car
+extern thread_local constinit double uhelStartu;      // robot heading at the start, radians
+extern thread_local constinit double uhelCile;        // robot heading at the goal, radians
+extern thread_local constinit double minUhelStartu;   // least angle between the start edge, seg. 0
+extern thread_local constinit double minUhelCile;     // the same at the goal
+extern thread_local constinit double minUhelHran;     // least inner angle at every inner gene
+extern thread_local constinit double minDelkaHrany;   // least segment length
+extern thread_local constinit double vahaDelky;       // weights of the fitness terms
+extern thread_local constinit double vahaPoctuGenu;
+extern thread_local constinit double vahaUhlu;
+extern thread_local constinit int pocitadloGeneraci; // generation counter
+
+// The weights of the fitness terms.
+struct TVahyFitness {
+    double delky;
+    double poctuGenu;
+    double uhlu;
+};
+// Those of the GA's run on the calling thread.
+TVahyFitness VahyFitness();
 
 // --- Chromosome --------------------------------------------------------------------------
 
@@ -65,9 +77,10 @@ public:
     TBod& Gen(int i) { return Geny[static_cast<std::size_t>(i)]; }
 };
 
-// The fitness of the polyline through body with respect to scena, in transformation mode or not
-// (the weights and limits are the settings above); lower is better.
-double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace);
+// The fitness of the polyline through body with respect to scena with the weights vahy, in
+// transformation mode (with the limits above) or not; lower is better.
+double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace,
+                     const TVahyFitness& vahy);
 
 // The first or last segment leaves or reaches the robot's heading by more than the limit allows.
 bool UhelStartuSpatny(const TChromozom& c);

@@ -5,8 +5,9 @@
 
 namespace {
 
+thread_local std::mt19937_64 generator(5489U);
+
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(5489U);
     return generator;
 }
 

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
-// The one random generator of the process. Only the window's thread draws from it.
+// The random generator. Each thread has its own, so that runs going on in parallel (the
+// experiments' workers) neither race on it nor change each other's draws; the window's thread
+// is the one the user's commands draw from.
 
-// Seeds from the clock; called once at start.
+// Seeds the calling thread's generator from the clock; called once at start.
 void Randomize();
-// Seeds with a fixed value, for repeatable runs and tests.
+// Seeds the calling thread's generator with a fixed value, for repeatable runs and tests. A thread
+// that never seeds draws as one seeded with 5489.
 void RandSeed(std::uint64_t seed);
 // A uniform real in [0, 1).
 double Random();

@@ -8,6 +8,8 @@
 namespace {
 
 thread_local TBeh* nejvnitrnejsi = nullptr; // the innermost run in progress on this thread
+// On a worker's thread: the flag that stops its work; null on any other thread.
+thread_local const std::atomic<bool>* zastaveniPracovnika = nullptr;
 
 } // namespace
 
@@ -16,7 +18,7 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
       deadline_(zacatek_ + limit), limitSekund_(std::isfinite(limit) ? DnyNaSekundy(limit) : 0),
       dalsiUdalosti_(zacatek_ + intervalUdalosti * sekundaDni), dalsiStav_(zacatek_),
       rodic_(nejvnitrnejsi) {
-    if (rodic_ == nullptr) {
+    if (rodic_ == nullptr && !VlaknoPracovnika()) {
         UserInterface().ClearStop();
         UserInterface().RunStarted(nazev_);
     }
@@ -26,7 +28,7 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
 
 TBeh::~TBeh() {
     nejvnitrnejsi = rodic_;
-    if (rodic_ == nullptr) {
+    if (rodic_ == nullptr && !VlaknoPracovnika()) {
         UserInterface().RunEnded();
     }
 }
@@ -44,6 +46,9 @@ void TBeh::Udalosti() {
 }
 
 bool TBeh::Udalosti(double ted) {
+    if (VlaknoPracovnika()) {
+        return false;
+    }
     if (ted >= dalsiStav_) {
         UkazStav(ted);
     }
@@ -62,11 +67,14 @@ void TBeh::UdalostiBehu() {
 }
 
 bool TBeh::Zastaveno() const {
-    return UserInterface().StopRequested();
+    return UserInterface().StopRequested() ||
+           (zastaveniPracovnika != nullptr && zastaveniPracovnika->load(std::memory_order_relaxed));
 }
 
 void TBeh::Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const {
-    UserInterface().ReportSample(graf, rada, x, y);
+    if (!VlaknoPracovnika()) {
+        UserInterface().ReportSample(graf, rada, x, y);
+    }
 }
 
 void TBeh::Sleduj(const TGrafBehu& graf, std::string_view rada, std::function<double()> hodnota) {
@@ -103,4 +111,17 @@ void TBeh::UkazStav(double ted) {
     if (sledovana_) {
         UserInterface().ReportSample(*grafSledovane_, radaSledovane_, stav.uplynulo, sledovana_());
     }
+}
+
+TVlaknoPracovnika::TVlaknoPracovnika(const std::atomic<bool>& zastavit)
+    : predchozi_(zastaveniPracovnika) {
+    zastaveniPracovnika = &zastavit;
+}
+
+TVlaknoPracovnika::~TVlaknoPracovnika() {
+    zastaveniPracovnika = predchozi_;
+}
+
+bool VlaknoPracovnika() {
+    return zastaveniPracovnika != nullptr;
 }

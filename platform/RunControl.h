@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@ struct TGrafBehu;
 //
 // Runs nest (the transformation runs searches): the outermost one clears an old stop request
 // and tells the user interface that a run started and ended; a nested one shows its state inside
-// the states of the runs around it. Runs are the window thread's: a worker thread is in none.
+// the states of the runs around it. Runs are the window thread's: a worker thread is in none,
+// except on a worker of a parallel run (TVlaknoPracovnika), where a run only keeps its limit and
+// the stop.
 class TBeh {
 public:
     // limit is a duration in days (0 or less: the limit has passed at the first poll; infinity:
@@ -29,7 +32,8 @@ public:
     bool Skoncit();
     // Lets the window process its events and shows the state when they are due; nothing else.
     void Udalosti();
-    // True once the user asked to stop (the time limit is not looked at).
+    // True once the user asked to stop, or, on a worker's thread, once its work was stopped (the
+    // time limit is not looked at).
     bool Zastaveno() const;
     // Udalosti of the innermost run of this thread, for long stretches deep inside a run that
     // hold no reference to it (a graph built by an operator of the GA); nothing outside a run.
@@ -62,3 +66,21 @@ private:
     std::string_view radaSledovane_;
     std::function<double()> sledovana_;
 };
+
+// Marks the calling thread, while it lives, as a worker of a parallel run: a run started on it
+// shows nothing, processes no events and leaves the user's stop request alone (the window's
+// thread owns those); it still ends at its limit, at the user's stop request and once zastavit
+// is set.
+class TVlaknoPracovnika {
+public:
+    explicit TVlaknoPracovnika(const std::atomic<bool>& zastavit);
+    ~TVlaknoPracovnika();
+    TVlaknoPracovnika(const TVlaknoPracovnika&) = delete;
+    TVlaknoPracovnika& operator=(const TVlaknoPracovnika&) = delete;
+
+private:
+    const std::atomic<bool>* predchozi_;
+};
+
+// True on a worker's thread (TVlaknoPracovnika).
+bool VlaknoPracovnika();

@@ -3,6 +3,7 @@
 #include "DruhyPlanovacu.h"
 #include "Parametry.h"
 #include "Popis.h"
+#include "Pracovnici.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
 #include "uAnalyza.h"
@@ -366,6 +367,8 @@ public:
     QLineEdit* EditSeminko = nullptr; // "Semínko:" of the tests; empty: one is drawn and shown
     // The longest single RRT run of Test 4, days (its own limits apply below it).
     double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
+    // The threads the experiments run on.
+    int vlakenTestu = PocetJader();
 
     // The fields of each description's numbers, in its order.
     static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};

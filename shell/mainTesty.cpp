@@ -139,6 +139,7 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     TBehExperimentu nastaveni;
     nastaveni.seed = SeminkoTestu();
     nastaveni.zacatek = Now();
+    nastaveni.vlaken = vlakenTestu;
     // The window has no file names: the hashes are of the bytes the scene and the set are saved
     // as, the same as of the files travik-batch would be given.
     popis.program = "travik";

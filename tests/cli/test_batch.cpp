@@ -117,6 +117,9 @@ TEST_F(BatchTest, SpatneArgumentyExperimentuKonciDvojkou) {
         {{"--test", "3", "--trans-subgoal", "0"}, 2},
         {{"--test", "2", "--ga-pairs", "0"}, 2},
         {{"--test", "4", "--max-run", "-5"}, 2},
+        {{"--test", "4", "--threads", "0"}, 2},
+        {{"--test", "1", "--threads", "1025"}, 2},
+        {{"--test", "2", "--threads", "x"}, 2},
     };
     for (const auto& p : pripady) {
         std::vector<std::string> argumenty = zaklad;
@@ -198,7 +201,8 @@ TEST_F(BatchTest, ChybaZapisuJmenujeVystup) {
     }
 }
 
-// The files of a run split in 1, 2 and 3 shards and merged are those of the whole run.
+// The files of a run split in 1, 2 and 3 shards and merged are those of the whole run, whatever
+// the threads each ran on.
 TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
     const struct {
         const char* test;
@@ -223,7 +227,7 @@ TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
                 argumenty = zaklad;
                 argumenty.insert(argumenty.end(),
                                  {"--shard", std::to_string(k) + "/" + std::to_string(n),
-                                  "--output-dir", shard});
+                                  "--threads", std::to_string(k), "--output-dir", shard});
                 ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
                 spojeni.push_back(shard);
             }
@@ -305,7 +309,7 @@ TEST_F(BatchTest, NavazanyBehJakoCely) {
                                               "--set",      p.mnozina, "--seed", "11"};
         const std::string cely = Slozka(std::string("cely") + p.test);
         std::vector<std::string> argumenty = zaklad;
-        argumenty.insert(argumenty.end(), {"--output-dir", cely});
+        argumenty.insert(argumenty.end(), {"--output-dir", cely, "--threads", "1"});
         ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
         const auto ocekavane = Soubory(cely);
         const int test = std::stoi(p.test);
@@ -328,8 +332,10 @@ TEST_F(BatchTest, NavazanyBehJakoCely) {
             }
             obsah.resize(konec + 5); // and a cut line
             std::ofstream(vysledky, std::ios::binary) << obsah;
+            // On two threads: stored and new pairs are given on in pair order all the same.
             argumenty = zaklad;
-            argumenty.insert(argumenty.end(), {"--output-dir", prerusena, "--resume"});
+            argumenty.insert(argumenty.end(),
+                             {"--output-dir", prerusena, "--resume", "--threads", "2"});
             ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
             EXPECT_EQ(Soubory(prerusena), ocekavane);
         }

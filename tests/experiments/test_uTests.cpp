@@ -1,4 +1,5 @@
 #include "ChybaVstupu.h"
+#include "Clock.h"
 #include "Convert.h"
 #include "Random.h"
 #include "RecordFile.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <regex>
 #include <set>
@@ -66,6 +68,32 @@ std::vector<double> Hodnoty(const TKonfigurace& k) {
     return v;
 }
 
+// A clock that stands still: every measured time is 0, so what a run writes depends on its seed
+// alone (Test 1's scores, and with them its evolution, depend on the times otherwise).
+class TStojiciHodiny final : public THodiny {
+public:
+    TStojiciHodiny() : predchozi_(InstalujHodiny(this)) {}
+    ~TStojiciHodiny() override { InstalujHodiny(predchozi_); }
+    TStojiciHodiny(const TStojiciHodiny&) = delete;
+    TStojiciHodiny& operator=(const TStojiciHodiny&) = delete;
+    double Ted() const override { return 46000.5; }
+    double Monotonni() const override { return 1; }
+
+private:
+    THodiny* predchozi_;
+};
+
+// The contents of every file in slozka, by name.
+std::map<std::string, std::string> Soubory(const fs::path& slozka) {
+    std::map<std::string, std::string> soubory;
+    for (const fs::directory_entry& e : fs::directory_iterator(slozka)) {
+        std::ifstream vstup(e.path(), std::ios::binary);
+        soubory[e.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(vstup), {});
+    }
+    return soubory;
+}
+
 class TestyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,6 +133,23 @@ protected:
             k.push_back(std::make_unique<TKonfiguraceAuto>(a));
         }
         return Mnozina(typAuto, std::move(k));
+    }
+
+    // What an experiment run by spust writes on 1 and on 2 threads, each into a folder of its own.
+    std::vector<std::map<std::string, std::string>>
+    NaJednomANaDvou(const std::function<void(const TBehExperimentu&)>& spust) const {
+        std::vector<std::map<std::string, std::string>> vystupy;
+        for (const int vlaken : {1, 2}) {
+            TBehExperimentu nastaveni;
+            nastaveni.seed = 5;
+            nastaveni.vlaken = vlaken;
+            nastaveni.zacatek = 46000.5;
+            nastaveni.slozka = adresar.cesta / ("vlaken_" + std::to_string(vlaken));
+            fs::create_directories(nastaveni.slozka);
+            spust(nastaveni);
+            vystupy.push_back(Soubory(nastaveni.slozka));
+        }
+        return vystupy;
     }
 
     TScriptedUserInterface ui;
@@ -533,26 +578,76 @@ TEST_F(Test1Test, SestnactGeneraciMa528Radku) {
     EXPECT_FALSE(rezimTransformace);
 }
 
+// The individuals evaluated on two threads give the same log and results, line by line, as on
+// one: each individual's pairs draw from their own generators, and the lines are written in
+// population order.
+TEST_F(Test1Test, DveVlaknaPisiJakoJedno) {
+    const TStojiciHodiny hodiny;
+    TScene scena(999, 999);
+    PridejObdelnik(scena, 450, 200, 550, 800); // so that the individuals' fitness differs
+    scena.ZvetsiPrekazky(20);
+    const TestMnozina m = Body({{100, 500}, {900, 500}, {500, 100}});
+    const auto vystupy = NaJednomANaDvou([&](const TBehExperimentu& nastaveni) {
+        OptimalizaceGA(m, scena, bezKresleni, nastaveni);
+    });
+    ASSERT_EQ(vystupy[0].size(), 2U); // the log and the results
+    EXPECT_EQ(vystupy[0], vystupy[1]);
+    const std::vector<TVysledekDvojice> vysledky =
+        NactiVysledky((adresar.cesta / "vlaken_2" / SouborVysledku(1)).string());
+    ASSERT_EQ(vysledky.size(), 16U * 30 * 3);
+    EXPECT_EQ(vysledky[95].generace, 1);
+    EXPECT_EQ(vysledky[95].jedinec, 1);
+    EXPECT_EQ(vysledky[95].dvojice, 2);
+    std::set<double> fitness;
+    for (const TVysledekDvojice& v : vysledky) {
+        fitness.insert(*v.fitness);
+    }
+    EXPECT_GT(fitness.size(), 1U);
+    EXPECT_FALSE(rezimTransformace);
+}
+
+// Scripted services whose user stops the run once it has given on so many pair results.
+class TZastaveniPoDvojicich final : public TScriptedUserInterface {
+public:
+    explicit TZastaveniPoDvojicich(long long dvojic) : dvojic_(dvojic) {}
+    void ReportPairs(long long hotovo, long long) override {
+        if (hotovo == dvojic_) {
+            RequestStop();
+        }
+    }
+
+private:
+    long long dvojic_;
+};
+
 TEST_F(Test1Test, ZastavenyTestNechaHotoveRadky) {
     TScene scena(999, 999);
     const TestMnozina m = Body({{100, 100}, {900, 850}, {100, 900}});
-    int udalosti = 0;
-    ui.priZpracovaniUdalosti = [&] {
-        if (++udalosti == 20) {
-            ui.RequestStop();
+    for (const int vlaken : {1, 2}) {
+        SCOPED_TRACE(vlaken);
+        TZastaveniPoDvojicich ui(20);
+        TBehExperimentu nastaveni;
+        nastaveni.vlaken = vlaken;
+        OptimalizaceGA(m, scena, bezKresleni, nastaveni);
+        const std::vector<std::string> radky = Radky("Testlog_GA_optimalizace.txt");
+        ASSERT_FALSE(radky.empty());
+        EXPECT_LT(radky.size(), 33U);
+        EXPECT_EQ(radky[0], "Populace č.0");
+        for (std::size_t i = 1; i < radky.size(); ++i) {
+            EXPECT_EQ(Sloupce(radky[i], "  ").size(), 13U);
         }
-    };
-    OptimalizaceGA(m, scena, bezKresleni);
-    const std::vector<std::string> radky = Radky("Testlog_GA_optimalizace.txt");
-    ASSERT_FALSE(radky.empty());
-    EXPECT_LT(radky.size(), 33U);
-    EXPECT_EQ(radky[0], "Populace č.0");
-    for (std::size_t i = 1; i < radky.size(); ++i) {
-        EXPECT_EQ(Sloupce(radky[i], "  ").size(), 13U);
+        // The rows of the individuals with a line and of at most one more, whose pairs ended.
+        const std::vector<TVysledekDvojice> vysledky = NactiVysledky(SouborVysledku(1));
+        EXPECT_GE(vysledky.size(), 20U);
+        EXPECT_GE(vysledky.size(), 3 * (radky.size() - 1));
+        EXPECT_LT(vysledky.size(), 3 * radky.size());
+        for (std::size_t k = 0; k < vysledky.size(); ++k) {
+            EXPECT_EQ(vysledky[k].jedinec, static_cast<int>(k / 3));
+        }
+        // Only this thread's run is shown; the workers' runs are not.
+        EXPECT_EQ(ui.ukoncenychBehu, 1);
+        EXPECT_EQ(ui.behy, std::vector<std::string>{"Test 1"});
     }
-    EXPECT_EQ(ui.ukoncenychBehu, 1);
-    ASSERT_FALSE(ui.behy.empty());
-    EXPECT_EQ(ui.behy[0], "Test 1");
 }
 
 TEST_F(TestyTest, TestujGAPrumeryAZaporneVysledky) {
@@ -598,7 +693,6 @@ TEST_F(TestyTest, TestujGAPrumeryAZaporneVysledky) {
 TEST_F(TestyTest, OhodnotCestuJakoFitnessGA) {
     TScene scena(999, 999);
     PridejObdelnik(scena, 400, 400, 600, 600);
-    vahaDelky = vahaPoctuGenu = vahaUhlu = 0.33;
     const auto cesta = [](const std::vector<TBod>& body) {
         TCesta c;
         for (std::size_t i = 0; i + 1 < body.size(); ++i) {
@@ -611,11 +705,12 @@ TEST_F(TestyTest, OhodnotCestuJakoFitnessGA) {
         }
         return c;
     };
-    EXPECT_EQ(OhodnotCestu(cesta({{100, 100}, {300, 100}}), scena), 0);
-    EXPECT_EQ(OhodnotCestu(cesta({{100, 500}, {900, 500}}), scena), 3); // 2 crossings + 1
+    const TVahyFitness vahy{0.33, 0.33, 0.33};
+    EXPECT_EQ(OhodnotCestu(cesta({{100, 100}, {300, 100}}), scena, vahy), 0);
+    EXPECT_EQ(OhodnotCestu(cesta({{100, 500}, {900, 500}}), scena, vahy), 3); // 2 crossings + 1
     const std::vector<TBod> lomena{{100, 100}, {700, 100}, {700, 900}};
-    const double f = OhodnotCestu(cesta(lomena), scena);
-    EXPECT_DOUBLE_EQ(f, FitnessLomene(lomena, scena, false));
+    const double f = OhodnotCestu(cesta(lomena), scena, vahy);
+    EXPECT_DOUBLE_EQ(f, FitnessLomene(lomena, scena, false, vahy));
     EXPECT_GT(f, 0);
     EXPECT_LT(f, 1);
 }
@@ -629,7 +724,7 @@ TEST_F(TestyTest, TestujGVVynechaDvojiceBezCesty) {
     std::vector<TVysledekDvojice> vysledky;
     const auto zapis = [&](const TVysledekDvojice& v) { vysledky.push_back(v); };
     TRecordingCanvas obraz;
-    ASSERT_TRUE(TestujGV(m, scena, {}, zapis, {&obraz, nullptr}));
+    ASSERT_TRUE(TestujGV(m, scena, {0.33, 0.33, 0.33}, {}, zapis, {&obraz, nullptr}));
     ASSERT_EQ(vysledky.size(), 3U);
     EXPECT_TRUE(vysledky[0].vyreseno);
     EXPECT_EQ(vysledky[0].fitness, 0.0); // the one straight path
@@ -650,7 +745,7 @@ TEST_F(TestyTest, TestujGVVynechaDvojiceBezCesty) {
 
     vysledky.clear();
     const TestMnozina bezCest = Body({{100, 100}, {500, 500}});
-    ASSERT_TRUE(TestujGV(bezCest, scena, {}, zapis, bezKresleni));
+    ASSERT_TRUE(TestujGV(bezCest, scena, {0.33, 0.33, 0.33}, {}, zapis, bezKresleni));
     EXPECT_NE(CastLoguGV(vysledky).find("fGV= nan"), std::string::npos) << CastLoguGV(vysledky);
 }
 
@@ -667,6 +762,37 @@ TEST_F(TestyTest, Test2PripisujeRadkyVeTvaru) {
         ASSERT_EQ(radky.size(), static_cast<std::size_t>(beh));
         EXPECT_TRUE(std::regex_match(radky.back(), radek)) << radky.back();
     }
+}
+
+// The pairs of each planner on two threads: the same log line and results, in the same order;
+// the graph's paths are judged with the GA's weights on the workers too.
+TEST_F(TestyTest, Test2DveVlaknaPisiJakoJedno) {
+    const TStojiciHodiny hodiny;
+    TScene scena(999, 999);
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    scena.ZvetsiPrekazky(10);
+    const TestMnozina m = Body({{100, 100}, {900, 900}, {100, 900}, {900, 100}});
+    TParametryGA p;
+    p.vahaDelky = 0.5;
+    p.vahaPoctuGenu = 0.1;
+    p.vahaUhlu = 0.7;
+    const auto vystupy = NaJednomANaDvou([&](const TBehExperimentu& nastaveni) {
+        PorovnaniGAGV(m, scena, p, bezKresleni, nastaveni);
+    });
+    ASSERT_EQ(vystupy[0].size(), 2U);
+    EXPECT_EQ(vystupy[0], vystupy[1]);
+    const std::vector<TVysledekDvojice> vysledky =
+        NactiVysledky((adresar.cesta / "vlaken_2" / SouborVysledku(2)).string());
+    ASSERT_EQ(vysledky.size(), 12U);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(vysledky[k].planovac, "GA");
+        EXPECT_EQ(vysledky[k].dvojice, static_cast<long long>(k));
+        EXPECT_EQ(vysledky[6 + k].planovac, "GV");
+        EXPECT_EQ(vysledky[6 + k].dvojice, static_cast<long long>(k));
+    }
+    // Pair 0 goes round the obstacle: a worker judged it with the weights given, not with none.
+    ASSERT_TRUE(vysledky[6].vyreseno);
+    EXPECT_GT(*vysledky[6].fitness, 0);
 }
 
 TEST_F(TestyTest, Test2ZastavenyBehemGrafuUkonciRadek) {
@@ -789,6 +915,41 @@ TEST_F(Test4Test, NalezeneCestyMajiCtyriSloupce) {
     }
     EXPECT_FALSE(obraz.Jen(TRecordingCanvas::Druh::Polygon).empty());
     EXPECT_TRUE(ui.zpravy.empty());
+}
+
+// Both variants' pairs on two threads: the same lines and results, in pair order, apart from
+// the measured times.
+TEST_F(Test4Test, DveVlaknaPisiJakoJedno) {
+    const TestMnozina m = Auta({{100, 100, 0}, {103, 100, 0}, {106, 100, 0}});
+    const auto vystupy = NaJednomANaDvou([&](const TBehExperimentu& nastaveni) {
+        TestRRT(m, scena, bezKresleni, 20 * sekunda, nastaveni);
+    });
+    ASSERT_EQ(vystupy[0].size(), 3U);
+    for (const char* soubor : {"Testlog_4_RRT_Z.txt", "Testlog_4_RRT_R.txt"}) {
+        std::vector<std::vector<std::string>> logy;
+        for (const char* slozka : {"vlaken_1", "vlaken_2"}) {
+            std::vector<std::string> radky = Radky((adresar.cesta / slozka / soubor).string());
+            ASSERT_EQ(radky.size(), 7U) << soubor;
+            for (std::string& r : radky) {
+                if (std::vector<std::string> s = Sloupce(r, "\t"); s.size() == 4) {
+                    s[3] = "čas";
+                    r = s[0] + s[1] + s[2] + s[3];
+                }
+            }
+            logy.push_back(radky);
+        }
+        EXPECT_EQ(logy[0], logy[1]) << soubor;
+    }
+    std::vector<std::vector<TVysledekDvojice>> vysledky;
+    for (const char* slozka : {"vlaken_1", "vlaken_2"}) {
+        vysledky.push_back(NactiVysledky((adresar.cesta / slozka / SouborVysledku(4)).string()));
+        for (TVysledekDvojice& v : vysledky.back()) {
+            EXPECT_TRUE(v.vyreseno);
+            v.sekund = 0;
+        }
+    }
+    ASSERT_EQ(vysledky[0].size(), 12U);
+    EXPECT_EQ(vysledky[0], vysledky[1]);
 }
 
 TEST_F(Test4Test, NenalezenaDvojiceUkazeSvouVzdalenost) {

@@ -85,6 +85,9 @@ protected:
         okno->ws.scena = GenerujScenu(1, 40);
         okno->ws.scena->start = {20, 20};
         okno->ws.scena->cil = {979, 979};
+        // The step clock advances at every reading, a worker's too: only the window's thread
+        // may read it for its gaps to be the window's.
+        okno->vlakenTestu = 1;
     }
 };
 

@@ -169,6 +169,8 @@ TEST_F(TestyOknoTest, Test2ZOkna) {
 TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     Mnozina(typAuto, {{100, 100}, {500, 100}, {100, 500}});
     okno->nejdelsiBehRRTTestu = 0;
+    // The stop comes at an event between two pairs, as one thread runs them.
+    okno->vlakenTestu = 1;
     okno->Button35Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 20); // "Vzd. od přek.:" of "Trans."
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
@@ -197,6 +199,8 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
 // pairs not run again, and results as of one whole run; other fields are refused with the reason.
 TEST_F(TestyOknoTest, PokracovatVTestu) {
     Mnozina(typAuto, {{100, 100}, {500, 300}, {100, 500}});
+    // The stop comes at an event between two pairs, as one thread runs them.
+    okno->vlakenTestu = 1;
     okno->EditSeminko->setText("7");
     const auto bezCasu = [&] {
         std::vector<std::string> radky;

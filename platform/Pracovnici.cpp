@@ -1,0 +1,162 @@
+#include "Pracovnici.h"
+
+#include "Errors.h"
+#include "RunControl.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+int PocetJader() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+namespace pracovnici_detail {
+
+namespace {
+
+// What the workers and the caller share.
+struct TStav {
+    explicit TStav(std::size_t pocet) : hotovo(pocet, 0), chyby(pocet), konec(pocet) {}
+
+    std::mutex zamek;
+    std::condition_variable zmena;
+    std::vector<char> hotovo;              // task i has ended
+    std::vector<std::exception_ptr> chyby; // and with this exception
+    std::size_t dalsi = 0;                 // the next task to begin
+    std::size_t konec;                     // no task from here on begins
+    std::atomic<bool> zastavit{false};     // the running tasks' stop (TBeh::Zastaveno)
+};
+
+void Pracuj(TStav& stav, const std::function<std::function<void(std::size_t)>()>& novyPracovnik) {
+    const TVlaknoPracovnika pracovnik(stav.zastavit);
+    std::function<void(std::size_t)> uloha;
+    for (;;) {
+        std::size_t i = 0;
+        {
+            const std::lock_guard zamek(stav.zamek);
+            if (stav.dalsi >= stav.konec) {
+                return;
+            }
+            i = stav.dalsi++;
+        }
+        std::exception_ptr chyba;
+        try {
+            if (!uloha) {
+                uloha = novyPracovnik();
+            }
+            uloha(i);
+        } catch (...) {
+            chyba = std::current_exception();
+        }
+        const std::lock_guard zamek(stav.zamek);
+        stav.hotovo[i] = 1;
+        if (chyba) {
+            // The tasks before it have all begun and end as usual; none after it begins.
+            stav.chyby[i] = std::move(chyba);
+            stav.konec = std::min(stav.konec, i + 1);
+        }
+        stav.zmena.notify_all();
+    }
+}
+
+// The workers, stopped and joined however the caller leaves.
+class TVlakna {
+public:
+    explicit TVlakna(TStav& stav) : stav_(stav) {}
+    ~TVlakna() {
+        Zastav();
+        for (std::thread& t : vlakna_) {
+            t.join();
+        }
+    }
+    TVlakna(const TVlakna&) = delete;
+    TVlakna& operator=(const TVlakna&) = delete;
+
+    void Spust(const std::function<std::function<void(std::size_t)>()>& novyPracovnik) {
+        try {
+            vlakna_.emplace_back([this, &novyPracovnik] { Pracuj(stav_, novyPracovnik); });
+        } catch (const std::system_error&) {
+            throw EPlatformError("Vlákno nelze spustit");
+        }
+    }
+    void Zastav() {
+        {
+            const std::lock_guard zamek(stav_.zamek);
+            stav_.konec = std::min(stav_.konec, stav_.dalsi);
+        }
+        stav_.zastavit.store(true, std::memory_order_relaxed);
+    }
+
+private:
+    TStav& stav_;
+    std::vector<std::thread> vlakna_;
+};
+
+} // namespace
+
+bool Proved(std::size_t pocet, int vlaken,
+            const std::function<std::function<void(std::size_t)>()>& novyPracovnik,
+            const std::function<bool(std::size_t)>& prevezmi,
+            const std::function<bool()>& pokracovat) {
+    if (vlaken <= 1) {
+        std::function<void(std::size_t)> uloha;
+        for (std::size_t i = 0; i < pocet; ++i) {
+            if (pokracovat && !pokracovat()) {
+                return false;
+            }
+            if (!uloha) {
+                uloha = novyPracovnik();
+            }
+            uloha(i);
+            if (!prevezmi(i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    TStav stav(pocet);
+    TVlakna vlakna(stav);
+    const std::size_t pracovniku = std::min(pocet, static_cast<std::size_t>(vlaken));
+    for (std::size_t k = 0; k < pracovniku; ++k) {
+        vlakna.Spust(novyPracovnik);
+    }
+    const auto cekani = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(cekaniNaVysledek));
+    for (std::size_t i = 0; i < pocet; ++i) {
+        if (pokracovat && !pokracovat()) {
+            return false; // the workers are stopped and joined on the way out
+        }
+        for (;;) {
+            {
+                std::unique_lock zamek(stav.zamek);
+                if (stav.zmena.wait_for(zamek, cekani, [&] { return stav.hotovo[i] != 0; })) {
+                    break;
+                }
+            }
+            if (pokracovat && !pokracovat()) {
+                return false;
+            }
+        }
+        std::exception_ptr chyba;
+        {
+            const std::lock_guard zamek(stav.zamek);
+            chyba = stav.chyby[i];
+        }
+        if (chyba) {
+            vlakna.Zastav();
+            std::rethrow_exception(chyba);
+        }
+        if (!prevezmi(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace pracovnici_detail
