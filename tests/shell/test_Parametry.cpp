@@ -1,10 +1,13 @@
 // The window's fields of every planner group against the group's parameter description: the
 // field shows the default, and its row carries the caption.
 #include "OknoVAdresari.h"
+#include "Zalozky.h"
 #include "main.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
