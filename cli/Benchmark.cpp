@@ -62,13 +62,7 @@ TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac,
     d.scena = v.scena;
     d.casovyLimit = v.casovyLimit;
     d.robot = std::string(druh.jmeno);
-    const std::size_t pomlcka = planovac.find('-');
-    d.planovac = planovac.substr(0, pomlcka);
-    if (pomlcka != std::string::npos) {
-        const char varianta = static_cast<char>(std::toupper(planovac[pomlcka + 1]));
-        d.rrt.varianta = varianta;
-        d.vzorkovani.razeni = varianta;
-    }
+    NastavPlanovac(d, planovac); // the command line checked the name
     return d;
 }
 

@@ -26,7 +26,13 @@ constexpr int nejvicShardu = 100000;
 constexpr TCelyRozsah rozsahVlaken{1, 1024};
 
 double Zvetseni(const TVolbyExperimentu& v) {
-    return v.zvetseni.value_or(VychoziZvetseniTestu(v.test));
+    return v.vlastniZvetseni ? v.testy.zvetseni : VychoziZvetseniTestu(v.test);
+}
+
+// The message of the first of the test bench's fields outside its range, naming its option.
+std::string ChybaTestu(const TParametryTestu& t) {
+    return ChybaRozsahuParametru(PopisParametruTestu(), t,
+                                 [](const auto& p) { return "--" + std::string(p.volba); });
 }
 
 // Everything that decides the experiment's results, and where it ran.
@@ -34,7 +40,7 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     TPopisExperimentu e;
     e.program = "travik-batch";
     e.test = v.test;
-    e.seed = v.seed;
+    e.seed = static_cast<std::uint64_t>(v.testy.seminko);
     e.shard = v.shard;
     e.zacatek = zacatek;
     e.scena = v.scena;
@@ -47,7 +53,7 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     e.parametryGA = v.parametryGA;
     e.graf = v.graf;
     e.zapominani = v.zapominani;
-    e.nejdelsiBeh = v.nejdelsiBeh;
+    e.nejdelsiBeh = v.testy.nejdelsiBeh;
     return PopisExperimentu(e);
 }
 
@@ -91,18 +97,13 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (const std::string chyba = ChybaRozsahu(
-            {
-                {"--clearance", Zvetseni(v), rozsahVzdalenostiOdPrekazek},
-                {"--max-run", v.nejdelsiBeh, {0, 1e6}},
-            },
-            {{"--threads", v.vlaken, rozsahVlaken}});
+    if (const std::string chyba = ChybaRozsahu({}, {{"--threads", v.vlaken, rozsahVlaken}});
         !chyba.empty()) {
         return chyba;
     }
     const auto volba = [](const auto& p) { return "--" + std::string(p.volba); };
     for (const std::string& chyba :
-         {ChybaRozsahuParametru(PopisParametruGrafu(), v.graf, volba),
+         {ChybaTestu(v.testy), ChybaRozsahuParametru(PopisParametruGrafu(), v.graf, volba),
           ChybaRozsahuParametru(PopisZapominani(), v.zapominani, volba)}) {
         if (!chyba.empty()) {
             return chyba;
@@ -128,7 +129,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             return 1;
         }
         TBehExperimentu nastaveni;
-        nastaveni.seed = v.seed;
+        nastaveni.seed = static_cast<std::uint64_t>(v.testy.seminko);
         CtiShard(v.shard, nastaveni.shard, nastaveni.shardu);
         nastaveni.slozka = v.slozka;
         nastaveni.zacatek = Now();
@@ -167,8 +168,8 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         }
         default:
             TestRRT(mnozina, *scena, bezKresleni,
-                    v.nejdelsiBeh > 0 ? SekundyNaDny(v.nejdelsiBeh)
-                                      : std::numeric_limits<double>::infinity(),
+                    v.testy.nejdelsiBeh > 0 ? SekundyNaDny(v.testy.nejdelsiBeh)
+                                            : std::numeric_limits<double>::infinity(),
                     nastaveni);
             break;
         }
@@ -284,18 +285,16 @@ bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int p
 }
 
 int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
-    if (const std::string chyba =
-            ChybaRozsahu({{"--clearance", v.zvetseni, rozsahVzdalenostiOdPrekazek}},
-                         {{"--count", v.pocet, {1, nejvicKonfiguraci}}});
-        !chyba.empty()) {
+    if (const std::string chyba = ChybaTestu(v.testy); !chyba.empty()) {
         chyby << chyba << "\n";
         return 2;
     }
     try {
         const std::unique_ptr<TScene> scena = NactiScenu(v.scena);
         TestMnozina mnozina;
-        if (!GenerujTestovaciMnozinu(mnozina, *scena, DruhRobotaJmena(v.robot)->kod, v.pocet,
-                                     v.zvetseni, v.seed)) {
+        if (!GenerujTestovaciMnozinu(mnozina, *scena, DruhRobotaJmena(v.robot)->kod,
+                                     v.testy.pocetKonfiguraci, v.testy.zvetseni,
+                                     static_cast<std::uint64_t>(v.testy.seminko))) {
             return 1; // the message says why
         }
         ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { mnozina.Uloz(soubor); });
@@ -307,15 +306,14 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
 }
 
 int GenerujPrekazkyScen(const TVolbyGenerovani& v, std::ostream& chyby) {
-    if (const std::string chyba = ChybaRozsahu({}, {{"--count", v.pocet, {1, nejvicPrekazek}}});
-        !chyba.empty()) {
+    if (const std::string chyba = ChybaTestu(v.testy); !chyba.empty()) {
         chyby << chyba << "\n";
         return 2;
     }
     try {
         const std::unique_ptr<TScene> scena = NactiScenu(v.scena);
-        RandSeed(v.seed);
-        if (GenerujPrekazky(*scena, v.pocet) < v.pocet) {
+        RandSeed(static_cast<std::uint64_t>(v.testy.seminko));
+        if (GenerujPrekazky(*scena, v.testy.pocetPrekazek) < v.testy.pocetPrekazek) {
             return 1; // the message says why
         }
         ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { scena->Uloz(soubor); });

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Dotaz.h"
+#include "ParametryTestu.h"
 #include "Popis.h"
 #include "Pracovnici.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,14 +20,14 @@ struct TVolbyExperimentu {
     int test = 4;
     std::string scena;
     std::string mnozina;
-    std::uint64_t seed = 1;
-    std::string shard = "1/1";      // K/N
-    std::string slozka = ".";       // of the logs, the results and their side files
-    bool pokracovat = false;        // continue the run interrupted in slozka
-    int vlaken = PocetJader();      // threads a planner's pairs (Test 1: individuals) run on
-    std::optional<double> zvetseni; // enlargement of the obstacles; none: the window's for the test
-    TParametryGA parametryGA;       // Test 2: the GA fields of the tab "HolR."
-    double nejdelsiBeh = 0;         // Test 4: seconds a run may take at most; 0: the test's limits
+    std::string shard = "1/1"; // K/N
+    std::string slozka = ".";  // of the logs, the results and their side files
+    bool pokracovat = false;   // continue the run interrupted in slozka
+    int vlaken = PocetJader(); // threads a planner's pairs (Test 1: individuals) run on
+    // The seed, the enlargement of the obstacles and Test 4's longest run.
+    TParametryTestu testy = PopisParametruTestu().Vychozi();
+    bool vlastniZvetseni = false; // testy.zvetseni was given; else the window's for the test
+    TParametryGA parametryGA;     // Test 2: the GA fields of the tab "HolR."
     // Test 3: the case graph, with the fields of the tab "Trans." as the window's Test 3 has them.
     TParametryGrafu graf = PopisParametruGrafu().Vychozi();
     TZapominani zapominani; // Test 3: the forgetting after each stored path
@@ -52,15 +52,13 @@ int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
 int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy,
                std::ostream& chyby);
 
-// A test set of pocet configurations of the robot ("point", "car", "tractor", "diff") drawn in
-// the scene with its obstacles enlarged by zvetseni, saved as ".mn"; random obstacles added to a
-// scene, saved as ".sce". Both draw from --seed as the window's commands draw from its generator.
+// A test set of the robot ("point", "car", "tractor", "diff") drawn in the scene with its
+// obstacles enlarged, saved as ".mn"; random obstacles added to a scene, saved as ".sce". Both
+// draw from the seed as the window's commands draw from its generator.
 struct TVolbyGenerovani {
     std::string scena;
     std::string robot = "car";
-    int pocet = 10;
-    double zvetseni = 10;
-    std::uint64_t seed = 1;
+    TParametryTestu testy = PopisParametruTestu().Vychozi(); // the counts, seed, enlargement
     std::string vystup;
 };
 int GenerujMnozinu(const TVolbyGenerovani& volby, std::ostream& chyby);

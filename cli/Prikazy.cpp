@@ -9,6 +9,8 @@
 #include "Errors.h"
 #include "Experiment.h"
 #include "Konzole.h"
+#include "ParametryTestu.h"
+#include "Planovace.h"
 #include "Random.h"
 #include "Rozsah.h"
 #include "Sha256.h"
@@ -24,8 +26,11 @@
 #include <csignal>
 #include <filesystem>
 #include <new>
+#include <span>
 #include <system_error>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -104,23 +109,29 @@ std::string NapovedaLimitu() {
     return "sekund; 0: limit okna (" + limity + ")";
 }
 
-// A seed as the window's "Semínko:" takes it: decimal digits within its range. CLI11 would read
-// "-1" as the largest unsigned number and "010" as octal.
-CLI::Option* PridejSeminko(CLI::App& prikaz, std::uint64_t& seed, const std::string& popis) {
-    const CLI::Validator rozsah(
-        [](std::string& text) -> std::string {
+// A whole number as the window's fields take it: decimal digits within the range, or the range's
+// message naming the option. CLI11 would read "-1" as the largest unsigned number and "010" as
+// octal.
+CLI::Validator CeleCislo(const std::string& nazev, TCelyRozsah rozsah) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
             long long v = -1;
             const char* konec = text.data() + text.size();
             const auto [kde, chyba] = std::from_chars(text.data(), konec, v);
-            if (text.empty() || chyba != std::errc() || kde != konec ||
-                !rozsahSeminka.Obsahuje(v)) {
-                return ZpravaORozsahu("--seed", rozsahSeminka.Popis());
+            if (text.empty() || chyba != std::errc() || kde != konec || !rozsah.Obsahuje(v)) {
+                return ZpravaORozsahu(nazev, rozsah.Popis());
             }
             text = std::to_string(v);
             return {};
         },
         "", "");
-    return prikaz.add_option("--seed", seed, popis)->transform(rozsah)->capture_default_str();
+}
+
+// The seed of a query or a benchmark, as the window's "Semínko:" takes it.
+CLI::Option* PridejSeminko(CLI::App& prikaz, std::uint64_t& seed, const std::string& popis) {
+    return prikaz.add_option("--seed", seed, popis)
+        ->transform(CeleCislo("--seed", rozsahSeminka))
+        ->capture_default_str();
 }
 
 struct TVolbyDotazu {
@@ -131,19 +142,26 @@ struct TVolbyDotazu {
     std::string vystupPoloh; // empty: no poses file
 };
 
-// The options of a description's fields: "--" + predpona + its name, its help after
-// napoveda, the default shown. A switch is a flag; a choice takes one of its letters. The ranges
-// are checked once the command line is read, as the window checks its fields.
+// The options of a description's fields (of those of jen, when given): "--" + predpona + its
+// name, its help after napoveda, the default shown. A switch is a flag; a choice takes one of its
+// letters, a whole number one of its range. The other ranges are checked once the command line is
+// read, as the window checks its fields.
 template <class S>
 void PridejVolby(CLI::App& prikaz, const TPopisParametru<S>& popis, S& s,
-                 const std::string& predpona, const std::string& napoveda) {
+                 const std::string& predpona, const std::string& napoveda,
+                 std::type_identity_t<std::span<const TClenParametru<S>>> jen = {}) {
     for (const TParametr<S>& p : popis.pole) {
+        if (!JedenZ(p, jen)) {
+            continue;
+        }
         const std::string nazev = "--" + predpona + std::string(p.volba);
         const std::string text = napoveda + std::string(p.napoveda);
         if (const auto* m = std::get_if<double S::*>(&p.clen)) {
             prikaz.add_option(nazev, s.**m, text)->capture_default_str();
         } else if (const auto* c = std::get_if<int S::*>(&p.clen)) {
-            prikaz.add_option(nazev, s.**c, text)->capture_default_str();
+            prikaz.add_option(nazev, s.**c, text)
+                ->transform(CeleCislo(nazev, p.CelyRozsah()))
+                ->capture_default_str();
         } else if (const auto* b = std::get_if<bool S::*>(&p.clen)) {
             if (p.vypina) {
                 prikaz.add_flag_callback(
@@ -211,17 +229,16 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
         ->capture_default_str();
     dotaz.add_option("--poses-output", v.vystupPoloh, "soubor CSV s polohami cesty");
 
-    PridejVolby(dotaz, PopisParametruGV(), d.gv, "", "gv: ");
-    dotaz.add_option("--ga-clearance", d.vzdalenostOdPrekazekGA, "ga: vzdálenost od překážek")
-        ->capture_default_str();
-    PridejVolbyGA(dotaz, d.parametryGA, "ga-", "záložky HolR.");
-    PridejVolby(dotaz, PopisParametruRRT(), d.rrt, "rrt-", "rrt: ");
-    PridejVolby(dotaz, PopisParametruVzorkovani(), d.vzorkovani, "", "vzorkování: ");
-    dotaz
-        .add_option("--trans-clearance", d.vzdalenostOdPrekazekTrans,
-                    "trans: vzdálenost od překážek")
-        ->capture_default_str();
-    PridejVolbyTransformace(dotaz, d.trans);
+    for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
+        for (const TSkupinaPlanovace& skupina : p.skupiny) {
+            std::visit(
+                [&](const auto& g) {
+                    PridejVolby(dotaz, g.popis(), g.Hodnoty(d), std::string(g.volba),
+                                std::string(g.napoveda));
+                },
+                skupina);
+        }
+    }
 }
 
 int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
@@ -266,7 +283,6 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
         ->required();
     prikaz.add_option("--scene", v.scena, "soubor scény (.sce)")->required();
     prikaz.add_option("--set", v.mnozina, "soubor testovací množiny (.mn)")->required();
-    PridejSeminko(prikaz, v.seed, "dvojice k losuje z generátoru (semínko, k)");
     prikaz.add_option("--shard", v.shard, "K/N: každá N-tá dvojice od K-té (testy 2, 4)")
         ->capture_default_str();
     prikaz.add_option("--output-dir", v.slozka, "složka logů a výsledků")->capture_default_str();
@@ -276,21 +292,26 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
     // No default shown: the help must read the same on every machine.
     prikaz.add_option("--threads", v.vlaken,
                       "vlákna dvojic jednoho plánovače (test 1: jedinců); bez ní počet jader");
-    prikaz.add_option("--clearance", v.zvetseni,
-                      "zvětšení překážek; bez ní jako v okně (test 1: 20, test 2: 10, "
-                      "testy 3, 4: 20)");
+    PridejVolby(prikaz, PopisParametruTestu(), v.testy, "", "", poleExperimentu);
+    CLI::Option* seminko = prikaz.get_option("--seed");
+    seminko->description(seminko->get_description() + "; dvojice k losuje z (semínko, k)");
+    // Without it each test enlarges as the window does: no default to show.
+    CLI::Option* zvetseni = prikaz.get_option("--clearance");
+    zvetseni->default_str("")->description(
+        zvetseni->get_description() + "; bez ní jako v okně (test 1: " +
+        FloatToStr(VychoziZvetseniTestu(1)) + ", test 2: " + FloatToStr(VychoziZvetseniTestu(2)) +
+        ", testy 3, 4: " + FloatToStr(VychoziZvetseniTestu(3)) + ")");
     PridejVolbyGA(prikaz, v.parametryGA, "ga-", "záložky HolR. (test 2)");
     PridejVolbyTransformace(prikaz, v.graf.trans);
-    prikaz.add_option("--max-run", v.nejdelsiBeh, "test 4: nejvýše sekund na běh RRT; 0: bez meze")
-        ->capture_default_str();
     PridejVolby(prikaz, PopisParametruGrafu(), v.graf, "", "test 3: ");
     PridejVolby(prikaz, PopisZapominani(), v.zapominani, "", "test 3: ");
 }
 
-void PridejVolbyGenerovani(CLI::App& prikaz, TVolbyGenerovani& v, const char* vystup) {
+// The test bench's fields jen and the files of a command that draws a test set or obstacles.
+void PridejVolbyGenerovani(CLI::App& prikaz, TVolbyGenerovani& v, const char* vystup,
+                           std::span<const TPoleTestu> jen) {
     prikaz.add_option("--scene", v.scena, "soubor scény (.sce)")->required();
-    prikaz.add_option("--count", v.pocet, "kolik")->capture_default_str();
-    PridejSeminko(prikaz, v.seed, "semínko generátoru, jako náhodné losování okna");
+    PridejVolby(prikaz, PopisParametruTestu(), v.testy, "", "", jen);
     prikaz.add_option("--output", v.vystup, vystup)->required();
 }
 
@@ -384,15 +405,15 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     TVolbyGenerovani mnozina;
     CLI::App* prikazMnoziny =
         prikaz("testset", "Vylosuje testovací množinu náhodných konfigurací (.mn).");
-    PridejVolbyGenerovani(*prikazMnoziny, mnozina, "soubor množiny k zápisu (.mn)");
+    PridejVolbyGenerovani(*prikazMnoziny, mnozina, "soubor množiny k zápisu (.mn)",
+                          poleMnozinyTestu);
     prikazMnoziny->add_option("--robot", mnozina.robot, "robot: " + Vycet(JmenaRobotu(true)))
         ->check(JednaZ("--robot", JmenaRobotu(true)))
         ->capture_default_str();
-    prikazMnoziny->add_option("--clearance", mnozina.zvetseni, "zvětšení překážek")
-        ->capture_default_str();
     TVolbyGenerovani prekazky;
     CLI::App* prikazPrekazek = prikaz("obstacles", "Přidá do scény náhodné obdélníkové překážky.");
-    PridejVolbyGenerovani(*prikazPrekazek, prekazky, "soubor scény k zápisu (.sce)");
+    PridejVolbyGenerovani(*prikazPrekazek, prekazky, "soubor scény k zápisu (.sce)",
+                          polePrekazekTestu);
     TVolbyBenchmarku benchmark;
     CLI::App* prikazBenchmarku = prikaz(
         "benchmark", "Plánovače na po sobě jdoucích dvojicích množiny, jako log benchmarku.");
@@ -426,6 +447,7 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
         ~TObnov() { InstallUserInterface(ui); }
     } obnov{predchozi};
     if (prikazExperimentu->parsed()) {
+        experiment.vlastniZvetseni = prikazExperimentu->get_option("--clearance")->count() > 0;
         if (const std::string chyba = ChybaExperimentu(experiment); !chyba.empty()) {
             chyby << chyba << "\n";
             return 2;

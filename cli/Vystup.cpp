@@ -18,24 +18,7 @@ bool Holonomni(const TDotaz& d) {
 }
 
 TJson Parametry(const TDotaz& d) {
-    TJson p;
-    if (d.planovac == "gv") {
-        p = HodnotyParametru(PopisParametruGV(), d.gv);
-    } else if (d.planovac == "ga") {
-        p = {{"clearance", d.vzdalenostOdPrekazekGA}};
-        p.update(ParametryGA(d.parametryGA));
-        p["time_limit"] = d.casovyLimit;
-    } else if (d.planovac == "rrt") {
-        p = HodnotyParametru(PopisParametruRRT(), d.rrt);
-        p["time_limit"] = d.casovyLimit;
-    } else if (d.planovac == "sampling") {
-        p = HodnotyParametru(PopisParametruVzorkovani(), d.vzorkovani);
-        p["time_limit"] = d.casovyLimit;
-    } else {
-        p = {{"clearance", d.vzdalenostOdPrekazekTrans}};
-        p.update(ParametryTransformace(d.trans));
-    }
-    return p;
+    return PlanovacDotazu(d.planovac)->Parametry(d);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the template becomes the table of that group's fields, made from the planner's parameter
 // description, the one the window builds its fields from; a group without one is an error.
 
+#include "ParametryTestu.h"
 #include "uAstar.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
@@ -27,23 +28,30 @@ std::string Bunka(std::string_view text) {
     return s.empty() ? "—" : s;
 }
 
-template <class S> std::string Tabulka(const TPopisParametru<S>& popis) {
+template <class S> std::string Radky(const TPopisParametru<S>& popis) {
     // On the heap: on the stack GCC cannot see that a member pointer of a kind the struct lacks
     // is never followed, and warns of reading it uninitialised.
     const auto vychozi = std::make_unique<const S>(popis.Vychozi());
     std::ostringstream t;
-    t << "| Field | Default | Range | Unit | What it sets |\n|---|---|---|---|---|\n";
     for (const TParametr<S>& p : popis.pole) {
-        std::string pole =
-            p.popisek.empty() ? std::string("(choice)") : "\"" + std::string(p.popisek) + "\"";
+        std::string pole = "\"" + std::string(p.popisek) + "\"";
+        if (p.Volba()) {
+            pole = "(choice)";
+        } else if (p.popisek.empty()) {
+            pole = "(no field: travik-batch `--" + std::string(p.volba) + "`, Python `" +
+                   std::string(p.klic) + "`)";
+        }
         if (p.vedle) {
             pole += ", second value";
         }
         std::string hodnota = p.Text(*vychozi);
+        if (p.prazdne) {
+            hodnota = "empty: drawn (travik-batch " + hodnota + ")";
+        }
         std::string rozsah;
         if (p.Cislo()) {
             rozsah = p.PopisRozsahu();
-        } else if (!p.hodnoty.empty()) {
+        } else if (p.Volba()) {
             for (const char h : p.hodnoty) {
                 rozsah += (rozsah.empty() ? "one of " : ", ") + std::string(1, h);
             }
@@ -56,16 +64,24 @@ template <class S> std::string Tabulka(const TPopisParametru<S>& popis) {
     return t.str();
 }
 
+// One table of the groups' rows, in their order.
+template <class... S> std::string Tabulka(const TPopisParametru<S>&... popisy) {
+    return "| Field | Default | Range | Unit | What it sets |\n|---|---|---|---|---|\n" +
+           (Radky(popisy) + ...);
+}
+
 const std::map<std::string, std::function<std::string()>>& Skupiny() {
     static const std::map<std::string, std::function<std::string()>> skupiny{
         {"gv", [] { return Tabulka(PopisParametruGV()); }},
-        {"ga", [] { return Tabulka(PopisParametruGA()); }},
+        {"ga", [] { return Tabulka(PopisParametruGA(), PopisVzdalenostiGA()); }},
         {"rrt", [] { return Tabulka(PopisParametruRRT()); }},
         {"sampling", [] { return Tabulka(PopisParametruVzorkovani()); }},
-        {"trans", [] { return Tabulka(PopisParametruTransformace()); }},
+        {"trans",
+         [] { return Tabulka(PopisParametruTransformace(), PopisVzdalenostiTransformace()); }},
         {"trans-ga", [] { return Tabulka(PopisParametruGATransformace()); }},
         {"cg", [] { return Tabulka(PopisParametruGrafu()); }},
         {"forgetting", [] { return Tabulka(PopisZapominani()); }},
+        {"tests", [] { return Tabulka(PopisParametruTestu()); }},
     };
     return skupiny;
 }

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "Errors.h"
 #include "Json.h"
+#include "ParametryTestu.h"
 #include "RecordFile.h"
 #include "Vysledky.h"
 
@@ -44,10 +45,14 @@ TJson ParametryTransformace(const TParametryTrans& t) {
 }
 
 TPopis PopisExperimentu(const TPopisExperimentu& e) {
+    // The test bench's fields by the names of its description.
+    const auto klic = [](auto clen) {
+        return std::string(PopisParametruTestu().Parametr(clen)->klic);
+    };
     TPopis p{{"program", e.program},
              {"version", verzeProgramu},
              {"experiment", IntToStr(e.test)},
-             {"seed", std::to_string(e.seed)},
+             {klic(&TParametryTestu::seminko), std::to_string(e.seed)},
              {klicShardu, e.shard},
              {klicZacatku, DateTimeToIso(e.zacatek)},
              {"scene", e.scena},
@@ -56,7 +61,7 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
              {"test_set_sha256", e.hashMnoziny},
              {"robot_type", IntToStr(e.typRobota)},
              {"configurations", IntToStr(e.konfiguraci)},
-             {"clearance", FloatToStrPresne(e.zvetseni)}};
+             {klic(&TParametryTestu::zvetseni), FloatToStrPresne(e.zvetseni)}};
     if (e.test == 2) {
         PridejSPredponou(p, "ga_", ParametryGA(e.parametryGA));
     } else if (e.test == 3) {
@@ -64,6 +69,7 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
         PridejSPredponou(p, "", HodnotyParametru(PopisParametruGrafu(), e.graf));
         PridejSPredponou(p, "", HodnotyParametru(PopisZapominani(), e.zapominani));
     } else if (e.test == 4) {
+        // Its own name, older than the description's: a continued run compares it.
         p.emplace_back("max_run_seconds", FloatToStrPresne(e.nejdelsiBeh));
     }
     return p;

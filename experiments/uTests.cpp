@@ -309,7 +309,12 @@ std::vector<std::string_view> LogyExperimentu(int cislo) {
 }
 
 double VychoziZvetseniTestu(int cislo) {
-    return cislo == 2 ? 10 : 20;
+    if (cislo == 1) {
+        return 20;
+    }
+    return (cislo == 2 ? PopisVzdalenostiGA() : PopisVzdalenostiTransformace())
+        .Vychozi()
+        .vzdalenost;
 }
 
 bool LzeRozdelit(int cislo) {

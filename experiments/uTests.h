@@ -126,7 +126,7 @@ inline constexpr std::string_view logTestu4Z = "Testlog_4_RRT_Z.txt";
 inline constexpr std::string_view logTestu4R = "Testlog_4_RRT_R.txt";
 std::vector<std::string_view> LogyExperimentu(int cislo);
 // How far the window enlarges the obstacles before experiment cislo, by default: Test 1 always by
-// 20, Test 2 by the 10 of the test set's field, Tests 3 and 4 by the 20 of the tab "Trans.".
+// 20, Test 2 by "Vzd. od přek.:" of the tab "HolR.", Tests 3 and 4 by that of the tab "Trans.".
 double VychoziZvetseniTestu(int cislo);
 // Whether the pairs of experiment cislo may run in separate processes: Tests 2 and 4. Test 1's
 // generations and Test 3's learning graph depend on every pair before.

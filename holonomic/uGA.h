@@ -160,6 +160,8 @@ struct TParametryGA {
 // The GA's sixteen fields in the window's order, with the defaults of the tab "HolR.". The
 // transformation describes its own defaults and captions (PopisParametruGATransformace).
 const TPopisParametru<TParametryGA>& PopisParametruGA();
+// "Vzd. od přek.:" of the tab "HolR.", which its GA, test sets and Test 2 enlarge the obstacles by.
+const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiGA();
 
 // The operators of one generation step on one offspring, each after its own draw: 8 draws in
 // holonomic mode, 9 in transformation mode, besides those inside the operators.

@@ -96,6 +96,10 @@ const TPopisParametru<TParametryGA>& PopisParametruGA() {
     return popis;
 }
 
+const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiGA() {
+    return PopisVzdalenosti<10.0>();
+}
+
 std::string ChybaParametru(const TParametryGA& p) {
     const TPopisParametru<TParametryGA>& popis = PopisParametruGA();
     // The probabilities come before the weights in the description, as in the messages.

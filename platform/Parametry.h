@@ -7,6 +7,7 @@
 #include "Convert.h"
 #include "Rozsah.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ template <class S> using TClenParametru = std::variant<double S::*, int S::*, bo
 template <class S> struct TParametr {
     std::string_view volba;    // the option's name after "--" and the group's prefix
     std::string_view klic;     // the name in JSON, CSV and side files (after the group's prefix)
-    std::string_view popisek;  // the caption of the window's row, which its messages name
+    std::string_view popisek;  // the caption of the window's row, which its messages name; a
+                               // number without one has no field in the window
     std::string_view napoveda; // the option's help
     std::string_view jednotka; // "rad", "s", …; empty for a count or a plain value
     TClenParametru<S> clen;
@@ -28,22 +30,38 @@ template <class S> struct TParametr {
     std::string_view hodnoty = {}; // the letters a choice may be
     bool vedle = false;            // in the window beside the previous field, in its row
     bool vypina = false;           // a switch whose option turns it off
+    bool prazdne = false; // the window's field starts empty: its command draws a value into it
 
     bool Realny() const { return std::holds_alternative<double S::*>(clen); }
     bool Cely() const { return std::holds_alternative<int S::*>(clen); }
     bool Cislo() const { return Realny() || Cely(); }
+    bool Volba() const { return std::holds_alternative<char S::*>(clen); }
+    // A number with a field in the window.
+    bool Pole() const { return Cislo() && !popisek.empty(); }
     TCelyRozsah CelyRozsah() const {
         return {static_cast<int>(rozsah.od), static_cast<int>(rozsah.do_)};
     }
-    // The range as the messages say it.
-    std::string PopisRozsahu() const { return Cely() ? CelyRozsah().Popis() : rozsah.Popis(); }
+    // The range as the messages say it; a choice's letters.
+    std::string PopisRozsahu() const {
+        if (Volba()) {
+            std::string seznam;
+            for (const char h : hodnoty) {
+                seznam += (seznam.empty() ? "jedna z hodnot " : ", ") + std::string(1, h);
+            }
+            return seznam;
+        }
+        return Cely() ? CelyRozsah().Popis() : rozsah.Popis();
+    }
     // Whether v (read as the member's kind) is in range; a switch takes any, a choice its letters.
     bool Prijme(double v) const {
         if (Cely()) {
             return v == static_cast<double>(static_cast<long long>(v)) &&
                    CelyRozsah().Obsahuje(static_cast<long long>(v));
         }
-        return rozsah.Obsahuje(v);
+        if (Volba()) {
+            return hodnoty.find(static_cast<char>(v)) != std::string_view::npos;
+        }
+        return !Cislo() || rozsah.Obsahuje(v);
     }
 
     // The member's value as a number (a switch 0 or 1, a choice its letter's code).
@@ -95,12 +113,18 @@ template <class S> struct TPopisParametru {
     }
 };
 
-// The message of the first number of s outside its range, naming it by nazev(entry); empty when
-// all are in.
+// Whether p is the entry of one of clenove, for a command that takes some of a group's fields;
+// every entry is when clenove is empty.
+template <class S> bool JedenZ(const TParametr<S>& p, std::span<const TClenParametru<S>> clenove) {
+    return clenove.empty() || std::find(clenove.begin(), clenove.end(), p.clen) != clenove.end();
+}
+
+// The message of the first value of s outside its range (a number) or its letters (a choice),
+// naming it by nazev(entry); empty when all are in.
 template <class S, class N>
 std::string ChybaRozsahuParametru(const TPopisParametru<S>& popis, const S& s, N nazev) {
     for (const TParametr<S>& p : popis.pole) {
-        if (p.Cislo() && !p.Prijme(p.Hodnota(s))) {
+        if (!p.Prijme(p.Hodnota(s))) {
             return ZpravaORozsahu(std::string(nazev(p)), p.PopisRozsahu());
         }
     }

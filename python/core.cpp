@@ -7,6 +7,8 @@
 #include "Errors.h"
 #include "Experiment.h"
 #include "Json.h"
+#include "ParametryTestu.h"
+#include "Planovace.h"
 #include "Random.h"
 #include "RecordFile.h"
 #include "Sha256.h"
@@ -26,8 +28,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -38,11 +42,16 @@ namespace {
 // --- Parameters -----------------------------------------------------------------------------
 
 // Sets the members of s named by the keyword arguments kw (each entry's name in files and JSON,
-// after the prefix), checked against the description's ranges; the used ones leave kw.
+// after the prefix; of the entries jen alone, when given), checked against the description's
+// ranges; the used ones leave kw.
 template <class S>
 void NastavParametry(const TPopisParametru<S>& popis, S& s, py::dict& kw,
-                     const std::string& predpona = "") {
+                     const std::string& predpona = "",
+                     std::type_identity_t<std::span<const TClenParametru<S>>> jen = {}) {
     for (const TParametr<S>& p : popis.pole) {
+        if (!JedenZ(p, jen)) {
+            continue;
+        }
         const std::string jmeno = predpona + std::string(p.klic);
         const py::str klic(jmeno);
         if (!kw.contains(klic)) {
@@ -57,9 +66,8 @@ void NastavParametry(const TPopisParametru<S>& popis, S& s, py::dict& kw,
                     s.*clen = hodnota.cast<bool>();
                 } else if constexpr (std::is_same_v<T, char>) {
                     const auto text = hodnota.cast<std::string>();
-                    if (text.size() != 1 || p.hodnoty.find(text[0]) == std::string_view::npos) {
-                        throw py::value_error(jmeno +
-                                              " musí být jedno z: " + std::string(p.hodnoty));
+                    if (text.size() != 1 || !p.Prijme(text[0])) {
+                        throw py::value_error(ZpravaORozsahu(jmeno, p.PopisRozsahu()));
                     }
                     s.*clen = text[0];
                 } else {
@@ -77,10 +85,14 @@ void NastavParametry(const TPopisParametru<S>& popis, S& s, py::dict& kw,
 // The entries of a description as Python dictionaries: name, default, range, unit, caption,
 // help; what the package's docstrings and travik.parameters() show.
 template <class S>
-py::list PopisProPython(const TPopisParametru<S>& popis, const std::string& predpona = "") {
+py::list PopisProPython(const TPopisParametru<S>& popis, const std::string& predpona = "",
+                        std::type_identity_t<std::span<const TClenParametru<S>>> jen = {}) {
     const S vychozi = popis.Vychozi();
     py::list seznam;
     for (const TParametr<S>& p : popis.pole) {
+        if (!JedenZ(p, jen)) {
+            continue;
+        }
         py::dict d;
         d["name"] = predpona + std::string(p.klic);
         std::visit(
@@ -113,6 +125,29 @@ py::dict Slovnik(const py::kwargs& kw) {
         d[k] = v;
     }
     return d;
+}
+
+// Positional arguments as the keywords of the entries jen in their order, into kw.
+template <class S>
+void PozicniParametry(const py::args& args, py::dict& kw, const TPopisParametru<S>& popis,
+                      std::type_identity_t<std::span<const TClenParametru<S>>> jen,
+                      const std::string& kde) {
+    std::vector<std::string> jmena;
+    for (const TParametr<S>& p : popis.pole) {
+        if (JedenZ(p, jen)) {
+            jmena.emplace_back(p.klic);
+        }
+    }
+    if (args.size() > jmena.size()) {
+        throw py::type_error(kde + "() takes at most " + std::to_string(jmena.size()) +
+                             " parameters after its named ones");
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (kw.contains(jmena[i])) {
+            throw py::type_error(kde + "() got multiple values for argument '" + jmena[i] + "'");
+        }
+        kw[py::str(jmena[i])] = args[i];
+    }
 }
 
 void ZadneDalsi(const py::dict& kw, const std::string& kde) {
@@ -307,26 +342,19 @@ py::dict Vzorky(const TRozhraniPythonu& rozhrani) {
 
 // --- Queries --------------------------------------------------------------------------------
 
+// The keywords of the planner's groups; none for an unknown planner, which the query's check
+// refuses.
 void ParametryPlanovace(TDotaz& d, py::dict& kw) {
-    if (kw.contains("clearance")) {
-        const double v = kw["clearance"].cast<double>();
-        if (!rozsahVzdalenostiOdPrekazek.Obsahuje(v)) {
-            throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
-        }
-        (d.planovac == "trans" ? d.vzdalenostOdPrekazekTrans : d.vzdalenostOdPrekazekGA) = v;
-        PyDict_DelItemString(kw.ptr(), "clearance");
+    const TPlanovacDotazu* planovac = PlanovacDotazu(d.planovac);
+    if (planovac == nullptr) {
+        return;
     }
-    if (d.planovac == "gv") {
-        NastavParametry(PopisParametruGV(), d.gv, kw);
-    } else if (d.planovac == "ga") {
-        NastavParametry(PopisParametruGA(), d.parametryGA, kw);
-    } else if (d.planovac == "rrt") {
-        NastavParametry(PopisParametruRRT(), d.rrt, kw);
-    } else if (d.planovac == "sampling") {
-        NastavParametry(PopisParametruVzorkovani(), d.vzorkovani, kw);
-    } else {
-        NastavParametry(PopisParametruTransformace(), d.trans, kw);
-        NastavParametry(PopisParametruGATransformace(), d.trans.parametryGA, kw, "ga_");
+    for (const TSkupinaPlanovace& skupina : planovac->skupiny) {
+        std::visit(
+            [&](const auto& g) {
+                NastavParametry(g.popis(), g.Hodnoty(d), kw, std::string(g.klic));
+            },
+            skupina);
     }
 }
 
@@ -380,20 +408,18 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
 
 class TGrafPripaduPythonu {
 public:
-    TGrafPripaduPythonu(const TScenaPythonu& scena, const std::string& robot, double zvetseni,
+    TGrafPripaduPythonu(const TScenaPythonu& scena, const std::string& robot,
                         const py::kwargs& parametry)
-        : scena_(scena.scena->Kopie()), zvetseni_(zvetseni) {
+        : scena_(scena.scena->Kopie()) {
         const TDruhRobota* druh = DruhRobotaJmena(robot);
         if (druh == nullptr || druh->Holonomni()) {
             throw py::value_error("robot must be car, tractor or diff, not " + robot);
-        }
-        if (!rozsahVzdalenostiOdPrekazek.Obsahuje(zvetseni)) {
-            throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
         }
         druh_ = druh;
         model_ = druh->Model();
         TParametryGrafu p = PopisParametruGrafu().Vychozi();
         py::dict kw = Slovnik(parametry);
+        NastavParametry(PopisVzdalenostiTransformace(), zvetseni_, kw);
         NastavParametry(PopisParametruGrafu(), p, kw);
         NastavParametry(PopisParametruTransformace(), p.trans, kw);
         NastavParametry(PopisParametruGATransformace(), p.trans.parametryGA, kw, "ga_");
@@ -419,7 +445,7 @@ public:
         py::dict r;
         auto [cesta, sekund] = BezGil(rozhrani, [&] {
             RandSeed(seed);
-            scena_->ZvetsiPrekazky(zvetseni_);
+            scena_->ZvetsiPrekazky(zvetseni_.vzdalenost);
             const double t0 = MonotonicNow();
             std::unique_ptr<TCesta> nalezena = graf_->NajdiCestu(*s, *c);
             const double doba = UplynuleSekundy(t0, MonotonicNow());
@@ -456,7 +482,7 @@ private:
     }
 
     std::unique_ptr<TScene> scena_;
-    double zvetseni_;
+    TVzdalenostOdPrekazek zvetseni_ = PopisVzdalenostiTransformace().Vychozi();
     const TDruhRobota* druh_ = nullptr;
     std::unique_ptr<TModel> model_;
     TZapominani zapominani_;
@@ -483,23 +509,25 @@ struct TMnozinaPythonu {
     }
 };
 
+// The set's count, seed and enlargement as keywords of the test bench, or in that order after
+// the robot.
 TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::string& robot,
-                                      int pocet, std::uint64_t seed, double zvetseni) {
+                                      const py::args& args, const py::kwargs& parametry) {
     const TDruhRobota* druh = DruhRobotaJmena(robot);
     if (druh == nullptr) {
         throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
     }
-    if (pocet < 1 || pocet > nejvicKonfiguraci) {
-        throw py::value_error(ZpravaORozsahu("count", TCelyRozsah{1, nejvicKonfiguraci}.Popis()));
-    }
-    if (!rozsahVzdalenostiOdPrekazek.Obsahuje(zvetseni)) {
-        throw py::value_error(ZpravaORozsahu("clearance", rozsahVzdalenostiOdPrekazek.Popis()));
-    }
+    py::dict kw = Slovnik(parametry);
+    PozicniParametry(args, kw, PopisParametruTestu(), poleMnozinyTestu, "generate");
+    TParametryTestu t = PopisParametruTestu().Vychozi();
+    NastavParametry(PopisParametruTestu(), t, kw, "", poleMnozinyTestu);
+    ZadneDalsi(kw, "generate");
     TMnozinaPythonu m;
     TRozhraniPythonu rozhrani{py::none()};
     const bool hotovo = BezGil(rozhrani, [&] {
         const std::unique_ptr<TScene> kopie = scena.scena->Kopie();
-        return GenerujTestovaciMnozinu(m.mnozina, *kopie, druh->kod, pocet, zvetseni, seed);
+        return GenerujTestovaciMnozinu(m.mnozina, *kopie, druh->kod, t.pocetKonfiguraci, t.zvetseni,
+                                       static_cast<std::uint64_t>(t.seminko));
     });
     if (!hotovo) {
         throw std::runtime_error("the set could not be drawn: " + (rozhrani.zpravy.empty()
@@ -511,27 +539,20 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
 
 // Runs Test 1–4 into slozka as travik-batch experiment does; the exit code and its messages.
 std::pair<int, std::string> Experiment(int test, const std::string& scena,
-                                       const std::string& mnozina, std::uint64_t seed,
-                                       const std::string& shard, const std::string& slozka,
-                                       bool pokracovat, const py::object& prubeh,
-                                       const py::kwargs& parametry) {
+                                       const std::string& mnozina, const std::string& shard,
+                                       const std::string& slozka, bool pokracovat,
+                                       const py::object& prubeh, const py::kwargs& parametry) {
     TVolbyExperimentu v;
     v.test = test;
     v.scena = scena;
     v.mnozina = mnozina;
-    v.seed = seed;
     v.shard = shard;
     v.slozka = slozka;
     v.pokracovat = pokracovat;
     py::dict kw = Slovnik(parametry);
-    if (kw.contains("clearance")) {
-        v.zvetseni = kw["clearance"].cast<double>();
-        PyDict_DelItemString(kw.ptr(), "clearance");
-    }
-    if (kw.contains("max_run")) {
-        v.nejdelsiBeh = kw["max_run"].cast<double>();
-        PyDict_DelItemString(kw.ptr(), "max_run");
-    }
+    v.vlastniZvetseni =
+        kw.contains(std::string(PopisParametruTestu().Parametr(&TParametryTestu::zvetseni)->klic));
+    NastavParametry(PopisParametruTestu(), v.testy, kw, "", poleExperimentu);
     NastavParametry(PopisParametruGA(), v.parametryGA, kw, "ga_");
     NastavParametry(PopisParametruGrafu(), v.graf, kw);
     NastavParametry(PopisParametruTransformace(), v.graf.trans, kw, "trans_");
@@ -641,29 +662,27 @@ PYBIND11_MODULE(_core, m) {
 
     m.def("query", &Dotaz);
     m.def("parameters", [](const std::string& skupina) -> py::list {
-        if (skupina == "visibility_graph") {
-            return PopisProPython(PopisParametruGV());
-        }
-        if (skupina == "genetic") {
-            return PopisProPython(PopisParametruGA());
-        }
-        if (skupina == "rrt") {
-            return PopisProPython(PopisParametruRRT());
-        }
-        if (skupina == "sampling") {
-            return PopisProPython(PopisParametruVzorkovani());
-        }
-        if (skupina == "transformation") {
-            py::list l = PopisProPython(PopisParametruTransformace());
-            l += PopisProPython(PopisParametruGATransformace(), "ga_");
+        if (const TPlanovacDotazu* planovac = PlanovacPythonu(skupina)) {
+            py::list l;
+            for (const TSkupinaPlanovace& s : planovac->skupiny) {
+                std::visit(
+                    [&](const auto& g) { l += PopisProPython(g.popis(), std::string(g.klic)); }, s);
+            }
             return l;
         }
         if (skupina == "case_graph") {
-            py::list l = PopisProPython(PopisParametruGrafu());
+            py::list l = PopisProPython(PopisVzdalenostiTransformace());
+            l += PopisProPython(PopisParametruGrafu());
             l += PopisProPython(PopisParametruTransformace());
             l += PopisProPython(PopisParametruGATransformace(), "ga_");
             l += PopisProPython(PopisZapominani());
             return l;
+        }
+        if (skupina == "test_set") {
+            return PopisProPython(PopisParametruTestu(), "", poleMnozinyTestu);
+        }
+        if (skupina == "experiment") {
+            return PopisProPython(PopisParametruTestu(), "", poleExperimentu);
         }
         throw py::value_error("no planner group " + skupina);
     });
@@ -701,6 +720,6 @@ PYBIND11_MODULE(_core, m) {
     });
 
     py::class_<TGrafPripaduPythonu>(m, "CaseGraph")
-        .def(py::init<const TScenaPythonu&, const std::string&, double, const py::kwargs&>())
+        .def(py::init<const TScenaPythonu&, const std::string&, const py::kwargs&>())
         .def("query", &TGrafPripaduPythonu::Dotaz);
 }

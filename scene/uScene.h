@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Parametry.h"
 #include "Rozsah.h"
 #include "uBod.h"
 
@@ -215,6 +216,22 @@ inline constexpr double nejvetsiMeritko = 100;
 inline constexpr double nejvetsiSouradnice = 1e9; // start, goal and vertices, in size
 // How far the obstacles may be enlarged.
 inline constexpr TRozsah rozsahVzdalenostiOdPrekazek{0, 1000};
+
+// How far a planner keeps from the obstacles: they are enlarged by this much before it runs. The
+// genetic algorithm and the transformation describe it each with their own default, in this row.
+struct TVzdalenostOdPrekazek {
+    double vzdalenost = 0;
+};
+inline constexpr TParametr<TVzdalenostOdPrekazek> parametryVzdalenosti[] = {
+    {"clearance", "clearance", "Vzd. od přek.:", "vzdálenost od překážek", "",
+     &TVzdalenostOdPrekazek::vzdalenost, rozsahVzdalenostiOdPrekazek},
+};
+// The description of the row with a planner's default.
+template <double vychozi> const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenosti() {
+    static const TPopisParametru<TVzdalenostOdPrekazek> popis{
+        parametryVzdalenosti, [] { return TVzdalenostOdPrekazek{vychozi}; }};
+    return popis;
+}
 
 // Reads a scene file into a new scene and sets meritko from it. Raises EInOutError for a file that
 // cannot be read, is shorter than its header, or whose header (size, start, goal, scale) or a

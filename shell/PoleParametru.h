@@ -6,20 +6,23 @@
 #include "Parametry.h"
 #include "Pole.h"
 
+#include <QLineEdit>
 #include <QString>
 
 #include <array>
 #include <string>
 #include <string_view>
 
-class QLineEdit;
-
 inline QString TextPopisu(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The number of p from its field into s; a bad field raises the field's error.
+// The number of p from its field into s; a bad field raises the field's error. A field that may
+// stay empty leaves s as it is when it is empty.
 template <class S> void CtiPoleParametru(const TParametr<S>& p, const QLineEdit* pole, S& s) {
+    if (p.prazdne && pole->text().trimmed().isEmpty()) {
+        return;
+    }
     const std::string nazev(p.popisek);
     if (const auto* m = std::get_if<double S::*>(&p.clen)) {
         s.** m = CtiRealnePole(pole, nazev, p.rozsah);
@@ -28,14 +31,23 @@ template <class S> void CtiPoleParametru(const TParametr<S>& p, const QLineEdit*
     }
 }
 
-// The description's numbers from the fields of vlastnik, in the description's order.
+// The description's numbers that have a field, from the fields of vlastnik, in the
+// description's order.
 template <class S, class W, std::size_t N>
 void CtiPoleParametru(const TPopisParametru<S>& popis, const W& vlastnik,
                       const std::array<QLineEdit * W::*, N>& pole, S& s) {
     std::size_t i = 0;
     for (const TParametr<S>& p : popis.pole) {
-        if (p.Cislo()) {
+        if (p.Pole()) {
             CtiPoleParametru(p, vlastnik.*pole.at(i++), s);
         }
     }
+}
+
+// The one number of the member from its field, for a command that reads no other of its group.
+template <class S, class T>
+T CtiPoleParametru(const TPopisParametru<S>& popis, T S::*clen, const QLineEdit* pole) {
+    S s = popis.Vychozi();
+    CtiPoleParametru(*popis.Parametr(clen), pole, s);
+    return s.*clen;
 }

@@ -2,6 +2,7 @@
 
 #include "DruhyPlanovacu.h"
 #include "Parametry.h"
+#include "ParametryTestu.h"
 #include "Popis.h"
 #include "Pracovnici.h"
 #include "QtCanvas.h"
@@ -383,6 +384,10 @@ public:
         &TForm1::Edit36, &TForm1::Edit37, &TForm1::Edit34};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleZapominani{
         &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41};
+    static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiGA{&TForm1::Edit10};
+    static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiTrans{&TForm1::Edit57};
+    static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
+        &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
 
     // The live charts of the runs, in a dock; the charts of a results file, in their own window
     // made when first asked for.
@@ -569,11 +574,12 @@ private:
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
     QGroupBox* VytvorSkupinuGA(QWidget* rodic);
-    // A description's field showing its default; a real one takes "." for ",".
+    // A description's field showing its default (empty for a field that starts so); a real one
+    // takes "." for ",".
     template <class S>
     QLineEdit* PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic);
-    // The fields of a description's first N numbers into vlastnik, a row per caption with the
-    // fields beside it, showing the defaults.
+    // The fields of a description's first N numbers that have one into vlastnik, a row per
+    // caption with the fields beside it, showing the defaults.
     template <class S, class W, std::size_t N>
     void RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
                         W& vlastnik, const std::array<QLineEdit * W::*, N>& pole);
@@ -582,6 +588,9 @@ private:
                          const TPopisParametru<TParametryGA>& popis);
     // The sixteen fields of a group "Genetický algoritmus", each in its range.
     static TParametryGA CtiParametryGA(const TPoleGA& pole, bool transformace);
+    // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
+    double CtiVzdalenostGA() const;
+    double CtiVzdalenostTrans() const;
     // The fields of the groups "Graf viditelnosti", "RRT" and "Inkrementální vzorkování".
     TParametryGV CtiParametryGV() const;
     TParametryRRT CtiParametryRRT() const;

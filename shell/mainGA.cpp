@@ -23,6 +23,10 @@ TParametryGA TForm1::CtiParametryGA(const TPoleGA& g, bool transformace) {
     return p;
 }
 
+double TForm1::CtiVzdalenostGA() const {
+    return CtiPoleParametru(PopisVzdalenostiGA(), &TVzdalenostOdPrekazek::vzdalenost, Edit10);
+}
+
 void TForm1::Button7Click() {
     if (!ZacniPlanovani(ws.slotGA)) {
         return;
@@ -30,8 +34,7 @@ void TForm1::Button7Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is discarded.
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
-        const double vzdalenost =
-            CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double vzdalenost = CtiVzdalenostGA();
         const double limit = StrToTime(casovyLimitGA);
         ZrusSlot(ws.slotGA, true);
         ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry);

@@ -3,8 +3,7 @@
 #include "main.h"
 
 #include "Errors.h"
-#include "Pole.h"
-#include "Random.h"
+#include "PoleParametru.h"
 #include "Zalozky.h"
 #include "uTests.h"
 
@@ -78,15 +77,11 @@ void TForm1::KontrolujPole() const {
     CtiParametryGV();
     CtiParametryRRT();
     CtiParametryVzorkovani();
-    for (QLineEdit* p : {Edit10, Edit57}) {
-        CtiRealnePole(p, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
-    }
-    CtiCelePole(Edit26, "Počet konfigurací:", 1, nejvicKonfiguraci);
-    CtiCelePole(EditPocetPrekazek, "Generovat př.", 1, nejvicPrekazek);
+    CtiVzdalenostGA();
+    CtiVzdalenostTrans();
     // An empty seed is drawn when a test starts.
-    if (!EditSeminko->text().trimmed().isEmpty()) {
-        CtiCelePole(EditSeminko, "Semínko:", rozsahSeminka.od, rozsahSeminka.do_);
-    }
+    TParametryTestu testy = PopisParametruTestu().Vychozi();
+    CtiPoleParametru(PopisParametruTestu(), *this, poleTestu, testy);
 }
 
 void TForm1::PouzijNastaveni(const QString& soubor) {

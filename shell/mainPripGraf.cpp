@@ -54,8 +54,7 @@ void TForm1::Button16Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         TParametryGrafu parametry = CtiParametryGrafu();
-        const double vzdalenost =
-            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double vzdalenost = CtiVzdalenostTrans();
         if (!GrafProModel(*ws.model)) {
             return;
         }

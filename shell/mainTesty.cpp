@@ -4,7 +4,7 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Dialogy.h"
-#include "Pole.h"
+#include "PoleParametru.h"
 #include "Popis.h"
 #include "Random.h"
 #include "Sha256.h"
@@ -45,9 +45,9 @@ void TForm1::Button24Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before the set is discarded.
-        const int pocet = CtiCelePole(Edit26, "Počet konfigurací:", 1, nejvicKonfiguraci);
-        const double vzdalenost =
-            CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const int pocet =
+            CtiPoleParametru(PopisParametruTestu(), &TParametryTestu::pocetKonfiguraci, Edit26);
+        const double vzdalenost = CtiVzdalenostGA();
         const int typ = VybranyTyp();
         ZrusMnozinu();
         Refresh1Click();
@@ -127,11 +127,13 @@ void TForm1::ZrusMnozinu() {
 }
 
 std::uint64_t TForm1::SeminkoTestu() {
+    const TPopisParametru<TParametryTestu>& popis = PopisParametruTestu();
     if (EditSeminko->text().trimmed().isEmpty()) {
-        EditSeminko->setText(QString::number(Random(rozsahSeminka.do_)));
+        EditSeminko->setText(
+            QString::number(Random(popis.Parametr(&TParametryTestu::seminko)->CelyRozsah().do_)));
     }
     return static_cast<std::uint64_t>(
-        CtiCelePole(EditSeminko, "Semínko:", rozsahSeminka.od, rozsahSeminka.do_));
+        CtiPoleParametru(popis, &TParametryTestu::seminko, EditSeminko));
 }
 
 void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovace* slot) {
@@ -206,8 +208,7 @@ void TForm1::Button29Click() {
     }
     Prikaz([this] {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
-        const double vzdalenost =
-            CtiRealnePole(Edit10, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double vzdalenost = CtiVzdalenostGA();
         TPopisExperimentu popis = PopisTestu(2, vzdalenost);
         popis.parametryGA = parametry;
         SpustTest(popis, [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
@@ -223,8 +224,7 @@ void TForm1::Button32Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is made.
         TParametryGrafu parametry = CtiParametryGrafu();
-        const double vzdalenost =
-            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double vzdalenost = CtiVzdalenostTrans();
         TPripadyTestu pripady = CtiZapominani();
         const TModel* model = ws.testovaciMnozina->model.get();
         if (model != nullptr && !GrafProModel(*model)) {
@@ -265,8 +265,7 @@ void TForm1::Button35Click() {
         return;
     }
     Prikaz([this] {
-        const double vzdalenost =
-            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double vzdalenost = CtiVzdalenostTrans();
         TPopisExperimentu popis = PopisTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.
         popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : DnyNaSekundy(nejdelsiBehRRTTestu);
@@ -307,7 +306,8 @@ void TForm1::ButtonGenerovatPrekazkyClick() {
         return;
     }
     Prikaz([this] {
-        const int pocet = CtiCelePole(EditPocetPrekazek, "Generovat př.", 1, nejvicPrekazek);
+        const int pocet = CtiPoleParametru(PopisParametruTestu(), &TParametryTestu::pocetPrekazek,
+                                           EditPocetPrekazek);
         UpravaSceny(QString::fromUtf8("Generovat překážky"),
                     [&] { return GenerujPrekazky(*ws.scena, pocet) > 0; });
         Refresh1Click();

@@ -18,6 +18,11 @@ TParametryTrans TForm1::CtiParametryTrans() const {
     return p;
 }
 
+double TForm1::CtiVzdalenostTrans() const {
+    return CtiPoleParametru(PopisVzdalenostiTransformace(), &TVzdalenostOdPrekazek::vzdalenost,
+                            Edit57);
+}
+
 void TForm1::Button1Click() {
     if (!ZacniPlanovani(ws.slotTrans)) {
         return;
@@ -25,8 +30,7 @@ void TForm1::Button1Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         TParametryTrans parametry = CtiParametryTrans();
-        const double vzdalenost =
-            CtiRealnePole(Edit57, "Vzd. od přek.:", rozsahVzdalenostiOdPrekazek);
+        const double vzdalenost = CtiVzdalenostTrans();
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
         if (!ZadejStartACil(s, c, clLime, clPurple)) {

@@ -74,15 +74,11 @@ void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> 
     pole->addRow(popis, radek);
 }
 
-void Radek(QFormLayout* pole, const char* popis, std::initializer_list<QLineEdit*> vedle) {
-    Radek(pole, QString::fromUtf8(popis), std::span(vedle.begin(), vedle.size()));
-}
-
 } // namespace
 
 template <class S>
 QLineEdit* TForm1::PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic) {
-    QLineEdit* pole = Pole(p.Text(vychozi).c_str(), rodic);
+    QLineEdit* pole = Pole(p.prazdne ? "" : p.Text(vychozi).c_str(), rodic);
     if (p.Realny()) {
         PripojRealnePole(pole);
     }
@@ -97,7 +93,7 @@ void TForm1::RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisPara
     std::string_view popisek;
     std::size_t i = 0;
     for (const TParametr<S>& p : popis.pole) {
-        if (!p.Cislo()) {
+        if (!p.Pole()) {
             continue;
         }
         if (i == N) {
@@ -268,9 +264,7 @@ QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
     auto* pole = new QFormLayout;
     pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
     poleGA = VytvorPoleGA(skupina, pole, PopisParametruGA());
-    Edit10 = Pole("10", skupina);
-    PripojRealnePole(Edit10);
-    Radek(pole, "Vzd. od přek.:", {Edit10});
+    RadkyParametru(pole, skupina, PopisVzdalenostiGA(), *this, poleVzdalenostiGA);
     obsah->addLayout(pole);
     CheckBox7 = new QCheckBox(QString::fromUtf8("Použít ulož."), skupina);
     obsah->addWidget(CheckBox7);
@@ -303,9 +297,7 @@ QWidget* TForm1::VytvorZalozkuTrans() {
     pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const TPopisParametru<TParametryTrans>& trans = PopisParametruTransformace();
     RadkyParametru(pole, skupina, trans, *this, poleTrans);
-    Edit57 = Pole("20", skupina);
-    Radek(pole, "Vzd. od přek.:", {Edit57});
-    PripojRealnePole(Edit57);
+    RadkyParametru(pole, skupina, PopisVzdalenostiTransformace(), *this, poleVzdalenostiTrans);
     obsah->addLayout(pole);
     const TParametr<TParametryTrans>& vlakna = *trans.Parametr(&TParametryTrans::viceVlaken);
     CheckBox1 = new QCheckBox(TextPopisu(vlakna.popisek), skupina);
@@ -466,8 +458,11 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     auto* mnozina = new QGroupBox(QString::fromUtf8("Množina testovacích konfigurací"), stranka);
     auto* obsah = new QVBoxLayout(mnozina);
     auto* pole = new QFormLayout;
-    Edit26 = Pole("10", mnozina);
-    Radek(pole, "Počet konfigurací:", {Edit26});
+    const TPopisParametru<TParametryTestu>& popis = PopisParametruTestu();
+    const TParametryTestu vychozi = popis.Vychozi();
+    const TParametr<TParametryTestu>& pocet = *popis.Parametr(&TParametryTestu::pocetKonfiguraci);
+    Edit26 = PoleParametru(pocet, vychozi, mnozina);
+    Radek(pole, TextPopisu(pocet.popisek), std::array{Edit26});
     obsah->addLayout(pole);
     const auto druhy = DruhyRobotu();
     for (std::size_t i = 0; i < druhy.size(); ++i) {
@@ -494,7 +489,8 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     Button35 = Hlidany(Tlacitko(this, "Test 4", testy, &TForm1::Button35Click));
     ButtonGenerovatPrekazky =
         Hlidany(Tlacitko(this, "Generovat př.", testy, &TForm1::ButtonGenerovatPrekazkyClick));
-    EditPocetPrekazek = Pole("1", testy);
+    EditPocetPrekazek =
+        PoleParametru(*popis.Parametr(&TParametryTestu::pocetPrekazek), vychozi, testy);
     EditPocetPrekazek->setFixedWidth(50);
     mrizka->addWidget(Button28, 0, 0);
     mrizka->addWidget(Button29, 0, 1);
@@ -503,8 +499,9 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
     mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
     auto* seminko = new QHBoxLayout;
-    seminko->addWidget(new QLabel(QString::fromUtf8("Semínko:"), testy));
-    EditSeminko = Pole("", testy);
+    const TParametr<TParametryTestu>& seminko0 = *popis.Parametr(&TParametryTestu::seminko);
+    seminko->addWidget(new QLabel(TextPopisu(seminko0.popisek), testy));
+    EditSeminko = PoleParametru(seminko0, vychozi, testy);
     EditSeminko->setMaximumWidth(QWIDGETSIZE_MAX); // ten digits stay in sight
     EditSeminko->setToolTip(QString::fromUtf8(
         "Prázdné: test si semínko vylosuje a zapíše sem; se stejným semínkem, scénou a množinou "

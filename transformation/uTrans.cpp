@@ -113,6 +113,10 @@ const TPopisParametru<TParametryTrans>& PopisParametruTransformace() {
     return popis;
 }
 
+const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiTransformace() {
+    return PopisVzdalenosti<20.0>();
+}
+
 Ttrans::Ttrans(const TParametryTrans& parametry0) : parametry(parametry0) {}
 
 std::unique_ptr<TCesta> Ttrans::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil) {

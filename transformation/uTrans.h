@@ -44,6 +44,9 @@ TParametryGA VychoziParametryGATransformace();
 const TPopisParametru<TParametryGA>& PopisParametruGATransformace();
 // The fields of the group "Transformace" (without the GA's), with their defaults.
 const TPopisParametru<TParametryTrans>& PopisParametruTransformace();
+// "Vzd. od přek.:" of the tab "Trans.": the enlargement before a transformation, a case graph's
+// query and Tests 3 and 4.
+const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiTransformace();
 
 // The settings of one local search between two subgoals.
 struct TNastaveniUseku {

@@ -87,6 +87,27 @@ def test_parameters_list_names_defaults_and_ranges():
     assert rrt["action_time"]["default"] == 5
     assert rrt["variant"]["default"] == "B"
     assert "range" in rrt["goal_distance"]
+    genetic = {p["name"]: p for p in travik.parameters("genetic")}
+    assert genetic["clearance"]["default"] == 10
+
+
+def test_test_set_takes_the_test_bench_keywords(tmp_path):
+    assert [p["name"] for p in travik.parameters("test_set")] == ["count", "seed", "clearance"]
+    assert [p["name"] for p in travik.parameters("experiment")] == ["seed", "clearance", "max_run"]
+    scene = travik.Scene.load(SCENE)
+    by_keyword = travik.TestSet.generate(scene, "car", count=3, seed=3)
+    by_position = travik.TestSet.generate(scene, "car", 3, 3, 10.0)
+    np.testing.assert_array_equal(by_keyword.configurations, by_position.configurations)
+    subprocess.run([BATCH, "testset", "--scene", SCENE, "--count", "3", "--seed", "3",
+                    "--output", str(tmp_path / "batch.mn")], check=True)
+    np.testing.assert_array_equal(travik.TestSet.load(str(tmp_path / "batch.mn")).configurations,
+                                  by_keyword.configurations)
+    with pytest.raises(ValueError, match="count"):
+        travik.TestSet.generate(scene, "car", count=0)
+    with pytest.raises(TypeError, match="max_run"):
+        travik.TestSet.generate(scene, "car", max_run=5)
+    with pytest.raises(TypeError, match="count"):
+        travik.TestSet.generate(scene, "car", 3, count=3)
 
 
 def boxed_goal_scene():

@@ -164,9 +164,10 @@ class CaseGraph:
     """A case graph that learns across queries: each query takes the graph's route when one fits,
     else a transformed path, and stores what was driven; old, seldom driven cases are forgotten."""
 
-    def __init__(self, scene, robot: Robot, *, clearance: float = 20, **params):
+    def __init__(self, scene, robot: Robot, **params):
+        """``clearance`` and the keywords of ``parameters("case_graph")``."""
         self.robot = robot
-        self._graph = _core.CaseGraph(_scene(scene), robot.kind, float(clearance), **params)
+        self._graph = _core.CaseGraph(_scene(scene), robot.kind, **params)
 
     def query(self, start, goal, *, seed: int = 1, progress: Progress = None) -> Result:
         raw = self._graph.query(_configuration(start, self.robot),
@@ -184,7 +185,8 @@ def outline(robot: Robot, pose) -> list:
 
 def parameters(planner: str) -> list:
     """The parameters of a planner group ("visibility_graph", "genetic", "rrt", "sampling",
-    "transformation", "case_graph"): name, default, range, unit, the window's caption, help."""
+    "transformation", "case_graph") or of the test bench ("test_set": ``TestSet.generate``,
+    "experiment": ``run_experiment``): name, default, range, unit, the window's caption, help."""
     return _core.parameters(planner)
 
 
@@ -208,7 +210,7 @@ def _rows(path: str):
     return pandas.read_csv(path)
 
 
-def run_experiment(test: int, scene, test_set, *, seed: int = 1, shard: str = "1/1",
+def run_experiment(test: int, scene, test_set, *, shard: str = "1/1",
                    output_dir: Optional[str] = None, resume: bool = False,
                    progress: Progress = None, **params):
     """Runs Test 1–4 over a scene and a test set (file names, or a Scene and a TestSet) as
@@ -216,7 +218,9 @@ def run_experiment(test: int, scene, test_set, *, seed: int = 1, shard: str = "1
     the per-pair rows of its results file: a pandas DataFrame when pandas is installed, else a
     list of dicts. The logs and side files stay in output_dir. resume=True continues the run
     interrupted in output_dir, as ``--resume`` does (FileError when there is none to continue or
-    it ran with other values)."""
+    it ran with other values). ``seed``, ``clearance`` and ``max_run`` are those of
+    ``parameters("experiment")``; the GA's fields take the prefix ``ga_``, the transformation's
+    ``trans_``."""
     if resume and output_dir is None:
         raise ValueError("resume=True continues a run in output_dir: give output_dir")
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
@@ -233,7 +237,7 @@ def run_experiment(test: int, scene, test_set, *, seed: int = 1, shard: str = "1
             test_set.save(set_file)
         else:
             set_file = os.fspath(test_set)
-        code, errors = _core.experiment(int(test), scene_file, set_file, int(seed), shard, folder,
+        code, errors = _core.experiment(int(test), scene_file, set_file, shard, folder,
                                         bool(resume), progress, **params)
         if code == 1:
             raise FileError(errors.strip())

@@ -1,9 +1,12 @@
 // The command line's options, their defaults and checks, and the names of its outputs, for every
-// planner group, against the group's parameter description.
+// planner group and the test bench, against the group's parameter description.
 #include "Convert.h"
 #include "Dotaz.h"
+#include "DruhyPlanovacu.h"
 #include "Experiment.h"
 #include "Json.h"
+#include "ParametryTestu.h"
+#include "Planovace.h"
 #include "Popis.h"
 #include "SpustPrikazy.h"
 #include "Vystup.h"
@@ -17,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -61,7 +66,8 @@ std::string VolbaVNapovede(const TParametr<S>& p, const S& s, const std::string&
 }
 
 // One planner group as the command line offers it: its description, the options' prefix, the
-// command and the front end's check of a whole value of the group.
+// command and the front end's check of a whole value of the group; the fields the command takes
+// when it takes some of them.
 template <class S> struct TSkupina {
     const TPopisParametru<S>& popis;
     std::string predpona;
@@ -69,12 +75,16 @@ template <class S> struct TSkupina {
     S zaklad; // in range, and leaving every field its whole range
     std::function<std::string(const S&)> chyba;
     bool zpravaSVolbou; // the message names the option (the GA's checks say what is wrong)
+    std::vector<TClenParametru<S>> jen = {};
 };
 
 template <class S> void OverVolby(const TSkupina<S>& g) {
     const std::string napoveda = Napoveda(g.prikaz);
     const S& vychozi = Vychozi(g.popis);
     for (const TParametr<S>& p : g.popis.pole) {
+        if (!JedenZ<S>(p, g.jen)) {
+            continue;
+        }
         SCOPED_TRACE(std::string(p.volba));
         EXPECT_NE(napoveda.find(VolbaVNapovede(p, vychozi, g.predpona)), std::string::npos);
         EXPECT_NE(napoveda.find(std::string(p.napoveda)), std::string::npos);
@@ -114,6 +124,11 @@ template <class S> void OverRozsahy(const TSkupina<S>& g) {
         for (const double v : prijate) {
             EXPECT_EQ(g.chyba(s(v)), "") << v;
         }
+        // A whole number's member cannot hold what lies beyond int.
+        std::erase_if(odmitnute, [&](double v) {
+            return p.Cely() &&
+                   (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max());
+        });
         for (const double v : odmitnute) {
             const std::string chyba = g.chyba(s(v));
             if (g.zpravaSVolbou) {
@@ -254,6 +269,42 @@ TSkupina<TZapominani> SkupinaZapominani() {
             true};
 }
 
+// A group of the query's planner table as the command line offers it, checked through the query.
+template <class S> TSkupina<S> SkupinaTabulky(const TSkupinaDotazu<S>& g) {
+    S zaklad = g.popis().Vychozi();
+    bool zpravaSVolbou = true;
+    if constexpr (std::is_same_v<S, TParametryGA>) {
+        zaklad = SirokyGA();
+        zpravaSVolbou = false;
+    }
+    return {g.popis(),
+            std::string(g.volba),
+            "query",
+            zaklad,
+            [g](const S& s) {
+                TDotaz d;
+                g.Hodnoty(d) = s;
+                return ChybaDotazu(d);
+            },
+            zpravaSVolbou};
+}
+
+// The test bench as each command takes it; the experiment checks all of it.
+TSkupina<TParametryTestu> SkupinaTestu(const std::string& prikaz, std::span<const TPoleTestu> jen) {
+    return {PopisParametruTestu(),
+            "",
+            prikaz,
+            PopisParametruTestu().Vychozi(),
+            [](const TParametryTestu& s) {
+                TVolbyExperimentu v;
+                v.testy = s;
+                v.vlastniZvetseni = true;
+                return ChybaExperimentu(v);
+            },
+            true,
+            {jen.begin(), jen.end()}};
+}
+
 TEST(ParametryVolebTest, KazdaSkupinaMaVolbySVychozimiHodnotami) {
     OverVolby(SkupinaGV());
     OverVolby(SkupinaRRT());
@@ -265,6 +316,18 @@ TEST(ParametryVolebTest, KazdaSkupinaMaVolbySVychozimiHodnotami) {
         TSkupina<TParametryGA>{PopisParametruGA(), "ga-", "query", SirokyGA(), ChybaGA, false});
     OverVolby(TSkupina<TParametryGA>{PopisParametruGATransformace(), "trans-ga-", "query",
                                      SirokyGA(), ChybaGATransformace, false});
+    OverVolby(SkupinaTestu("testset", poleMnozinyTestu));
+    OverVolby(SkupinaTestu("obstacles", polePrekazekTestu));
+    // The experiment's enlargement shows no default: without it each test enlarges as the
+    // window's does.
+    const std::array<TPoleTestu, 2> experimentu{&TParametryTestu::seminko,
+                                                &TParametryTestu::nejdelsiBeh};
+    OverVolby(SkupinaTestu("experiment", experimentu));
+    const TParametr<TParametryTestu>& zvetseni =
+        *PopisParametruTestu().Parametr(&TParametryTestu::zvetseni);
+    EXPECT_NE(Napoveda("experiment").find("  --clearance ČÍSLO  "), std::string::npos);
+    EXPECT_NE(Napoveda("experiment").find(std::string(zvetseni.napoveda) + "; bez ní jako v okně"),
+              std::string::npos);
 }
 
 TEST(ParametryVolebTest, KazdeCisloMaRozsahSvehoPopisu) {
@@ -278,6 +341,7 @@ TEST(ParametryVolebTest, KazdeCisloMaRozsahSvehoPopisu) {
         TSkupina<TParametryGA>{PopisParametruGA(), "ga-", "query", SirokyGA(), ChybaGA, false});
     OverRozsahy(TSkupina<TParametryGA>{PopisParametruGATransformace(), "trans-ga-", "query",
                                        SirokyGA(), ChybaGATransformace, false});
+    OverRozsahy(SkupinaTestu("experiment", poleExperimentu));
 }
 
 TEST(ParametryVolebTest, VystupyNesouJmenaPopisu) {
@@ -301,6 +365,75 @@ TEST(ParametryVolebTest, VystupyNesouJmenaPopisu) {
     }
     for (const auto& p : PopisZapominani().pole) {
         EXPECT_TRUE(ma(p.klic, p.Text(e.zapominani))) << p.klic;
+    }
+    // The seed and the enlargement of an experiment by the test bench's names.
+    const TParametryTestu testy = PopisParametruTestu().Vychozi();
+    TPopisExperimentu e4;
+    e4.test = 4;
+    e4.seed = static_cast<std::uint64_t>(testy.seminko);
+    e4.zvetseni = testy.zvetseni;
+    const TPopis popis4 = PopisExperimentu(e4);
+    const auto klic = [](auto clen) {
+        return std::string(PopisParametruTestu().Parametr(clen)->klic);
+    };
+    for (const auto& par :
+         {std::pair{klic(&TParametryTestu::seminko), IntToStr(testy.seminko)},
+          std::pair{klic(&TParametryTestu::zvetseni), FloatToStrPresne(testy.zvetseni)}}) {
+        EXPECT_NE(std::find(popis4.begin(), popis4.end(), par), popis4.end()) << par.first;
+    }
+}
+
+// Every group of every planner in the query's table: its options with their defaults and help,
+// its ranges, and its names in the query's JSON when its planner runs.
+TEST(PlanovaceDotazuTest, KazdaSkupinaTabulky) {
+    for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
+        for (const TSkupinaPlanovace& skupina : p.skupiny) {
+            std::visit(
+                [&](const auto& g) {
+                    SCOPED_TRACE(std::string(p.jmeno) + " " + std::string(g.volba));
+                    OverVolby(SkupinaTabulky(g));
+                    OverRozsahy(SkupinaTabulky(g));
+                    OverJson(g.popis(), Dotaz(std::string(p.jmeno)), std::string(g.klic));
+                },
+                skupina);
+        }
+    }
+}
+
+// Every planner kind has its row in the query's table, in the same order, and its Python name; a
+// variant's name sets its letter in its own planner's choice alone.
+TEST(PlanovaceDotazuTest, TabulkaPlanovacuAVarianty) {
+    const auto druhy = DruhyPlanovacu();
+    ASSERT_EQ(PlanovaceDotazu().size(), druhy.size());
+    for (std::size_t i = 0; i < druhy.size(); ++i) {
+        EXPECT_EQ(PlanovaceDotazu()[i].jmeno, druhy[i].jmeno);
+        EXPECT_EQ(PlanovacDotazu(druhy[i].jmeno), &PlanovaceDotazu()[i]);
+        EXPECT_EQ(PlanovacPythonu(PlanovaceDotazu()[i].python), &PlanovaceDotazu()[i]);
+    }
+    const TDotaz vychozi;
+    const struct {
+        const char* jmeno;
+        bool platne;
+        const char* planovac;
+        char varianta;
+        char razeni;
+    } pripady[] = {
+        {"rrt", true, "rrt", vychozi.rrt.varianta, vychozi.vzorkovani.razeni},
+        {"rrt-r", true, "rrt", 'R', vychozi.vzorkovani.razeni},
+        {"sampling-d", true, "sampling", vychozi.rrt.varianta, 'D'},
+        {"sampling-q", false, "", 0, 0},
+        {"gv-a", false, "", 0, 0},
+        {"boat", false, "", 0, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        TDotaz d;
+        ASSERT_EQ(NastavPlanovac(d, p.jmeno), p.platne);
+        if (p.platne) {
+            EXPECT_EQ(d.planovac, p.planovac);
+            EXPECT_EQ(d.rrt.varianta, p.varianta);
+            EXPECT_EQ(d.vzorkovani.razeni, p.razeni);
+        }
     }
 }
 

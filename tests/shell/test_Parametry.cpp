@@ -1,9 +1,11 @@
-// The window's fields of every planner group against the group's parameter description: the
-// field shows the default, and its row carries the caption.
+// The window's fields of every planner group and of the test bench against the group's parameter
+// description: the field shows the default, and its row carries the caption.
 #include "OknoVAdresari.h"
+#include "PoleParametru.h"
 #include "Zalozky.h"
 #include "main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +24,15 @@ protected:
     ParametryOknaTest() : TOknoVAdresari("travik_parametry_") {}
 };
 
-// A label of the field's group with the text.
+// A label of the field's group with the text, or the button the field goes with.
 bool MaPopisek(const QLineEdit* pole, std::string_view text) {
     for (const QLabel* l : pole->parentWidget()->findChildren<QLabel*>()) {
         if (l->text().toStdString() == text) {
+            return true;
+        }
+    }
+    for (const QAbstractButton* b : pole->parentWidget()->findChildren<QAbstractButton*>()) {
+        if (b->text().toStdString() == text) {
             return true;
         }
     }
@@ -38,14 +45,15 @@ void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
     const S vychozi = popis.Vychozi();
     std::size_t i = 0;
     for (const TParametr<S>& p : popis.pole) {
-        if (!p.Cislo()) {
+        if (!p.Pole()) {
             continue;
         }
         SCOPED_TRACE(std::string(p.volba));
         ASSERT_LT(i, N);
         const QLineEdit* e = vlastnik.*pole[i++];
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->text().toStdString(), p.Text(vychozi));
+        // A field that starts empty draws its value when its command runs.
+        EXPECT_EQ(e->text().toStdString(), p.prazdne ? "" : p.Text(vychozi));
         EXPECT_TRUE(MaPopisek(e, p.popisek)) << p.popisek;
     }
     EXPECT_EQ(i, N);
@@ -60,6 +68,23 @@ TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruTransformace(), *okno, TForm1::poleTrans);
     OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
     OverPole(PopisZapominani(), *okno, TForm1::poleZapominani);
+    OverPole(PopisVzdalenostiGA(), *okno, TForm1::poleVzdalenostiGA);
+    OverPole(PopisVzdalenostiTransformace(), *okno, TForm1::poleVzdalenostiTrans);
+    OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
+}
+
+// The test bench's fields read back their defaults; the seed's empty field leaves the value.
+TEST_F(ParametryOknaTest, PoleTestuCtouVychoziHodnoty) {
+    const TParametryTestu vychozi = PopisParametruTestu().Vychozi();
+    TParametryTestu t{};
+    t.seminko = 77;
+    CtiPoleParametru(PopisParametruTestu(), *okno, TForm1::poleTestu, t);
+    EXPECT_EQ(t.pocetKonfiguraci, vychozi.pocetKonfiguraci);
+    EXPECT_EQ(t.pocetPrekazek, vychozi.pocetPrekazek);
+    EXPECT_EQ(t.seminko, 77);
+    okno->EditSeminko->setText("5");
+    CtiPoleParametru(PopisParametruTestu(), *okno, TForm1::poleTestu, t);
+    EXPECT_EQ(t.seminko, 5);
 }
 
 // The switches start as the descriptions' defaults.
@@ -82,9 +107,8 @@ TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
     EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")), 15.0 / 86400);
 }
 
-// Every field of the tabs belongs to a planner group's description, so a field added without one
-// fails here. The exceptions are the obstacles' enlargement of the GA and of the transformation
-// and the test bench's own fields (count, obstacles, seed).
+// Every field of the tabs belongs to a group's description, so a field added without one fails
+// here.
 TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     std::set<const QLineEdit*> popsana;
     const auto pridej = [&popsana](const auto& vlastnik, const auto& pole) {
@@ -100,12 +124,13 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     pridej(*okno, TForm1::poleTrans);
     pridej(*okno, TForm1::poleGrafu);
     pridej(*okno, TForm1::poleZapominani);
-    const std::set<const QLineEdit*> mimo{okno->Edit10, okno->Edit57, okno->Edit26,
-                                          okno->EditPocetPrekazek, okno->EditSeminko};
+    pridej(*okno, TForm1::poleVzdalenostiGA);
+    pridej(*okno, TForm1::poleVzdalenostiTrans);
+    pridej(*okno, TForm1::poleTestu);
     const QList<QLineEdit*> pole = okno->PageControl1->findChildren<QLineEdit*>();
     ASSERT_GT(pole.size(), 40);
     for (const QLineEdit* e : pole) {
-        EXPECT_TRUE(popsana.count(e) == 1 || mimo.count(e) == 1)
+        EXPECT_EQ(popsana.count(e), 1U)
             << "a field without a description, beside \""
             << e->parentWidget()->findChild<QLabel*>()->text().toStdString() << "\"";
     }

@@ -72,8 +72,9 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
         volby.test = p.test;
         volby.scena = "s.sce";
         volby.mnozina = "s.mn";
-        volby.seed = 41;
-        volby.zvetseni = 7;
+        volby.testy.seminko = 41;
+        volby.testy.zvetseni = 7;
+        volby.vlastniZvetseni = true;
         volby.slozka = "cli";
         std::ostringstream chyby;
         ASSERT_EQ(SpustExperiment(volby, chyby), 0) << chyby.str();

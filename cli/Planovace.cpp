@@ -1,0 +1,217 @@
+#include "Planovace.h"
+
+#include "Clock.h"
+#include "Popis.h"
+#include "uDruhRobota.h"
+#include "uFce.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The query's limit, or the window's limit of its planner; days.
+double Limit(const TDotaz& d) {
+    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
+}
+
+// The robot's configuration of the values, or of the scene's point with the headings 0.
+std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::vector<double>& v,
+                                          TBod bod) {
+    const TBod b = BodDotazu(v, bod);
+    std::vector<double> hodnoty{b.x, b.y};
+    for (std::size_t i = 2; i < 2 + static_cast<std::size_t>(druh.pocetUhlu); ++i) {
+        hodnoty.push_back(v.size() > i ? NormalizujUhel(v[i]) : 0.0);
+    }
+    return druh.Konfigurace(hodnoty);
+}
+
+std::unique_ptr<TKonfigurace> SpustGV(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
+    scena.ZvetsiPrekazky(d.gv.vzdalenostOdPrekazek);
+    TGrafViditelnosti graf(scena);
+    graf.VytvorGraf();
+    const TBod s = BodDotazu(d.start, scena.start);
+    const TBod c = BodDotazu(d.cil, scena.cil);
+    auto start = std::make_unique<TKonfigurace>(s.x, s.y);
+    auto cil = std::make_unique<TKonfigurace>(c.x, c.y);
+    v.cesta = d.gv.dijkstra ? graf.HledejDijkstra(std::move(start), std::move(cil))
+                            : graf.HledejAStar(std::move(start), std::move(cil));
+    if (v.cesta && v.cesta->segmenty.empty()) {
+        v.cesta.reset(); // Dijkstra's "no path"
+    }
+    v.uzlu = std::ssize(graf.uzly);
+    return std::make_unique<TKonfigurace>(c.x, c.y);
+}
+
+std::unique_ptr<TKonfigurace> SpustGA(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
+    scena.ZvetsiPrekazky(d.vzdalenostGA.vzdalenost);
+    TMetodaGA ga(scena, d.parametryGA);
+    const TBod c = BodDotazu(d.cil, scena.cil);
+    v.cesta = ga.HledejCestu(BodDotazu(d.start, scena.start), c, Limit(d), false);
+    return std::make_unique<TKonfigurace>(c.x, c.y);
+}
+
+// The robot's model, start and goal of a query of a robot's planner.
+struct TRobotDotazu {
+    std::unique_ptr<TKonfigurace> start;
+    std::unique_ptr<TKonfigurace> cil;
+};
+TRobotDotazu Robot(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
+    const TDruhRobota& druh = *DruhRobotaJmena(d.robot);
+    v.model = druh.Model();
+    return {Konfigurace(druh, d.start, scena.start), Konfigurace(druh, d.cil, scena.cil)};
+}
+
+std::unique_ptr<TKonfigurace> SpustRRT(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
+    TRobotDotazu r = Robot(d, scena, v);
+    TMetodaRRT rrt(*v.model, scena);
+    if (rrt.HledejCestu(*r.start, *r.cil, nullptr, 0, d.rrt, Limit(d))) {
+        v.cesta = rrt.VytvorCestu();
+    }
+    v.uzlu = std::ssize(rrt.uzly);
+    return std::move(r.cil);
+}
+
+std::unique_ptr<TKonfigurace> SpustVzorkovani(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
+    TRobotDotazu r = Robot(d, scena, v);
+    TMetodaA hledani(*v.model, scena, nullptr, 0);
+    v.cesta = hledani.HledejCestu(*r.start, *r.cil, d.vzorkovani, true, Limit(d));
+    v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
+    return std::move(r.cil);
+}
+
+std::unique_ptr<TKonfigurace> SpustTransformaci(const TDotaz& d, TScene& scena,
+                                                TVysledekDotazu& v) {
+    TRobotDotazu r = Robot(d, scena, v);
+    TParametryTrans p = d.trans;
+    p.minUhelCile = p.minUhelStartu; // one field for both, as in the window
+    p.scena = &scena;
+    p.model = v.model.get();
+    scena.ZvetsiPrekazky(d.vzdalenostTrans.vzdalenost);
+    Ttrans t(p);
+    v.cesta = t.HledejCestu(*r.start, *r.cil);
+    if (!JeProjizdna(v.cesta.get())) {
+        v.cesta.reset();
+    }
+    return std::move(r.cil);
+}
+
+// A polyline ends in the goal point itself.
+TCilCesty CilBodu(const TDotaz&, const TKonfigurace& cil) {
+    return {&cil, 0, 0, false};
+}
+
+TCilCesty CilRRT(const TDotaz& d, const TKonfigurace& cil) {
+    return {&cil, d.rrt.maxVzdalenostCile, d.rrt.maxUhelCile, true};
+}
+
+TCilCesty CilVzorkovani(const TDotaz& d, const TKonfigurace& cil) {
+    return {&cil, d.vzorkovani.maxVzdalenostCile, d.vzorkovani.maxUhelCile, true};
+}
+
+// The transformation's last local search.
+TCilCesty CilTransformace(const TDotaz&, const TKonfigurace& cil) {
+    return {&cil, vzdalenostCileUseku, uhelCileUseku, true};
+}
+
+constexpr TSkupinaPlanovace skupinyGV[] = {
+    SkupinaDotazu<&TDotaz::gv>(PopisParametruGV, "", "", "gv: "),
+};
+constexpr TSkupinaPlanovace skupinyGA[] = {
+    SkupinaDotazu<&TDotaz::vzdalenostGA>(PopisVzdalenostiGA, "ga-", "", "ga: "),
+    SkupinaDotazu<&TDotaz::parametryGA>(PopisParametruGA, "ga-", "", "GA záložky HolR.: "),
+};
+constexpr TSkupinaPlanovace skupinyRRT[] = {
+    SkupinaDotazu<&TDotaz::rrt>(PopisParametruRRT, "rrt-", "", "rrt: "),
+};
+constexpr TSkupinaPlanovace skupinyVzorkovani[] = {
+    SkupinaDotazu<&TDotaz::vzorkovani>(PopisParametruVzorkovani, "", "", "vzorkování: "),
+};
+constexpr TSkupinaPlanovace skupinyTransformace[] = {
+    SkupinaDotazu<&TDotaz::vzdalenostTrans>(PopisVzdalenostiTransformace, "trans-", "", "trans: "),
+    SkupinaDotazu<&TDotaz::trans>(PopisParametruTransformace, "trans-", "", "trans: "),
+    SkupinaDotazu<&TDotaz::trans, &TParametryTrans::parametryGA>(
+        PopisParametruGATransformace, "trans-ga-", "ga_", "GA záložky Trans.: "),
+};
+
+constexpr TPlanovacDotazu planovace[] = {
+    {"gv", "visibility_graph", skupinyGV, SpustGV, CilBodu},
+    {"ga", "genetic", skupinyGA, SpustGA, CilBodu},
+    {"rrt", "rrt", skupinyRRT, SpustRRT, CilRRT},
+    {"sampling", "sampling", skupinyVzorkovani, SpustVzorkovani, CilVzorkovani},
+    {"trans", "transformation", skupinyTransformace, SpustTransformaci, CilTransformace},
+};
+
+} // namespace
+
+TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod) {
+    return hodnoty.empty() ? bod : TBod{hodnoty[0], hodnoty[1]};
+}
+
+TJson TPlanovacDotazu::Parametry(const TDotaz& d) const {
+    TJson p = TJson::object();
+    for (const TSkupinaPlanovace& skupina : skupiny) {
+        std::visit(
+            [&](const auto& g) {
+                const TJson hodnoty = HodnotyParametru(g.popis(), g.Hodnoty(d));
+                for (const auto& [nazev, hodnota] : hodnoty.items()) {
+                    p[std::string(g.klic) + nazev] = hodnota;
+                }
+            },
+            skupina);
+    }
+    if (!Druh().casovyLimit.empty()) {
+        p["time_limit"] = d.casovyLimit;
+    }
+    return p;
+}
+
+std::span<const TPlanovacDotazu> PlanovaceDotazu() {
+    return planovace;
+}
+
+const TPlanovacDotazu* PlanovacDotazu(std::string_view jmeno) {
+    const auto p = std::find_if(std::begin(planovace), std::end(planovace),
+                                [&](const TPlanovacDotazu& p) { return p.jmeno == jmeno; });
+    return p == std::end(planovace) ? nullptr : p;
+}
+
+const TPlanovacDotazu* PlanovacPythonu(std::string_view jmeno) {
+    const auto p = std::find_if(std::begin(planovace), std::end(planovace),
+                                [&](const TPlanovacDotazu& p) { return p.python == jmeno; });
+    return p == std::end(planovace) ? nullptr : p;
+}
+
+bool NastavPlanovac(TDotaz& d, std::string_view jmeno) {
+    const std::size_t pomlcka = jmeno.find('-');
+    const TPlanovacDotazu* planovac = PlanovacDotazu(jmeno.substr(0, pomlcka));
+    if (planovac == nullptr) {
+        return false;
+    }
+    d.planovac = std::string(planovac->jmeno);
+    if (pomlcka == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view zbytek = jmeno.substr(pomlcka + 1);
+    if (zbytek.size() != 1) {
+        return false;
+    }
+    const char pismeno = static_cast<char>(std::toupper(static_cast<unsigned char>(zbytek[0])));
+    bool nastaveno = false;
+    for (const TSkupinaPlanovace& skupina : planovac->skupiny) {
+        std::visit(
+            [&](const auto& g) {
+                auto& s = g.Hodnoty(d);
+                for (const auto& p : g.popis().pole) {
+                    if (const auto* m =
+                            std::get_if<char std::remove_cvref_t<decltype(s)>::*>(&p.clen);
+                        m != nullptr && p.hodnoty.find(pismeno) != std::string_view::npos) {
+                        s.** m = pismeno;
+                        nastaveno = true;
+                    }
+                }
+            },
+            skupina);
+    }
+    return nastaveno;
+}

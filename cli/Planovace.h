@@ -1,0 +1,127 @@
+#pragma once
+
+// The planners a query runs, one row each: the parameter groups it takes and where a query keeps
+// them, the JSON of its parameters, the goal its path must reach and its run. The command line's
+// options and checks, the outputs and the Python module walk this table; none of them asks for a
+// planner by its name.
+
+#include "DruhyPlanovacu.h"
+#include "Json.h"
+#include "uAnalyza.h"
+#include "uAstar.h"
+#include "uClasses.h"
+#include "uGA.h"
+#include "uGvisib.h"
+#include "uModel.h"
+#include "uRRT.h"
+#include "uScene.h"
+#include "uTrans.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// One planner query without the window: what to plan, on which scene, with which robot and
+// settings. The defaults are those of the window's fields.
+struct TDotaz {
+    std::string scena;                    // scene file
+    const TScene* scenaVPameti = nullptr; // planned on instead of the file's scene when set
+    std::string planovac = "gv";          // a name of the table below
+    std::string robot = "car";            // car, tractor, diff (not used by gv)
+    std::vector<double> start;            // x, y and the robot's headings; empty: the scene's
+    std::vector<double> cil;              // the same for the goal
+    std::uint64_t seed = 1;
+    double casovyLimit = 0; // seconds; 0: the window's limit of the planner
+
+    // "Graf viditelnosti"
+    TParametryGV gv;
+    // "Genetický algoritmus" of the tab "HolR."
+    TVzdalenostOdPrekazek vzdalenostGA = PopisVzdalenostiGA().Vychozi();
+    TParametryGA parametryGA;
+    TParametryRRT rrt;
+    TParametryVzorkovani vzorkovani;
+    // "Trans."
+    TVzdalenostOdPrekazek vzdalenostTrans = PopisVzdalenostiTransformace().Vychozi();
+    TParametryTrans trans = PopisParametruTransformace().Vychozi();
+};
+
+// What a query found: the path (null when none), the planner's statistics and its time.
+struct TVysledekDotazu {
+    std::unique_ptr<TModel> model; // the path's actions belong to it; null for a polyline
+    std::unique_ptr<TScene> scena;
+    std::unique_ptr<TCesta> cesta;
+    double sekund = 0;
+    long long uzlu = 0;     // tree nodes (rrt), search nodes (sampling), graph nodes (gv); 0 for ga
+    bool zastaveno = false; // the user's stop request ended the planner
+    bool mimoScenu = false; // the start or the goal lies outside the scene: nothing ran
+    // The found path replayed and measured against the planner's own goal tolerances.
+    std::optional<TAnalyzaCesty> analyza;
+};
+
+// A parameter group of a planner: its description, its values in a query, and the prefixes of its
+// names: the options "--" + volba + the entry's, the JSON keys and Python keywords klic + the
+// entry's, the options' help napoveda + the entry's.
+template <class S> struct TSkupinaDotazu {
+    const TPopisParametru<S>& (*popis)();
+    S& (*hodnoty)(TDotaz&);
+    const S& (*cteni)(const TDotaz&);
+    std::string_view volba;
+    std::string_view klic;
+    std::string_view napoveda;
+
+    S& Hodnoty(TDotaz& d) const { return hodnoty(d); }
+    const S& Hodnoty(const TDotaz& d) const { return cteni(d); }
+};
+
+// The group of the query's member reached through clenove (&TDotaz::trans,
+// &TParametryTrans::parametryGA).
+template <auto... clenove, class S>
+constexpr TSkupinaDotazu<S> SkupinaDotazu(const TPopisParametru<S>& (*popis)(),
+                                          std::string_view volba, std::string_view klic,
+                                          std::string_view napoveda) {
+    return {popis,
+            [](TDotaz& d) -> S& { return (d.*....*clenove); },
+            [](const TDotaz& d) -> const S& { return (d.*....*clenove); },
+            volba,
+            klic,
+            napoveda};
+}
+
+using TSkupinaPlanovace =
+    std::variant<TSkupinaDotazu<TParametryGV>, TSkupinaDotazu<TVzdalenostOdPrekazek>,
+                 TSkupinaDotazu<TParametryGA>, TSkupinaDotazu<TParametryRRT>,
+                 TSkupinaDotazu<TParametryVzorkovani>, TSkupinaDotazu<TParametryTrans>>;
+
+struct TPlanovacDotazu {
+    std::string_view jmeno;  // the command line's, as in DruhyPlanovacu()
+    std::string_view python; // the Python module's function and group of parameters
+    std::span<const TSkupinaPlanovace> skupiny;
+    // Runs the planner over scena (loaded, seeded, start and goal in it) between the query's start
+    // and goal, filling the path, the nodes and, for a robot, the model; returns the goal.
+    std::unique_ptr<TKonfigurace> (*spust)(const TDotaz& dotaz, TScene& scena,
+                                           TVysledekDotazu& vysledek);
+    // The goal a path of the planner must end in: the tolerances of its goal test.
+    TCilCesty (*cilCesty)(const TDotaz& dotaz, const TKonfigurace& cil);
+
+    const TDruhPlanovace& Druh() const { return *DruhPlanovace(jmeno); }
+    // Its groups' values by their names, then the time limit of a planner that has one.
+    TJson Parametry(const TDotaz& dotaz) const;
+};
+
+// The point of a query's values (x and y first), or bod when there are none.
+TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod);
+
+// In the order of DruhyPlanovacu().
+std::span<const TPlanovacDotazu> PlanovaceDotazu();
+// The planner of a name; null for an unknown one.
+const TPlanovacDotazu* PlanovacDotazu(std::string_view jmeno);
+// The planner of the Python module's name; null for an unknown one.
+const TPlanovacDotazu* PlanovacPythonu(std::string_view jmeno);
+// Sets the planner of a name: "rrt", or one of its variants' "rrt-z" (the letter goes to the
+// planner's choice that has it). False for an unknown name or letter.
+bool NastavPlanovac(TDotaz& dotaz, std::string_view jmeno);
