@@ -37,6 +37,10 @@ template <class S> std::string Radky(const TPopisParametru<S>& popis) {
         std::string pole = "\"" + std::string(p.popisek) + "\"";
         if (p.Volba()) {
             pole = "(choice)";
+            for (std::size_t i = 0; i < p.popiskyHodnot.size(); ++i) {
+                pole += (i == 0 ? " \"" : ", \"") + std::string(p.popiskyHodnot[i]) + "\" " +
+                        p.hodnoty[i];
+            }
         } else if (p.popisek.empty()) {
             pole = "(no field: travik-batch `--" + std::string(p.volba) + "`, Python `" +
                    std::string(p.klic) + "`)";

@@ -388,6 +388,9 @@ namespace {
 
 using TParametrVzorkovani = TParametr<TParametryVzorkovani>;
 
+// The window's radio buttons of the orderings, in the order of razeniVzorkovani.
+constexpr std::string_view popiskyRazeni[] = {"FIFO", "Dijkstrův algoritmus", "A*", "B*"};
+
 constexpr TParametrVzorkovani parametryVzorkovani[] = {
     {"node-distance", "node_distance", "Min. akceptovaná vzdálenost uzlů:", "min. vzdálenost uzlů",
      "", &TParametryVzorkovani::minVzdalenostUzlu, rozsahVzdalenostiVzorkovani},
@@ -437,7 +440,10 @@ constexpr TParametrVzorkovani parametryVzorkovani[] = {
      "",
      &TParametryVzorkovani::razeni,
      {},
-     razeniVzorkovani},
+     razeniVzorkovani,
+     false,
+     false,
+     popiskyRazeni},
     {"dependent-actions", "dependent_actions", "Závislé akce", "závislé akce", "",
      &TParametryVzorkovani::zavisleAkce},
     {"two-threads", "two_threads", "Vícevláknová implementace", "dvě vlákna hledání", "",

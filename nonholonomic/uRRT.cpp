@@ -121,6 +121,10 @@ std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& c
 
 namespace {
 
+// The window's radio buttons of the variants, in the order of variantyRRT.
+constexpr std::string_view popiskyVariant[] = {"RRT-GoalBias", "RRT-GoalZoom",
+                                               "RRT-GoalRegionBiasedConf"};
+
 constexpr TParametr<TParametryRRT> parametryRRT[] = {
     {"action-time",
      "action_time",
@@ -147,7 +151,10 @@ constexpr TParametr<TParametryRRT> parametryRRT[] = {
      "",
      &TParametryRRT::varianta,
      {},
-     variantyRRT},
+     variantyRRT,
+     false,
+     false,
+     popiskyVariant},
 };
 
 TParametryRRT VychoziRRT() {

@@ -30,6 +30,8 @@ template <class S> struct TParametr {
     std::string_view hodnoty = {}; // the letters a choice may be
     bool vedle = false;            // in the window beside the previous field, in its row
     bool vypina = false;           // a switch whose option turns it off
+    // The window's captions of a choice's letters, in their order.
+    std::span<const std::string_view> popiskyHodnot = {};
     bool prazdne = false; // the window's field starts empty: its command draws a value into it
 
     bool Realny() const { return std::holds_alternative<double S::*>(clen); }

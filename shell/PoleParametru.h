@@ -7,6 +7,7 @@
 #include "Pole.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 
 #include <array>
@@ -50,4 +51,16 @@ T CtiPoleParametru(const TPopisParametru<S>& popis, T S::*clen, const QLineEdit*
     S s = popis.Vychozi();
     CtiPoleParametru(*popis.Parametr(clen), pole, s);
     return s.*clen;
+}
+
+// A choice's letter from its radio buttons (in the order of its letters) into s; none checked
+// leaves s as it is.
+template <class S, class W, std::size_t N>
+void CtiVolbu(const TParametr<S>& p, const W& vlastnik,
+              const std::array<QRadioButton * W::*, N>& prepinace, S& s) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if ((vlastnik.*prepinace[i])->isChecked()) {
+            s.*std::get<char S::*>(p.clen) = p.hodnoty[i];
+        }
+    }
 }

@@ -388,6 +388,11 @@ public:
     static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiTrans{&TForm1::Edit57};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
         &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
+    // The radio buttons of each description's choice, in the order of its letters.
+    static constexpr std::array<QRadioButton * TForm1::*, 3> prepinaceRRT{
+        &TForm1::RadioButton14, &TForm1::RadioButton15, &TForm1::RadioButton16};
+    static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceVzorkovani{
+        &TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3, &TForm1::RadioButton4};
 
     // The live charts of the runs, in a dock; the charts of a results file, in their own window
     // made when first asked for.

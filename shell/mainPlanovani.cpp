@@ -83,7 +83,7 @@ TParametryGV TForm1::CtiParametryGV() const {
 TParametryRRT TForm1::CtiParametryRRT() const {
     TParametryRRT p;
     CtiPoleParametru(PopisParametruRRT(), *this, poleRRT, p);
-    p.varianta = RadioButton15->isChecked() ? 'Z' : RadioButton16->isChecked() ? 'R' : 'B';
+    CtiVolbu(*PopisParametruRRT().Parametr(&TParametryRRT::varianta), *this, prepinaceRRT, p);
     return p;
 }
 

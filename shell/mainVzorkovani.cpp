@@ -13,10 +13,8 @@
 TParametryVzorkovani TForm1::CtiParametryVzorkovani() const {
     TParametryVzorkovani p;
     CtiPoleParametru(PopisParametruVzorkovani(), *this, poleVzorkovani, p);
-    p.razeni = RadioButton3->isChecked()   ? 'A'
-               : RadioButton4->isChecked() ? 'B'
-               : RadioButton2->isChecked() ? 'D'
-                                           : 'F';
+    CtiVolbu(*PopisParametruVzorkovani().Parametr(&TParametryVzorkovani::razeni), *this,
+             prepinaceVzorkovani, p);
     p.zavisleAkce = CheckBox5->isChecked();
     p.viceVlaken = CheckBox6->isChecked();
     return p;

@@ -57,6 +57,19 @@ QRadioButton* Prepinac(TForm1* okno, const char* titulek, QWidget* rodic, QVBoxL
     return prepinac;
 }
 
+// The radio buttons of a choice, captioned by its letters' captions, the default's checked.
+template <class S, std::size_t N>
+void PrepinaceVolby(TForm1* okno, const TParametr<S>& p, const S& vychozi, QWidget* rodic,
+                    QVBoxLayout* sloupec,
+                    const std::array<QRadioButton * TForm1::*, N>& prepinace) {
+    for (std::size_t i = 0; i < N; ++i) {
+        QRadioButton* prepinac =
+            Prepinac(okno, std::string(p.popiskyHodnot[i]).c_str(), rodic, sloupec);
+        prepinac->setChecked(p.hodnoty[i] == vychozi.*std::get<char S::*>(p.clen));
+        okno->*prepinace[i] = prepinac;
+    }
+}
+
 QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
     auto* pole = new QLineEdit(QString::fromUtf8(vychozi), rodic);
     pole->setMaximumWidth(70);
@@ -335,10 +348,8 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     cil->addWidget(Edit38);
     pole->addRow(TextPopisu(rrt.pole[1].popisek), cil);
     obsah->addLayout(pole);
-    RadioButton14 = Prepinac(this, "RRT-GoalBias", skupina, obsah);
-    RadioButton15 = Prepinac(this, "RRT-GoalZoom", skupina, obsah);
-    RadioButton16 = Prepinac(this, "RRT-GoalRegionBiasedConf", skupina, obsah);
-    RadioButton14->setChecked(true);
+    PrepinaceVolby(this, *rrt.Parametr(&TParametryRRT::varianta), vychozi, skupina, obsah,
+                   prepinaceRRT);
     CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
     CheckBox3->setChecked(true);
     obsah->addWidget(CheckBox3);
@@ -375,11 +386,8 @@ QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
     Edit4->setFixedWidth(50);
     pole->addRow(TextPopisu(doba.popisek), Edit4);
     obsah->addLayout(pole);
-    RadioButton1 = Prepinac(this, "FIFO", skupina, obsah);
-    RadioButton2 = Prepinac(this, "Dijkstrův algoritmus", skupina, obsah);
-    RadioButton3 = Prepinac(this, "A*", skupina, obsah);
-    RadioButton4 = Prepinac(this, "B*", skupina, obsah);
-    RadioButton3->setChecked(true);
+    PrepinaceVolby(this, *vzorkovani.Parametr(&TParametryVzorkovani::razeni), vzorkovani.Vychozi(),
+                   skupina, obsah, prepinaceVzorkovani);
     CheckBox5 = new QCheckBox(
         TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::zavisleAkce)->popisek), skupina);
     CheckBox6 = new QCheckBox(

@@ -59,6 +59,20 @@ void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
     EXPECT_EQ(i, N);
 }
 
+// A choice's radio buttons carry its letters' captions, the default's checked.
+template <class S, std::size_t N>
+void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const TForm1& okno,
+                   const std::array<QRadioButton * TForm1::*, N>& prepinace) {
+    const TParametr<S>& p = *popis.Parametr(clen);
+    ASSERT_EQ(p.popiskyHodnot.size(), N);
+    ASSERT_EQ(p.hodnoty.size(), N);
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(p.popiskyHodnot[i]);
+        EXPECT_EQ((okno.*prepinace[i])->text().toStdString(), p.popiskyHodnot[i]);
+        EXPECT_EQ((okno.*prepinace[i])->isChecked(), popis.Vychozi().*clen == p.hodnoty[i]);
+    }
+}
+
 TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruGV(), *okno, TForm1::poleGV);
     OverPole(PopisParametruGA(), okno->poleGA, TPoleGA::poradi);
@@ -97,6 +111,9 @@ TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
     EXPECT_EQ(okno->RadioButton3->isChecked(), v.razeni == 'A');
     EXPECT_EQ(okno->RadioButton14->isChecked(), PopisParametruRRT().Vychozi().varianta == 'B');
     EXPECT_EQ(okno->CheckBox1->isChecked(), PopisParametruTransformace().Vychozi().viceVlaken);
+    OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno, TForm1::prepinaceRRT);
+    OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno,
+                  TForm1::prepinaceVzorkovani);
 }
 
 // The time limits the window starts with are the planner kinds'.
