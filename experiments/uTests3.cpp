@@ -235,7 +235,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
     // After the pair's row: a graph saved never holds a pair whose row is missing.
     kroky.po = [&](const TDvojiceTestu& d) {
         UlozGrafTestu3(kontext.nastaveni, graf, static_cast<long long>(d.k) + 1,
-                       pripady.celkovaDobaCekani != nullptr ? *pripady.celkovaDobaCekani : 0);
+                       *pripady.celkovaDobaCekani);
     };
     const bool hotovo = dvojice.Projdi(beh, kroky);
     log->Zavri(); // a stopped run keeps the lines written so far
@@ -311,12 +311,16 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
     }
     const double zacatek = ZacatekExperimentu(nastaveni);
     const auto pary = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
+    // The waiting total is kept with the graph, so it has a place even when nobody shows it.
     double bezCekani = 0;
-    double& cekani = pripady.celkovaDobaCekani != nullptr ? *pripady.celkovaDobaCekani : bezCekani;
+    TPripadyTestu sCekanim = pripady;
+    if (sCekanim.celkovaDobaCekani == nullptr) {
+        sCekanim.celkovaDobaCekani = &bezCekani;
+    }
     if (nastaveni.pokracovat) {
-        cekani = NavazGraf(nastaveni, graf, std::ssize(pary)).cekani;
+        *sCekanim.celkovaDobaCekani = NavazGraf(nastaveni, graf, std::ssize(pary)).cekani;
     } else {
-        UlozGrafTestu3(nastaveni, graf, 0, cekani);
+        UlozGrafTestu3(nastaveni, graf, 0, *sCekanim.celkovaDobaCekani);
     }
     TSouborVysledku vysledky(3, nastaveni);
     TPrubehTestu prubeh(2 * static_cast<long long>(pary.size()));
@@ -332,7 +336,7 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         return std::string(cast) + ", dvojice " + Z(dvojice.Aktualni() + 1, dvojice.Pocet()) +
                (zbyva.empty() ? "" : ", " + zbyva);
     });
-    if (!TestCG(kontext, dvojice, beh, graf, pripady, vysledky.Radky())) {
+    if (!TestCG(kontext, dvojice, beh, graf, sCekanim, vysledky.Radky())) {
         return;
     }
     cast = "GA-TRpar";
