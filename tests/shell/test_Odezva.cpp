@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,25 +35,31 @@ namespace fs = std::filesystem;
 
 constexpr double sekunda = 1.0 / 86400;
 
-// A clock that moves on by one step at every reading, from any thread: a run's schedule becomes a
-// count of its polls, the same on every machine and under every sanitizer.
+// A clock that moves on by one step at every reading of the window's thread: a run's schedule
+// becomes a count of the window's polls, the same on every machine and under every sanitizer. A
+// worker's readings (the two-thread search's) see the time without moving it, or the window's gaps
+// would count how fast the workers ran while it waited for them.
 class TKrokoveHodiny final : public THodiny {
 public:
     static constexpr double krok = 1e-4 * sekunda;
 
-    TKrokoveHodiny() : predchozi_(InstalujHodiny(this)) {}
+    TKrokoveHodiny() : predchozi_(InstalujHodiny(this)), okno_(std::this_thread::get_id()) {}
     ~TKrokoveHodiny() override { InstalujHodiny(predchozi_); }
     TKrokoveHodiny(const TKrokoveHodiny&) = delete;
     TKrokoveHodiny& operator=(const TKrokoveHodiny&) = delete;
 
     double Ted() const override { return 46000 + Monotonni(); }
-    double Monotonni() const override { return static_cast<double>(cteni_++) * krok; }
+    double Monotonni() const override {
+        const long long cteni = std::this_thread::get_id() == okno_ ? cteni_++ : cteni_.load();
+        return static_cast<double>(cteni) * krok;
+    }
     // The time in seconds, without moving the clock.
     double Sekundy() const { return static_cast<double>(cteni_.load()) * krok / sekunda; }
 
 private:
     mutable std::atomic<long long> cteni_{0};
     THodiny* predchozi_;
+    std::thread::id okno_;
 };
 
 // The most ticks an axis of a live chart ever laid out.
@@ -85,8 +92,7 @@ protected:
         okno->ws.scena = GenerujScenu(1, 40);
         okno->ws.scena->start = {20, 20};
         okno->ws.scena->cil = {979, 979};
-        // The step clock advances at every reading, a worker's too: only the window's thread
-        // may read it for its gaps to be the window's.
+        // The tests' pairs run on the window's thread, where their readings move the step clock.
         okno->vlakenTestu = 1;
     }
 };
