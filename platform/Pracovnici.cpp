@@ -12,7 +12,19 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 int PocetJader() {
+#ifdef __linux__
+    // The cores this process may run on: a cluster's job, or taskset, grants fewer than the
+    // machine has, and more threads than those would only take turns.
+    cpu_set_t povolene;
+    if (sched_getaffinity(0, sizeof povolene, &povolene) == 0) {
+        return std::max(1, CPU_COUNT(&povolene));
+    }
+#endif
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

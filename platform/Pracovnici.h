@@ -8,7 +8,8 @@
 
 // A small pool of worker threads for numbered tasks whose results the caller takes in task order.
 
-// The processor cores of the machine, at least 1: the threads a parallel run uses by default.
+// The processor cores this process may run on, at least 1: the threads a parallel run uses by
+// default.
 int PocetJader();
 
 // Makes the task function of one worker: called once on the worker's own thread before its first

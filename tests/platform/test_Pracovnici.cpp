@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <limits>
@@ -12,6 +13,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -190,3 +195,27 @@ TEST(Pracovnici, VyjimkaUlohyPoVysledcichPredNi) {
 }
 
 } // namespace
+
+#ifdef __linux__
+// A process held to one core (taskset, a cluster job of one CPU) runs one thread by default, not
+// one per core of the machine.
+TEST(Pracovnici, JaderJenTolikKolikJichProcesSmi) {
+    EXPECT_GE(PocetJader(), 1);
+    EXPECT_LE(PocetJader(), static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+    int naJednomJadru = 0;
+    std::thread([&naJednomJadru] {
+        cpu_set_t povolene;
+        ASSERT_EQ(sched_getaffinity(0, sizeof povolene, &povolene), 0);
+        int prvni = 0;
+        while (!CPU_ISSET(prvni, &povolene)) {
+            ++prvni;
+        }
+        cpu_set_t jedno;
+        CPU_ZERO(&jedno);
+        CPU_SET(prvni, &jedno);
+        ASSERT_EQ(sched_setaffinity(0, sizeof jedno, &jedno), 0);
+        naJednomJadru = PocetJader();
+    }).join();
+    EXPECT_EQ(naJednomJadru, 1);
+}
+#endif
