@@ -7,7 +7,8 @@
 #
 # With --hosts, each host runs shards over ssh (as GNU parallel's --sshlogin; ":" is this machine)
 # and must see the program, the input files and DIR at the same paths (a shared file system).
-# The program is $TRAVIK_BATCH, or build/default/cli/travik-batch of this repository.
+# The program is $TRAVIK_BATCH, or build/default/cli/travik-batch of this repository. The shards
+# fill the cores, so each runs on one thread unless the experiment options give --threads.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -35,6 +36,13 @@ batch="${TRAVIK_BATCH:-$repo/build/default/cli/travik-batch}"
 mkdir -p "$output"
 output="$(cd "$output" && pwd)"
 
+threads=(--threads 1)
+for option in "$@"; do
+    if [ "$option" = --threads ] || [ "${option#--threads=}" != "$option" ]; then
+        threads=()
+    fi
+done
+
 remote=()
 if [ -n "$hosts" ]; then
     remote=(--sshlogin "$hosts" --workdir "$PWD")
@@ -42,7 +50,7 @@ fi
 # The shards' progress lines reach stderr whole, one job's after another's; a failed shard fails
 # the whole run.
 seq 1 "$shards" | parallel --will-cite --quote --line-buffer --halt now,fail=1 --jobs "$jobs" \
-    "${remote[@]}" "$batch" experiment "$@" --shard "{}/$shards" --output-dir "$output/shard-{}"
+    "${remote[@]}" "$batch" experiment "$@" "${threads[@]}" --shard "{}/$shards" --output-dir "$output/shard-{}"
 
 shard_dirs=()
 for k in $(seq 1 "$shards"); do
