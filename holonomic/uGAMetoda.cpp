@@ -97,7 +97,9 @@ const TPopisParametru<TParametryGA>& PopisParametruGA() {
 }
 
 const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiGA() {
-    return PopisVzdalenosti<10.0>();
+    static const TPopisParametru<TVzdalenostOdPrekazek> popis{
+        parametryVzdalenosti, [] { return TVzdalenostOdPrekazek{10}; }};
+    return popis;
 }
 
 std::string ChybaParametru(const TParametryGA& p) {

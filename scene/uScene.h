@@ -226,12 +226,6 @@ inline constexpr TParametr<TVzdalenostOdPrekazek> parametryVzdalenosti[] = {
     {"clearance", "clearance", "Vzd. od přek.:", "vzdálenost od překážek", "",
      &TVzdalenostOdPrekazek::vzdalenost, rozsahVzdalenostiOdPrekazek},
 };
-// The description of the row with a planner's default.
-template <double vychozi> const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenosti() {
-    static const TPopisParametru<TVzdalenostOdPrekazek> popis{
-        parametryVzdalenosti, [] { return TVzdalenostOdPrekazek{vychozi}; }};
-    return popis;
-}
 
 // Reads a scene file into a new scene and sets meritko from it. Raises EInOutError for a file that
 // cannot be read, is shorter than its header, or whose header (size, start, goal, scale) or a

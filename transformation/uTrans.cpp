@@ -114,7 +114,9 @@ const TPopisParametru<TParametryTrans>& PopisParametruTransformace() {
 }
 
 const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiTransformace() {
-    return PopisVzdalenosti<20.0>();
+    static const TPopisParametru<TVzdalenostOdPrekazek> popis{
+        parametryVzdalenosti, [] { return TVzdalenostOdPrekazek{20}; }};
+    return popis;
 }
 
 Ttrans::Ttrans(const TParametryTrans& parametry0) : parametry(parametry0) {}
