@@ -1,6 +1,7 @@
 #include "ChybaVstupu.h"
 #include "Clock.h"
 #include "Convert.h"
+#include "HodinyVUziti.h"
 #include "Random.h"
 #include "RecordFile.h"
 #include "RecordingCanvas.h"
@@ -72,15 +73,11 @@ std::vector<double> Hodnoty(const TKonfigurace& k) {
 // alone (Test 1's scores, and with them its evolution, depend on the times otherwise).
 class TStojiciHodiny final : public THodiny {
 public:
-    TStojiciHodiny() : predchozi_(InstalujHodiny(this)) {}
-    ~TStojiciHodiny() override { InstalujHodiny(predchozi_); }
-    TStojiciHodiny(const TStojiciHodiny&) = delete;
-    TStojiciHodiny& operator=(const TStojiciHodiny&) = delete;
     double Ted() const override { return 46000.5; }
     double Monotonni() const override { return 1; }
 
 private:
-    THodiny* predchozi_;
+    THodinyVUziti vUziti_{*this};
 };
 
 // The contents of every file in slozka, by name.

@@ -2,6 +2,7 @@
 #include "Grafy.h"
 #include "GrafyBehu.h"
 #include "GrafyVysledku.h"
+#include "HodinyVUziti.h"
 #include "RadkyVysledku.h"
 #include "Random.h"
 #include "SceneBuilders.h"
@@ -244,16 +245,12 @@ TEST_F(GrafyTest, GrafyNeprekryjiStavovyRadek) {
 // A clock a whole second further at every reading: every poll of a run processes events.
 class TRychleHodiny final : public THodiny {
 public:
-    TRychleHodiny() : predchozi_(InstalujHodiny(this)) {}
-    ~TRychleHodiny() override { InstalujHodiny(predchozi_); }
-    TRychleHodiny(const TRychleHodiny&) = delete;
-    TRychleHodiny& operator=(const TRychleHodiny&) = delete;
     double Ted() const override { return 46000 + Monotonni(); }
     double Monotonni() const override { return static_cast<double>(++cteni_) / 86400; }
 
 private:
     mutable long long cteni_ = 0;
-    THodiny* predchozi_;
+    THodinyVUziti vUziti_{*this};
 };
 
 // A large file is read as a run of the window: its rows counted in the status bar, stopped by

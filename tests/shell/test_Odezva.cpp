@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
+#include "HodinyVUziti.h"
 #include "OknoVAdresari.h"
 #include "Random.h"
 #include "SceneBuilders.h"
@@ -43,11 +44,6 @@ class TKrokoveHodiny final : public THodiny {
 public:
     static constexpr double krok = 1e-4 * sekunda;
 
-    TKrokoveHodiny() : predchozi_(InstalujHodiny(this)), okno_(std::this_thread::get_id()) {}
-    ~TKrokoveHodiny() override { InstalujHodiny(predchozi_); }
-    TKrokoveHodiny(const TKrokoveHodiny&) = delete;
-    TKrokoveHodiny& operator=(const TKrokoveHodiny&) = delete;
-
     double Ted() const override { return 46000 + Monotonni(); }
     double Monotonni() const override {
         const long long cteni = std::this_thread::get_id() == okno_ ? cteni_++ : cteni_.load();
@@ -58,8 +54,8 @@ public:
 
 private:
     mutable std::atomic<long long> cteni_{0};
-    THodiny* predchozi_;
-    std::thread::id okno_;
+    std::thread::id okno_ = std::this_thread::get_id();
+    THodinyVUziti vUziti_{*this};
 };
 
 // The most ticks an axis of a live chart ever laid out.

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "GrafStromu.h"
 #include "GrafyBehu.h"
+#include "HodinyVUziti.h"
 #include "Preklady.h"
 #include "QtUserInterface.h"
 #include "RunControl.h"
@@ -140,16 +141,12 @@ TEST(TQtUserInterface, DotazUkazeCelyTitulek) {
 // A clock that stands until the test moves it.
 class TRucniHodiny final : public THodiny {
 public:
-    TRucniHodiny() : predchozi_(InstalujHodiny(this)) {}
-    ~TRucniHodiny() override { InstalujHodiny(predchozi_); }
-    TRucniHodiny(const TRucniHodiny&) = delete;
-    TRucniHodiny& operator=(const TRucniHodiny&) = delete;
     double Ted() const override { return 46000 + t; }
     double Monotonni() const override { return t; }
     double t = 1;
 
 private:
-    THodiny* predchozi_;
+    THodinyVUziti vUziti_{*this};
 };
 
 // The ten seconds a user reads a message in the middle of a run are not the run's: the window's
