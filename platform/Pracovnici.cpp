@@ -1,7 +1,7 @@
 #include "Pracovnici.h"
 
-#include "Errors.h"
 #include "RunControl.h"
+#include "Thread.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #ifdef __linux__
@@ -77,25 +76,16 @@ void Pracuj(TStav& stav, const std::function<std::function<void(std::size_t)>()>
     }
 }
 
-// The workers, stopped and joined however the caller leaves.
+// The workers, stopped however the caller leaves, and joined as vlakna_ goes.
 class TVlakna {
 public:
     explicit TVlakna(TStav& stav) : stav_(stav) {}
-    ~TVlakna() {
-        Zastav();
-        for (std::thread& t : vlakna_) {
-            t.join();
-        }
-    }
+    ~TVlakna() { Zastav(); }
     TVlakna(const TVlakna&) = delete;
     TVlakna& operator=(const TVlakna&) = delete;
 
     void Spust(const std::function<std::function<void(std::size_t)>()>& novyPracovnik) {
-        try {
-            vlakna_.emplace_back([this, &novyPracovnik] { Pracuj(stav_, novyPracovnik); });
-        } catch (const std::system_error&) {
-            throw EPlatformError("Vlákno nelze spustit");
-        }
+        vlakna_.emplace_back([this, &novyPracovnik] { Pracuj(stav_, novyPracovnik); });
     }
     void Zastav() {
         {
@@ -107,7 +97,7 @@ public:
 
 private:
     TStav& stav_;
-    std::vector<std::thread> vlakna_;
+    std::vector<TVlakno> vlakna_;
 };
 
 } // namespace
@@ -161,8 +151,7 @@ bool Proved(std::size_t pocet, int vlaken,
             chyba = stav.chyby[i];
         }
         if (chyba) {
-            vlakna.Zastav();
-            std::rethrow_exception(chyba);
+            std::rethrow_exception(chyba); // the workers are stopped and joined on the way out
         }
         if (!prevezmi(i)) {
             return false;

@@ -65,12 +65,3 @@ bool ProvedPoporadku(std::size_t pocet, int vlaken, const TNovyPracovnik<R>& nov
         },
         pokracovat);
 }
-
-// The same with one task function for all threads; it must be safe to call from several threads.
-template <class R>
-bool ProvedPoporadku(std::size_t pocet, int vlaken, const std::function<R(std::size_t)>& uloha,
-                     const std::function<bool(std::size_t, R&)>& prevezmi,
-                     const std::function<bool()>& pokracovat = nullptr) {
-    return ProvedPoporadku<R>(pocet, vlaken, TNovyPracovnik<R>([&uloha] { return uloha; }),
-                              prevezmi, pokracovat);
-}

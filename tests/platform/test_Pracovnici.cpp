@@ -27,6 +27,15 @@ void CekejNaZastaveni() {
     }
 }
 
+// The pool with one task function for all threads, which must be safe to call from several.
+template <class R>
+bool ProvedJednouUlohou(std::size_t pocet, int vlaken, const std::function<R(std::size_t)>& uloha,
+                        const std::function<bool(std::size_t, R&)>& prevezmi,
+                        const std::function<bool()>& pokracovat = nullptr) {
+    return ProvedPoporadku<R>(pocet, vlaken, TNovyPracovnik<R>([&uloha] { return uloha; }),
+                              prevezmi, pokracovat);
+}
+
 struct TPocty {
     std::size_t uloh;
     int vlaken;
@@ -85,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Pracovnici, PoradiTest,
 // caller was asked whether to go on.
 TEST(Pracovnici, JednoVlaknoBeziNaMiste) {
     std::vector<std::string> poradi;
-    const bool hotovo = ProvedPoporadku<int>(
+    const bool hotovo = ProvedJednouUlohou<int>(
         3, 1, std::function<int(std::size_t)>([&](std::size_t i) {
             poradi.push_back("úloha " + std::to_string(i));
             return static_cast<int>(i) * 10;
@@ -113,7 +122,7 @@ TEST(Pracovnici, ZastaveniUkonciBeziciAJinouNezacne) {
         TScriptedUserInterface ui;
         std::atomic<int> zacatych{0};
         std::vector<std::size_t> prevzate;
-        const bool hotovo = ProvedPoporadku<int>(
+        const bool hotovo = ProvedJednouUlohou<int>(
             100, 2, std::function<int(std::size_t)>([&](std::size_t i) {
                 ++zacatych;
                 // Task 0 ends at once when the caller stops while taking its result; the others
@@ -143,7 +152,7 @@ TEST(Pracovnici, ZastaveniUkonciBeziciAJinouNezacne) {
 TEST(Pracovnici, PozadavekUzivateleUkonciUlohy) {
     TScriptedUserInterface ui;
     std::vector<std::size_t> prevzate;
-    const bool hotovo = ProvedPoporadku<int>(
+    const bool hotovo = ProvedJednouUlohou<int>(
         4, 2, std::function<int(std::size_t)>([](std::size_t) {
             CekejNaZastaveni();
             return 0;
