@@ -182,11 +182,7 @@ void TDvojiceExperimentu::Predej(const TVysledekDvojice& v) const {
     if (kontext_.prubeh == nullptr) {
         return;
     }
-    if (Ulozeny(v.planovac, static_cast<std::size_t>(v.dvojice)) != nullptr) {
-        kontext_.prubeh->Prevzato();
-    } else {
-        kontext_.prubeh->Hotovo();
-    }
+    kontext_.prubeh->Zapocti(Ulozeny(v.planovac, static_cast<std::size_t>(v.dvojice)) != nullptr);
 }
 
 void ZpracujUdalosti() {
@@ -328,8 +324,10 @@ void TPrubehTestu::Hotovo() {
     UserInterface().ReportPairs(hotovo_, celkem_);
 }
 
-void TPrubehTestu::Prevzato() {
-    ++prevzato_;
+void TPrubehTestu::Zapocti(bool ulozeny) {
+    if (ulozeny) {
+        ++prevzato_;
+    }
     Hotovo();
 }
 

@@ -153,8 +153,9 @@ public:
     explicit TPrubehTestu(long long celkem);
     // One more run has ended; the user interface is told how many of how many.
     void Hotovo();
-    // One more run was done by an interrupted run before: counted, but not in the estimate.
-    void Prevzato();
+    // Hotovo for a pair's run, or when ulozeny, for one an interrupted run did before: counted,
+    // but not in the estimate.
+    void Zapocti(bool ulozeny);
     // "zbývá asi 3 min"; empty before the first run has ended.
     std::string Zbyva() const;
 

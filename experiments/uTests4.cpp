@@ -101,6 +101,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
     std::optional<TTextovyLog> log;
     char varianta = 'Z';
     int bezCestyRegion = 0;
+    const bool regionOpakuje = NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu > 1;
     const TKontextTestu kontext{mnozina,
                                 kresleni,
                                 nastaveni,
@@ -109,8 +110,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                                     if (log) {
                                         log->ZapisRadek(RadekRRT(v));
                                     }
-                                    if (!v.vyreseno && varianta == 'R' &&
-                                        NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu > 1) {
+                                    if (!v.vyreseno && varianta == 'R' && regionOpakuje) {
                                         ++bezCestyRegion;
                                     }
                                 },

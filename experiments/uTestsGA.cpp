@@ -424,11 +424,8 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
         i = j;
         for (const TVysledekDvojice& v : o.vysledky) {
             kontext.zapis(v);
-            if (vysledky.Ulozeny(v.planovac, v.dvojice, g, static_cast<int>(j)) != nullptr) {
-                prubeh.Prevzato();
-            } else {
-                prubeh.Hotovo();
-            }
+            prubeh.Zapocti(vysledky.Ulozeny(v.planovac, v.dvojice, g, static_cast<int>(j)) !=
+                           nullptr);
         }
         if (!o.hotovo) {
             return false;
