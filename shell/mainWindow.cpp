@@ -495,10 +495,11 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     Button29 = Hlidany(Tlacitko(this, "Test 2", testy, &TForm1::Button29Click));
     Button32 = Hlidany(Tlacitko(this, "Test 3", testy, &TForm1::Button32Click));
     Button35 = Hlidany(Tlacitko(this, "Test 4", testy, &TForm1::Button35Click));
-    ButtonGenerovatPrekazky =
-        Hlidany(Tlacitko(this, "Generovat př.", testy, &TForm1::ButtonGenerovatPrekazkyClick));
-    EditPocetPrekazek =
-        PoleParametru(*popis.Parametr(&TParametryTestu::pocetPrekazek), vychozi, testy);
+    // The count's caption is the button's: it draws that many obstacles.
+    const TParametr<TParametryTestu>& prekazek = *popis.Parametr(&TParametryTestu::pocetPrekazek);
+    ButtonGenerovatPrekazky = Hlidany(Tlacitko(this, std::string(prekazek.popisek).c_str(), testy,
+                                               &TForm1::ButtonGenerovatPrekazkyClick));
+    EditPocetPrekazek = PoleParametru(prekazek, vychozi, testy);
     EditPocetPrekazek->setFixedWidth(50);
     mrizka->addWidget(Button28, 0, 0);
     mrizka->addWidget(Button29, 0, 1);
