@@ -11,14 +11,6 @@
 
 namespace {
 
-// The message of the first field of s outside its range, naming its option.
-template <class S>
-std::string ChybaVolby(const TPopisParametru<S>& popis, const S& s, std::string_view predpona) {
-    return ChybaRozsahuParametru(popis, s, [&](const TParametr<S>& p) {
-        return "--" + std::string(predpona) + std::string(p.volba);
-    });
-}
-
 // The GA's own check says what is wrong beyond a range.
 std::string ChybaVolby(const TPopisParametru<TParametryGA>&, const TParametryGA& g,
                        std::string_view) {
@@ -73,10 +65,6 @@ std::string ChybaDotazu(const TDotaz& d) {
         }
     }
     return {};
-}
-
-TCilCesty CilPlanovace(const TDotaz& d, const TKonfigurace& cil) {
-    return PlanovacDotazu(d.planovac)->cilCesty(d, cil);
 }
 
 TVysledekDotazu SpustDotaz(const TDotaz& d) {

@@ -3,10 +3,16 @@
 #include "Planovace.h"
 
 #include <string>
+#include <string_view>
 
-// The goal a path of the query's planner must end in: the RRT's and the sampling search's goal
-// fields, the transformation's last local search, a polyline's goal point itself.
-TCilCesty CilPlanovace(const TDotaz& dotaz, const TKonfigurace& cil);
+// The message of the first field of s outside its range, naming its option "--predpona…", or
+// empty.
+template <class S>
+std::string ChybaVolby(const TPopisParametru<S>& popis, const S& s, std::string_view predpona) {
+    return ChybaRozsahuParametru(popis, s, [&](const TParametr<S>& p) {
+        return "--" + std::string(predpona) + std::string(p.volba);
+    });
+}
 
 // Why the transformation's fields cannot run (a value out of the window's range), naming the
 // options "--trans-…", or empty.

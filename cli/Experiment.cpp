@@ -22,17 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int nejvicShardu = 100000;
-// More threads than this would only wait on each other.
-constexpr TCelyRozsah rozsahVlaken{1, 1024};
 
 double Zvetseni(const TVolbyExperimentu& v) {
     return v.vlastniZvetseni ? v.testy.zvetseni : VychoziZvetseniTestu(v.test);
-}
-
-// The message of the first of the test bench's fields outside its range, naming its option.
-std::string ChybaTestu(const TParametryTestu& t) {
-    return ChybaRozsahuParametru(PopisParametruTestu(), t,
-                                 [](const auto& p) { return "--" + std::string(p.volba); });
 }
 
 // Everything that decides the experiment's results, and where it ran.
@@ -55,15 +47,6 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     e.zapominani = v.zapominani;
     e.nejdelsiBeh = v.testy.nejdelsiBeh;
     return PopisExperimentu(e);
-}
-
-std::string Hodnota(const TPopis& popis, const std::string& klic, const std::string& soubor) {
-    for (const auto& [k, hodnota] : popis) {
-        if (k == klic) {
-            return hodnota;
-        }
-    }
-    throw EInOutError("V souboru " + soubor + " chybí " + klic);
 }
 
 } // namespace
@@ -97,14 +80,13 @@ std::string ChybaExperimentu(const TVolbyExperimentu& v) {
                " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
                "testy 2 a 4).";
     }
-    if (const std::string chyba = ChybaRozsahu({}, {{"--threads", v.vlaken, rozsahVlaken}});
+    if (const std::string chyba = ChybaRozsahu({}, {{volbaVlaken, v.vlaken, rozsahVlaken}});
         !chyba.empty()) {
         return chyba;
     }
-    const auto volba = [](const auto& p) { return "--" + std::string(p.volba); };
-    for (const std::string& chyba :
-         {ChybaTestu(v.testy), ChybaRozsahuParametru(PopisParametruGrafu(), v.graf, volba),
-          ChybaRozsahuParametru(PopisZapominani(), v.zapominani, volba)}) {
+    for (const std::string& chyba : {ChybaVolby(PopisParametruTestu(), v.testy, ""),
+                                     ChybaVolby(PopisParametruGrafu(), v.graf, ""),
+                                     ChybaVolby(PopisZapominani(), v.zapominani, "")}) {
         if (!chyba.empty()) {
             return chyba;
         }
@@ -135,12 +117,8 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         nastaveni.zacatek = Now();
         nastaveni.vlaken = v.vlaken;
         fs::create_directories(nastaveni.slozka);
-        TPopis popis = PopisExperimentu(v, mnozina, nastaveni.zacatek);
-        if (v.pokracovat) {
-            popis = NavazNaBeh(nastaveni, v.test, popis);
-        } else {
-            ZacniBeh(nastaveni, v.test, popis);
-        }
+        const TPopis popis = ZacniNeboNavaz(
+            nastaveni, v.test, PopisExperimentu(v, mnozina, nastaveni.zacatek), v.pokracovat);
         scena->ZvetsiPrekazky(Zvetseni(v));
         const TKresleniTestu bezKresleni;
         switch (v.test) {
@@ -173,13 +151,12 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
                     nastaveni);
             break;
         }
-        ZapisPopisy(nastaveni.slozka, v.test, nastaveni.VsechnyDvojice(), popis,
-                    UserInterface().StopRequested());
-        if (UserInterface().StopRequested()) {
+        const bool zastaveno = UserInterface().StopRequested();
+        UkonciBeh(nastaveni, v.test, popis, zastaveno);
+        if (zastaveno) {
             chyby << "Test " << v.test << " zastaven\n";
             return 3;
         }
-        DokonciBeh(nastaveni, v.test);
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;
@@ -224,19 +201,19 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
                                   " není dokončený: lze na něj navázat volbou --resume");
             }
             TPopis popis = NactiPopis(SouborPopisu(soubor));
-            if (Hodnota(popis, klicZastaveni, soubor) != "false") {
+            if (HodnotaPopisu(popis, klicZastaveni, soubor) != "false") {
                 throw EInOutError("Shard ve složce " + shard +
                                   " byl zastaven: jeho výsledky nejsou úplné");
             }
             int k = 0;
             int n = 0;
-            if (!CtiShard(Hodnota(popis, klicShardu, soubor), k, n) || !videne.insert(k).second ||
-                (shardu != 0 && n != shardu)) {
-                throw EInOutError("Shard " + Hodnota(popis, klicShardu, soubor) + " ve složce " +
-                                  shard + " nepatří k ostatním nebo je dvakrát");
+            if (!CtiShard(HodnotaPopisu(popis, klicShardu, soubor), k, n) ||
+                !videne.insert(k).second || (shardu != 0 && n != shardu)) {
+                throw EInOutError("Shard " + HodnotaPopisu(popis, klicShardu, soubor) +
+                                  " ve složce " + shard + " nepatří k ostatním nebo je dvakrát");
             }
             shardu = n;
-            const double z = IsoToDateTime(Hodnota(popis, klicZacatku, soubor));
+            const double z = IsoToDateTime(HodnotaPopisu(popis, klicZacatku, soubor));
             zacatek = zacatek == 0 ? z : std::min(zacatek, z);
             std::erase_if(popis, [](const auto& p) {
                 return p.first == klicShardu || p.first == klicZacatku || p.first == klicZastaveni;
@@ -256,8 +233,8 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
         if (!LzeRozdelit(test)) {
             throw EInOutError("Test " + IntToStr(test) + " se nerozděluje");
         }
-        const int typ = StrToInt(Hodnota(spolecny, "robot_type", slozka));
-        const int pocet = StrToInt(Hodnota(spolecny, "configurations", slozka));
+        const int typ = StrToInt(HodnotaPopisu(spolecny, "robot_type", slozka));
+        const int pocet = StrToInt(HodnotaPopisu(spolecny, "configurations", slozka));
         if (const std::string chyba = ChybaVysledku(test, pocet, typ, vysledky); !chyba.empty()) {
             throw EInOutError(chyba);
         }
@@ -285,7 +262,7 @@ bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int p
 }
 
 int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
-    if (const std::string chyba = ChybaTestu(v.testy); !chyba.empty()) {
+    if (const std::string chyba = ChybaVolby(PopisParametruTestu(), v.testy, ""); !chyba.empty()) {
         chyby << chyba << "\n";
         return 2;
     }
@@ -306,7 +283,7 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
 }
 
 int GenerujPrekazkyScen(const TVolbyGenerovani& v, std::ostream& chyby) {
-    if (const std::string chyba = ChybaTestu(v.testy); !chyba.empty()) {
+    if (const std::string chyba = ChybaVolby(PopisParametruTestu(), v.testy, ""); !chyba.empty()) {
         chyby << chyba << "\n";
         return 2;
     }

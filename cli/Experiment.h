@@ -4,6 +4,7 @@
 #include "ParametryTestu.h"
 #include "Popis.h"
 #include "Pracovnici.h"
+#include "Rozsah.h"
 #include "uCaseGraph.h"
 #include "uGA.h"
 
@@ -14,6 +15,11 @@
 
 class TScene;
 class TestMnozina;
+
+// The option of the thread count, and the counts it takes: more threads would only wait on each
+// other.
+inline constexpr const char* volbaVlaken = "--threads";
+inline constexpr TCelyRozsah rozsahVlaken{1, 1024};
 
 // One experiment (Test 1–4) over a scene and a test set, as the window's buttons run it.
 struct TVolbyExperimentu {

@@ -127,6 +127,11 @@ CLI::Validator CeleCislo(const std::string& nazev, TCelyRozsah rozsah) {
         "", "");
 }
 
+// The option of a field of the test bench, as its description names it.
+template <class T> std::string VolbaTestu(T TParametryTestu::*clen) {
+    return "--" + std::string(PopisParametruTestu().Parametr(clen)->volba);
+}
+
 // The seed of a query or a benchmark, as the window's "Semínko:" takes it.
 CLI::Option* PridejSeminko(CLI::App& prikaz, std::uint64_t& seed, const std::string& popis) {
     return prikaz.add_option("--seed", seed, popis)
@@ -290,13 +295,15 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
                     "naváže na přerušený běh ve složce: hotové dvojice neběží znovu (ostatní "
                     "volby stejné jako v přerušeném běhu)");
     // No default shown: the help must read the same on every machine.
-    prikaz.add_option("--threads", v.vlaken,
-                      "vlákna dvojic jednoho plánovače (test 1: jedinců); bez ní počet jader");
+    prikaz
+        .add_option(volbaVlaken, v.vlaken,
+                    "vlákna dvojic jednoho plánovače (test 1: jedinců); bez ní počet jader")
+        ->transform(CeleCislo(volbaVlaken, rozsahVlaken));
     PridejVolby(prikaz, PopisParametruTestu(), v.testy, "", "", poleExperimentu);
-    CLI::Option* seminko = prikaz.get_option("--seed");
+    CLI::Option* seminko = prikaz.get_option(VolbaTestu(&TParametryTestu::seminko));
     seminko->description(seminko->get_description() + "; dvojice k losuje z (semínko, k)");
     // Without it each test enlarges as the window does: no default to show.
-    CLI::Option* zvetseni = prikaz.get_option("--clearance");
+    CLI::Option* zvetseni = prikaz.get_option(VolbaTestu(&TParametryTestu::zvetseni));
     zvetseni->default_str("")->description(
         zvetseni->get_description() + "; bez ní jako v okně (test 1: " +
         FloatToStr(VychoziZvetseniTestu(1)) + ", test 2: " + FloatToStr(VychoziZvetseniTestu(2)) +
@@ -447,7 +454,8 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
         ~TObnov() { InstallUserInterface(ui); }
     } obnov{predchozi};
     if (prikazExperimentu->parsed()) {
-        experiment.vlastniZvetseni = prikazExperimentu->get_option("--clearance")->count() > 0;
+        experiment.vlastniZvetseni =
+            prikazExperimentu->get_option(VolbaTestu(&TParametryTestu::zvetseni))->count() > 0;
         if (const std::string chyba = ChybaExperimentu(experiment); !chyba.empty()) {
             chyby << chyba << "\n";
             return 2;

@@ -8,11 +8,29 @@
 #include "RecordFile.h"
 #include "Vysledky.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 namespace {
+
+// Where the run ran: what may differ between an interrupted run and its continuation, beside the
+// start.
+const std::string klicProgramu = "program";
+const std::string klicSceny = "scene";
+const std::string klicMnoziny = "test_set";
+
+// The results file of test and, when logy, its logs.
+std::vector<std::string> SouboryTestu(int test, bool logy) {
+    std::vector<std::string> soubory{SouborVysledku(test)};
+    if (logy) {
+        for (const std::string_view log : LogyExperimentu(test)) {
+            soubory.emplace_back(log);
+        }
+    }
+    return soubory;
+}
 
 // An object's members with their names after predpona, each value as its JSON text.
 void PridejSPredponou(TPopis& popis, const std::string& predpona, const TJson& hodnoty) {
@@ -49,15 +67,15 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
     const auto klic = [](auto clen) {
         return std::string(PopisParametruTestu().Parametr(clen)->klic);
     };
-    TPopis p{{"program", e.program},
+    TPopis p{{klicProgramu, e.program},
              {"version", verzeProgramu},
              {"experiment", IntToStr(e.test)},
              {klic(&TParametryTestu::seminko), std::to_string(e.seed)},
              {klicShardu, e.shard},
              {klicZacatku, DateTimeToIso(e.zacatek)},
-             {"scene", e.scena},
+             {klicSceny, e.scena},
              {"scene_sha256", e.hashSceny},
-             {"test_set", e.mnozina},
+             {klicMnoziny, e.mnozina},
              {"test_set_sha256", e.hashMnoziny},
              {"robot_type", IntToStr(e.typRobota)},
              {"configurations", IntToStr(e.konfiguraci)},
@@ -82,14 +100,8 @@ std::string SouborPopisu(const std::string& soubor) {
 void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis,
                  bool zastaveno) {
     popis.emplace_back(klicZastaveni, zastaveno ? "true" : "false");
-    std::vector<std::string> soubory{SouborVysledku(test)};
-    if (logy) {
-        for (const std::string_view log : LogyExperimentu(test)) {
-            soubory.emplace_back(log);
-        }
-    }
     const std::string text = TextPopisu(popis);
-    for (const std::string& soubor : soubory) {
+    for (const std::string& soubor : SouboryTestu(test, logy)) {
         ZapisCele(SouborPopisu((slozka / soubor).string()), text);
     }
 }
@@ -113,6 +125,19 @@ TPopis NactiPopis(const std::string& soubor) {
 
 // --- Continuing an interrupted run --------------------------------------------------------
 
+std::string HodnotaPopisu(const TPopis& popis, const std::string& klic, const std::string& soubor) {
+    for (const auto& [k, hodnota] : popis) {
+        if (k == klic) {
+            return hodnota;
+        }
+    }
+    throw EInOutError("V souboru " + soubor + " chybí " + klic);
+}
+
+std::string SouborBehu(int test) {
+    return SouborVysledku(test) + ".run";
+}
+
 namespace {
 
 // The mark's own key: the size of Test 2's log, which every run appends to, before the run.
@@ -120,8 +145,8 @@ const std::string klicDelkyLogu = "log_bytes_before";
 
 // Keys that may differ between an interrupted run and its continuation.
 bool SmiSeLisit(const std::string& klic) {
-    return klic == "program" || klic == klicZacatku || klic == "scene" || klic == "test_set" ||
-           klic == klicDelkyLogu;
+    return klic == klicProgramu || klic == klicZacatku || klic == klicSceny ||
+           klic == klicMnoziny || klic == klicDelkyLogu;
 }
 
 const std::string* Najdi(const TPopis& popis, const std::string& klic) {
@@ -148,18 +173,9 @@ std::string Rozdil(const TPopis& puvodni, const TPopis& novy) {
     return {};
 }
 
-} // namespace
-
-std::string SouborBehu(int test) {
-    return SouborVysledku(test) + ".run";
-}
-
+// The side files of the files a run rewrites go, and the mark is written.
 void ZacniBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis) {
-    std::vector<std::string> soubory{SouborVysledku(test)};
-    for (const std::string_view log : LogyExperimentu(test)) {
-        soubory.emplace_back(log);
-    }
-    for (const std::string& soubor : soubory) {
+    for (const std::string& soubor : SouboryTestu(test, true)) {
         std::error_code ignorovat;
         std::filesystem::remove(SouborPopisu(nastaveni.Soubor(soubor)), ignorovat);
     }
@@ -170,6 +186,18 @@ void ZacniBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis) {
         znacka.emplace_back(klicDelkyLogu, IntToStr(chyba ? 0LL : static_cast<long long>(delka)));
     }
     ZapisCele(nastaveni.Soubor(SouborBehu(test)), TextPopisu(znacka));
+}
+
+// The size of Test 2's log before the interrupted run, from its mark read from soubor.
+std::uintmax_t DelkaLoguPred(const TPopis& znacka, const std::string& soubor) {
+    const std::string text = HodnotaPopisu(znacka, klicDelkyLogu, soubor);
+    std::uintmax_t delka = 0;
+    const char* konec = text.data() + text.size();
+    const auto [kde, chyba] = std::from_chars(text.data(), konec, delka);
+    if (text.empty() || chyba != std::errc() || kde != konec) {
+        throw EInOutError("Chybný soubor " + soubor + ": " + klicDelkyLogu + "=" + text);
+    }
+    return delka;
 }
 
 TPopis NavazNaBeh(TBehExperimentu& nastaveni, int test, TPopis popis) {
@@ -184,26 +212,38 @@ TPopis NavazNaBeh(TBehExperimentu& nastaveni, int test, TPopis popis) {
         throw EInOutError("Přerušený běh testu " + IntToStr(test) +
                           " nelze navázat, běžel s jinou hodnotou: " + rozdil);
     }
+    const std::string zacatek = HodnotaPopisu(puvodni, klicZacatku, soubor);
     try {
-        nastaveni.zacatek = IsoToDateTime(*Najdi(puvodni, klicZacatku));
-        const std::string* delka = Najdi(puvodni, klicDelkyLogu);
-        nastaveni.delkaLoguPred =
-            delka != nullptr ? static_cast<std::uintmax_t>(StrToFloatPresne(*delka)) : 0;
+        nastaveni.zacatek = IsoToDateTime(zacatek);
     } catch (const EConvertError& e) {
         throw EInOutError("Chybný soubor " + soubor + ": " + e.what());
     }
+    nastaveni.delkaLoguPred = test == 2 ? DelkaLoguPred(puvodni, soubor) : 0;
     nastaveni.pokracovat = true;
     for (auto& [klic, hodnota] : popis) {
         if (klic == klicZacatku) {
-            hodnota = *Najdi(puvodni, klicZacatku);
+            hodnota = zacatek;
         }
     }
     return popis;
 }
 
-void DokonciBeh(const TBehExperimentu& nastaveni, int test) {
-    std::error_code ignorovat;
-    std::filesystem::remove(nastaveni.Soubor(SouborBehu(test)), ignorovat);
+} // namespace
+
+TPopis ZacniNeboNavaz(TBehExperimentu& nastaveni, int test, TPopis popis, bool pokracovat) {
+    if (pokracovat) {
+        return NavazNaBeh(nastaveni, test, std::move(popis));
+    }
+    ZacniBeh(nastaveni, test, popis);
+    return popis;
+}
+
+void UkonciBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis, bool zastaveno) {
+    ZapisPopisy(nastaveni.slozka, test, nastaveni.VsechnyDvojice(), popis, zastaveno);
+    if (!zastaveno) {
+        std::error_code ignorovat;
+        std::filesystem::remove(nastaveni.Soubor(SouborBehu(test)), ignorovat);
+    }
 }
 
 int NedokoncenyTest(const std::filesystem::path& slozka) {

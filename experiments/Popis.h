@@ -75,18 +75,22 @@ TPopis NactiPopis(const std::string& soubor);
 
 // --- Continuing an interrupted run --------------------------------------------------------
 
+// The value of klic in popis, read from soubor; raises EInOutError naming both when it is missing.
+std::string HodnotaPopisu(const TPopis& popis, const std::string& klic, const std::string& soubor);
+
 // The mark of an unfinished run beside its results file: the run's description, written when it
 // starts and removed when it has done all its pairs. A stopped or killed run keeps it.
 std::string SouborBehu(int test);
 // Starts a run of test in nastaveni.slozka: the side files of the files it rewrites go, and the
-// mark is written. Raises EInOutError naming a file that cannot be written.
-void ZacniBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis);
-// Continues the run of test that was interrupted in nastaveni.slozka: popis with that run's start,
-// which nastaveni takes too, with what the Test needs to go on. Raises EInOutError with the reason
-// for a folder without an unfinished run of test, or one that ran with other values than popis's
-// (anything but the program, the start and the files' names: their hashes count).
-TPopis NavazNaBeh(TBehExperimentu& nastaveni, int test, TPopis popis);
-// The run has done all its pairs: the mark goes.
-void DokonciBeh(const TBehExperimentu& nastaveni, int test);
+// mark is written. With pokracovat, continues instead the run of test that was interrupted there,
+// nastaveni taking that run's start and what the Test needs to go on. Returns popis as the side
+// files will hold it (a continued run's start is the interrupted one's). Raises EInOutError naming
+// a file that cannot be written or read, and with the reason for a folder without an unfinished
+// run of test, or one that ran with other values than popis's (anything but the program, the start
+// and the files' names: their hashes count).
+TPopis ZacniNeboNavaz(TBehExperimentu& nastaveni, int test, TPopis popis, bool pokracovat);
+// Ends the run of test: writes its side files (ZapisPopisy) and, when it was not stopped, the
+// mark goes.
+void UkonciBeh(const TBehExperimentu& nastaveni, int test, const TPopis& popis, bool zastaveno);
 // The Test (1 … 4) whose unfinished run slozka holds, or 0.
 int NedokoncenyTest(const std::filesystem::path& slozka);

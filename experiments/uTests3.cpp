@@ -101,8 +101,8 @@ struct TUlozenyGraf {
     double cekani = 0;
 };
 
-// The state UlozGrafTestu3 saved, its cases put in graf.
-TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf) {
+// The state UlozGrafTestu3 saved of a run over dvojic pairs, its cases put in graf.
+TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf, long long dvojic) {
     const std::string soubor = nastaveni.Soubor(grafTestu3);
     if (!std::filesystem::exists(soubor)) {
         throw EInOutError("Chybí uložený graf přerušeného testu 3: " + soubor);
@@ -120,6 +120,12 @@ TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf)
             throw EConvertError("chybí hlavička " + std::string(verzeGrafuTestu3));
         }
         stav.cekani = StrToFloatPresne(cekani);
+        if (stav.hotovo < 0 || stav.hotovo > dvojic) {
+            throw EConvertError("počet hotových dvojic mimo 0 až " + IntToStr(dvojic));
+        }
+        if (!(stav.cekani >= 0) || !std::isfinite(stav.cekani)) {
+            throw EConvertError("záporná nebo nekonečná doba čekání");
+        }
         text.ignore(1);
         graf.NactiText({std::istreambuf_iterator<char>(text), {}});
     } catch (const EConvertError& e) {
@@ -131,7 +137,7 @@ TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf)
 // Continuing, the graph of the last saved pair; a results row or log line of a later pair goes
 // (the process ended before the graph was saved), and that pair runs again.
 TUlozenyGraf NavazGraf(const TBehExperimentu& nastaveni, TCaseGraph& graf, long long dvojic) {
-    const TUlozenyGraf stav = NactiGrafTestu3(nastaveni, graf);
+    const TUlozenyGraf stav = NactiGrafTestu3(nastaveni, graf, dvojic);
     const std::string vysledky = nastaveni.Soubor(SouborVysledku(3));
     if (stav.hotovo < dvojic && OrizniNaCeleRadky(vysledky) > 1 + stav.hotovo) {
         PonechRadky(vysledky, 1 + stav.hotovo);
@@ -141,16 +147,19 @@ TUlozenyGraf NavazGraf(const TBehExperimentu& nastaveni, TCaseGraph& graf, long 
 
 // A log of one half: anew with its header, or, continuing, with the lines of the radku stored
 // pairs.
-void OtevriLog(std::optional<TTextovyLog>& log, const TKontextTestu& kontext,
-               std::string_view jmeno, const std::string& hlavicka, long long radku) {
+TTextovyLog OtevriLog(const TKontextTestu& kontext, std::string_view jmeno,
+                      const std::string& hlavicka, long long radku) {
     const std::string soubor = kontext.nastaveni.Soubor(jmeno);
     if (kontext.nastaveni.pokracovat && std::filesystem::exists(soubor)) {
         PonechRadky(soubor, 1 + radku);
-        log.emplace(soubor, TOtevreniLogu::Pripojit);
-        return;
+        return {soubor, TOtevreniLogu::Pripojit};
     }
-    log.emplace(soubor, TOtevreniLogu::Novy);
-    log->ZapisRadek(hlavicka);
+    return {soubor, hlavicka};
+}
+
+// The place of a path's source ("C", "U" or "G") among the counts of drivable paths.
+std::size_t IndexZdroje(std::string_view zdroj) {
+    return zdroj == "C" ? 0 : zdroj == "U" ? 1 : 2;
 }
 
 long long PocetRadku(const std::vector<TVysledekDvojice>& radky, const std::string& planovac) {
@@ -164,17 +173,16 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
     const TestMnozina& mnozina = kontext.mnozina;
     const TModel& model = *mnozina.model;
     const TKresleniTestu& kresleni = kontext.kresleni;
-    std::optional<TTextovyLog> log;
-    OtevriLog(log, kontext, logTestu3CG,
-              HlavickaLogu("test 3 - CG (okoli " +
-                               IntToStr(static_cast<long long>(std::round(graf.okoli))) +
-                               ") pro robot ",
-                           mnozina.typ, kontext.zacatek),
-              PocetRadku(ulozene, "CG"));
+    TTextovyLog log = OtevriLog(
+        kontext, logTestu3CG,
+        HlavickaLogu("test 3 - CG (okoli " +
+                         IntToStr(static_cast<long long>(std::round(graf.okoli))) + ") pro robot ",
+                     mnozina.typ, kontext.zacatek),
+        PocetRadku(ulozene, "CG"));
     std::array<int, 3> cest{}; // drivable paths from 'C', 'U', 'G'
     for (const TVysledekDvojice& v : ulozene) {
         if (v.planovac == "CG" && v.vyreseno) {
-            ++cest[v.zdroj == "C" ? 0 : v.zdroj == "U" ? 1 : 2];
+            ++cest[IndexZdroje(v.zdroj)];
         }
     }
     std::unique_ptr<TCesta> cesta;
@@ -207,8 +215,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             KresliNeznamou(pripady, kresleni);
             KresliCestu(*cesta, model, kresleni);
             UserInterface().ProcessMessages();
-            const std::size_t i = graf.zdroj == 'C' ? 0 : graf.zdroj == 'U' ? 1 : 2;
-            ++cest[i];
+            ++cest[IndexZdroje(std::string_view(&graf.zdroj, 1))];
             if (graf.zdroj != 'G') {
                 graf.PridejCestu(*cesta);
                 graf.OdstranStare(pripady.minStari, pripady.maxN, pripady.maxN2);
@@ -226,7 +233,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
         radek.hodiny = IntToStr(graf.pocetHledani);
         radek.graf = {IntToStr(cest[0]), IntToStr(cest[1]), IntToStr(cest[2]),
                       IntToStr(std::ssize(graf.uzly)), IntToStr(std::ssize(graf.hrany))};
-        log->ZapisRadek(RadekTestu3(radek));
+        log.ZapisRadek(RadekTestu3(radek));
         DoplnVysledek(v, radek);
         if (JeProjizdna(cesta.get())) {
             Zmer(v, *cesta, &model, *graf.parametry.scena, cilTransformace(d.c));
@@ -238,7 +245,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
                        *pripady.celkovaDobaCekani);
     };
     const bool hotovo = dvojice.Projdi(beh, kroky);
-    log->Zavri(); // a stopped run keeps the lines written so far
+    log.Zavri(); // a stopped run keeps the lines written so far
     return hotovo;
 }
 
@@ -248,10 +255,10 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
     const TestMnozina& mnozina = kontext.mnozina;
     const TModel& model = *mnozina.model;
     const TKresleniTestu& kresleni = kontext.kresleni;
-    std::optional<TTextovyLog> log;
-    OtevriLog(log, kontext, logTestu3GATRpar,
-              HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, kontext.zacatek),
-              PocetRadku(ulozene, "GA-TRpar"));
+    TTextovyLog log =
+        OtevriLog(kontext, logTestu3GATRpar,
+                  HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, kontext.zacatek),
+                  PocetRadku(ulozene, "GA-TRpar"));
     TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
     parametry.scena = &scena;
     parametry.model = &model;
@@ -284,7 +291,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
             radek.zmeny = zmeny;
             radek.delka = delka;
         }
-        log->ZapisRadek(RadekTestu3(radek));
+        log.ZapisRadek(RadekTestu3(radek));
         DoplnVysledek(v, radek);
         if (JeProjizdna(cesta.get())) {
             Zmer(v, *cesta, &model, scena, cilTransformace(d.c));
@@ -298,7 +305,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
         }
     };
     dvojice.Projdi(beh, kroky);
-    log->Zavri();
+    log.Zavri();
 }
 
 } // namespace

@@ -153,12 +153,8 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
     popis.typRobota = ws.testovaciMnozina->typ;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();
-    TPopis zapsany = PopisExperimentu(popis);
-    if (std::exchange(pokracovatVTestu_, false)) {
-        zapsany = NavazNaBeh(nastaveni, popis.test, zapsany);
-    } else {
-        ZacniBeh(nastaveni, popis.test, zapsany);
-    }
+    const TPopis zapsany = ZacniNeboNavaz(nastaveni, popis.test, PopisExperimentu(popis),
+                                          std::exchange(pokracovatVTestu_, false));
     ws.scena->ZvetsiPrekazky(popis.zvetseni);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
     const double t0 = MonotonicNow();
@@ -168,10 +164,7 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     }
     const double t1 = MonotonicNow();
     const bool zastaveno = UserInterface().StopRequested();
-    ZapisPopisy(nastaveni.slozka, popis.test, nastaveni.VsechnyDvojice(), zapsany, zastaveno);
-    if (!zastaveno) {
-        DokonciBeh(nastaveni, popis.test);
-    }
+    UkonciBeh(nastaveni, popis.test, zapsany, zastaveno);
     ObnovPokracovani();
     const std::string test0 = "Test " + IntToStr(popis.test);
     UkazDobu("Doba výpočtu testu " + IntToStr(popis.test) + ": ", {t0, t1});
@@ -288,11 +281,10 @@ void TForm1::ButtonPokracovatClick() {
     }
     Prikaz([&] {
         // The seed is the interrupted run's; everything else must already be the same.
-        for (const auto& [klic, hodnota] : NactiPopis(SouborBehu(test))) {
-            if (klic == "seed") {
-                EditSeminko->setText(QString::fromStdString(hodnota));
-            }
-        }
+        const std::string znacka = SouborBehu(test);
+        const std::string klic(PopisParametruTestu().Parametr(&TParametryTestu::seminko)->klic);
+        EditSeminko->setText(
+            QString::fromStdString(HodnotaPopisu(NactiPopis(znacka), klic, znacka)));
         pokracovatVTestu_ = true;
         const std::array tlacitka{&TForm1::Button28Click, &TForm1::Button29Click,
                                   &TForm1::Button32Click, &TForm1::Button35Click};

@@ -719,12 +719,21 @@ std::string Slovo(std::istringstream& radek) {
     return slovo;
 }
 
-std::size_t Index(std::istringstream& radek, std::size_t pocet) {
-    const long long i = StrToInt(Slovo(radek));
+std::size_t Index(const std::string& slovo, std::size_t pocet) {
+    const long long i = StrToInt(slovo);
     if (i < 0 || static_cast<std::size_t>(i) >= pocet) {
         throw EConvertError("Odkaz mimo uložený graf");
     }
     return static_cast<std::size_t>(i);
+}
+
+// A count of a line of saved cases: a whole number, not negative.
+int Pocet(std::istringstream& radek) {
+    const int n = StrToInt(Slovo(radek));
+    if (n < 0) {
+        throw EConvertError("Záporný počet v uloženém grafu");
+    }
+    return n;
 }
 
 } // namespace
@@ -740,28 +749,31 @@ void TCaseGraph::NactiText(const std::string& text) {
         std::istringstream slova(radek);
         const std::string druh = Slovo(slova);
         if (druh == "queries") {
-            hledani = StrToInt(Slovo(slova));
+            hledani = Pocet(slova);
         } else if (druh == "source") {
-            novyZdroj = Slovo(slova).front();
+            const std::string z = Slovo(slova);
+            if (z != "C" && z != "U" && z != "G") {
+                throw EConvertError("Neznámý zdroj cesty uloženého grafu: " + z);
+            }
+            novyZdroj = z.front();
         } else if (druh == "vertex") {
             const double x = StrToFloatPresne(Slovo(slova));
             noveUzly.push_back(
                 std::make_unique<TCaseUzel>(x, StrToFloatPresne(Slovo(slova)), false));
         } else if (druh == "edge") {
-            TCaseUzel& odkud = *noveUzly[Index(slova, noveUzly.size())];
-            TCaseUzel& kam = *noveUzly[Index(slova, noveUzly.size())];
-            const int vytvoreno = StrToInt(Slovo(slova));
+            TCaseUzel& odkud = *noveUzly[Index(Slovo(slova), noveUzly.size())];
+            TCaseUzel& kam = *noveUzly[Index(Slovo(slova), noveUzly.size())];
+            const int vytvoreno = Pocet(slova);
             auto e = std::make_unique<TCaseHrana>(odkud, kam, false, vytvoreno);
-            e->pruchody = StrToInt(Slovo(slova));
-            e->pruchodyCekani = StrToInt(Slovo(slova));
+            e->pruchody = Pocet(slova);
+            e->pruchodyCekani = Pocet(slova);
             e->sumaT = StrToFloatPresne(Slovo(slova));
             e->sumaTw = StrToFloatPresne(Slovo(slova));
             noveHrany.push_back(std::move(e));
         } else if (druh == "out") {
-            TCaseUzel& u = *noveUzly[Index(slova, noveUzly.size())];
+            TCaseUzel& u = *noveUzly[Index(Slovo(slova), noveUzly.size())];
             for (std::string i; slova >> i;) {
-                std::istringstream jeden(i);
-                u.hrany.push_back(noveHrany[Index(jeden, noveHrany.size())].get());
+                u.hrany.push_back(noveHrany[Index(i, noveHrany.size())].get());
             }
         } else {
             throw EConvertError("Neznámý řádek uloženého grafu: " + radek);

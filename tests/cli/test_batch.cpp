@@ -2,6 +2,7 @@
 #include "Benchmark.h"
 #include "Clock.h"
 #include "Experiment.h"
+#include "HodinyVUziti.h"
 #include "Konzole.h"
 #include "Popis.h"
 #include "Prikazy.h"
@@ -9,6 +10,7 @@
 #include "SceneBuilders.h"
 #include "SpustPrikazy.h"
 #include "TempDir.h"
+#include "Vysledky.h"
 #include "Vystup.h"
 #include "uTests.h"
 
@@ -79,9 +81,7 @@ protected:
             {150, 150, 0}, {850, 200, 1.5}, {200, 850, -1.5}, {800, 800, 3}};
         Mnozina(typHolonomni, polohy).Uloz(body);
         Mnozina(typAuto, {polohy[0], polohy[1]}).Uloz(auta);
-        predchozi = InstalujHodiny(&hodiny);
     }
-    ~BatchTest() override { InstalujHodiny(predchozi); }
 
     int Spust(std::vector<std::string> argumenty) {
         return SpustSArgumenty(std::move(argumenty), vystup, chyby);
@@ -89,7 +89,7 @@ protected:
     std::string Slozka(const std::string& jmeno) const { return adresar.Soubor(jmeno); }
 
     TPevneHodiny hodiny;
-    THodiny* predchozi = nullptr;
+    THodinyVUziti vUziti{hodiny};
     TDocasnyAdresar adresar{"travik_batch_"};
     const std::string scena = adresar.Soubor("s.sce");
     const std::string body = adresar.Soubor("body.mn");
@@ -342,6 +342,31 @@ TEST_F(BatchTest, NavazanyBehJakoCely) {
     }
 }
 
+// A continued run keeps the stored rows as they stand and runs only the pairs after them: a stored
+// row's time, which no run under the standing clock would measure, is still there at the end, in
+// the results and in the log.
+TEST_F(BatchTest, NavazanyBehNespustiUlozeneDvojice) {
+    const std::string beh = Slozka("ulozene");
+    std::vector<std::string> argumenty{"experiment", "--test", "4",  "--scene",      scena, "--set",
+                                       auta,         "--seed", "11", "--output-dir", beh};
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    const std::string soubor = beh + "/" + SouborVysledku(4);
+    std::vector<TVysledekDvojice> ocekavane = NactiVysledky(soubor);
+    ASSERT_GT(ocekavane.size(), 2U);
+    std::string znacka = Obsah(beh + "/" + SouborPopisu(SouborVysledku(4)));
+    znacka.erase(znacka.find("stopped="));
+    std::ofstream(beh + "/" + SouborBehu(4), std::ios::binary) << znacka;
+    ocekavane[0].sekund = 0.5;
+    std::ofstream(soubor, std::ios::binary) << HlavickaVysledku() << "\n"
+                                            << RadekVysledku(ocekavane[0]) << "\n";
+    argumenty.push_back("--resume");
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    EXPECT_EQ(NactiVysledky(soubor), ocekavane);
+    // The log's line of the stored pair is written from the stored row, not from a new run.
+    ASSERT_EQ(ocekavane[0].planovac, "RRT-Z");
+    EXPECT_NE(Obsah(beh + "/Testlog_4_RRT_Z.txt").find("\t0.500000000\n"), std::string::npos);
+}
+
 TEST_F(BatchTest, NavazaniOdmitnutoSDuvodem) {
     const std::vector<std::string> zaklad{"experiment", "--test",       "4",
                                           "--scene",    scena,          "--set",
@@ -381,11 +406,54 @@ TEST_F(BatchTest, NavazaniOdmitnutoSDuvodem) {
             << chyby.str();
         EXPECT_EQ(Obsah(Slozka("beh") + "/" + SouborVysledku(4)), predtim);
     }
+    // A mark without its run's start is refused, not read.
+    std::string bezZacatku;
+    std::istringstream radky(znacka);
+    for (std::string radek; std::getline(radky, radek);) {
+        if (!radek.starts_with(klicZacatku + "=")) {
+            bezZacatku += radek + "\n";
+        }
+    }
+    std::ofstream(Slozka("beh") + "/" + SouborBehu(4), std::ios::binary) << bezZacatku;
+    chyby.str("");
+    argumenty = zaklad;
+    argumenty.insert(argumenty.end(), {"--seed", "11", "--resume"});
+    EXPECT_EQ(Spust(argumenty), 1);
+    EXPECT_NE(chyby.str().find("chybí " + klicZacatku), std::string::npos) << chyby.str();
+    EXPECT_EQ(Obsah(Slozka("beh") + "/" + SouborVysledku(4)), predtim);
     // An unfinished shard is not merged.
     chyby.str("");
     EXPECT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), Slozka("beh")}), 1);
     EXPECT_NE(chyby.str().find("lze na něj navázat volbou --resume"), std::string::npos)
         << chyby.str();
+}
+
+// Test 3 continues from its saved graph only when the graph fits the run: a count of pairs done
+// outside the run's or a negative waiting time is refused, and the results stay as they were.
+TEST_F(BatchTest, NavazanyTest3OdmitneCiziGraf) {
+    const std::string beh = Slozka("beh3");
+    std::vector<std::string> argumenty{"experiment", "--test", "3",  "--scene",      scena, "--set",
+                                       auta,         "--seed", "11", "--output-dir", beh};
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    argumenty.push_back("--resume");
+    std::string znacka = Obsah(beh + "/" + SouborPopisu(SouborVysledku(3)));
+    znacka.erase(znacka.find("stopped="));
+    const std::string vysledky = Obsah(beh + "/" + SouborVysledku(3));
+    const std::string graf = Obsah(beh + "/" + std::string(grafTestu3));
+    for (const auto& [klic, hodnota] :
+         {std::pair{"pairs", "-1"}, {"pairs", "99"}, {"waiting", "-1"}}) {
+        SCOPED_TRACE(std::string(klic) + " " + hodnota);
+        const std::size_t od = graf.find(std::string("\n") + klic + " ") + 1;
+        std::string chybny = graf;
+        chybny.replace(od, chybny.find('\n', od) - od, std::string(klic) + " " + hodnota);
+        std::ofstream(beh + "/" + std::string(grafTestu3), std::ios::binary) << chybny;
+        std::ofstream(beh + "/" + SouborBehu(3), std::ios::binary) << znacka;
+        chyby.str("");
+        EXPECT_EQ(Spust(argumenty), 1);
+        EXPECT_NE(chyby.str().find("Soubor není uložený graf testu 3"), std::string::npos)
+            << chyby.str();
+        EXPECT_EQ(Obsah(beh + "/" + SouborVysledku(3)), vysledky);
+    }
 }
 
 // The window's commands with the same inputs and seed write the same logs.

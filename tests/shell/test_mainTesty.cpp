@@ -236,7 +236,6 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
 
     okno->Edit57->setText("20");
     ui.zpravy.clear();
-    ui.behy.clear();
     okno->ButtonPokracovatClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
     EXPECT_EQ(okno->EditSeminko->text(), "7");
