@@ -34,6 +34,15 @@ if [ -z "$shards" ] || [ -z "$output" ] || [ $# -eq 0 ]; then
     exit 2
 fi
 
+# Each task decides for itself whether it continues: --resume among the experiment's options would
+# fail the shards that never started.
+for a in "$@"; do
+    if [ "$a" = --resume ]; then
+        echo "Volba --resume patří před --, ne mezi volby experimentu" >&2
+        exit 2
+    fi
+done
+
 batch="${TRAVIK_BATCH:-$repo/build/default/cli/travik-batch}"
 mkdir -p "$output"
 output="$(cd "$output" && pwd)"

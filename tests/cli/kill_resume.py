@@ -53,8 +53,6 @@ def run(batch, args, out_dir, resume=False, kill_after=None):
             process.send_signal(signal.SIGKILL)
             break
         lines += 1
-    if kill_after == 0:
-        process.send_signal(signal.SIGKILL)
     process.stderr.close()
     code = process.wait()
     if code == -signal.SIGKILL:
@@ -156,7 +154,7 @@ def check(batch, test, args, files, kills, rng, work, pairs):
     leftovers = sorted(p.name for p in cut.iterdir() if p.suffix in (".run", ".part"))
     print(f"test {test}: {killed} kills, {resumed} resumes, files as expected: {equal}, "
           f"left: {leftovers}")
-    return equal and not leftovers
+    return killed > 0 and equal and not leftovers
 
 
 def main():
