@@ -477,7 +477,8 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     return SpustDotaz(dotaz, vystup, chyby);
 }
 
-// Whatever a command did not expect still ends it with a message, never with an abort.
+// Whatever a command did not expect still ends it with a message, never with an abort. The text
+// is empty for an exception that no command expects.
 std::string TextVyjimky(const std::exception& e) {
     if (dynamic_cast<const EPlatformError*>(&e) != nullptr) {
         return e.what();
@@ -492,19 +493,28 @@ std::string TextVyjimky(const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
         return "Nedostatek paměti";
     }
-    return "Neočekávaná chyba programu";
+    return {};
 }
+
+constexpr const char* neocekavanaChyba = "Neočekávaná chyba programu";
 
 } // namespace
 
+TKonecPrikazu ProvedPrikazy(int argc, const char* const* argv, std::ostream& vystup,
+                            std::ostream& chyby, bool terminal) {
+    try {
+        return {Proved(argc, argv, vystup, chyby, terminal), false};
+    } catch (const std::exception& e) {
+        const std::string text = TextVyjimky(e);
+        chyby << (text.empty() ? neocekavanaChyba : text) << "\n";
+        return {1, text.empty()};
+    } catch (...) {
+        chyby << neocekavanaChyba << "\n";
+        return {1, true};
+    }
+}
+
 int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
                  bool terminal) {
-    try {
-        return Proved(argc, argv, vystup, chyby, terminal);
-    } catch (const std::exception& e) {
-        chyby << TextVyjimky(e) << "\n";
-    } catch (...) {
-        chyby << "Neočekávaná chyba programu\n";
-    }
-    return 1;
+    return ProvedPrikazy(argc, argv, vystup, chyby, terminal).kod;
 }

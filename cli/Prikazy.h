@@ -9,6 +9,15 @@
 int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
                  bool terminal = false);
 
+// How a command line ended: its exit code, and whether an exception that no command expects ended
+// it. The fuzz harness reads the flag, never the message: an argument can hold any text.
+struct TKonecPrikazu {
+    int kod;
+    bool neocekavanaChyba;
+};
+TKonecPrikazu ProvedPrikazy(int argc, const char* const* argv, std::ostream& vystup,
+                            std::ostream& chyby, bool terminal = false);
+
 // SIGINT and SIGTERM make the stop request of the window's stop button: a run ends as at its
 // time limit, with every finished line in its files. A second one ends the process at once.
 void ZastavujSignaly();

@@ -136,10 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     }
     std::ostringstream vystup;
     std::ostringstream chyby;
-    const int kod = SpustPrikazy(static_cast<int>(argv.size()), argv.data(), vystup, chyby);
+    const TKonecPrikazu konec =
+        ProvedPrikazy(static_cast<int>(argv.size()), argv.data(), vystup, chyby);
     InstalujHodiny(nullptr);
-    Over(kod >= 0 && kod <= 3, "exit code out of 0-3");
-    Over(chyby.str().find("Neočekávaná chyba programu") == std::string::npos,
-         "an unexpected exception reached the dispatcher");
+    Over(konec.kod >= 0 && konec.kod <= 3, "exit code out of 0-3");
+    Over(!konec.neocekavanaChyba, "an unexpected exception reached the dispatcher");
     return 0;
 }

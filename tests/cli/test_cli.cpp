@@ -102,6 +102,18 @@ TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
     EXPECT_EQ(vystup.str().find("Usage"), std::string::npos) << vystup.str();
 }
 
+// The end of an unexpected exception is told by a flag, not by the message text: an argument that
+// carries that text is a bad argument like any other.
+TEST_F(CliTest, NeocekavanaChybaPoznanaPriznakemNeTextem) {
+    const std::string text = "--ga-pairNeočekávaná chyba programu";
+    const char* argv[] = {"travik-batch", "query", "--scene",    scena.c_str(),
+                          "--planner",    "ga",    text.c_str(), "-1"};
+    const TKonecPrikazu konec = ProvedPrikazy(8, argv, vystup, chyby);
+    EXPECT_EQ(konec.kod, 2);
+    EXPECT_FALSE(konec.neocekavanaChyba);
+    EXPECT_NE(chyby.str().find("Neočekávaná chyba programu"), std::string::npos) << chyby.str();
+}
+
 // The seed has the window's range on every subcommand; a value outside it, a bad number or an
 // unknown value is refused in Czech, naming its option.
 TEST_F(CliTest, ChybyArgumentuCeskySVolbou) {
