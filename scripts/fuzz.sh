@@ -23,19 +23,35 @@ trap 'rm -rf "$work"' EXIT
 findings="$PWD/build/fuzz/findings"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-status=0
-for t in "${targets[@]}"; do
+# One harness per core at a time; each keeps its log, and its end is reported in the order above.
+fuzz_one() {
+    local t="$1"
     # New inputs go to the copy, never into the repository's corpus.
     mkdir -p "$work/$t" "$findings/$t"
     cp -R "fuzz/corpus/$t/." "$work/$t/"
     if [ "$t" = scene ]; then
         cp scenes/*.sce "$work/$t/"
     fi
-    log="$work/$t.log"
-    echo "Fuzzing $t for ${seconds} s"
-    rc=0
+    local rc=0
     "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/$t/" "$work/$t" >"$log" 2>&1 || rc=$?
+        -print_final_stats=1 -artifact_prefix="$findings/$t/" "$work/$t" >"$work/$t.log" 2>&1 || rc=$?
+    echo "$rc" >"$work/$t.rc"
+}
+jobs="$(nproc)"
+echo "Fuzzing ${targets[*]} for ${seconds} s each, ${jobs} at a time"
+for t in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    fuzz_one "$t" &
+done
+wait
+
+status=0
+for t in "${targets[@]}"; do
+    rc="$(cat "$work/$t.rc")"
+    log="$work/$t.log"
+    echo "fuzz_$t: exit $rc"
     if [ "$rc" -ne 0 ]; then
         echo "fuzz_$t failed (exit $rc); the input is in $findings/$t/. End of its log:"
         tail -n 80 "$log"

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default -DTRAVIK_WERROR=ON
 cmake --build --preset default
-ctest --preset default
+ctest --preset default -j "$(nproc)"

@@ -5,6 +5,7 @@
 #include "main.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -24,18 +25,23 @@ bool JeVlaknoOkna() {
     return QThread::currentThread() == qApp->thread();
 }
 
-// Runs f on the window's thread, waiting for it when called from another thread.
-template <class F> void NaVlaknuOkna(F f) {
-    if (JeVlaknoOkna()) {
-        f();
-    } else {
-        QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
-    }
-}
-
 } // namespace
 
-TQtUserInterface::TQtUserInterface(TForm1* okno) : okno_(okno) {}
+TBudik::TBudik(std::function<void()> prace) : prace_(std::move(prace)) {}
+
+void TBudik::Vzbud() {
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void TBudik::customEvent(QEvent*) {
+    prace_();
+}
+
+TQtUserInterface::TQtUserInterface(TForm1* okno)
+    : okno_(okno), budik_([this] {
+          UkazFrontu();
+          ProvedUlohy();
+      }) {}
 
 void TQtUserInterface::ShowMessage(const std::string& text) {
     if (!JeVlaknoOkna()) {
@@ -43,12 +49,55 @@ void TQtUserInterface::ShowMessage(const std::string& text) {
             const std::lock_guard lock(mutex_);
             fronta_.push_back(text);
         }
-        QMetaObject::invokeMethod(
-            &kontext_, [this] { UkazFrontu(); }, Qt::QueuedConnection);
+        budik_.Vzbud();
         return;
     }
     UkazFrontu(); // what workers said earlier comes first
     UkazZpravu(text);
+}
+
+void TQtUserInterface::NaVlaknuOkna(const std::function<void()>& prace) {
+    if (JeVlaknoOkna()) {
+        prace();
+        return;
+    }
+    TUloha uloha{prace, false, nullptr};
+    {
+        const std::lock_guard lock(mutex_);
+        ulohy_.push_back(&uloha);
+    }
+    budik_.Vzbud();
+    std::unique_lock lock(mutex_);
+    hotovaUloha_.wait(lock, [&uloha] { return uloha.hotovo; });
+    if (uloha.chyba) {
+        std::rethrow_exception(uloha.chyba);
+    }
+}
+
+void TQtUserInterface::ProvedUlohy() {
+    while (true) {
+        TUloha* uloha = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            if (ulohy_.empty()) {
+                return;
+            }
+            uloha = ulohy_.front();
+            ulohy_.pop_front();
+        }
+        std::exception_ptr chyba;
+        try {
+            uloha->prace();
+        } catch (...) {
+            chyba = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            uloha->chyba = chyba;
+            uloha->hotovo = true;
+        }
+        hotovaUloha_.notify_all();
+    }
 }
 
 void TQtUserInterface::UkazFrontu() {
