@@ -167,6 +167,23 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
     return 0;
 }
 
+namespace {
+
+// Adds the shard's value of klic (host or processor) to the merge's list of them, "; " between
+// distinct values in the shards' order. Shards written before these keys have none.
+void PridejMisto(std::string& seznam, const TPopis& popis, const std::string& klic) {
+    for (const auto& [k, hodnota] : popis) {
+        if (k == klic && !hodnota.empty()) {
+            const std::string oddelovac = "; ";
+            if (("; " + seznam + "; ").find(oddelovac + hodnota + oddelovac) == std::string::npos) {
+                seznam += (seznam.empty() ? "" : oddelovac) + hodnota;
+            }
+        }
+    }
+}
+
+} // namespace
+
 int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy,
                std::ostream& chyby) {
     try {
@@ -175,6 +192,8 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
         int shardu = 0;
         double zacatek = 0;
         std::vector<TVysledekDvojice> vysledky;
+        std::string pocitace;
+        std::string procesory;
         int test = 0;
         for (const std::string& shard : shardy) {
             // The results file of whichever test the shard ran.
@@ -215,8 +234,11 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
             shardu = n;
             const double z = IsoToDateTime(HodnotaPopisu(popis, klicZacatku, soubor));
             zacatek = zacatek == 0 ? z : std::min(zacatek, z);
+            PridejMisto(pocitace, popis, klicPocitace);
+            PridejMisto(procesory, popis, klicProcesoru);
             std::erase_if(popis, [](const auto& p) {
-                return p.first == klicShardu || p.first == klicZacatku || p.first == klicZastaveni;
+                return p.first == klicShardu || p.first == klicZacatku || p.first == klicPocitace ||
+                       p.first == klicProcesoru || p.first == klicZastaveni;
             });
             if (!spolecny.empty() && popis != spolecny) {
                 throw EInOutError("Shard ve složce " + shard +
@@ -241,8 +263,10 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
         fs::create_directories(slozka);
         SpojVysledky(test, typ, zacatek, std::move(vysledky), slozka);
         TPopis popis = spolecny;
-        popis.insert(popis.begin() + 4,
-                     {{klicShardu, "1/1"}, {klicZacatku, DateTimeToIso(zacatek)}});
+        popis.insert(popis.begin() + 4, {{klicShardu, "1/1"},
+                                         {klicZacatku, DateTimeToIso(zacatek)},
+                                         {klicPocitace, pocitace},
+                                         {klicProcesoru, procesory}});
         ZapisPopisy(slozka, test, true, popis, false);
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";

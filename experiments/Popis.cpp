@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "ParametryTestu.h"
 #include "RecordFile.h"
+#include "Stroj.h"
 #include "Vysledky.h"
 
 #include <charconv>
@@ -73,6 +74,8 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
              {klic(&TParametryTestu::seminko), std::to_string(e.seed)},
              {klicShardu, e.shard},
              {klicZacatku, DateTimeToIso(e.zacatek)},
+             {klicPocitace, NazevPocitace()},
+             {klicProcesoru, ModelProcesoru()},
              {klicSceny, e.scena},
              {"scene_sha256", e.hashSceny},
              {klicMnoziny, e.mnozina},
@@ -145,8 +148,9 @@ const std::string klicDelkyLogu = "log_bytes_before";
 
 // Keys that may differ between an interrupted run and its continuation.
 bool SmiSeLisit(const std::string& klic) {
-    return klic == klicProgramu || klic == klicZacatku || klic == klicSceny ||
-           klic == klicMnoziny || klic == klicDelkyLogu;
+    return klic == klicProgramu || klic == klicZacatku || klic == klicPocitace ||
+           klic == klicProcesoru || klic == klicSceny || klic == klicMnoziny ||
+           klic == klicDelkyLogu;
 }
 
 const std::string* Najdi(const TPopis& popis, const std::string& klic) {

@@ -59,9 +59,12 @@ struct TPopisExperimentu {
 };
 TPopis PopisExperimentu(const TPopisExperimentu& e);
 
-// The keys a merge of shards reads and rewrites.
+// The keys a merge of shards reads and rewrites. The host and the processor are where the run
+// ran: a merge lists those of its shards, and a continued run may run elsewhere.
 inline const std::string klicShardu = "shard";
 inline const std::string klicZacatku = "started";
+inline const std::string klicPocitace = "host";
+inline const std::string klicProcesoru = "cpu";
 inline const std::string klicZastaveni = "stopped";
 
 // The side file of a log or results file.

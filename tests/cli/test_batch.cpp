@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "SpustPrikazy.h"
+#include "Stroj.h"
 #include "TempDir.h"
 #include "Vysledky.h"
 #include "Vystup.h"
@@ -237,6 +238,45 @@ TEST_F(BatchTest, SpojeneShardyJakoCelyBeh) {
     }
     // Test 4 of two cars: both pairs found by both variants, each line written.
     EXPECT_EQ(NactiVysledky(Slozka("cely4/Testlog_4_vysledky.csv")).size(), 4U);
+}
+
+// Every side file names the machine and the processor it ran on; a merge lists its shards', each
+// once, and shards written before these keys merge as well.
+TEST_F(BatchTest, SpojeniUvadiStrojeShardu) {
+    std::vector<std::string> spojeni{"merge", "--output-dir", Slozka("spojeno")};
+    for (const char* k : {"1/2", "2/2"}) {
+        spojeni.push_back(Slozka(std::string("stroj") + k[0]));
+        ASSERT_EQ(Spust({"experiment", "--test", "4", "--scene", scena, "--set", auta, "--seed",
+                         "3", "--shard", k, "--output-dir", spojeni.back()}),
+                  0)
+            << chyby.str();
+    }
+    const std::string popis1 = SouborPopisu(spojeni[3] + "/" + SouborVysledku(4));
+    const TPopis prvni = NactiPopis(popis1);
+    EXPECT_EQ(HodnotaPopisu(prvni, klicPocitace, popis1), NazevPocitace());
+    EXPECT_EQ(HodnotaPopisu(prvni, klicProcesoru, popis1), ModelProcesoru());
+    EXPECT_FALSE(NazevPocitace().empty());
+    EXPECT_FALSE(ModelProcesoru().empty());
+
+    const std::string popis2 = SouborPopisu(spojeni[4] + "/" + SouborVysledku(4));
+    std::string obsah = Obsah(popis2);
+    const std::string radek = klicPocitace + "=" + NazevPocitace() + "\n";
+    ASSERT_NE(obsah.find(radek), std::string::npos);
+    const struct {
+        std::string misto; // shard 2's host line
+        std::string pocitace;
+    } pripady[] = {{klicPocitace + "=uzel-2\n", NazevPocitace() + "; uzel-2"},
+                   {"", NazevPocitace()}};
+    for (const auto& p : pripady) {
+        std::string upraveny = obsah;
+        upraveny.replace(upraveny.find(radek), radek.size(), p.misto);
+        ZapisCele(popis2, upraveny);
+        ASSERT_EQ(Spust(spojeni), 0) << chyby.str();
+        const std::string spojeny = SouborPopisu(Slozka("spojeno") + "/" + SouborVysledku(4));
+        const TPopis popis = NactiPopis(spojeny);
+        EXPECT_EQ(HodnotaPopisu(popis, klicPocitace, spojeny), p.pocitace);
+        EXPECT_EQ(HodnotaPopisu(popis, klicProcesoru, spojeny), ModelProcesoru());
+    }
 }
 
 TEST_F(BatchTest, NeuplneNeboCiziShardySeNespoji) {
