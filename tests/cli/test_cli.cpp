@@ -137,6 +137,7 @@ TEST_F(CliTest, ChybyArgumentuCeskySVolbou) {
          "Chybná hodnota volby --clearance: abc"},
         {{"query"}, "Chybí povinná volba --scene"},
         {{}, "Chybí příkaz: query, experiment"},
+        {{"merge"}, "Chybí povinný argument shards"},
         {{"query", "--scene", scena, "--bogus"}, "Neznámé argumenty: --bogus"},
     };
     for (const auto& p : pripady) {
