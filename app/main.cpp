@@ -3,6 +3,7 @@
 #include "Popis.h"
 #include "Preklady.h"
 #include "QtUserInterface.h"
+#include "TextLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
         std::printf("travik %s\n", verzeProgramu);
         return 0;
     }
+    ZapisNadLimitSelze();
     QApplication aplikace(argc, argv);
     if (!NainstalujCeskePreklady(aplikace)) {
         std::fprintf(stderr, "Chybí české překlady Qt: dialogy zůstanou anglicky.\n");

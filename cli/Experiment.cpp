@@ -49,6 +49,16 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     return PopisExperimentu(e);
 }
 
+// A folder of the run that could not be created, or another file or folder that could not be
+// used, with the reason.
+std::string ZpravaOSlozce(const fs::filesystem_error& e, const std::string& slozka) {
+    const std::string duvod = " (" + CeskyDuvod(e.code()) + ")";
+    if (e.path1().empty() || e.path1() == fs::path(slozka)) {
+        return "Složku nelze vytvořit: " + slozka + duvod;
+    }
+    return "Soubor nebo složku nelze použít: " + e.path1().string() + duvod;
+}
+
 } // namespace
 
 bool CtiShard(const std::string& text, int& k, int& n) {
@@ -117,6 +127,14 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         nastaveni.zacatek = Now();
         nastaveni.vlaken = v.vlaken;
         fs::create_directories(nastaveni.slozka);
+        // A new run would discard the unfinished one's rows without a word.
+        const std::string znacka = nastaveni.Soubor(SouborBehu(v.test));
+        if (!v.pokracovat && fs::exists(fs::symlink_status(znacka))) {
+            chyby << "Ve složce " << v.slozka << " je nedokončený běh testu " << v.test
+                  << ": navážete na něj volbou --resume; znovu začnete, až smažete " << znacka
+                  << "\n";
+            return 1;
+        }
         const TPopis popis = ZacniNeboNavaz(
             nastaveni, v.test, PopisExperimentu(v, mnozina, nastaveni.zacatek), v.pokracovat);
         scena->ZvetsiPrekazky(Zvetseni(v));
@@ -161,7 +179,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         chyby << e.what() << "\n";
         return 1;
     } catch (const fs::filesystem_error& e) {
-        chyby << "Složku nelze vytvořit: " << v.slozka << " (" << CeskyDuvod(e.code()) << ")\n";
+        chyby << ZpravaOSlozce(e, v.slozka) << "\n";
         return 1;
     }
     return 0;
@@ -196,6 +214,11 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
         std::string procesory;
         int test = 0;
         for (const std::string& shard : shardy) {
+            std::error_code chyba;
+            if (fs::equivalent(slozka, shard, chyba)) {
+                throw EInOutError("Výstupní složka " + slozka + " je složka shardu " + shard +
+                                  ": spojení by ho přepsalo, zvolte jinou");
+            }
             // The results file of whichever test the shard ran.
             std::string soubor;
             for (int t = 1; t <= 4 && soubor.empty(); ++t) {
@@ -261,18 +284,18 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
             throw EInOutError(chyba);
         }
         fs::create_directories(slozka);
-        SpojVysledky(test, typ, zacatek, std::move(vysledky), slozka);
         TPopis popis = spolecny;
         popis.insert(popis.begin() + 4, {{klicShardu, "1/1"},
                                          {klicZacatku, DateTimeToIso(zacatek)},
                                          {klicPocitace, pocitace},
                                          {klicProcesoru, procesory}});
-        ZapisPopisy(slozka, test, true, popis, false);
+        ZapisSpojeni(slozka, test, SpojeneSoubory(test, typ, zacatek, std::move(vysledky), slozka),
+                     popis);
     } catch (const EPlatformError& e) {
         chyby << e.what() << "\n";
         return 1;
     } catch (const fs::filesystem_error& e) {
-        chyby << "Složku nelze vytvořit: " << slozka << " (" << CeskyDuvod(e.code()) << ")\n";
+        chyby << ZpravaOSlozce(e, slozka) << "\n";
         return 1;
     }
     return 0;

@@ -343,9 +343,14 @@ std::string ZpravaOArgumentech(const CLI::ParseError& e) {
     if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr && !zaDvojteckou.empty()) {
         co = zaDvojteckou; // our validators' messages
     } else if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
-        co = volba.empty() ? "Chybí příkaz: query, experiment, merge, testset, obstacles nebo "
-                             "benchmark"
-                           : "Chybí povinná volba " + volba;
+        // A positional argument is named without "--", the missing subcommand not at all.
+        if (!volba.empty()) {
+            co = "Chybí povinná volba " + volba;
+        } else if (text.starts_with("A subcommand")) {
+            co = "Chybí příkaz: query, experiment, merge, testset, obstacles nebo benchmark";
+        } else {
+            co = "Chybí povinný argument " + text.substr(0, text.find(' '));
+        }
     } else if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
         co = "Neznámé argumenty: " + zaDvojteckou;
     } else if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr) {

@@ -40,6 +40,15 @@ void PridejSPredponou(TPopis& popis, const std::string& predpona, const TJson& h
     }
 }
 
+const std::string* Najdi(const TPopis& popis, const std::string& klic) {
+    for (const auto& [k, hodnota] : popis) {
+        if (k == klic) {
+            return &hodnota;
+        }
+    }
+    return nullptr;
+}
+
 std::string TextPopisu(const TPopis& popis) {
     std::string text;
     for (const auto& [klic, hodnota] : popis) {
@@ -100,28 +109,72 @@ std::string SouborPopisu(const std::string& soubor) {
     return soubor + ".meta";
 }
 
-void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis,
-                 bool zastaveno) {
+namespace {
+
+// The side files of test's results file and, when logy, of its logs in slozka, with their text.
+std::vector<std::pair<std::string, std::string>>
+Popisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis, bool zastaveno) {
     popis.emplace_back(klicZastaveni, zastaveno ? "true" : "false");
     const std::string text = TextPopisu(popis);
+    std::vector<std::pair<std::string, std::string>> popisy;
     for (const std::string& soubor : SouboryTestu(test, logy)) {
-        ZapisCele(SouborPopisu((slozka / soubor).string()), text);
+        popisy.emplace_back(SouborPopisu((slozka / soubor).string()), text);
+    }
+    return popisy;
+}
+
+} // namespace
+
+void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis,
+                 bool zastaveno) {
+    for (const auto& [soubor, text] : Popisy(slozka, test, logy, std::move(popis), zastaveno)) {
+        ZapisCele(soubor, text);
     }
 }
 
+void ZapisSpojeni(const std::filesystem::path& slozka, int test,
+                  const std::vector<std::pair<std::string, std::string>>& soubory, TPopis popis) {
+    TNahradaSouboru nahrada;
+    for (const auto& [soubor, text] : soubory) {
+        nahrada.Pridej(soubor, text);
+    }
+    const auto popisy = Popisy(slozka, test, true, std::move(popis), false);
+    // The results' side file, which says the folder is finished, goes first and comes last.
+    for (auto p = popisy.rbegin(); p != popisy.rend(); ++p) {
+        nahrada.Pridej(p->first, p->second);
+    }
+    for (const auto& [soubor, text] : popisy) {
+        std::error_code chyba;
+        std::filesystem::remove(soubor, chyba);
+        if (chyba) {
+            throw EInOutError("Soubor nelze smazat: " + soubor + " (" + CeskyDuvod(chyba) + ")");
+        }
+    }
+    nahrada.Nahrad();
+}
+
 TPopis NactiPopis(const std::string& soubor) {
+    OverBeznySoubor(soubor);
     std::ifstream vstup(soubor, std::ios::binary);
     if (!vstup) {
         throw EInOutError("Soubor nelze otevřít: " + soubor);
     }
     TPopis popis;
     std::string radek;
-    while (std::getline(vstup, radek)) {
+    while (CtiRadek(vstup, radek, soubor)) {
         const std::size_t rovno = radek.find('=');
         if (rovno == std::string::npos) {
             throw EInOutError("Chybný řádek souboru " + soubor + ": " + radek);
         }
-        popis.emplace_back(radek.substr(0, rovno), radek.substr(rovno + 1));
+        std::string klic = radek.substr(0, rovno);
+        // Two values of one key: which of them the run had cannot be told.
+        if (Najdi(popis, klic) != nullptr) {
+            throw EInOutError("Chybný soubor " + soubor + ": " + klic + " je v něm dvakrát");
+        }
+        popis.emplace_back(std::move(klic), radek.substr(rovno + 1));
+    }
+    if (vstup.bad()) {
+        throw EInOutError("Soubor nelze přečíst: " + soubor);
     }
     return popis;
 }
@@ -129,10 +182,8 @@ TPopis NactiPopis(const std::string& soubor) {
 // --- Continuing an interrupted run --------------------------------------------------------
 
 std::string HodnotaPopisu(const TPopis& popis, const std::string& klic, const std::string& soubor) {
-    for (const auto& [k, hodnota] : popis) {
-        if (k == klic) {
-            return hodnota;
-        }
+    if (const std::string* hodnota = Najdi(popis, klic)) {
+        return *hodnota;
     }
     throw EInOutError("V souboru " + soubor + " chybí " + klic);
 }
@@ -151,15 +202,6 @@ bool SmiSeLisit(const std::string& klic) {
     return klic == klicProgramu || klic == klicZacatku || klic == klicPocitace ||
            klic == klicProcesoru || klic == klicSceny || klic == klicMnoziny ||
            klic == klicDelkyLogu;
-}
-
-const std::string* Najdi(const TPopis& popis, const std::string& klic) {
-    for (const auto& [k, hodnota] : popis) {
-        if (k == klic) {
-            return &hodnota;
-        }
-    }
-    return nullptr;
 }
 
 // The first value the two runs differ in, as the user reads it; empty when none.
@@ -212,6 +254,14 @@ TPopis NavazNaBeh(TBehExperimentu& nastaveni, int test, TPopis popis) {
                           SouborBehu(test) + ")");
     }
     const TPopis puvodni = NactiPopis(soubor);
+    // Read, cut or written anew, each must be a file: a pipe would hold the run in open().
+    std::vector<std::string> soubory = SouboryTestu(test, true);
+    if (test == 3) {
+        soubory.emplace_back(grafTestu3);
+    }
+    for (const std::string& s : soubory) {
+        OverBeznySoubor(nastaveni.Soubor(s));
+    }
     if (const std::string rozdil = Rozdil(puvodni, popis); !rozdil.empty()) {
         throw EInOutError("Přerušený běh testu " + IntToStr(test) +
                           " nelze navázat, běžel s jinou hodnotou: " + rozdil);

@@ -73,7 +73,15 @@ std::string SouborPopisu(const std::string& soubor);
 // whether the run was stopped; raises EInOutError naming the file that cannot be written.
 void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopis popis,
                  bool zastaveno);
-// Reads a side file; raises EInOutError for a file that cannot be read or a line without "=".
+// Replaces a merge's files in slozka (each path with its text) and the side files of test's files
+// (popis, not stopped), so that a merge ended at any moment leaves each file whole, the old one or
+// the new: all are written aside first; then the old side files go, the files take their places,
+// and the side files come last, the results' last of all. Side files there thus say that the
+// files beside them are one run's.
+void ZapisSpojeni(const std::filesystem::path& slozka, int test,
+                  const std::vector<std::pair<std::string, std::string>>& soubory, TPopis popis);
+// Reads a side file; raises EInOutError for a file that cannot be read, a line without "=" or a
+// key given twice.
 TPopis NactiPopis(const std::string& soubor);
 
 // --- Continuing an interrupted run --------------------------------------------------------

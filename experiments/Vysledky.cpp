@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "RecordFile.h"
 #include "uPopisMetrik.h"
 
 #include <array>
@@ -246,12 +247,13 @@ std::string SouborVysledku(int cislo) {
 
 std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor,
                                             const std::function<bool(long long)>& pokracovat) {
+    OverBeznySoubor(soubor);
     std::ifstream vstup(soubor, std::ios::binary);
     if (!vstup) {
         throw EInOutError("Soubor nelze otevřít: " + soubor);
     }
     std::string radek;
-    std::getline(vstup, radek);
+    CtiRadek(vstup, radek, soubor);
     const std::size_t pocetSloupcu = radek == HlavickaVysledku()       ? Sloupce().size()
                                      : radek == Hlavicka(sloupcuDrive) ? sloupcuDrive
                                                                        : 0;
@@ -266,7 +268,7 @@ std::vector<TVysledekDvojice> NactiVysledky(const std::string& soubor,
     }
     std::vector<TVysledekDvojice> vysledky;
     // A last line without its "\n" was being written when the process ended: it is no data.
-    for (long long cislo = 2; std::getline(vstup, radek) && !vstup.eof(); ++cislo) {
+    for (long long cislo = 2; CtiRadek(vstup, radek, soubor); ++cislo) {
         if (pokracovat && cislo % 1000 == 0 && !pokracovat(cislo - 1)) {
             throw EInOutError("Načítání souboru výsledků bylo zastaveno: " + soubor);
         }

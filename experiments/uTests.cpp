@@ -23,7 +23,9 @@ std::string Z(std::size_t i, std::size_t n) {
     return IntToStr(static_cast<long long>(i)) + " z " + IntToStr(static_cast<long long>(n));
 }
 
-TSouborVysledku::TSouborVysledku(int cislo, const TBehExperimentu& nastaveni) : cislo_(cislo) {
+TSouborVysledku::TSouborVysledku(int cislo, const TBehExperimentu& nastaveni,
+                                 const TestMnozina& mnozina)
+    : cislo_(cislo) {
     const std::string soubor = nastaveni.Soubor(SouborVysledku(cislo));
     if (!nastaveni.pokracovat || !std::filesystem::exists(soubor)) {
         soubor_.emplace(soubor, HlavickaVysledku());
@@ -31,10 +33,24 @@ TSouborVysledku::TSouborVysledku(int cislo, const TBehExperimentu& nastaveni) : 
     }
     OrizniNaCeleRadky(soubor);
     ulozene_ = NactiVysledky(soubor);
+    const auto planovace = DvojicePlanovacu(cislo, mnozina.Pocet(), mnozina.typ);
     for (std::size_t i = 0; i < ulozene_.size(); ++i) {
-        if (ulozene_[i].experiment != cislo || !klice_.emplace(Klic(ulozene_[i]), i).second) {
+        const TVysledekDvojice& v = ulozene_[i];
+        if (v.experiment != cislo) {
             throw EInOutError("Soubor výsledků nepatří k přerušenému testu " + IntToStr(cislo) +
                               ": " + soubor);
+        }
+        // A row the run would not have written: taken, it would stand for a pair it is not.
+        std::string chyba = ChybaRadku(cislo, planovace, v);
+        if (chyba.empty() && !nastaveni.Bezi(v.dvojice)) {
+            chyba = v.planovac + ", dvojice " + IntToStr(v.dvojice) + ": jiný shard";
+        }
+        if (chyba.empty() && !klice_.emplace(Klic(v), i).second) {
+            chyba = v.planovac + ", dvojice " + IntToStr(v.dvojice) + ": výsledek je tu dvakrát";
+        }
+        if (!chyba.empty()) {
+            throw EInOutError("Chybný řádek " + IntToStr(static_cast<long long>(i) + 2) +
+                              " souboru výsledků " + soubor + ": " + chyba);
         }
     }
     soubor_.emplace(soubor, TOtevreniLogu::Pripojit);
@@ -274,19 +290,59 @@ std::uint64_t SeminkoDvojice(std::uint64_t seed, std::uint64_t index) {
     return z;
 }
 
-std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, int pocet, int typ) {
-    const auto dvojic = [pocet](TDvojice druh) {
-        return static_cast<long long>(Dvojice(pocet, druh).size());
-    };
-    const TDvojice dvojiceGA = DvojiceGA(typ);
+std::vector<TPlanovacExperimentu> DvojicePlanovacu(int cislo, int pocet, int typ) {
+    const auto dvojice = [pocet](TDvojice druh) { return Dvojice(pocet, druh); };
     switch (cislo) {
+    case 1:
+        return {{"GA", dvojice(DvojiceGA(typ))}};
     case 2:
-        return {{"GA", dvojic(dvojiceGA)}, {"GV", dvojic(TDvojice::Neusporadane)}};
+        return {{"GA", dvojice(DvojiceGA(typ))}, {"GV", dvojice(TDvojice::Neusporadane)}};
+    case 3:
+        return {{"CG", dvojice(TDvojice::PoSobe)}, {"GA-TRpar", dvojice(TDvojice::PoSobe)}};
     case 4:
-        return {{"RRT-Z", dvojic(TDvojice::Usporadane)}, {"RRT-R", dvojic(TDvojice::Usporadane)}};
+        return {{"RRT-Z", dvojice(TDvojice::Usporadane)}, {"RRT-R", dvojice(TDvojice::Usporadane)}};
     default:
         return {};
     }
+}
+
+std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, int pocet, int typ) {
+    std::vector<std::pair<std::string, long long>> planovace;
+    for (const TPlanovacExperimentu& p : DvojicePlanovacu(cislo, pocet, typ)) {
+        planovace.emplace_back(p.jmeno, std::ssize(p.dvojice));
+    }
+    return planovace;
+}
+
+std::string ChybaRadku(int cislo, const std::vector<TPlanovacExperimentu>& planovace,
+                       const TVysledekDvojice& v) {
+    if (v.experiment != cislo) {
+        return "výsledek testu " + IntToStr(v.experiment) + ", ne testu " + IntToStr(cislo);
+    }
+    const auto p =
+        std::find_if(planovace.begin(), planovace.end(),
+                     [&](const TPlanovacExperimentu& q) { return q.jmeno == v.planovac; });
+    if (p == planovace.end()) {
+        return "plánovač " + v.planovac + " v testu " + IntToStr(cislo) + " není";
+    }
+    const std::string co = v.planovac + ", dvojice " + IntToStr(v.dvojice);
+    if (v.dvojice >= std::ssize(p->dvojice)) {
+        return co + ": dvojice jsou jen 0 až " + IntToStr(std::ssize(p->dvojice) - 1);
+    }
+    const auto [i, j] = p->dvojice[static_cast<std::size_t>(v.dvojice)];
+    if (v.start != i || v.cil != j) {
+        return co + ": start " + IntToStr(v.start) + " a cíl " + IntToStr(v.cil) + " místo " +
+               IntToStr(i) + " a " + IntToStr(j);
+    }
+    const bool sGeneraci = cislo == 1;
+    if (v.generace.has_value() != sGeneraci || v.jedinec.has_value() != sGeneraci ||
+        (sGeneraci && (*v.generace < 0 || *v.generace >= generaciTestu1 || *v.jedinec < 0 ||
+                       *v.jedinec >= jedincuTestu1))) {
+        return co + (sGeneraci ? ": generace má být 0 až " + IntToStr(generaciTestu1 - 1) +
+                                     " a jedinec 0 až " + IntToStr(jedincuTestu1 - 1)
+                               : ": generace a jedinec jsou jen v testu 1");
+    }
+    return {};
 }
 
 std::vector<std::string_view> LogyExperimentu(int cislo) {

@@ -111,10 +111,20 @@ struct TBehExperimentu {
 // a result does not depend on which other pairs ran before it in the same process.
 std::uint64_t SeminkoDvojice(std::uint64_t seed, std::uint64_t index);
 
-// The planners of experiment cislo (2 or 4, the tests that split into shards) over a set of pocet
-// configurations of the kind typ, in the order their results are written, each with the number
-// of pairs it runs.
+// The planners of experiment cislo over a set of pocet configurations of the kind typ, in the
+// order their results are written, each with the pairs (start, goal) it runs, in order.
+struct TPlanovacExperimentu {
+    std::string jmeno;
+    std::vector<std::pair<int, int>> dvojice;
+};
+std::vector<TPlanovacExperimentu> DvojicePlanovacu(int cislo, int pocet, int typ);
+// The same with the number of pairs of each.
 std::vector<std::pair<std::string, long long>> PlanovaceExperimentu(int cislo, int pocet, int typ);
+// Why a row of results is none of experiment cislo's over those planners (another experiment, an
+// unknown planner, a pair outside their lists, a start and goal that are not the pair's, Test 1's
+// generation and individual missing or outside), or empty.
+std::string ChybaRadku(int cislo, const std::vector<TPlanovacExperimentu>& planovace,
+                       const TVysledekDvojice& v);
 // The logs of the experiments, in the folder of the run.
 inline constexpr std::string_view logTestu1 = "Testlog_GA_optimalizace.txt";
 inline constexpr std::string_view logTestu2 = "Testlog_porovnani_GA_GV.txt";
@@ -135,10 +145,12 @@ bool LzeRozdelit(int cislo);
 // twice, an unknown planner), or empty.
 std::string ChybaVysledku(int cislo, int pocet, int typ,
                           const std::vector<TVysledekDvojice>& vysledky);
-// Writes what one process running every pair of experiment cislo (2 or 4) writes into slozka:
-// its logs, from the results of all its shards, and the results file.
-void SpojVysledky(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice> vysledky,
-                  const std::filesystem::path& slozka);
+// What one process running every pair of experiment cislo (2 or 4) writes into slozka: its logs,
+// from the results of all its shards, and the results file, each path with its text. Test 2's log
+// keeps the lines it held before, as every run appends to it.
+std::vector<std::pair<std::string, std::string>>
+SpojeneSoubory(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice> vysledky,
+               const std::filesystem::path& slozka);
 
 // Where an experiment draws: the picture (null: nothing is drawn) and the window's refresh,
 // which redraws the scene.

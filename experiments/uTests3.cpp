@@ -108,7 +108,15 @@ TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf,
         throw EInOutError("Chybí uložený graf přerušeného testu 3: " + soubor);
     }
     const std::vector<std::uint8_t> bajty = NactiSoubor(soubor);
-    std::istringstream text(std::string(bajty.begin(), bajty.end()));
+    // A graph copied through a system with CRLF line ends reads as ours.
+    std::string obsah;
+    obsah.reserve(bajty.size());
+    for (std::size_t i = 0; i < bajty.size(); ++i) {
+        if (bajty[i] != '\r' || i + 1 == bajty.size() || bajty[i + 1] != '\n') {
+            obsah.push_back(static_cast<char>(bajty[i]));
+        }
+    }
+    std::istringstream text(obsah);
     std::string verze;
     std::string pary;
     std::string cekani;
@@ -135,10 +143,16 @@ TUlozenyGraf NactiGrafTestu3(const TBehExperimentu& nastaveni, TCaseGraph& graf,
 }
 
 // Continuing, the graph of the last saved pair; a results row or log line of a later pair goes
-// (the process ended before the graph was saved), and that pair runs again.
-TUlozenyGraf NavazGraf(const TBehExperimentu& nastaveni, TCaseGraph& graf, long long dvojic) {
-    const TUlozenyGraf stav = NactiGrafTestu3(nastaveni, graf, dvojic);
+// (the process ended before the graph was saved), and that pair runs again. A run that could not
+// save even its first graph wrote no row: it starts from graf as a new run does, with cekani.
+TUlozenyGraf NavazGraf(const TBehExperimentu& nastaveni, TCaseGraph& graf, long long dvojic,
+                       double cekani) {
     const std::string vysledky = nastaveni.Soubor(SouborVysledku(3));
+    if (!std::filesystem::exists(nastaveni.Soubor(grafTestu3)) &&
+        OrizniNaCeleRadky(vysledky) <= 1) {
+        return {0, cekani};
+    }
+    const TUlozenyGraf stav = NactiGrafTestu3(nastaveni, graf, dvojic);
     if (stav.hotovo < dvojic && OrizniNaCeleRadky(vysledky) > 1 + stav.hotovo) {
         PonechRadky(vysledky, 1 + stav.hotovo);
     }
@@ -325,11 +339,12 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         sCekanim.celkovaDobaCekani = &bezCekani;
     }
     if (nastaveni.pokracovat) {
-        *sCekanim.celkovaDobaCekani = NavazGraf(nastaveni, graf, std::ssize(pary)).cekani;
+        *sCekanim.celkovaDobaCekani =
+            NavazGraf(nastaveni, graf, std::ssize(pary), *sCekanim.celkovaDobaCekani).cekani;
     } else {
         UlozGrafTestu3(nastaveni, graf, 0, *sCekanim.celkovaDobaCekani);
     }
-    TSouborVysledku vysledky(3, nastaveni);
+    TSouborVysledku vysledky(3, nastaveni, mnozina);
     TPrubehTestu prubeh(2 * static_cast<long long>(pary.size()));
     // Every pair runs, whatever the shard: the graph learns from the pairs before.
     const TBehExperimentu vsechny = VsechnyDvojice(nastaveni);

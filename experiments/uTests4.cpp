@@ -92,7 +92,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
     }
     const TModel& model = *mnozina.model;
     const double zacatek = ZacatekExperimentu(nastaveni);
-    TSouborVysledku vysledky(4, nastaveni);
+    TSouborVysledku vysledky(4, nastaveni, mnozina);
     const auto pary = Dvojice(mnozina.Pocet(), TDvojice::Usporadane);
     TPrubehTestu prubeh(2 * DvojicShardu(std::ssize(pary), nastaveni));
     // Only a run over every pair writes the logs; a merge of the shards' results does so

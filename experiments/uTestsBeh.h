@@ -35,10 +35,11 @@ using TUlozenyVysledek =
 
 // The results file of an experiment, written as the runs end. Continuing an interrupted run, it
 // keeps the rows that run wrote (a cut last line dropped) and adds the others after them: the
-// runs come in the same order, so the file ends as one run's would.
+// runs come in the same order, so the file ends as one run's would. A stored row that the run
+// over mnozina would not have written (ChybaRadku, another shard's, a pair's second) is refused.
 class TSouborVysledku {
 public:
-    TSouborVysledku(int cislo, const TBehExperimentu& nastaveni);
+    TSouborVysledku(int cislo, const TBehExperimentu& nastaveni, const TestMnozina& mnozina);
     // Writes the row, unless the interrupted run wrote it already.
     void Zapis(TVysledekDvojice v);
     // The interrupted run's row of the pair (of the individual in Test 1), or null.

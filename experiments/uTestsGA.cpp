@@ -357,7 +357,7 @@ void OptimalizaceGA(const TestMnozina& mnozina, TScene& scena, const TKresleniTe
                     const TBehExperimentu& nastaveni) {
     // Continuing, the log is written anew: the stored rows give the individuals' lines again.
     TTextovyLog log(nastaveni.Soubor(logTestu1), TOtevreniLogu::Novy);
-    TSouborVysledku vysledky(1, nastaveni);
+    TSouborVysledku vysledky(1, nastaveni, mnozina);
     RandSeed(SeminkoDvojice(nastaveni.seed, indexEvoluce));
     std::vector<TJedinec> populace;
     for (int i = 0; i < jedincuTestu1; ++i) {
@@ -506,7 +506,7 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
         }
         log.emplace(nastaveni.Soubor(logTestu2), TOtevreniLogu::Pripojit);
     }
-    TSouborVysledku soubor(2, nastaveni);
+    TSouborVysledku soubor(2, nastaveni, mnozina);
     const auto planovace = PlanovaceExperimentu(2, mnozina.Pocet(), mnozina.typ);
     TPrubehTestu prubeh(DvojicShardu(planovace[0].second, nastaveni) +
                         DvojicShardu(planovace[1].second, nastaveni));

@@ -1,10 +1,11 @@
 #include "uTests.h"
 
 #include "Convert.h"
-#include "TextLog.h"
+#include "RecordFile.h"
 #include "uTestsBeh.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 using namespace testy_pomoc;
@@ -28,17 +29,17 @@ PoradiVysledku(const std::vector<std::pair<std::string, long long>>& planovace,
 
 std::string ChybaVysledku(int cislo, int pocet, int typ,
                           const std::vector<TVysledekDvojice>& vysledky) {
+    const auto dvojice = DvojicePlanovacu(cislo, pocet, typ);
     const auto planovace = PlanovaceExperimentu(cislo, pocet, typ);
     std::vector<std::vector<int>> videno(planovace.size());
     for (std::size_t i = 0; i < planovace.size(); ++i) {
         videno[i].assign(static_cast<std::size_t>(planovace[i].second), 0);
     }
     for (const TVysledekDvojice& v : vysledky) {
-        const auto [i, k] = PoradiVysledku(planovace, v);
-        if (v.experiment != cislo || i == planovace.size() || k >= planovace[i].second) {
-            return "Výsledek nepatří k testu " + IntToStr(cislo) + ": " + v.planovac +
-                   ", dvojice " + IntToStr(v.dvojice);
+        if (const std::string chyba = ChybaRadku(cislo, dvojice, v); !chyba.empty()) {
+            return "Výsledek nepatří k testu " + IntToStr(cislo) + ": " + chyba;
         }
+        const auto [i, k] = PoradiVysledku(planovace, v);
         if (++videno[i][static_cast<std::size_t>(k)] > 1) {
             return "Výsledek je dvakrát: " + v.planovac + ", dvojice " + IntToStr(k);
         }
@@ -53,8 +54,9 @@ std::string ChybaVysledku(int cislo, int pocet, int typ,
     return {};
 }
 
-void SpojVysledky(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice> vysledky,
-                  const std::filesystem::path& slozka) {
+std::vector<std::pair<std::string, std::string>>
+SpojeneSoubory(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice> vysledky,
+               const std::filesystem::path& slozka) {
     TBehExperimentu nastaveni;
     nastaveni.slozka = slozka;
     const auto planovace = PlanovaceExperimentu(cislo, 0, typ);
@@ -68,22 +70,30 @@ void SpojVysledky(int cislo, int typ, double zacatek, std::vector<TVysledekDvoji
                      [&](const TVysledekDvojice& v) { return v.planovac == planovac; });
         return jeho;
     };
+    std::vector<std::pair<std::string, std::string>> soubory;
     if (cislo == 2) {
-        TTextovyLog log(nastaveni.Soubor(logTestu2), TOtevreniLogu::Pripojit);
-        log.ZapisRadek(CastLoguGA(vysledkyPlanovace("GA")) + CastLoguGV(vysledkyPlanovace("GV")));
-        log.Zavri();
+        const std::string log = nastaveni.Soubor(logTestu2);
+        std::string text;
+        if (std::filesystem::exists(log)) {
+            const std::vector<std::uint8_t> bajty = NactiSoubor(log);
+            text.assign(bajty.begin(), bajty.end());
+        }
+        text += CastLoguGA(vysledkyPlanovace("GA")) + CastLoguGV(vysledkyPlanovace("GV")) + "\n";
+        soubory.emplace_back(log, std::move(text));
     } else {
         for (const TVariantaTestu4& v : variantyTestu4) {
-            TTextovyLog log(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
-            log.ZapisRadek(HlavickaLogu(v.hlavicka, typ, zacatek));
+            std::string text = HlavickaLogu(v.hlavicka, typ, zacatek) + "\n";
             for (const TVysledekDvojice& r : vysledkyPlanovace(std::string("RRT-") + v.varianta)) {
-                log.ZapisRadek(RadekRRT(r));
+                text += RadekRRT(r) + "\n";
             }
-            log.Zavri();
+            soubory.emplace_back(nastaveni.Soubor(v.soubor), std::move(text));
         }
     }
-    TSouborVysledku soubor(cislo, nastaveni);
-    for (const TVysledekDvojice& v : vysledky) {
-        soubor.Zapis(v);
+    std::string radky = HlavickaVysledku() + "\n";
+    for (TVysledekDvojice v : vysledky) {
+        v.experiment = cislo;
+        radky += RadekVysledku(v) + "\n";
     }
+    soubory.emplace_back(nastaveni.Soubor(SouborVysledku(cislo)), std::move(radky));
+    return soubory;
 }

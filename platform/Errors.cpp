@@ -35,6 +35,8 @@ std::string CeskyDuvod(std::error_code kod) {
         return "příliš mnoho otevřených souborů";
     case EIO:
         return "chyba vstupu nebo výstupu";
+    case ELOOP:
+        return "příliš mnoho symbolických odkazů (smyčka)";
     case ENOMEM:
         return "nedostatek paměti";
     default:

@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::uint64_t TRecord::Get(std::size_t offset, std::size_t n) const {
@@ -157,9 +158,59 @@ void TRecordWriter::Commit() {
               std::string_view(reinterpret_cast<const char*>(obsah_.data()), obsah_.size()));
 }
 
-void ZapisPresDocasny(const std::string& soubor,
-                      const std::function<void(const std::string&)>& zapis) {
-    const std::string docasny = soubor + ".part";
+namespace {
+
+std::string Duvod(int kod) {
+    return CeskyDuvod(std::error_code(kod, std::generic_category()));
+}
+
+// Where a write to soubor goes: a file put in place through a temporary one, or, for a device or
+// a pipe, the file itself.
+struct TCilZapisu {
+    std::string cesta;
+    bool primo = false;
+};
+
+TCilZapisu CilZapisu(const std::string& soubor) {
+    namespace fs = std::filesystem;
+    struct stat stav {};
+    if (::stat(soubor.c_str(), &stav) != 0) {
+        const int kod = errno;
+        if (kod != ENOENT) {
+            throw EInOutError("Soubor nelze zapsat: " + soubor + " (" + Duvod(kod) + ")");
+        }
+        // A symlink to nothing yet: its target is created, the link stays.
+        fs::path cil = soubor;
+        std::error_code chyba;
+        while (fs::is_symlink(fs::symlink_status(cil, chyba))) {
+            const fs::path dal = fs::read_symlink(cil, chyba);
+            if (chyba) {
+                break;
+            }
+            cil = dal.is_absolute() ? dal : cil.parent_path() / dal;
+        }
+        return {cil.string(), false};
+    }
+    if (S_ISDIR(stav.st_mode)) {
+        throw EInOutError("Soubor nelze zapsat: " + soubor);
+    }
+    if (!S_ISREG(stav.st_mode)) {
+        return {soubor, true}; // a device or a pipe cannot be replaced, and need not be
+    }
+    // The write bits too: the superuser may write any file, but a file made read-only is kept.
+    if (::access(soubor.c_str(), W_OK) != 0 ||
+        (stav.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        throw EInOutError("Soubor nelze zapsat: " + soubor + " (soubor je jen pro čtení)");
+    }
+    std::error_code chyba;
+    const fs::path cil = fs::canonical(soubor, chyba);
+    return {chyba ? soubor : cil.string(), false};
+}
+
+// Has zapis write cil's temporary file, on the disk; returns its name.
+std::string ZapisDocasny(const std::string& soubor, const std::string& cil,
+                         const std::function<void(const std::string&)>& zapis) {
+    const std::string docasny = cil + ".part";
     std::error_code ignorovat;
     try {
         zapis(docasny);
@@ -173,20 +224,67 @@ void ZapisPresDocasny(const std::string& soubor,
         }
         throw EInOutError(zprava);
     }
-    std::error_code chyba;
     if (!NaDisk(docasny)) {
         std::filesystem::remove(docasny, ignorovat);
         throw EInOutError("Soubor nelze zapsat: " + soubor);
     }
-    std::filesystem::rename(docasny, soubor, chyba);
+    return docasny;
+}
+
+void PolozNaMisto(const std::string& soubor, const std::string& cil, const std::string& docasny) {
+    std::error_code chyba;
+    std::filesystem::rename(docasny, cil, chyba);
     if (chyba) {
+        std::error_code ignorovat;
         std::filesystem::remove(docasny, ignorovat);
         throw EInOutError("Soubor nelze zapsat: " + soubor);
     }
     // The rename itself is an entry of the folder; a system that cannot sync a folder keeps it
     // all the same.
-    const std::filesystem::path slozka = std::filesystem::path(soubor).parent_path();
+    const std::filesystem::path slozka = std::filesystem::path(cil).parent_path();
     NaDisk(slozka.empty() ? "." : slozka.string());
+}
+
+} // namespace
+
+void ZapisPresDocasny(const std::string& soubor,
+                      const std::function<void(const std::string&)>& zapis) {
+    const TCilZapisu cil = CilZapisu(soubor);
+    if (cil.primo) {
+        zapis(cil.cesta);
+        return;
+    }
+    PolozNaMisto(soubor, cil.cesta, ZapisDocasny(soubor, cil.cesta, zapis));
+}
+
+void OverBeznySoubor(const std::string& soubor) {
+    std::error_code chyba;
+    const std::filesystem::file_status stav = std::filesystem::status(soubor, chyba);
+    if (std::filesystem::exists(stav) && !std::filesystem::is_regular_file(stav)) {
+        throw EInOutError("Není to běžný soubor: " + soubor);
+    }
+}
+
+bool CtiRadek(std::istream& vstup, std::string& radek, const std::string& soubor) {
+    radek.clear();
+    std::streambuf* zdroj = vstup.rdbuf();
+    for (;;) {
+        const int znak = zdroj->sbumpc();
+        if (znak == std::char_traits<char>::eof()) {
+            vstup.setstate(std::ios::eofbit);
+            return false;
+        }
+        if (znak == '\n') {
+            if (!radek.empty() && radek.back() == '\r') {
+                radek.pop_back();
+            }
+            return true;
+        }
+        if (radek.size() >= nejdelsiRadek) {
+            throw EInOutError("Příliš dlouhý řádek souboru: " + soubor);
+        }
+        radek.push_back(static_cast<char>(znak));
+    }
 }
 
 bool NaDisk(const std::string& soubor) {
@@ -200,14 +298,47 @@ bool NaDisk(const std::string& soubor) {
     return ok;
 }
 
+namespace {
+
+// The bytes into the file cesta; a failure names soubor.
+void ZapisBajty(const std::string& cesta, const std::string& soubor, std::string_view obsah) {
+    std::ofstream vystup(cesta, std::ios::binary | std::ios::trunc);
+    vystup.write(obsah.data(), static_cast<std::streamsize>(obsah.size()));
+    vystup.close();
+    if (!vystup) {
+        // The system's English reason stays out of the user's Czech message.
+        throw EInOutError("Soubor nelze zapsat: " + soubor);
+    }
+}
+
+} // namespace
+
 void ZapisCele(const std::string& soubor, std::string_view obsah) {
-    ZapisPresDocasny(soubor, [&](const std::string& docasny) {
-        std::ofstream vystup(docasny, std::ios::binary | std::ios::trunc);
-        vystup.write(obsah.data(), static_cast<std::streamsize>(obsah.size()));
-        vystup.close();
-        if (!vystup) {
-            // The system's English reason stays out of the user's Czech message.
-            throw EInOutError("Soubor nelze zapsat: " + soubor);
+    ZapisPresDocasny(soubor, [&](const std::string& cesta) { ZapisBajty(cesta, soubor, obsah); });
+}
+
+TNahradaSouboru::~TNahradaSouboru() {
+    for (const TSoubor& s : soubory_) {
+        if (!s.docasny.empty()) {
+            std::error_code ignorovat;
+            std::filesystem::remove(s.docasny, ignorovat);
         }
-    });
+    }
+}
+
+void TNahradaSouboru::Pridej(const std::string& soubor, std::string_view obsah) {
+    const TCilZapisu cil = CilZapisu(soubor);
+    if (cil.primo) {
+        throw EInOutError("Soubor nelze zapsat: " + soubor + " (není to běžný soubor)");
+    }
+    const std::string docasny = ZapisDocasny(
+        soubor, cil.cesta, [&](const std::string& cesta) { ZapisBajty(cesta, soubor, obsah); });
+    soubory_.push_back({soubor, cil.cesta, docasny});
+}
+
+void TNahradaSouboru::Nahrad() {
+    for (TSoubor& s : soubory_) {
+        PolozNaMisto(s.soubor, s.cil, s.docasny);
+        s.docasny.clear();
+    }
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,18 @@ private:
     std::vector<std::uint8_t> obsah_;
 };
 
+// Raises EInOutError "Není to běžný soubor: soubor" when soubor is there but is no regular file (a
+// folder, a device, a pipe; a symlink counts as what it leads to): reading such a file may block
+// or never end. A missing file passes.
+void OverBeznySoubor(const std::string& soubor);
+// The longest line a reader of the system's text files takes, in bytes.
+inline constexpr std::size_t nejdelsiRadek = std::size_t{1} << 20;
+// Reads the next line of soubor's stream into radek, without its "\n" and a "\r" before it (a file
+// written with CRLF line ends reads as ours). True for a whole line; false at the end of the
+// stream, also for a last line without its "\n" (cut by the end of a writing process: no data).
+// Raises EInOutError naming soubor for a line longer than nejdelsiRadek.
+bool CtiRadek(std::istream& vstup, std::string& radek, const std::string& soubor);
+
 // The whole of a regular file's bytes. Raises EInOutError naming the file for a missing, unreadable
 // or too large file and for anything that is not a regular file (a folder, a device, a pipe).
 std::vector<std::uint8_t> NactiSoubor(const std::string& soubor);
@@ -83,12 +96,37 @@ std::vector<std::uint8_t> NactiSoubor(const std::string& soubor);
 // Has zapis write a temporary file beside soubor (soubor + ".part") and puts it in soubor's place
 // only when the writing succeeded, so that a failed write leaves the previous file and no
 // half-written one. The temporary file is on the disk before it takes the name, and the folder's
-// new entry right after, so that a power cut leaves either file whole. Raises EInOutError (also for
-// what zapis raises) naming soubor, never the temporary file.
+// new entry right after, so that a power cut leaves either file whole. That is for a missing file
+// and a regular one the user may write; a symlink is followed (its target is written, the link
+// stays), a device or a pipe is written directly, and a read-only file or a folder is refused.
+// Raises EInOutError (also for what zapis raises) naming soubor, never the temporary file.
 void ZapisPresDocasny(const std::string& soubor,
                       const std::function<void(const std::string&)>& zapis);
 // Writes the bytes to soubor in that way.
 void ZapisCele(const std::string& soubor, std::string_view obsah);
+
+// Files that replace their previous ones together: Pridej writes each to its temporary file (as
+// ZapisPresDocasny does, on the disk), Nahrad then puts them all in place, one rename each in the
+// order they were added. Until Nahrad every previous file stays as it was; a temporary file not
+// put in place goes with the object. Raises EInOutError naming the file the user knows.
+class TNahradaSouboru {
+public:
+    TNahradaSouboru() = default;
+    ~TNahradaSouboru();
+    TNahradaSouboru(const TNahradaSouboru&) = delete;
+    TNahradaSouboru& operator=(const TNahradaSouboru&) = delete;
+
+    void Pridej(const std::string& soubor, std::string_view obsah);
+    void Nahrad();
+
+private:
+    struct TSoubor {
+        std::string soubor; // as the user named it
+        std::string cil;    // where it goes: a symlink's target
+        std::string docasny;
+    };
+    std::vector<TSoubor> soubory_;
+};
 // Has the system put what was written to the file (or the entries of the folder) on the disk;
 // false when it cannot.
 bool NaDisk(const std::string& soubor);

@@ -3,9 +3,11 @@
 #include "Errors.h"
 #include "RecordFile.h"
 
+#include <csignal>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 TTextovyLog::TTextovyLog(const std::string& soubor, TOtevreniLogu jak) : soubor_(soubor) {
     Otevri(jak == TOtevreniLogu::Novy ? std::ios::out | std::ios::trunc
@@ -74,18 +76,27 @@ void TTextovyLog::Zavri() {
 namespace {
 
 // The length of the first radku lines of the file, with their "\n"s, and how many whole lines
-// it has in all when it has fewer.
+// it has in all when it has fewer. Read in blocks: a line of any length costs no memory.
 std::uintmax_t DelkaRadku(const std::string& soubor, long long radku, long long& celych) {
+    OverBeznySoubor(soubor);
     std::ifstream vstup(soubor, std::ios::binary);
     if (!vstup) {
         throw EInOutError("Soubor nelze otevřít: " + soubor);
     }
-    std::uintmax_t delka = 0;
+    std::uintmax_t delka = 0; // up to the end of the last whole line counted
+    std::uintmax_t precteno = 0;
     celych = 0;
-    std::string radek;
-    while (celych < radku && std::getline(vstup, radek) && !vstup.eof()) {
-        delka += radek.size() + 1;
-        ++celych;
+    std::vector<char> blok(1 << 16);
+    while (celych < radku && vstup) {
+        vstup.read(blok.data(), static_cast<std::streamsize>(blok.size()));
+        const auto n = static_cast<std::size_t>(vstup.gcount());
+        for (std::size_t i = 0; i < n && celych < radku; ++i) {
+            if (blok[i] == '\n') {
+                delka = precteno + i + 1;
+                ++celych;
+            }
+        }
+        precteno += n;
     }
     if (vstup.bad()) {
         throw EInOutError("Soubor nelze přečíst: " + soubor);
@@ -95,10 +106,15 @@ std::uintmax_t DelkaRadku(const std::string& soubor, long long radku, long long&
 
 } // namespace
 
+void ZapisNadLimitSelze() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void ZkratSoubor(const std::string& soubor, std::uintmax_t bajtu) {
     if (bajtu == 0 && !std::filesystem::exists(soubor)) {
         return;
     }
+    OverBeznySoubor(soubor);
     std::error_code chyba;
     const std::uintmax_t velikost = std::filesystem::file_size(soubor, chyba);
     if (chyba || velikost < bajtu) {

@@ -46,6 +46,10 @@ private:
     bool selhal_ = false;
 };
 
+// Has a write past the process's file size limit (ulimit -f) fail as on a full disk, instead of
+// ending the process with SIGXFSZ: a log then cuts back to its last whole line and says so.
+void ZapisNadLimitSelze();
+
 // A text file cut off by the end of a process: drops a last line without its "\n" (a line being
 // written), so that nothing reads it as data. Returns the number of whole lines left; nothing is
 // done to a missing file (0 lines).
@@ -54,5 +58,6 @@ long long OrizniNaCeleRadky(const std::string& soubor);
 // file has fewer or cannot be cut.
 void PonechRadky(const std::string& soubor, long long radku);
 // Cuts the file back to its first bajtu bytes (a missing one may stay missing for 0); raises
-// EInOutError when it is shorter or cannot be cut.
+// EInOutError when it is shorter or cannot be cut. These three refuse anything but a regular file
+// (OverBeznySoubor).
 void ZkratSoubor(const std::string& soubor, std::uintmax_t bajtu);

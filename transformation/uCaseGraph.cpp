@@ -727,6 +727,27 @@ std::size_t Index(const std::string& slovo, std::size_t pocet) {
     return static_cast<std::size_t>(i);
 }
 
+// A vertex's coordinate of a line of saved cases: a finite number (a NaN would pass every
+// comparison).
+double Souradnice(std::istringstream& radek) {
+    const std::string slovo = Slovo(radek);
+    const double v = StrToFloatPresne(slovo);
+    if (!std::isfinite(v)) {
+        throw EConvertError("Chybné číslo v uloženém grafu: " + slovo);
+    }
+    return v;
+}
+
+// A sum of times of a line of saved cases: not negative, infinite for an edge never driven.
+double SoucetCasu(std::istringstream& radek) {
+    const std::string slovo = Slovo(radek);
+    const double v = StrToFloatPresne(slovo);
+    if (!(v >= 0)) {
+        throw EConvertError("Chybné číslo v uloženém grafu: " + slovo);
+    }
+    return v;
+}
+
 // A count of a line of saved cases: a whole number, not negative.
 int Pocet(std::istringstream& radek) {
     const int n = StrToInt(Slovo(radek));
@@ -757,9 +778,8 @@ void TCaseGraph::NactiText(const std::string& text) {
             }
             novyZdroj = z.front();
         } else if (druh == "vertex") {
-            const double x = StrToFloatPresne(Slovo(slova));
-            noveUzly.push_back(
-                std::make_unique<TCaseUzel>(x, StrToFloatPresne(Slovo(slova)), false));
+            const double x = Souradnice(slova);
+            noveUzly.push_back(std::make_unique<TCaseUzel>(x, Souradnice(slova), false));
         } else if (druh == "edge") {
             TCaseUzel& odkud = *noveUzly[Index(Slovo(slova), noveUzly.size())];
             TCaseUzel& kam = *noveUzly[Index(Slovo(slova), noveUzly.size())];
@@ -767,8 +787,8 @@ void TCaseGraph::NactiText(const std::string& text) {
             auto e = std::make_unique<TCaseHrana>(odkud, kam, false, vytvoreno);
             e->pruchody = Pocet(slova);
             e->pruchodyCekani = Pocet(slova);
-            e->sumaT = StrToFloatPresne(Slovo(slova));
-            e->sumaTw = StrToFloatPresne(Slovo(slova));
+            e->sumaT = SoucetCasu(slova);
+            e->sumaTw = SoucetCasu(slova);
             noveHrany.push_back(std::move(e));
         } else if (druh == "out") {
             TCaseUzel& u = *noveUzly[Index(Slovo(slova), noveUzly.size())];

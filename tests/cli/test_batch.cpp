@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -493,6 +497,263 @@ TEST_F(BatchTest, NavazanyTest3OdmitneCiziGraf) {
         EXPECT_NE(chyby.str().find("Soubor není uložený graf testu 3"), std::string::npos)
             << chyby.str();
         EXPECT_EQ(Obsah(beh + "/" + SouborVysledku(3)), vysledky);
+    }
+}
+
+namespace {
+
+// Marks the finished run of test in slozka unfinished again, as a kill before its end leaves it.
+void OznacNedokoncene(const std::string& slozka, int test) {
+    std::string znacka = Obsah(slozka + "/" + SouborPopisu(SouborVysledku(test)));
+    znacka.erase(znacka.find("stopped="));
+    std::ofstream(slozka + "/" + SouborBehu(test), std::ios::binary) << znacka;
+}
+
+// The text with CRLF line ends, as a copy through another system leaves it.
+std::string SCrLf(const std::string& text) {
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return crlf;
+}
+
+} // namespace
+
+// A new run into a folder with an unfinished one would drop its rows: refused, naming --resume
+// and the mark whose removal starts anew.
+TEST_F(BatchTest, NovyBehNeprepiseNedokonceny) {
+    const std::string beh = Slozka("beh");
+    std::vector<std::string> argumenty{"experiment", "--test", "4",  "--scene",      scena, "--set",
+                                       auta,         "--seed", "11", "--output-dir", beh};
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    OznacNedokoncene(beh, 4);
+    const auto predtim = Soubory(beh);
+    argumenty[8] = "9";
+    EXPECT_EQ(Spust(argumenty), 1);
+    EXPECT_EQ(chyby.str(), "Ve složce " + beh +
+                               " je nedokončený běh testu 4: navážete na něj volbou --resume; "
+                               "znovu začnete, až smažete " +
+                               beh + "/" + SouborBehu(4) + "\n");
+    EXPECT_EQ(Soubory(beh), predtim);
+    // Another Test's mark is no obstacle.
+    fs::rename(beh + "/" + SouborBehu(4), beh + "/" + SouborBehu(2));
+    EXPECT_EQ(Spust(argumenty), 0) << chyby.str();
+}
+
+// A continued run reads, cuts and rewrites only regular files: a pipe or a link to an endless
+// device is refused at once, never waited on or read for ever.
+TEST_F(BatchTest, NavazaniJenBeznychSouboru) {
+    const std::string beh = Slozka("beh");
+    std::vector<std::string> argumenty{"experiment", "--test", "4",  "--scene",      scena, "--set",
+                                       auta,         "--seed", "11", "--output-dir", beh};
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    argumenty.push_back("--resume");
+    const std::string znacka = beh + "/" + SouborBehu(4);
+    for (const std::string& jmeno : {SouborVysledku(4), std::string(logTestu4R), SouborBehu(4)}) {
+        for (const int druh : {0, 1, 2}) {
+            SCOPED_TRACE(jmeno + " " + std::to_string(druh));
+            OznacNedokoncene(beh, 4);
+            const std::string soubor = beh + "/" + jmeno;
+            const std::string puvodni = Obsah(soubor);
+            fs::remove(soubor);
+            if (druh == 0) {
+                ASSERT_EQ(mkfifo(soubor.c_str(), 0600), 0);
+            } else if (druh == 1) {
+                fs::create_symlink("/dev/zero", soubor);
+            } else {
+                fs::create_directory(soubor);
+            }
+            EXPECT_EQ(Spust(argumenty), 1);
+            EXPECT_EQ(chyby.str(), "Není to běžný soubor: " + soubor + "\n");
+            fs::remove(soubor);
+            std::ofstream(soubor, std::ios::binary) << puvodni;
+        }
+    }
+}
+
+// A stored row the run would not have written is refused, naming its line, as a negative pair
+// is: it would stand for a pair it is not, or make one run twice. So is a mark with a key twice.
+TEST_F(BatchTest, NavazaniOdmitneCiziRadky) {
+    const std::string beh = Slozka("beh");
+    std::vector<std::string> argumenty{"experiment", "--test", "4",  "--scene",      scena, "--set",
+                                       auta,         "--seed", "11", "--output-dir", beh};
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    argumenty.push_back("--resume");
+    const std::string soubor = beh + "/" + SouborVysledku(4);
+    const std::vector<TVysledekDvojice> radky = NactiVysledky(soubor);
+    ASSERT_EQ(radky.size(), 4U);
+    const struct {
+        std::function<void(std::vector<TVysledekDvojice>&)> zmena;
+        std::string duvod;
+    } pripady[] = {
+        {[](auto& r) { r[1].planovac = "RRT-X"; }, "plánovač RRT-X v testu 4 není"},
+        {[](auto& r) { r[1].start = 7; }, "RRT-Z, dvojice 1: start 7 a cíl 0 místo 1 a 0"},
+        {[](auto& r) { std::swap(r[1].start, r[1].cil); },
+         "RRT-Z, dvojice 1: start 0 a cíl 1 místo 1 a 0"},
+        {[](auto& r) { r[1].dvojice = 2; }, "RRT-Z, dvojice 2: dvojice jsou jen 0 až 1"},
+        {[](auto& r) { r[1] = r[0]; }, "RRT-Z, dvojice 0: výsledek je tu dvakrát"},
+        {[](auto& r) { r[1].generace = 0; },
+         "RRT-Z, dvojice 1: generace a jedinec jsou jen v testu 1"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.duvod);
+        std::vector<TVysledekDvojice> zmenene = radky;
+        p.zmena(zmenene);
+        std::string text = HlavickaVysledku() + "\n";
+        for (const TVysledekDvojice& v : zmenene) {
+            text += RadekVysledku(v) + "\n";
+        }
+        std::ofstream(soubor, std::ios::binary) << text;
+        OznacNedokoncene(beh, 4);
+        EXPECT_EQ(Spust(argumenty), 1);
+        EXPECT_EQ(chyby.str(), "Chybný řádek 3 souboru výsledků " + soubor + ": " + p.duvod + "\n");
+        EXPECT_EQ(Obsah(soubor), text);
+    }
+    OznacNedokoncene(beh, 4);
+    std::ofstream(beh + "/" + SouborBehu(4), std::ios::app | std::ios::binary) << "seed=12\n";
+    EXPECT_EQ(Spust(argumenty), 1);
+    EXPECT_EQ(chyby.str(),
+              "Chybný soubor " + beh + "/" + SouborBehu(4) + ": seed je v něm dvakrát\n");
+}
+
+// Results, marks and Test 3's graph with CRLF line ends read as they were written.
+TEST_F(BatchTest, NavazaniCteCrLf) {
+    for (const char* test : {"4", "3"}) {
+        SCOPED_TRACE(test);
+        const std::string cely = Slozka(std::string("cely") + test);
+        const std::string beh = Slozka(std::string("crlf") + test);
+        std::vector<std::string> argumenty{"experiment", "--test", test,     "--scene", scena,
+                                           "--set",      auta,     "--seed", "11"};
+        std::vector<std::string> doCeleho = argumenty;
+        doCeleho.insert(doCeleho.end(), {"--output-dir", cely});
+        ASSERT_EQ(Spust(doCeleho), 0) << chyby.str();
+        fs::copy(cely, beh);
+        const int cislo = std::stoi(test);
+        OznacNedokoncene(beh, cislo);
+        std::vector<std::string> soubory{SouborVysledku(cislo), SouborBehu(cislo)};
+        if (cislo == 3) {
+            soubory.emplace_back(grafTestu3);
+        }
+        for (const std::string& jmeno : soubory) {
+            const std::string soubor = beh + "/" + jmeno;
+            std::string text = Obsah(soubor);
+            if (jmeno == SouborVysledku(4)) {
+                text.resize(text.find('\n', text.find('\n') + 1) + 1); // one stored row
+            }
+            std::ofstream(soubor, std::ios::binary) << SCrLf(text);
+        }
+        argumenty.insert(argumenty.end(), {"--output-dir", beh, "--resume"});
+        ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+        const auto vysledky = NactiVysledky(beh + "/" + SouborVysledku(cislo));
+        ASSERT_EQ(vysledky.size(), NactiVysledky(cely + "/" + SouborVysledku(cislo)).size());
+        if (cislo == 4) {
+            EXPECT_EQ(vysledky, NactiVysledky(cely + "/" + SouborVysledku(cislo)));
+        }
+        EXPECT_FALSE(fs::exists(beh + "/" + SouborBehu(cislo)));
+    }
+}
+
+// Test 3 that could not save even its first graph (a full disk: here a folder where the graph's
+// temporary file goes) continues as Tests 2 and 4 do: from its first pair.
+TEST_F(BatchTest, Test3NavazeBezPrvnihoGrafu) {
+    const std::string beh = Slozka("beh3");
+    fs::create_directories(beh + "/" + std::string(grafTestu3) + ".part");
+    std::vector<std::string> argumenty{"experiment", "--test", "3",  "--scene",      scena, "--set",
+                                       auta,         "--seed", "11", "--output-dir", beh};
+    EXPECT_EQ(Spust(argumenty), 1);
+    EXPECT_EQ(chyby.str(), "Soubor nelze zapsat: " + beh + "/" + std::string(grafTestu3) + "\n");
+    EXPECT_TRUE(fs::exists(beh + "/" + SouborBehu(3)));
+    fs::remove(beh + "/" + std::string(grafTestu3) + ".part");
+    argumenty.push_back("--resume");
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    const auto vysledky = NactiVysledky(beh + "/" + SouborVysledku(3));
+    ASSERT_EQ(vysledky.size(), 2U);
+    EXPECT_EQ(vysledky[0].planovac, "CG");
+    EXPECT_EQ(vysledky[1].planovac, "GA-TRpar");
+    EXPECT_FALSE(fs::exists(beh + "/" + SouborBehu(3)));
+}
+
+// A merge into one of its shards' folders would overwrite that shard: refused, the shard kept.
+TEST_F(BatchTest, SpojeniNeprepiseShard) {
+    std::vector<std::string> shardy;
+    for (const char* k : {"1/2", "2/2"}) {
+        shardy.push_back(Slozka(std::string("shard") + k[0]));
+        ASSERT_EQ(Spust({"experiment", "--test", "4", "--scene", scena, "--set", auta, "--seed",
+                         "11", "--shard", k, "--output-dir", shardy.back()}),
+                  0)
+            << chyby.str();
+    }
+    const auto predtim = Soubory(shardy[1]);
+    EXPECT_EQ(Spust({"merge", "--output-dir", shardy[1] + "/.", shardy[0], shardy[1]}), 1);
+    EXPECT_EQ(chyby.str(), "Výstupní složka " + shardy[1] + "/. je složka shardu " + shardy[1] +
+                               ": spojení by ho přepsalo, zvolte jinou\n");
+    EXPECT_EQ(Soubory(shardy[1]), predtim);
+}
+
+// A folder of the run that is a symlink loop is named with the reason in Czech.
+TEST_F(BatchTest, SmyckaOdkazuSDuvodem) {
+    const std::string smycka = Slozka("smycka");
+    fs::create_symlink("smycka", smycka);
+    EXPECT_EQ(Spust({"experiment", "--test", "4", "--scene", scena, "--set", auta, "--output-dir",
+                     smycka + "/ven"}),
+              1);
+    EXPECT_EQ(chyby.str(), "Složku nelze vytvořit: " + smycka +
+                               "/ven (příliš mnoho symbolických odkazů (smyčka))\n");
+}
+
+// Under a file size limit a write past it fails as on a full disk: the run ends with exit 1 and
+// the README's message, its files hold whole rows only (the process is not killed by SIGXFSZ).
+TEST_F(BatchTest, LimitVelikostiSouboru) {
+    const std::vector<std::string> zaklad{"experiment", "--test",    "2",  "--scene",
+                                          scena,        "--set",     body, "--seed",
+                                          "11",         "--threads", "1",  "--output-dir"};
+    std::vector<std::string> argumenty = zaklad;
+    argumenty.push_back(Slozka("cely"));
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    // The limit falls inside the results' last row; every other file is smaller.
+    const std::string vysledky = Obsah(Slozka("cely/" + SouborVysledku(2)));
+    const std::uintmax_t limit = vysledky.size() - 10;
+    for (const auto& [jmeno, obsah] : Soubory(Slozka("cely"))) {
+        if (jmeno != SouborVysledku(2)) {
+            ASSERT_LT(obsah.size(), limit) << jmeno;
+        }
+    }
+    const std::string ven = Slozka("ven");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit r{limit, limit};
+        const int chyby = open(Slozka("chyby.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setrlimit(RLIMIT_FSIZE, &r) != 0 || chyby < 0 || dup2(chyby, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        std::vector<const char*> argv{"travik-batch"};
+        for (const std::string& a : zaklad) {
+            argv.push_back(a.c_str());
+        }
+        argv.push_back(ven.c_str());
+        argv.push_back(nullptr);
+        execv(TRAVIK_BATCH, const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(pid, &stav, 0), pid);
+    ASSERT_TRUE(WIFEXITED(stav)) << stav;
+    EXPECT_EQ(WEXITSTATUS(stav), 1);
+    const std::string soubor = ven + "/" + SouborVysledku(2);
+    EXPECT_NE(Obsah(Slozka("chyby.txt")).find("Do logu nelze zapisovat: " + soubor + "\n"),
+              std::string::npos)
+        << Obsah(Slozka("chyby.txt"));
+    // This run's clock moves: its rows are the whole run's but for the times.
+    EXPECT_TRUE(Obsah(soubor).ends_with('\n'));
+    const auto cele = NactiVysledky(Slozka("cely/" + SouborVysledku(2)));
+    const auto zapsane = NactiVysledky(soubor);
+    ASSERT_FALSE(zapsane.empty());
+    ASSERT_LT(zapsane.size(), cele.size());
+    for (std::size_t i = 0; i < zapsane.size(); ++i) {
+        EXPECT_EQ(std::pair(zapsane[i].planovac, zapsane[i].dvojice),
+                  std::pair(cele[i].planovac, cele[i].dvojice));
     }
 }
 

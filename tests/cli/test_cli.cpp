@@ -137,6 +137,7 @@ TEST_F(CliTest, ChybyArgumentuCeskySVolbou) {
          "Chybná hodnota volby --clearance: abc"},
         {{"query"}, "Chybí povinná volba --scene"},
         {{}, "Chybí příkaz: query, experiment"},
+        {{"merge"}, "Chybí povinný argument shards"},
         {{"query", "--scene", scena, "--bogus"}, "Neznámé argumenty: --bogus"},
     };
     for (const auto& p : pripady) {
@@ -331,6 +332,30 @@ TEST_F(CliTest, VystupDoSouboruCely) {
     // A folder that does not exist: an error and no file.
     EXPECT_EQ(Spust({"query", "--scene", scena, "--output", adresar.Soubor("x/y.json")}), 1);
     EXPECT_FALSE(std::filesystem::exists(adresar.Soubor("x/y.json.part")));
+}
+
+// An output is written by what stands at its name: a symlink's target (the link stays), a device
+// where it is; a read-only file is refused and kept.
+TEST_F(CliTest, VystupPodleDruhuSouboru) {
+    const std::string cil = adresar.Soubor("cil.json");
+    const std::string odkaz = adresar.Soubor("odkaz.json");
+    std::ofstream(cil) << "stary";
+    std::filesystem::create_symlink(cil, odkaz);
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--output", odkaz, "--poses-output", "/dev/null"}),
+              0)
+        << chyby.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(odkaz));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    std::ifstream vstup(cil);
+    const std::string text{std::istreambuf_iterator<char>(vstup), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text.rfind("{\n  \"program\": \"travik-batch\"", 0), 0U);
+    const std::string jenCteni = adresar.Soubor("polohy.csv");
+    std::ofstream(jenCteni) << "chraneny";
+    std::filesystem::permissions(jenCteni, std::filesystem::perms::owner_read);
+    EXPECT_EQ(Spust({"query", "--scene", scena, "--poses-output", jenCteni}), 1);
+    EXPECT_EQ(chyby.str(), "Soubor nelze zapsat: " + jenCteni + " (soubor je jen pro čtení)\n");
+    std::ifstream chraneny(jenCteni);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(chraneny), {}), "chraneny");
 }
 
 } // namespace

@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -184,6 +191,112 @@ TEST_F(RecordFileTest, ChybaZapisuJmenujeSouborUzivatele) {
     // The plain writer: a folder where its temporary file goes.
     EXPECT_EQ(ChybaVstupu([&] { ZapisCele(blokovany, "a"); }), "Soubor nelze zapsat: " + blokovany);
     EXPECT_FALSE(fs::exists(blokovany));
+}
+
+std::string Obsah(const std::string& soubor) {
+    std::ifstream vstup(soubor, std::ios::binary);
+    std::ostringstream obsah;
+    obsah << vstup.rdbuf();
+    return obsah.str();
+}
+
+// A write goes through a temporary file only to a missing or a writable regular file: a symlink
+// leads to its target and stays, a device or a pipe is written where it is, a read-only file is
+// refused (also for the superuser, who could write it).
+TEST_F(RecordFileTest, ZapisPodleDruhuSouboru) {
+    const std::string cil = Soubor("cil.txt");
+    std::ofstream(cil, std::ios::binary) << "stary";
+    const std::string odkaz = Soubor("odkaz.txt");
+    fs::create_symlink(cil, odkaz);
+    ZapisCele(odkaz, "novy");
+    EXPECT_TRUE(fs::is_symlink(odkaz));
+    EXPECT_EQ(Obsah(cil), "novy");
+    // A link to nothing yet creates its target.
+    const std::string zadny = Soubor("zadny.txt");
+    fs::create_symlink("vznikne.txt", zadny);
+    ZapisCele(zadny, "vznikl");
+    EXPECT_TRUE(fs::is_symlink(zadny));
+    EXPECT_EQ(Obsah(Soubor("vznikne.txt")), "vznikl");
+
+    ZapisCele("/dev/null", "nic");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const std::string roura = Soubor("roura");
+    ASSERT_EQ(mkfifo(roura.c_str(), 0600), 0);
+    // Opened for reading first, so that the writer does not wait for a reader.
+    const int cteni = open(roura.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(cteni, 0);
+    ZapisCele(roura, "rourou");
+    char blok[16] = {};
+    EXPECT_EQ(read(cteni, blok, sizeof blok), 6);
+    close(cteni);
+    EXPECT_EQ(std::string(blok), "rourou");
+    EXPECT_TRUE(fs::is_fifo(roura));
+
+    const std::string jenCteni = Soubor("jen_cteni.txt");
+    std::ofstream(jenCteni, std::ios::binary) << "chraneny";
+    fs::permissions(jenCteni, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(ChybaVstupu([&] { ZapisCele(jenCteni, "x"); }),
+              "Soubor nelze zapsat: " + jenCteni + " (soubor je jen pro čtení)");
+    EXPECT_EQ(Obsah(jenCteni), "chraneny");
+    EXPECT_FALSE(fs::exists(jenCteni + ".part"));
+}
+
+// Files replaced together: nothing changes before Nahrad, and the temporary files of a set that
+// was not put in place go.
+TEST_F(RecordFileTest, NahradaSouboruNajednou) {
+    std::ofstream(Soubor("a.txt"), std::ios::binary) << "stary a";
+    {
+        TNahradaSouboru nahrada;
+        nahrada.Pridej(Soubor("a.txt"), "novy a");
+        nahrada.Pridej(Soubor("b.txt"), "novy b");
+        EXPECT_EQ(Obsah(Soubor("a.txt")), "stary a");
+        EXPECT_FALSE(fs::exists(Soubor("b.txt")));
+        EXPECT_TRUE(fs::exists(Soubor("b.txt.part")));
+    }
+    EXPECT_FALSE(fs::exists(Soubor("a.txt.part")));
+    EXPECT_FALSE(fs::exists(Soubor("b.txt.part")));
+    TNahradaSouboru nahrada;
+    nahrada.Pridej(Soubor("a.txt"), "novy a");
+    nahrada.Pridej(Soubor("b.txt"), "novy b");
+    nahrada.Nahrad();
+    EXPECT_EQ(Obsah(Soubor("a.txt")), "novy a");
+    EXPECT_EQ(Obsah(Soubor("b.txt")), "novy b");
+    EXPECT_FALSE(fs::exists(Soubor("a.txt.part")));
+}
+
+// Anything but a regular file is refused before it is opened: a pipe would block, a device never
+// end.
+TEST_F(RecordFileTest, JenBeznySoubor) {
+    const std::string roura = Soubor("roura");
+    ASSERT_EQ(mkfifo(roura.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Soubor("nuly"));
+    fs::create_directory(Soubor("slozka"));
+    for (const std::string& soubor : {roura, Soubor("nuly"), Soubor("slozka")}) {
+        EXPECT_EQ(ChybaVstupu([&] { OverBeznySoubor(soubor); }), "Není to běžný soubor: " + soubor);
+    }
+    std::ofstream(Soubor("bezny"), std::ios::binary) << "x";
+    fs::create_symlink(Soubor("bezny"), Soubor("k_beznemu"));
+    for (const std::string& soubor : {Soubor("bezny"), Soubor("k_beznemu"), Soubor("chybi")}) {
+        OverBeznySoubor(soubor);
+    }
+}
+
+// Lines as the files' readers take them: CRLF ends read as LF ones, a last line without its end
+// is no line, and a line past the bound is an error, not an endless read.
+TEST_F(RecordFileTest, RadkySMezi) {
+    std::istringstream text("a,b\r\nc\n\r\nposledni");
+    std::string radek;
+    std::vector<std::string> radky;
+    while (CtiRadek(text, radek, "f")) {
+        radky.push_back(radek);
+    }
+    EXPECT_EQ(radky, (std::vector<std::string>{"a,b", "c", ""}));
+    std::istringstream dlouhy(std::string(nejdelsiRadek + 1, 'x') + "\n");
+    EXPECT_EQ(ChybaVstupu([&] { CtiRadek(dlouhy, radek, "f"); }), "Příliš dlouhý řádek souboru: f");
+    std::istringstream akorat(std::string(nejdelsiRadek, 'x') + "\n");
+    EXPECT_TRUE(CtiRadek(akorat, radek, "f"));
+    EXPECT_EQ(radek.size(), nejdelsiRadek);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -305,4 +306,24 @@ TEST_F(TextLogTest, PonechaneRadkyAZkraceni) {
     EXPECT_EQ(ChybaVstupu([&] { ZkratSoubor(soubor, 5); }), "Soubor je kratší, než byl: " + soubor);
     ZkratSoubor(Soubor("neni.txt"), 0);
     EXPECT_FALSE(fs::exists(Soubor("neni.txt")));
+}
+
+// Cutting reads only regular files: a pipe would block in open() and a device never end.
+TEST_F(TextLogTest, OriznutiJenBeznehoSouboru) {
+    const std::string roura = Soubor("roura");
+    ASSERT_EQ(mkfifo(roura.c_str(), 0600), 0);
+    const std::string nuly = Soubor("nuly");
+    fs::create_symlink("/dev/zero", nuly);
+    for (const std::string& soubor : {roura, nuly}) {
+        SCOPED_TRACE(soubor);
+        const std::string zprava = "Není to běžný soubor: " + soubor;
+        EXPECT_EQ(ChybaVstupu([&] { OrizniNaCeleRadky(soubor); }), zprava);
+        EXPECT_EQ(ChybaVstupu([&] { PonechRadky(soubor, 1); }), zprava);
+        EXPECT_EQ(ChybaVstupu([&] { ZkratSoubor(soubor, 0); }), zprava);
+    }
+    // A line of any length costs no memory: it is counted, not read.
+    const std::string dlouhy = Soubor("dlouhy.txt");
+    std::ofstream(dlouhy, std::ios::binary) << "a\n" << std::string(3 << 20, 'x');
+    EXPECT_EQ(OrizniNaCeleRadky(dlouhy), 1);
+    EXPECT_EQ(Obsah(dlouhy), "a\n");
 }

@@ -443,7 +443,9 @@ TEST_F(CaseGraphTest, ChybnyUlozenyGrafNicNezmeni) {
          {"queries 1\nsource C\nedge 0 1 0 1 0 10 inf\n", "queries x\nsource C\n", "source C\n",
           "queries 1\nsource C\nvertex 1\n", "queries 1\nsource C\nvertex 1 2\nout 0 5\n",
           "queries 1\nsource C\nhrana 1\n", "queries 1\nsource X\n",
-          "queries 1\nsource C\nvertex 1 2\nvertex 3 4\nedge 0 1 0 -1 0 10 10\n"}) {
+          "queries 1\nsource C\nvertex 1 2\nvertex 3 4\nedge 0 1 0 -1 0 10 10\n",
+          "queries 1\nsource C\nvertex nan 2\n",
+          "queries 1\nsource C\nvertex 1 2\nvertex 3 4\nedge 0 1 0 1 0 nan inf\n"}) {
         SCOPED_TRACE(chybny);
         EXPECT_THROW(g->NactiText(chybny), EConvertError);
         EXPECT_EQ(g->Text(), puvodni);
