@@ -74,6 +74,20 @@ same_as_whole() {
         { diff <(without_times "$1") <(without_times "$2") | head -n 5 >&2; fail "the merge in $2 differs from one process's run in $1"; }
 }
 
+# After shard k of the folder's n ended in the given state: --status names it and fails,
+# --resume submits it alone, and the merge then equals one process's run of the large set.
+resumed_alone() {
+    local dir="$1" n="$2" k="$3" state="$4"
+    if "$slurm_script" --status --output-dir "$dir" >"$work/status" 2>&1; then
+        fail "--status reports no failure in $dir after a $state"
+    fi
+    grep -q "Neúspěšné shardy: $k ($state)" "$work/status" || fail "--status: $(cat "$work/status")"
+    "$slurm_script" --shards "$n" --output-dir "$dir" --resume -- "${large[@]}" |
+        grep -q "(shardy $k)" || fail "--resume did not submit shard $k of $dir alone"
+    [ "$(wait_for "$(merge_job "$dir")")" = COMPLETED ] || fail "the merge of $dir failed"
+    same_as_whole "$work/large-whole" "$dir"
+}
+
 small=(--test 4 --scene "$scene" --set "$work/small.mn" --seed 5 --max-run 10)
 # The held task's run in progress must not reach its time limit while it is held: the car's runs
 # keep Test 4's own two minutes (--max-run 0).
@@ -114,24 +128,10 @@ scancel "$(shard_job "$work/cancel" 2)"
 "$batch" experiment "${large[@]}" --output-dir "$work/large-whole" 2>/dev/null
 [ "$(wait_for "$(merge_job "$work/cancel")")" = CANCELLED ] ||
     fail "the merge of $work/cancel ran after a cancelled shard"
-if "$slurm_script" --status --output-dir "$work/cancel" >"$work/status" 2>&1; then
-    fail "--status reports no failure after a cancelled shard"
-fi
-grep -q 'Neúspěšné shardy: 2 (CANCELLED)' "$work/status" || fail "--status: $(cat "$work/status")"
-"$slurm_script" --shards 2 --output-dir "$work/cancel" --resume -- "${large[@]}" |
-    grep -q '(shardy 2)' || fail "--resume did not submit shard 2 alone"
-[ "$(wait_for "$(merge_job "$work/cancel")")" = COMPLETED ] || fail "the resumed merge failed"
-same_as_whole "$work/large-whole" "$work/cancel"
+resumed_alone "$work/cancel" 2 2 CANCELLED
 
 # The task held since its first row, ended by its time limit.
 [ "$(wait_for "$(shard_job "$work/timeout" 1)")" = TIMEOUT ] || fail "the task did not time out"
-if "$slurm_script" --status --output-dir "$work/timeout" >"$work/status" 2>&1; then
-    fail "--status reports no failure after a time-out"
-fi
-grep -q 'Neúspěšné shardy: 1 (TIMEOUT)' "$work/status" || fail "--status: $(cat "$work/status")"
-"$slurm_script" --shards 1 --output-dir "$work/timeout" --resume -- "${large[@]}" |
-    grep -q '(shardy 1)' || fail "--resume did not submit the timed-out shard"
-[ "$(wait_for "$(merge_job "$work/timeout")")" = COMPLETED ] || fail "the merge after the time-out failed"
-same_as_whole "$work/large-whole" "$work/timeout"
+resumed_alone "$work/timeout" 1 1 TIMEOUT
 
 echo "Slurm: 3 passed, 0 failed"
