@@ -9,7 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
-double meritko = 1.0;
+thread_local constinit double meritko = 1.0;
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-// The drawing scale in screen pixels per scene unit, shared by all drawing code.
-extern double meritko;
+// The drawing scale in screen pixels per scene unit, shared by all drawing code. One per thread:
+// the window's is the window thread's, and runs on other threads (the Python module's) neither
+// see nor change it.
+extern thread_local constinit double meritko;
 
 // Slots of the vertex arrays; two of them hold the closing copies, so an obstacle has at most 98.
 inline constexpr int slotuVrcholu = 100;
