@@ -148,6 +148,8 @@ public:
 
     // Adds an obstacle given in screen pixels (divided by meritko), or shows why it cannot.
     void PridejPrekazku(std::span<const TBod> body);
+    // The same with the points in pixels of the scale meritkoBodu: 1 for scene units.
+    void PridejPrekazku(std::span<const TBod> body, double meritkoBodu);
     // Moves obstacle number index by posun (scene units); refused with a message, the scene
     // unchanged, when a vertex would leave the scene. An index out of range changes nothing.
     bool PosunPrekazku(int index, TBod posun);
