@@ -11,23 +11,36 @@
 
 namespace {
 
+// The first field of a planner's group g outside its window's range, named as jmena says.
+template <class S, class G>
+std::string ChybaSkupiny(const TPopisParametru<S>& popis, const S& s, const G& g,
+                         TJmenaPoli jmena) {
+    return ChybaVolby(popis, s, g.volba, jmena, g.klic);
+}
+
 // The GA's own check says what is wrong beyond a range.
-std::string ChybaVolby(const TPopisParametru<TParametryGA>&, const TParametryGA& g,
-                       std::string_view) {
-    return ChybaParametru(g);
+template <class G>
+std::string ChybaSkupiny(const TPopisParametru<TParametryGA>&, const TParametryGA& s, const G&,
+                         TJmenaPoli) {
+    return ChybaParametru(s);
 }
 
 } // namespace
 
-std::string ChybaParametruTransformace(const TParametryTrans& p) {
-    if (const std::string chyba = ChybaVolby(PopisParametruTransformace(), p, "trans-");
+std::string ChybaParametruTransformace(const TParametryTrans& p, TJmenaPoli jmena) {
+    if (const std::string chyba =
+            ChybaVolby(PopisParametruTransformace(), p, "trans-", jmena, "trans_");
         !chyba.empty()) {
         return chyba;
     }
     return ChybaParametru(p.parametryGA);
 }
 
-std::string ChybaDotazu(const TDotaz& d) {
+std::string NazevPole(TJmenaPoli jmena, std::string_view volba, std::string_view klic) {
+    return jmena == TJmenaPoli::volby ? "--" + std::string(volba) : std::string(klic);
+}
+
+std::string ChybaDotazu(const TDotaz& d, TJmenaPoli jmena) {
     const TPlanovacDotazu* planovac = PlanovacDotazu(d.planovac);
     if (planovac == nullptr) {
         return "Neznámý plánovač: " + d.planovac;
@@ -38,7 +51,8 @@ std::string ChybaDotazu(const TDotaz& d) {
     }
     const std::size_t hodnot =
         2 + (planovac->Druh().holonomni ? 0 : static_cast<std::size_t>(druh->pocetUhlu));
-    for (const auto& [nazev, v] : {std::pair{"--start", &d.start}, std::pair{"--goal", &d.cil}}) {
+    for (const auto& [nazev, v] : {std::pair{NazevPole(jmena, "start", "start"), &d.start},
+                                   std::pair{NazevPole(jmena, "goal", "goal"), &d.cil}}) {
         if (!v->empty() && v->size() != hodnot) {
             return ZpravaORozsahu(
                 nazev, PocetSlovy(static_cast<long long>(hodnot), "číslo", "čísla", "čísel"));
@@ -49,15 +63,16 @@ std::string ChybaDotazu(const TDotaz& d) {
             }
         }
     }
-    if (const std::string chyba = ChybaRozsahu({{"--time-limit", d.casovyLimit, {0, 1e6}}});
+    const std::string limit = NazevPole(jmena, "time-limit", "time_limit");
+    if (const std::string chyba = ChybaRozsahu({{limit.c_str(), d.casovyLimit, {0, 1e6}}});
         !chyba.empty()) {
         return chyba;
     }
-    // Every planner's fields, with the window's ranges, named by their options.
+    // Every planner's fields, with the window's ranges.
     for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
         for (const TSkupinaPlanovace& skupina : p.skupiny) {
             const std::string chyba = std::visit(
-                [&](const auto& g) { return ChybaVolby(g.popis(), g.Hodnoty(d), g.volba); },
+                [&](const auto& g) { return ChybaSkupiny(g.popis(), g.Hodnoty(d), g, jmena); },
                 skupina);
             if (!chyba.empty()) {
                 return chyba;

@@ -5,22 +5,32 @@
 #include <string>
 #include <string_view>
 
-// The message of the first field of s outside its range, naming its option "--predpona…", or
-// empty.
+// How the checks below name a field they refuse: by the command line's option ("--time-limit")
+// or by the Python module's keyword ("time_limit").
+enum class TJmenaPoli { volby, klice };
+
+// The name of the field whose option is "--" + volba and whose keyword is klic.
+std::string NazevPole(TJmenaPoli jmena, std::string_view volba, std::string_view klic);
+
+// The message of the first field of s outside its range, naming its option "--predpona…" or
+// its keyword "predponaKlice…", or empty.
 template <class S>
-std::string ChybaVolby(const TPopisParametru<S>& popis, const S& s, std::string_view predpona) {
+std::string ChybaVolby(const TPopisParametru<S>& popis, const S& s, std::string_view predpona,
+                       TJmenaPoli jmena = TJmenaPoli::volby, std::string_view predponaKlice = "") {
     return ChybaRozsahuParametru(popis, s, [&](const TParametr<S>& p) {
-        return "--" + std::string(predpona) + std::string(p.volba);
+        return NazevPole(jmena, std::string(predpona) + std::string(p.volba),
+                         std::string(predponaKlice) + std::string(p.klic));
     });
 }
 
 // Why the transformation's fields cannot run (a value out of the window's range), naming the
-// options "--trans-…", or empty.
-std::string ChybaParametruTransformace(const TParametryTrans& p);
+// options "--trans-…" (the keywords "trans_…"), or empty.
+std::string ChybaParametruTransformace(const TParametryTrans& p,
+                                       TJmenaPoli jmena = TJmenaPoli::volby);
 
 // Why the query cannot run (an unknown planner or robot, a value out of the window's range, a
 // start or goal with the wrong number of values), or empty.
-std::string ChybaDotazu(const TDotaz& dotaz);
+std::string ChybaDotazu(const TDotaz& dotaz, TJmenaPoli jmena = TJmenaPoli::volby);
 
 // Loads the scene, seeds the generator and runs the planner; the run control's stop request ends
 // it as its time limit would. A start or goal outside the scene is refused before any planner

@@ -76,32 +76,32 @@ bool CtiShard(const std::string& text, int& k, int& n) {
            n <= nejvicShardu;
 }
 
-std::string ChybaExperimentu(const TVolbyExperimentu& v) {
+std::string ChybaExperimentu(const TVolbyExperimentu& v, TJmenaPoli jmena) {
     if (v.test < 1 || v.test > 4) {
-        return ZpravaORozsahu("--test", "1, 2, 3 nebo 4");
+        return ZpravaORozsahu(NazevPole(jmena, "test", "test"), "1, 2, 3 nebo 4");
     }
     int k = 0;
     int n = 0;
+    const std::string shard = NazevPole(jmena, "shard", "shard");
     if (!CtiShard(v.shard, k, n)) {
-        return ZpravaORozsahu("--shard", "K/N, 1 ≤ K ≤ N ≤ " + IntToStr(nejvicShardu));
+        return ZpravaORozsahu(shard, "K/N, 1 ≤ K ≤ N ≤ " + IntToStr(nejvicShardu));
     }
     if (n > 1 && !LzeRozdelit(v.test)) {
-        return "Test " + IntToStr(v.test) +
-               " nelze rozdělit: každý jeho běh závisí na všech předchozích (--shard jen pro "
-               "testy 2 a 4).";
+        return "Test " + IntToStr(v.test) + " nelze rozdělit: každý jeho běh závisí na všech " +
+               "předchozích (" + shard + " jen pro testy 2 a 4).";
     }
     if (const std::string chyba = ChybaRozsahu({}, {{volbaVlaken, v.vlaken, rozsahVlaken}});
         !chyba.empty()) {
         return chyba;
     }
-    for (const std::string& chyba : {ChybaVolby(PopisParametruTestu(), v.testy, ""),
-                                     ChybaVolby(PopisParametruGrafu(), v.graf, ""),
-                                     ChybaVolby(PopisZapominani(), v.zapominani, "")}) {
+    for (const std::string& chyba : {ChybaVolby(PopisParametruTestu(), v.testy, "", jmena),
+                                     ChybaVolby(PopisParametruGrafu(), v.graf, "", jmena),
+                                     ChybaVolby(PopisZapominani(), v.zapominani, "", jmena)}) {
         if (!chyba.empty()) {
             return chyba;
         }
     }
-    if (const std::string chyba = ChybaParametruTransformace(v.graf.trans); !chyba.empty()) {
+    if (const std::string chyba = ChybaParametruTransformace(v.graf.trans, jmena); !chyba.empty()) {
         return chyba;
     }
     return ChybaParametru(v.parametryGA);

@@ -44,7 +44,7 @@ bool CtiShard(const std::string& text, int& k, int& n);
 
 // Why the experiment cannot run (a test number, a shard, a value out of the window's range), or
 // empty.
-std::string ChybaExperimentu(const TVolbyExperimentu& volby);
+std::string ChybaExperimentu(const TVolbyExperimentu& volby, TJmenaPoli jmena = TJmenaPoli::volby);
 
 // Runs it: the logs (a run of every pair), the results file and a side file next to each of them
 // with the program's version, the seed, the shard, the parameters and the SHA-256 of the scene and

@@ -8,6 +8,7 @@
 #include "Rozsah.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,8 +58,9 @@ template <class S> struct TParametr {
     // Whether v (read as the member's kind) is in range; a switch takes any, a choice its letters.
     bool Prijme(double v) const {
         if (Cely()) {
-            return v == static_cast<double>(static_cast<long long>(v)) &&
-                   CelyRozsah().Obsahuje(static_cast<long long>(v));
+            // Compared as doubles: a huge value or NaN (from Python) is never cast to an integer.
+            const TCelyRozsah cely = CelyRozsah();
+            return v == std::trunc(v) && v >= cely.od && v <= cely.do_;
         }
         if (Volba()) {
             return hodnoty.find(static_cast<char>(v)) != std::string_view::npos;

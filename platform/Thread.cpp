@@ -1,6 +1,7 @@
 #include "Thread.h"
 
 #include "Errors.h"
+#include "UserInterface.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -27,7 +28,9 @@ TVlakno::TVlakno(std::function<void()> prace) : stav_(std::make_unique<TStav>())
     // The state lives on the heap, so a moved worker keeps reporting to the same place.
     TStav* stav = stav_.get();
     try {
-        vlakno_ = std::thread([stav, prace = std::move(prace)]() mutable {
+        vlakno_ = std::thread([stav, ui = &UserInterface(), prace = std::move(prace)]() mutable {
+            // The worker serves the run that started it: its messages, stop and progress.
+            InstallUserInterface(ui);
             std::exception_ptr chyba;
             try {
                 prace();

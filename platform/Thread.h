@@ -7,7 +7,8 @@
 // A worker thread that the thread which started it waits for. An exception thrown by the work is
 // caught in the worker and raised again, once, by the wait that sees the worker finish. The
 // destructor waits for the worker: stop it first (a stop flag, a deadline) if it may run long.
-// Waiting is for one thread at a time, normally the one that started the worker.
+// Waiting is for one thread at a time, normally the one that started the worker. The worker
+// has the user interface installed that the starting thread had when it started it.
 class TVlakno {
 public:
     // Starts the work at once. Raises EPlatformError when no thread can be started.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 std::string TStavBehu::Stav() const {
     return popis.empty() ? nazev : nazev + ": " + popis;
@@ -54,17 +55,17 @@ private:
 };
 
 THeadlessUserInterface headless;
-std::atomic<TUserInterface*> installed{nullptr};
+// Per thread, so that runs on two threads report each to its own caller; TVlakno hands it on.
+thread_local TUserInterface* installed = nullptr;
 
 } // namespace
 
 TUserInterface& UserInterface() {
-    TUserInterface* ui = installed.load(std::memory_order_acquire);
-    return ui != nullptr ? *ui : headless;
+    return installed != nullptr ? *installed : headless;
 }
 
 TUserInterface* InstallUserInterface(TUserInterface* ui) {
-    return installed.exchange(ui, std::memory_order_acq_rel);
+    return std::exchange(installed, ui);
 }
 
 void ShowMessage(const std::string& text) {

@@ -29,8 +29,9 @@ struct TGrafBehu {
 
 // The services of the window that the core calls: messages, questions, file dialogs, the
 // processing of pending window events and the control of long runs. One implementation is
-// installed per process: the window's, a scripted one in tests, or the headless default that
-// writes messages to stderr.
+// installed per thread: the window's, a scripted one in tests, one per run of the Python module,
+// or the headless default that writes messages to stderr. A thread started by TVlakno begins with
+// the services of the thread that started it, so a run's workers report to that run.
 class TUserInterface {
 public:
     virtual ~TUserInterface() = default;
@@ -81,11 +82,12 @@ private:
     std::atomic<bool> zastavit_{false};
 };
 
-// The installed services, or the headless default when none is installed.
+// The services installed on the calling thread, or the headless default when none is.
 TUserInterface& UserInterface();
 
-// Installs ui (not owned; it must outlive its installation) and returns the one it replaces,
-// or nullptr for the headless default. Pass nullptr to go back to the default.
+// Installs ui on the calling thread (not owned; it must outlive its installation and the
+// TVlakno workers started meanwhile) and returns the one it replaces, or nullptr for the
+// headless default. Pass nullptr to go back to the default.
 TUserInterface* InstallUserInterface(TUserInterface* ui);
 
 // Shorthand for UserInterface().ShowMessage(text).

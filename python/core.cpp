@@ -24,9 +24,13 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
 
+#include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -38,6 +42,33 @@
 namespace py = pybind11;
 
 namespace {
+
+// --- Keyword values -------------------------------------------------------------------------
+
+std::string NazevTypu(const py::handle& h) {
+    return py::type::of(h).attr("__name__").cast<std::string>();
+}
+
+// The value of the keyword jmeno as T, as pybind11 converts it; else a TypeError that names the
+// keyword and what it takes (co).
+template <class T> T Hodnota(const py::handle& h, const std::string& jmeno, const char* co) {
+    try {
+        return h.cast<T>();
+    } catch (const py::cast_error&) {
+        throw py::type_error(jmeno + " takes " + co + ", not " + NazevTypu(h));
+    }
+}
+
+// A planner's seed, in the range of the window's "Semínko:".
+std::uint64_t Seminko(const py::handle& h) {
+    const TParametr<TParametryTestu>& p =
+        *PopisParametruTestu().Parametr(&TParametryTestu::seminko);
+    const double v = Hodnota<double>(h, "seed", "an integer");
+    if (!p.Prijme(v)) {
+        throw py::value_error(ZpravaORozsahu("seed", p.PopisRozsahu()));
+    }
+    return static_cast<std::uint64_t>(v);
+}
 
 // --- Parameters -----------------------------------------------------------------------------
 
@@ -63,15 +94,16 @@ void NastavParametry(const TPopisParametru<S>& popis, S& s, py::dict& kw,
             [&](auto clen) {
                 using T = std::remove_cvref_t<decltype(s.*clen)>;
                 if constexpr (std::is_same_v<T, bool>) {
-                    s.*clen = hodnota.cast<bool>();
+                    s.*clen = Hodnota<bool>(hodnota, jmeno, "True or False");
                 } else if constexpr (std::is_same_v<T, char>) {
-                    const auto text = hodnota.cast<std::string>();
+                    const auto text = Hodnota<std::string>(hodnota, jmeno, "a one-letter text");
                     if (text.size() != 1 || !p.Prijme(text[0])) {
                         throw py::value_error(ZpravaORozsahu(jmeno, p.PopisRozsahu()));
                     }
                     s.*clen = text[0];
                 } else {
-                    const auto v = hodnota.cast<double>();
+                    const auto v = Hodnota<double>(
+                        hodnota, jmeno, std::is_same_v<T, int> ? "an integer" : "a number");
                     if (!p.Prijme(v)) {
                         throw py::value_error(ZpravaORozsahu(jmeno, p.PopisRozsahu()));
                     }
@@ -159,14 +191,19 @@ void ZadneDalsi(const py::dict& kw, const std::string& kde) {
 
 // --- Runs -----------------------------------------------------------------------------------
 
-// The services the core calls during a run from Python: messages go to Python's warnings, the
-// state goes to the progress callback, Ctrl+C stops the run through the run control. Called
-// without the GIL; takes it only for the moment it needs Python.
+// The services the core calls during one call from Python, installed on the calling thread (and
+// so on the run's workers) for that call alone: messages are kept for Python's warnings or an
+// exception, the state goes to the progress callback, Ctrl+C stops the run through the run
+// control. Called without the GIL; takes it only for the moment it needs Python.
 class TRozhraniPythonu final : public TUserInterface {
 public:
-    explicit TRozhraniPythonu(py::object prubeh) : prubeh_(std::move(prubeh)) {}
+    explicit TRozhraniPythonu(py::object prubeh = py::none()) : prubeh_(std::move(prubeh)) {}
 
-    void ShowMessage(const std::string& text) override { zpravy.push_back(text); }
+    // The two-thread search's workers may raise messages too.
+    void ShowMessage(const std::string& text) override {
+        const std::lock_guard zamek(zamekZprav_);
+        zpravy.push_back(text);
+    }
     bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
     bool Confirm(const std::string&) override { return false; }
     bool OpenFileDialog(const std::string&, std::string&) override { return false; }
@@ -217,6 +254,14 @@ public:
         }
     }
 
+    // The messages as Python's warnings. With the GIL, once the call's workers have ended.
+    void Varuj() const {
+        py::module_ warnings = py::module_::import("warnings");
+        for (const std::string& zprava : zpravy) {
+            warnings.attr("warn")(zprava);
+        }
+    }
+
     std::vector<std::string> zpravy;
     std::map<std::string, std::map<std::string, std::vector<std::pair<double, double>>>> vzorky;
 
@@ -226,31 +271,59 @@ private:
         RequestStop();
     }
 
+    std::mutex zamekZprav_;
     py::object prubeh_;
     std::unique_ptr<py::error_already_set> vyjimka_;
 };
 
-// Runs telo with rozhrani installed and without the GIL; the core's file errors become
-// travik.FileError, a stop by Ctrl+C the KeyboardInterrupt once the run has ended.
-template <class F> auto BezGil(TRozhraniPythonu& rozhrani, F&& telo) {
-    struct TInstalace {
-        explicit TInstalace(TUserInterface* ui) : predchozi(&UserInterface()) {
-            InstallUserInterface(ui);
-        }
-        ~TInstalace() { InstallUserInterface(predchozi); }
-        TUserInterface* predchozi;
-    } instalace(&rozhrani);
-    std::optional<std::invoke_result_t<F>> vysledek;
+// rozhrani installed on the calling thread while it lives; what was there before comes back.
+class TInstalace {
+public:
+    explicit TInstalace(TUserInterface& ui) : predchozi_(InstallUserInterface(&ui)) {}
+    ~TInstalace() { InstallUserInterface(predchozi_); }
+    TInstalace(const TInstalace&) = delete;
+    TInstalace& operator=(const TInstalace&) = delete;
+
+private:
+    TUserInterface* predchozi_;
+};
+
+// Runs telo with rozhrani installed, without the GIL when it may run long, then raises what
+// stopped it (Ctrl+C, an error of the callback) and gives its messages to Python's warnings, never
+// to the process's standard error, which a notebook does not show. The core's file errors become
+// travik.FileError.
+template <class F> auto SRozhranim(TRozhraniPythonu& rozhrani, bool uvolnitGil, F&& telo) {
+    using R = std::invoke_result_t<F>;
+    std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> vysledek;
     {
-        const py::gil_scoped_release bez;
-        vysledek.emplace(telo());
+        const TInstalace instalace(rozhrani);
+        std::optional<py::gil_scoped_release> bez;
+        if (uvolnitGil) {
+            bez.emplace();
+        }
+        if constexpr (std::is_void_v<R>) {
+            telo();
+            vysledek.emplace(true);
+        } else {
+            vysledek.emplace(telo());
+        }
     }
     rozhrani.VyvolejZachycene();
-    py::module_ warnings = py::module_::import("warnings");
-    for (const std::string& zprava : rozhrani.zpravy) {
-        warnings.attr("warn")(zprava);
+    rozhrani.Varuj();
+    if constexpr (!std::is_void_v<R>) {
+        return std::move(*vysledek);
     }
-    return std::move(*vysledek);
+}
+
+// A planner's run: long, so other Python threads go on meanwhile.
+template <class F> auto BezGil(TRozhraniPythonu& rozhrani, F&& telo) {
+    return SRozhranim(rozhrani, true, std::forward<F>(telo));
+}
+
+// A short call of the core, with the GIL.
+template <class F> auto SVarovanim(F&& telo) {
+    TRozhraniPythonu rozhrani;
+    return SRozhranim(rozhrani, false, std::forward<F>(telo));
 }
 
 // --- Scenes ---------------------------------------------------------------------------------
@@ -367,21 +440,23 @@ std::string HashSceny(const TScenaPythonu& s) {
 }
 
 py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const std::string& robot,
-               const std::vector<double>& start, const std::vector<double>& cil, std::uint64_t seed,
-               double casovyLimit, const py::object& prubeh, const py::kwargs& parametry) {
+               const std::vector<double>& start, const std::vector<double>& cil,
+               const py::object& seed, const py::object& casovyLimit, const py::object& prubeh,
+               const py::kwargs& parametry) {
     TDotaz d;
     d.planovac = planovac;
     d.robot = robot;
     d.start = start;
     d.cil = cil;
-    d.seed = seed;
-    d.casovyLimit = casovyLimit;
+    d.seed = Seminko(seed);
+    d.casovyLimit =
+        casovyLimit.is_none() ? 0 : Hodnota<double>(casovyLimit, "time_limit", "a number");
     d.scena = scena.soubor;
     d.scenaVPameti = scena.scena.get();
     py::dict kw = Slovnik(parametry);
     ParametryPlanovace(d, kw);
     ZadneDalsi(kw, planovac);
-    if (const std::string chyba = ChybaDotazu(d); !chyba.empty()) {
+    if (const std::string chyba = ChybaDotazu(d, TJmenaPoli::klice); !chyba.empty()) {
         throw py::value_error(chyba);
     }
     const std::string hash = HashSceny(scena);
@@ -435,7 +510,8 @@ public:
 
     // One query: the graph's route or a new transformed path, which the graph then learns.
     py::dict Dotaz(const std::vector<double>& start, const std::vector<double>& cil,
-                   std::uint64_t seed, const py::object& prubeh) {
+                   const py::object& seminko, const py::object& prubeh) {
+        const std::uint64_t seed = Seminko(seminko);
         const auto s = Konfigurace(start);
         const auto c = Konfigurace(cil);
         if (!scena_->ObsahujeBod({s->x, s->y}) || !scena_->ObsahujeBod({c->x, c->y})) {
@@ -538,17 +614,19 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
 }
 
 // Runs Test 1–4 into slozka as travik-batch experiment does; the exit code and its messages.
-std::pair<int, std::string> Experiment(int test, const std::string& scena,
-                                       const std::string& mnozina, const std::string& shard,
-                                       const std::string& slozka, bool pokracovat,
+std::pair<int, std::string> Experiment(const py::object& test, const std::string& scena,
+                                       const std::string& mnozina, const py::object& shard,
+                                       const std::string& slozka, const py::object& pokracovat,
                                        const py::object& prubeh, const py::kwargs& parametry) {
     TVolbyExperimentu v;
-    v.test = test;
+    const double cislo = Hodnota<double>(test, "test", "an integer");
+    // Anything but 1 … 4 becomes 0, which the experiment's check refuses naming the tests.
+    v.test = cislo == std::trunc(cislo) && std::abs(cislo) <= 4 ? static_cast<int>(cislo) : 0;
     v.scena = scena;
     v.mnozina = mnozina;
-    v.shard = shard;
+    v.shard = Hodnota<std::string>(shard, "shard", "a text \"K/N\"");
     v.slozka = slozka;
-    v.pokracovat = pokracovat;
+    v.pokracovat = Hodnota<bool>(pokracovat, "resume", "True or False");
     py::dict kw = Slovnik(parametry);
     v.vlastniZvetseni =
         kw.contains(std::string(PopisParametruTestu().Parametr(&TParametryTestu::zvetseni)->klic));
@@ -559,7 +637,7 @@ std::pair<int, std::string> Experiment(int test, const std::string& scena,
     NastavParametry(PopisParametruGATransformace(), v.graf.trans.parametryGA, kw, "trans_ga_");
     NastavParametry(PopisZapominani(), v.zapominani, kw);
     ZadneDalsi(kw, "run_experiment");
-    if (const std::string chyba = ChybaExperimentu(v); !chyba.empty()) {
+    if (const std::string chyba = ChybaExperimentu(v, TJmenaPoli::klice); !chyba.empty()) {
         throw py::value_error(chyba);
     }
     TRozhraniPythonu rozhrani(prubeh);
@@ -595,15 +673,21 @@ PYBIND11_MODULE(_core, m) {
              py::arg("width"), py::arg("height"))
         .def_static(
             "load",
-            [](const std::string& soubor) {
-                return TScenaPythonu{NactiScenu(soubor), soubor};
+            [](const std::filesystem::path& cesta) {
+                const std::string soubor = cesta.string();
+                return SVarovanim([&] { return TScenaPythonu{NactiScenu(soubor), soubor}; });
             },
             py::arg("path"))
-        .def("save",
-             [](TScenaPythonu& s, const std::string& soubor) {
-                 ZapisPresDocasny(soubor, [&](const std::string& f) { s.scena->Uloz(f); });
-                 s.soubor = soubor;
-             })
+        .def(
+            "save",
+            [](TScenaPythonu& s, const std::filesystem::path& cesta) {
+                const std::string soubor = cesta.string();
+                SVarovanim([&] {
+                    ZapisPresDocasny(soubor, [&](const std::string& f) { s.scena->Uloz(f); });
+                });
+                s.soubor = soubor;
+            },
+            py::arg("path"))
         .def_property_readonly("width", [](const TScenaPythonu& s) { return s.Cti().sirka; })
         .def_property_readonly("height", [](const TScenaPythonu& s) { return s.Cti().vyska; })
         .def_property_readonly("file", [](const TScenaPythonu& s) { return s.soubor; })
@@ -643,10 +727,28 @@ PYBIND11_MODULE(_core, m) {
             [](TScenaPythonu& s,
                const py::array_t<double, py::array::c_style | py::array::forcecast>& body) {
                 const std::vector<TBod> b = BodyZPythonu(body);
-                if (b.size() < 3 || b.size() > 99) {
-                    throw py::value_error("an obstacle has 3 to 99 vertices");
+                for (const TBod& v : b) {
+                    if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+                        throw py::value_error("an obstacle's vertices must be finite numbers");
+                    }
                 }
-                s.Zmen().PridejPrekazku(b);
+                // The core's refusal (too few or too many vertices, one outside the scene) is
+                // the ValueError; its messages say why.
+                TRozhraniPythonu rozhrani;
+                const std::size_t predtim = s.Cti().prekazky.size();
+                {
+                    const TInstalace instalace(rozhrani);
+                    s.scena->PridejPrekazku(b, 1);
+                }
+                if (s.Cti().prekazky.size() == predtim) {
+                    std::string duvod;
+                    for (const std::string& zprava : rozhrani.zpravy) {
+                        duvod += (duvod.empty() ? "" : "\n") + zprava;
+                    }
+                    throw py::value_error(duvod);
+                }
+                s.Zmen();
+                rozhrani.Varuj();
             },
             py::arg("points"))
         .def(
@@ -656,7 +758,7 @@ PYBIND11_MODULE(_core, m) {
                     throw py::value_error(
                         ZpravaORozsahu("distance", rozsahVzdalenostiOdPrekazek.Popis()));
                 }
-                s.scena->ZvetsiPrekazky(d);
+                SVarovanim([&] { s.scena->ZvetsiPrekazky(d); });
             },
             py::arg("distance"));
 
@@ -689,16 +791,25 @@ PYBIND11_MODULE(_core, m) {
 
     py::class_<TMnozinaPythonu>(m, "TestSet")
         .def_static("generate", &GenerujMnozinuPythonu)
-        .def_static("load",
-                    [](const std::string& soubor) {
-                        TMnozinaPythonu m;
-                        m.mnozina.Nacti(soubor);
-                        return m;
-                    })
-        .def("save",
-             [](const TMnozinaPythonu& m, const std::string& soubor) {
-                 ZapisPresDocasny(soubor, [&](const std::string& f) { m.mnozina.Uloz(f); });
-             })
+        .def_static(
+            "load",
+            [](const std::filesystem::path& soubor) {
+                return SVarovanim([&] {
+                    TMnozinaPythonu m;
+                    m.mnozina.Nacti(soubor.string());
+                    return m;
+                });
+            },
+            py::arg("path"))
+        .def(
+            "save",
+            [](const TMnozinaPythonu& m, const std::filesystem::path& soubor) {
+                SVarovanim([&] {
+                    ZapisPresDocasny(soubor.string(),
+                                     [&](const std::string& f) { m.mnozina.Uloz(f); });
+                });
+            },
+            py::arg("path"))
         .def_property_readonly("robot",
                                [](const TMnozinaPythonu& m) { return std::string(m.Druh().jmeno); })
         .def_property_readonly("configurations", &TMnozinaPythonu::Konfigurace)
@@ -711,7 +822,8 @@ PYBIND11_MODULE(_core, m) {
         if (druh == nullptr || druh->Holonomni() || std::ssize(poloha) != 2 + druh->pocetUhlu) {
             throw py::value_error("outline needs a robot and one of its configurations");
         }
-        const TObrys obrys = druh->Model()->Obrys(*druh->Konfigurace(poloha));
+        const TObrys obrys =
+            SVarovanim([&] { return druh->Model()->Obrys(*druh->Konfigurace(poloha)); });
         py::list telesa;
         for (int i = 0; i < obrys.pocetTeles; ++i) {
             telesa.append(PoleBodu(obrys.telesa[static_cast<std::size_t>(i)]));

@@ -9,7 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
-double meritko = 1.0;
+thread_local constinit double meritko = 1.0;
 
 namespace {
 
@@ -249,6 +249,10 @@ void TObs::ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) c
 TScene::TScene(double sirka0, double vyska0) : cil{sirka0, vyska0}, sirka(sirka0), vyska(vyska0) {}
 
 void TScene::PridejPrekazku(std::span<const TBod> body) {
+    PridejPrekazku(body, meritko);
+}
+
+void TScene::PridejPrekazku(std::span<const TBod> body, double meritkoBodu) {
     if (body.size() < 3) {
         ShowMessage(zpravaMaloBodu);
         return;
@@ -260,7 +264,7 @@ void TScene::PridejPrekazku(std::span<const TBod> body) {
     std::vector<TBod> vrcholy;
     std::string text;
     for (const TBod& b : body) {
-        const TBod v{b.x / meritko, b.y / meritko};
+        const TBod v{b.x / meritkoBodu, b.y / meritkoBodu};
         vrcholy.push_back(v);
         text += FloatToStr(v.x) + ", " + FloatToStr(v.y) + "; ";
         if (v.x > sirka || v.y > vyska) {

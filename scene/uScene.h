@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-// The drawing scale in screen pixels per scene unit, shared by all drawing code.
-extern double meritko;
+// The drawing scale in screen pixels per scene unit, shared by all drawing code. One per thread:
+// the window's is the window thread's, and runs on other threads (the Python module's) neither
+// see nor change it.
+extern thread_local constinit double meritko;
 
 // Slots of the vertex arrays; two of them hold the closing copies, so an obstacle has at most 98.
 inline constexpr int slotuVrcholu = 100;
@@ -146,6 +148,8 @@ public:
 
     // Adds an obstacle given in screen pixels (divided by meritko), or shows why it cannot.
     void PridejPrekazku(std::span<const TBod> body);
+    // The same with the points in pixels of the scale meritkoBodu: 1 for scene units.
+    void PridejPrekazku(std::span<const TBod> body, double meritkoBodu);
     // Moves obstacle number index by posun (scene units); refused with a message, the scene
     // unchanged, when a vertex would leave the scene. An index out of range changes nothing.
     bool PosunPrekazku(int index, TBod posun);

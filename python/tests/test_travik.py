@@ -4,9 +4,12 @@ that stop on Ctrl+C and leave the GIL to other threads."""
 import gc
 import json
 import os
+import pathlib
 import signal
 import subprocess
 import threading
+import warnings
+from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 import pytest
@@ -244,3 +247,180 @@ def test_case_graph_learns_across_queries():
     assert again.found and again.source == "C"
     with pytest.raises(ValueError, match="mimo scénu"):
         graph.query((1e6, 0, 0), goal)
+
+
+def blocked_scene():
+    """One obstacle over the whole scene: the GA finds no room for its genes and says so."""
+    scene = travik.Scene(400, 400)
+    scene.add_obstacle(np.array([(0, 0), (400, 0), (400, 400), (0, 400)], dtype=float))
+    return scene
+
+
+def test_runs_on_many_threads_keep_their_samples_messages_and_stop():
+    """Overlapping runs of several planners on four threads: every result, sample and message is
+    the one the same run gives alone, and a run stopped by its progress callback stops alone."""
+    scene = travik.Scene.load(SCENE)
+    runs = {
+        "rrt": lambda seed: travik.rrt(scene, travik.Car(), START, GOAL, seed=7, variant="Z",
+                                       time_limit=60),
+        "gv": lambda seed: travik.visibility_graph(scene, START[:2], GOAL[:2], seed=seed),
+        "ga": lambda seed: travik.genetic(scene, START[:2], GOAL[:2], seed=seed, time_limit=0.2),
+        "blocked": lambda seed: travik.genetic(blocked_scene(), (10, 10), (390, 390), seed=seed,
+                                               time_limit=0.2),
+        "sampling": lambda seed: travik.sampling(boxed_goal_scene(), travik.Car(), (50, 50, 0),
+                                                 (300, 300, 0), seed=seed, time_limit=0.2,
+                                                 two_threads=True),
+    }
+    current = threading.local()
+
+    class Stop(Exception):
+        pass
+
+    def stop(state):
+        raise Stop(state["name"])
+
+    def run(task):
+        kind, seed = task
+        current.messages = []
+        if kind == "stopped":
+            with pytest.raises(Stop):
+                travik.rrt(boxed_goal_scene(), travik.Car(), (50, 50, 0), (300, 300, 0),
+                           seed=seed, time_limit=60, progress=stop)
+            return task, None, current.messages
+        return task, runs[kind](seed), current.messages
+
+    def record(message, *args, **kwargs):
+        current.messages.append(str(message))
+
+    def same_run(kind, alone, got):
+        a, a_messages = alone
+        g, g_messages = got
+        assert g_messages == a_messages
+        assert {k: set(v) for k, v in g.samples.items()} == {k: set(v) for k, v in
+                                                             a.samples.items()}
+        if kind in ("rrt", "gv"):
+            assert without_times(json.loads(g.to_json())) == without_times(
+                json.loads(a.to_json()))
+        for chart, series in a.samples.items():
+            for name, points in series.items():
+                if chart == "Fitness GA":
+                    # By generation, seeded: the shorter run's points begin the longer one's.
+                    n = min(len(points), len(g.samples[chart][name]))
+                    assert n > 0
+                    np.testing.assert_array_equal(g.samples[chart][name][:n], points[:n])
+                else:
+                    assert len(g.samples[chart][name]) > 0
+
+    tasks = [(kind, seed) for seed in (1, 2, 3) for kind in (*runs, "stopped")] * 2
+    with warnings.catch_warnings():
+        warnings.simplefilter("always")
+        warnings.showwarning = record
+        alone = {}
+        for task in set(tasks) - {t for t in tasks if t[0] == "stopped"}:
+            _, result, messages = run(task)
+            alone[task] = (result, messages)
+        with ThreadPoolExecutor(4) as pool:
+            results = list(pool.map(run, tasks))
+    assert alone[("blocked", 1)][1] and not alone[("ga", 1)][1]
+    for task, result, messages in results:
+        kind = task[0]
+        if kind != "stopped":
+            same_run(kind, alone[task], (result, messages))
+
+
+@pytest.mark.parametrize(
+    "points, message",
+    [
+        ([(10, 10), (2000, 10), (30, 40)], "Chyba TScene.PridejPrekazku - prekazku nelze pridat\n"
+                                           "10, 10; 2000, 10; "),
+        ([(10, 10), (np.inf, 10), (30, 40)], "finite"),
+        ([(10, 10), (np.nan, 10), (30, 40)], "finite"),
+        ([(10 + k % 2, 10 + k) for k in range(99)], "chyba - pridani prekazky - prilis mnoho bodu"),
+        ([(10, 10), (20, 20)], "chyba - pridani prekazky - malo bodu"),
+    ],
+)
+def test_refused_obstacle_is_a_value_error_not_a_line_on_stderr(capfd, points, message):
+    scene = travik.Scene.load(SCENE)
+    before = len(scene.obstacles)
+    with pytest.raises(ValueError) as refused:
+        scene.add_obstacle(np.array(points, dtype=float))
+    assert message in str(refused.value)
+    assert len(scene.obstacles) == before and scene.file == SCENE
+    assert capfd.readouterr().err == ""
+
+
+def test_obstacle_of_98_vertices_is_taken_in_scene_units():
+    scene = travik.Scene(300, 300)
+    points = [(10 + k % 2, 10 + k) for k in range(98)]
+    scene.add_obstacle(points)
+    np.testing.assert_array_equal(scene.obstacles[0], points)
+
+
+def test_set_experiment_message_is_a_warning(capfd):
+    with pytest.warns(UserWarning, match="Volnou konfiguraci se nepodařilo najít"):
+        with pytest.raises(RuntimeError):
+            travik.TestSet.generate(blocked_scene(), "car", count=2, seed=1)
+    assert capfd.readouterr().err == ""
+
+
+def rrt_call(**kwargs):
+    arguments = {"scene": travik.Scene.load(SCENE), "robot": travik.Car(), "start": START,
+                 "goal": GOAL, "time_limit": 0.01}
+    arguments.update(kwargs)
+    return lambda: travik.rrt(**arguments)
+
+
+@pytest.mark.parametrize(
+    "call, error, keyword",
+    [
+        (rrt_call(time_limit=-1), ValueError, '"time_limit"'),
+        (rrt_call(time_limit="5"), TypeError, "time_limit"),
+        (rrt_call(start=(1e10, 0, 0)), ValueError, '"start"'),
+        (rrt_call(start="a b c"), TypeError, "start"),
+        (rrt_call(seed=2**31), ValueError, '"seed"'),
+        (rrt_call(seed=-1), ValueError, '"seed"'),
+        (rrt_call(seed=1.7), ValueError, '"seed"'),
+        (rrt_call(seed=float("nan")), ValueError, '"seed"'),
+        (rrt_call(seed=10**30), ValueError, '"seed"'),
+        (rrt_call(seed="7"), TypeError, "seed"),
+        (rrt_call(scene=None), TypeError, "scene"),
+        (rrt_call(robot="boat"), ValueError, "robot"),
+        (rrt_call(robot=5), TypeError, "robot"),
+        (rrt_call(variant=5), TypeError, "variant"),
+        (rrt_call(action_time="5"), TypeError, "action_time"),
+        (lambda: travik.sampling(SCENE, "car", START, GOAL, two_threads="no"), TypeError,
+         "two_threads"),
+        (lambda: travik.CaseGraph(SCENE, "car").query(START, GOAL, seed=-1), ValueError,
+         '"seed"'),
+        (lambda: travik.run_experiment(7, SCENE, "set.mn"), ValueError, '"test"'),
+        (lambda: travik.run_experiment(4.5, SCENE, "set.mn"), ValueError, '"test"'),
+        (lambda: travik.run_experiment(4, SCENE, "set.mn", shard="2/1"), ValueError, '"shard"'),
+        (lambda: travik.run_experiment(2, SCENE, "set.mn", shard=1), TypeError, "shard"),
+        (lambda: travik.run_experiment(4, None, "set.mn"), TypeError, "scene"),
+        (lambda: travik.TestSet.generate(SCENE, "car", count=3, seed=2**31), ValueError,
+         '"seed"'),
+        (lambda: travik.TestSet.generate(SCENE, 3), TypeError, "robot"),
+    ],
+)
+def test_wrong_values_name_their_keyword(call, error, keyword):
+    with pytest.raises(error) as wrong:
+        call()
+    text = str(wrong.value)
+    assert keyword in text and "--" not in text and "incompatible" not in text
+
+
+def test_paths_and_robots_in_either_form(tmp_path):
+    scene = travik.Scene.load(pathlib.Path(SCENE))
+    scene.save(tmp_path / "s.sce")
+    assert travik.Scene.load(tmp_path / "s.sce").obstacles[0].tolist() == \
+        scene.obstacles[0].tolist()
+    by_name = travik.TestSet.generate(tmp_path / "s.sce", "car", count=3, seed=3)
+    by_robot = travik.TestSet.generate(scene, travik.Car(), count=3, seed=3)
+    np.testing.assert_array_equal(by_name.configurations, by_robot.configurations)
+    by_robot.save(tmp_path / "set.mn")
+    np.testing.assert_array_equal(travik.TestSet.load(tmp_path / "set.mn").configurations,
+                                  by_name.configurations)
+    named = travik.rrt(scene, "car", START, GOAL, seed=7, variant="Z")
+    robot = travik.rrt(scene, travik.Car(), START, GOAL, seed=7, variant="Z")
+    assert named.found
+    assert without_times(json.loads(named.to_json())) == without_times(json.loads(robot.to_json()))

@@ -8,11 +8,13 @@ over the workbench's own C++ core. Three lines to a car path::
     result = travik.rrt(scene, travik.Car(), seed=7, variant="Z")
 
 Every planner parameter is a keyword argument with the name, default and range of the command
-line's option (``travik.parameters("rrt")`` lists them). Long runs release the GIL; Ctrl+C stops
-a run through its run control and raises ``KeyboardInterrupt`` once it has ended. Messages of
-the core (in Czech, as the workbench speaks) arrive as warnings; a file that cannot be read or
-written raises ``travik.FileError`` with the core's message, an out-of-range parameter
-``ValueError`` naming it and its range.
+line's option (``travik.parameters("rrt")`` lists them). Long runs release the GIL, and runs on
+several threads at once are independent: each result holds its own samples and each run's
+messages, progress and stop are its own. Ctrl+C stops a run of the main thread through its run
+control and raises ``KeyboardInterrupt`` once it has ended. Messages of the core (in Czech, as
+the workbench speaks) arrive as warnings, a refused input as ``ValueError``; a file that cannot
+be read or written raises ``travik.FileError`` with the core's message, an out-of-range parameter
+``ValueError`` naming it and its range, a value of the wrong type ``TypeError`` naming it.
 """
 
 from __future__ import annotations
@@ -22,7 +24,7 @@ import json
 import os
 import tempfile
 from dataclasses import dataclass, field
-from typing import Callable, Optional, Sequence
+from typing import Callable, Optional, Sequence, Union
 
 import numpy as np
 
@@ -46,6 +48,9 @@ class Robot:
     headings: int
 
 
+RobotLike = Union[Robot, str]
+
+
 def Car() -> Robot:
     """The car: a configuration is (x, y, heading)."""
     return Robot("car", 1)
@@ -59,6 +64,21 @@ def Tractor() -> Robot:
 def DiffDrive() -> Robot:
     """The differential-drive robot: (x, y, heading)."""
     return Robot("diff", 1)
+
+
+_ROBOTS = {"car": Car, "tractor": Tractor, "diff": DiffDrive}
+
+
+def _robot(robot) -> Robot:
+    """A robot given as ``Car()`` … or by its name, "car" …"""
+    if isinstance(robot, Robot):
+        return robot
+    if isinstance(robot, str):
+        if robot not in _ROBOTS:
+            raise ValueError(f"robot must be car, tractor or diff, not {robot}")
+        return _ROBOTS[robot]()
+    raise TypeError("robot takes travik.Car(), travik.Tractor(), travik.DiffDrive() or its name, "
+                    f"not {type(robot).__name__}")
 
 
 @dataclass
@@ -100,10 +120,13 @@ def _path(raw: dict) -> Optional[Path]:
     return Path(poses=raw["poses"], actions=raw["actions"])
 
 
-def _configuration(values, robot: Optional[Robot]) -> list:
+def _configuration(values, robot: Optional[Robot], name: str) -> list:
     if values is None:
         return []
-    values = [float(v) for v in values]
+    try:
+        values = [float(v) for v in values]
+    except (TypeError, ValueError):
+        raise TypeError(f"{name} takes a sequence of numbers, not {type(values).__name__}") from None
     expected = 2 if robot is None else 2 + robot.headings
     if len(values) != expected:
         raise ValueError(f"a configuration here has {expected} values, not {len(values)}")
@@ -111,14 +134,40 @@ def _configuration(values, robot: Optional[Robot]) -> list:
 
 
 def _scene(scene) -> Scene:
-    return Scene.load(os.fspath(scene)) if isinstance(scene, (str, os.PathLike)) else scene
+    if isinstance(scene, Scene):
+        return scene
+    if isinstance(scene, (str, os.PathLike)):
+        return Scene.load(scene)
+    raise TypeError(f"scene takes a travik.Scene or the path of a scene file, not "
+                    f"{type(scene).__name__}")
+
+
+def _file(value, name: str, kind: str) -> str:
+    if isinstance(value, (str, os.PathLike)):
+        return os.fspath(value)
+    raise TypeError(f"{name} takes a travik.{kind} or the path of its file, not "
+                    f"{type(value).__name__}")
+
+
+_generate = TestSet.generate
+
+
+def _generate_test_set(scene, robot, *args, **params) -> TestSet:
+    """A test set drawn in the scene (a Scene or a path) for the robot (``Car()`` … or its name,
+    "point" for the holonomic planners); ``count``, ``seed`` and ``clearance`` as keywords or in
+    that order."""
+    kind = robot if isinstance(robot, str) else _robot(robot).kind
+    return _generate(_scene(scene), kind, *args, **params)
+
+
+TestSet.generate = staticmethod(_generate_test_set)
 
 
 def _query(planner: str, scene, robot: Optional[Robot], start, goal, seed: int,
            time_limit: Optional[float], progress: Progress, params: dict) -> Result:
     raw = _core.query(planner, _scene(scene), robot.kind if robot else "car",
-                      _configuration(start, robot), _configuration(goal, robot), int(seed),
-                      float(time_limit or 0), progress, **params)
+                      _configuration(start, robot, "start"), _configuration(goal, robot, "goal"),
+                      seed, time_limit, progress, **params)
     document = json.loads(raw["json"])
     return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                   stopped=raw["stopped"], path=_path(raw), metrics=document.get("metrics"),
@@ -139,48 +188,49 @@ def genetic(scene, start=None, goal=None, *, seed: int = 1, time_limit: Optional
     return _query("ga", scene, None, start, goal, seed, time_limit, progress, params)
 
 
-def rrt(scene, robot: Robot, start=None, goal=None, *, seed: int = 1,
+def rrt(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
         time_limit: Optional[float] = None, progress: Progress = None, **params) -> Result:
     """An RRT of the robot's motions; ``variant`` "B" (goal bias), "Z" (goal zoom) or "R" (goal
     region). start and goal are the robot's configurations; None takes the scene's points with
     heading 0."""
-    return _query("rrt", scene, robot, start, goal, seed, time_limit, progress, params)
+    return _query("rrt", scene, _robot(robot), start, goal, seed, time_limit, progress, params)
 
 
-def sampling(scene, robot: Robot, start=None, goal=None, *, seed: int = 1,
+def sampling(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
              time_limit: Optional[float] = None, progress: Progress = None, **params) -> Result:
     """The bidirectional incremental sampling search (one or two threads)."""
-    return _query("sampling", scene, robot, start, goal, seed, time_limit, progress, params)
+    return _query("sampling", scene, _robot(robot), start, goal, seed, time_limit, progress,
+                  params)
 
 
-def transformation(scene, robot: Robot, start=None, goal=None, *, seed: int = 1,
+def transformation(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
                    progress: Progress = None, **params) -> Result:
     """A GA polyline transformed into a path the robot drives; the GA's parameters of the tab
     "Trans." take the prefix ``ga_``."""
-    return _query("trans", scene, robot, start, goal, seed, None, progress, params)
+    return _query("trans", scene, _robot(robot), start, goal, seed, None, progress, params)
 
 
 class CaseGraph:
     """A case graph that learns across queries: each query takes the graph's route when one fits,
     else a transformed path, and stores what was driven; old, seldom driven cases are forgotten."""
 
-    def __init__(self, scene, robot: Robot, **params):
+    def __init__(self, scene, robot: RobotLike, **params):
         """``clearance`` and the keywords of ``parameters("case_graph")``."""
-        self.robot = robot
-        self._graph = _core.CaseGraph(_scene(scene), robot.kind, **params)
+        self.robot = _robot(robot)
+        self._graph = _core.CaseGraph(_scene(scene), self.robot.kind, **params)
 
     def query(self, start, goal, *, seed: int = 1, progress: Progress = None) -> Result:
-        raw = self._graph.query(_configuration(start, self.robot),
-                                _configuration(goal, self.robot), int(seed), progress)
+        raw = self._graph.query(_configuration(start, self.robot, "start"),
+                                _configuration(goal, self.robot, "goal"), seed, progress)
         metrics = json.loads(raw["metrics"]) if "metrics" in raw else None
         return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                       stopped=False, path=_path(raw), metrics=metrics, samples=raw["samples"],
                       source=raw["source"])
 
 
-def outline(robot: Robot, pose) -> list:
+def outline(robot: RobotLike, pose) -> list:
     """The robot's body rectangles (4 x 2 arrays) at a pose, as the collision test sees them."""
-    return _core.outline(robot.kind, [float(v) for v in pose])
+    return _core.outline(_robot(robot).kind, _configuration(pose, _robot(robot), "pose"))
 
 
 def parameters(planner: str) -> list:
@@ -224,21 +274,21 @@ def run_experiment(test: int, scene, test_set, *, shard: str = "1/1",
     if resume and output_dir is None:
         raise ValueError("resume=True continues a run in output_dir: give output_dir")
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
-        folder = output_dir or temporary
+        folder = temporary if output_dir is None else os.fspath(output_dir)
         os.makedirs(folder, exist_ok=True)
         if isinstance(scene, Scene):
             scene_file = scene.file or os.path.join(temporary, "scene.sce")
             if not scene.file:
                 scene.save(scene_file)
         else:
-            scene_file = os.fspath(scene)
+            scene_file = _file(scene, "scene", "Scene")
         if isinstance(test_set, TestSet):
             set_file = os.path.join(temporary, "set.mn")
             test_set.save(set_file)
         else:
-            set_file = os.fspath(test_set)
-        code, errors = _core.experiment(int(test), scene_file, set_file, shard, folder,
-                                        bool(resume), progress, **params)
+            set_file = _file(test_set, "test_set", "TestSet")
+        code, errors = _core.experiment(test, scene_file, set_file, shard, folder, resume,
+                                        progress, **params)
         if code == 1:
             raise FileError(errors.strip())
         if code != 0:

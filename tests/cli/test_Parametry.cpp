@@ -305,6 +305,58 @@ TSkupina<TParametryTestu> SkupinaTestu(const std::string& prikaz, std::span<cons
             {jen.begin(), jen.end()}};
 }
 
+// The same checks name the command line's options or the Python module's keywords.
+TEST(ParametryVolebTest, KontrolyPojmenujiVolbyNeboKlice) {
+    struct TPripad {
+        std::function<std::string(TJmenaPoli)> chyba;
+        std::string volba;
+        std::string klic;
+    };
+    const auto dotaz = [](auto zmen) {
+        return [zmen](TJmenaPoli jmena) {
+            TDotaz d;
+            zmen(d);
+            return ChybaDotazu(d, jmena);
+        };
+    };
+    const auto experiment = [](auto zmen) {
+        return [zmen](TJmenaPoli jmena) {
+            TVolbyExperimentu v;
+            zmen(v);
+            return ChybaExperimentu(v, jmena);
+        };
+    };
+    const std::vector<TPripad> pripady{
+        {dotaz([](TDotaz& d) { d.casovyLimit = -1; }), "--time-limit", "time_limit"},
+        {dotaz([](TDotaz& d) {
+             d.start = {1e10, 0, 0};
+         }),
+         "--start", "start"},
+        {dotaz([](TDotaz& d) {
+             d.cil = {1, 2, 3, 4};
+         }),
+         "--goal", "goal"},
+        {dotaz([](TDotaz& d) { d.rrt.dobaAkce = 0; }), "--rrt-action-time", "action_time"},
+        {experiment([](TVolbyExperimentu& v) { v.test = 5; }), "--test", "test"},
+        {experiment([](TVolbyExperimentu& v) { v.shard = "0/1"; }), "--shard", "shard"},
+        {experiment([](TVolbyExperimentu& v) { v.testy.nejdelsiBeh = -1; }), "--max-run",
+         "max_run"},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.klic);
+        EXPECT_EQ(p.chyba(TJmenaPoli::volby), p.chyba({}));
+        EXPECT_NE(p.chyba(TJmenaPoli::volby).find("\"" + p.volba + "\""), std::string::npos)
+            << p.chyba(TJmenaPoli::volby);
+        EXPECT_NE(p.chyba(TJmenaPoli::klice).find("\"" + p.klic + "\""), std::string::npos)
+            << p.chyba(TJmenaPoli::klice);
+    }
+    TVolbyExperimentu v;
+    v.test = 3;
+    v.shard = "1/2";
+    EXPECT_NE(ChybaExperimentu(v, TJmenaPoli::klice).find("(shard jen pro testy 2 a 4)"),
+              std::string::npos);
+}
+
 TEST(ParametryVolebTest, KazdaSkupinaMaVolbySVychozimiHodnotami) {
     OverVolby(SkupinaGV());
     OverVolby(SkupinaRRT());

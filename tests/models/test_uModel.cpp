@@ -5,6 +5,7 @@
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
+#include "Thread.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -433,10 +433,10 @@ TEST_P(KazdyModel, DveVlaknaJakoJedno) {
     prubeh(sama);
     std::vector<double> prvni;
     std::vector<double> druha;
-    std::thread a([&] { prubeh(prvni); });
-    std::thread b([&] { prubeh(druha); });
-    a.join();
-    b.join();
+    TVlakno a([&] { prubeh(prvni); });
+    TVlakno b([&] { prubeh(druha); });
+    a.Cekej();
+    b.Cekej();
     EXPECT_EQ(prvni, sama);
     EXPECT_EQ(druha, sama);
     EXPECT_TRUE(ui.zpravy.empty());

@@ -1,6 +1,7 @@
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
+#include "Thread.h"
 #include "uAstar.h"
 #include "uFce.h"
 
@@ -392,6 +393,60 @@ TEST(AstarDveVlakna, NekresliAniSPlatnem) {
     ASSERT_NE(Spust(m, start, cil, p), nullptr);
     EXPECT_TRUE(obraz.volani.empty());
     EXPECT_EQ(m.obraz, nullptr);
+}
+
+// Searches overlapping on several threads, each with its services installed: each search's
+// start, end, states, tree sizes and messages reach its own services, and a stop asked of one
+// ends its workers and no other search.
+TEST(AstarDveVlakna, KazdyBehMaSvojeRozhrani) {
+    enum TDruh { nalezeny, zastaveny, mimo };
+    const TAuto model;
+    const TScene volna{999, 999};
+    TScene uzavrena{999, 999};
+    ZavriAutoNa100x500(uzavrena);
+    const auto hledej = [&](TDruh druh) {
+        TScriptedUserInterface ui;
+        TParametry p;
+        p.viceVlaken = true;
+        std::unique_ptr<TCesta> cesta;
+        if (druh == zastaveny) {
+            // Only the stop ends it: the goal is closed in and the limit a minute away.
+            ui.priZpracovaniUdalosti = [&ui] { ui.RequestStop(); };
+            TMetodaA m(model, uzavrena, nullptr, 1);
+            cesta = Spust(m, TKonfiguraceAuto{500, 500, 0}, TKonfiguraceAuto{100, 500, 0}, p);
+            EXPECT_GE(ui.zpracovaniUdalosti, 1);
+        } else {
+            TMetodaA m(model, volna, nullptr, 1);
+            cesta = Spust(m, TKonfiguraceAuto{100, 100, 0},
+                          TKonfiguraceAuto{druh == mimo ? 2000.0 : 180.0, 140, 0.5}, p);
+        }
+        EXPECT_EQ(cesta != nullptr, druh == nalezeny);
+        EXPECT_EQ(ui.zpravy,
+                  druh == mimo ? std::vector<std::string>{mimoScenu} : std::vector<std::string>{});
+        const std::size_t behu = druh == mimo ? 0 : 1;
+        EXPECT_EQ(ui.behy.size(), behu);
+        EXPECT_EQ(ui.ukoncenychBehu, static_cast<int>(behu));
+        for (const TStavBehu& stav : ui.prubehy) {
+            EXPECT_EQ(stav.nazev, ui.behy.at(0));
+        }
+        for (const TScriptedUserInterface::Vzorek& v : ui.vzorky) {
+            EXPECT_EQ(v.rada, ui.behy.at(0));
+        }
+    };
+    TScriptedUserInterface testu;
+    std::vector<TVlakno> vlakna;
+    for (int t = 0; t < 3; ++t) {
+        vlakna.emplace_back([&hledej, t] {
+            for (int i = 0; i < 6; ++i) {
+                hledej(static_cast<TDruh>((t + i) % 3));
+            }
+        });
+    }
+    for (TVlakno& v : vlakna) {
+        v.Cekej();
+    }
+    EXPECT_TRUE(testu.zpravy.empty());
+    EXPECT_TRUE(testu.behy.empty());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,12 +1,19 @@
+#include "Clock.h"
 #include "Errors.h"
+#include "RunControl.h"
+#include "ScriptedUserInterface.h"
 #include "Thread.h"
+#include "UserInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,6 +120,85 @@ TEST(Vlakno, PresunutaPraceSeCekaNovymVlastnikem) {
     EXPECT_FALSE(novy.Dokonceno());
     uvolni.set_value();
     EXPECT_THROW(novy.Cekej(), std::runtime_error);
+}
+
+// A worker reports to the services of the thread that started it, not to those installed on
+// the thread that happens to be the process's first.
+TEST(Vlakno, PracovnikHlasiSpoustejicimu) {
+    TScriptedUserInterface testu;
+    std::vector<std::string> zpravyVnejsiho;
+    std::vector<std::string> zpravyVnitrniho;
+    TVlakno vnejsi([&] {
+        TScriptedUserInterface vlastni;
+        TVlakno vnitrni([] { ShowMessage("z vnitřního"); });
+        vnitrni.Cekej();
+        ShowMessage("z vnějšího");
+        zpravyVnejsiho = vlastni.zpravy;
+    });
+    vnejsi.Cekej();
+    EXPECT_EQ(zpravyVnejsiho, (std::vector<std::string>{"z vnitřního", "z vnějšího"}));
+    EXPECT_TRUE(testu.zpravy.empty());
+    // Without services of its own a worker uses those of the thread that started it.
+    TVlakno pracovnik([] { ShowMessage("z pracovníka"); });
+    pracovnik.Cekej();
+    EXPECT_EQ(testu.zpravy, std::vector<std::string>{"z pracovníka"});
+}
+
+// Runs overlapping on several threads, each with its services installed: every run's start,
+// states, samples and messages, those of its worker included, reach its own services, and its
+// stop reaches its worker and no other run.
+TEST(Vlakno, KazdyBehMaSvojeRozhrani) {
+    constexpr int vlaken = 4;
+    constexpr int behu = 30;
+    constexpr TGrafBehu graf{"Graf", "s", "počet"};
+    TScriptedUserInterface testu;
+    const auto beh = [&graf](const std::string& nazev) {
+        TScriptedUserInterface ui;
+        {
+            TBeh b(nazev, 1e9 * sekundaDni, [&nazev] { return nazev; });
+            b.Sleduj(graf, nazev, [] { return 1.0; });
+            b.Vzorek(graf, nazev, 0, 0);
+            EXPECT_FALSE(b.Skoncit()); // the first poll shows the state
+            TVlakno pracovnik([&nazev] {
+                ShowMessage(nazev + " z pracovníka");
+                while (!UserInterface().StopRequested()) {
+                    std::this_thread::yield();
+                }
+            });
+            ShowMessage(nazev);
+            ui.RequestStop();
+            pracovnik.Cekej();
+            EXPECT_TRUE(b.Skoncit());
+        }
+        EXPECT_EQ(ui.behy, std::vector<std::string>{nazev});
+        EXPECT_EQ(ui.ukoncenychBehu, 1);
+        ASSERT_FALSE(ui.prubehy.empty());
+        for (const TStavBehu& stav : ui.prubehy) {
+            EXPECT_EQ(stav.nazev, nazev);
+            EXPECT_EQ(stav.popis, nazev);
+        }
+        ASSERT_GE(ui.vzorky.size(), 2U);
+        for (const TScriptedUserInterface::Vzorek& v : ui.vzorky) {
+            EXPECT_EQ(v.rada, nazev);
+        }
+        std::vector<std::string> zpravy = ui.zpravy;
+        std::ranges::sort(zpravy);
+        EXPECT_EQ(zpravy, (std::vector<std::string>{nazev, nazev + " z pracovníka"}));
+    };
+    std::vector<TVlakno> vlakna;
+    for (int t = 0; t < vlaken; ++t) {
+        vlakna.emplace_back([t, &beh] {
+            for (int i = 0; i < behu; ++i) {
+                beh("běh " + std::to_string(t) + "." + std::to_string(i));
+            }
+        });
+    }
+    for (TVlakno& v : vlakna) {
+        v.Cekej();
+    }
+    EXPECT_TRUE(testu.zpravy.empty());
+    EXPECT_TRUE(testu.behy.empty());
+    EXPECT_TRUE(testu.vzorky.empty());
 }
 
 } // namespace
