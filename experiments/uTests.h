@@ -266,7 +266,7 @@ struct TPripadyTestu {
 };
 
 // The fixed transformation parameters of the GA-TRpar run for a robot kind, without scene and
-// model.
+// model; Test 3 runs their local searches in the graph's threads.
 TParametryTrans ParametryTransTestu3(int typ);
 
 // One line of a Test 3 log; the empty columns are those the run does not fill.
@@ -285,7 +285,9 @@ std::string RadekTestu3(const TRadekTestu3& radek);
 // Test 3 into "Testlog_3_CG.txt" (the case graph over consecutive pairs) and
 // "Testlog_3_GATRpar.txt" (the plain transformation over the same pairs) and its results file;
 // nothing for a set without a model. The graph's model must be of the set's kind. Every pair
-// runs, whatever the shard.
+// runs, whatever the shard. With the graph's local searches in one thread both halves repeat for
+// the seed, apart from the measured times (unless a genetic algorithm or a local search reaches
+// its time limit).
 void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& scena,
                           const TKresleniTestu& kresleni, const TPripadyTestu& pripady,
                           const TBehExperimentu& nastaveni = {});

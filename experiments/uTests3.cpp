@@ -263,9 +263,10 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
     return hotovo;
 }
 
-// The second half: the plain transformation over the same pairs.
+// The second half: the plain transformation over the same pairs, its local searches in as many
+// threads as the graph's: a run asked for in one thread repeats whole for its seed.
 void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& beh,
-                 TScene& scena, const std::vector<TVysledekDvojice>& ulozene) {
+                 TScene& scena, bool viceVlaken, const std::vector<TVysledekDvojice>& ulozene) {
     const TestMnozina& mnozina = kontext.mnozina;
     const TModel& model = *mnozina.model;
     const TKresleniTestu& kresleni = kontext.kresleni;
@@ -274,6 +275,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
                   HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, kontext.zacatek),
                   PocetRadku(ulozene, "GA-TRpar"));
     TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
+    parametry.viceVlaken = viceVlaken;
     parametry.scena = &scena;
     parametry.model = &model;
     std::unique_ptr<TCesta> cesta;
@@ -362,5 +364,5 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         return;
     }
     cast = "GA-TRpar";
-    TestGATRpar(kontext, dvojice, beh, scena, vysledky.Radky());
+    TestGATRpar(kontext, dvojice, beh, scena, graf.parametry.viceVlaken, vysledky.Radky());
 }

@@ -424,3 +424,33 @@ def test_paths_and_robots_in_either_form(tmp_path):
     robot = travik.rrt(scene, travik.Car(), START, GOAL, seed=7, variant="Z")
     assert named.found
     assert without_times(json.loads(named.to_json())) == without_times(json.loads(robot.to_json()))
+
+
+def test_one_thread_runs_repeat_for_their_seed(tmp_path):
+    empty = os.path.join(os.environ["TRAVIK_SCENES"], "a_empty.sce")
+    scene = travik.Scene.load(empty)
+    queries = [((100, 100, 0), (800, 700, 0), 1), ((800, 700, 0), (150, 600, 1), 2)]
+
+    def graph_paths():
+        graph = travik.CaseGraph(scene, travik.Car(), two_threads=False)
+        results = [graph.query(s, g, seed=seed) for s, g, seed in queries]
+        return [(r.found, r.source, r.nodes, r.path.poses.tolist()) for r in results]
+
+    test_set = travik.TestSet.generate(scene, "car", 4, 3, 10.0)
+
+    def test3_rows(folder):
+        rows = travik.run_experiment(3, empty, test_set, seed=5, trans_two_threads=False,
+                                     output_dir=str(tmp_path / folder))
+        if hasattr(rows, "columns"):
+            # Empty cells as "", not NaN, which equals nothing.
+            return rows.drop(columns=["seconds", "setup_seconds"]).fillna("").to_dict("records")
+        return [{k: v for k, v in r.items() if k not in ("seconds", "setup_seconds")}
+                for r in rows]
+
+    first_paths, first_rows = graph_paths(), test3_rows("first")
+    assert len(first_rows) == 4 and all(found for found, *_ in first_paths)
+    # Other runs in between, in two threads and with other seeds, leave nothing behind.
+    travik.transformation(scene, travik.Car(), (100, 100, 0), (800, 700, 0), seed=9)
+    travik.run_experiment(3, empty, test_set, seed=6, output_dir=str(tmp_path / "other"))
+    assert graph_paths() == first_paths
+    assert test3_rows("again") == first_rows

@@ -15,6 +15,13 @@ control and raises ``KeyboardInterrupt`` once it has ended. Messages of the core
 the workbench speaks) arrive as warnings, a refused input as ``ValueError``; a file that cannot
 be read or written raises ``travik.FileError`` with the core's message, an out-of-range parameter
 ``ValueError`` naming it and its range, a value of the wrong type ``TypeError`` naming it.
+
+A seed repeats a run exactly (apart from ``seconds``), also after other runs in the same process,
+when the run ends before its time limit and searches in one thread. Two kinds of run cannot
+repeat: a sampling search in two threads (``two_threads=True``, the default of the
+transformation, the case graph and Test 3), where the trees meet as the threads' speeds let them,
+and a run ended by a wall-clock limit (``time_limit``, the transformation's 15 s for its genetic
+algorithm and 20 s per local search, Test 4's limits and ``max_run``).
 """
 
 from __future__ import annotations
@@ -198,7 +205,8 @@ def rrt(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
 
 def sampling(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
              time_limit: Optional[float] = None, progress: Progress = None, **params) -> Result:
-    """The bidirectional incremental sampling search (one or two threads)."""
+    """The bidirectional incremental sampling search (one or two threads). In one thread (the
+    default) a seed repeats the run; in two threads (``two_threads=True``) it does not."""
     return _query("sampling", scene, _robot(robot), start, goal, seed, time_limit, progress,
                   params)
 
@@ -206,7 +214,9 @@ def sampling(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
 def transformation(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
                    progress: Progress = None, **params) -> Result:
     """A GA polyline transformed into a path the robot drives; the GA's parameters of the tab
-    "Trans." take the prefix ``ga_``."""
+    "Trans." take the prefix ``ga_``. Its local searches run in two threads unless
+    ``two_threads=False``; only then, and when no time limit ends it, does a seed repeat the
+    path."""
     return _query("trans", scene, _robot(robot), start, goal, seed, None, progress, params)
 
 
@@ -215,7 +225,9 @@ class CaseGraph:
     else a transformed path, and stores what was driven; old, seldom driven cases are forgotten."""
 
     def __init__(self, scene, robot: RobotLike, **params):
-        """``clearance`` and the keywords of ``parameters("case_graph")``."""
+        """``clearance`` and the keywords of ``parameters("case_graph")``. With
+        ``two_threads=False`` the same queries with the same seeds give the same paths and cases;
+        with the default two threads they need not."""
         self.robot = _robot(robot)
         self._graph = _core.CaseGraph(_scene(scene), self.robot.kind, **params)
 
@@ -270,7 +282,8 @@ def run_experiment(test: int, scene, test_set, *, shard: str = "1/1",
     interrupted in output_dir, as ``--resume`` does (FileError when there is none to continue or
     it ran with other values). ``seed``, ``clearance`` and ``max_run`` are those of
     ``parameters("experiment")``; the GA's fields take the prefix ``ga_``, the transformation's
-    ``trans_``."""
+    ``trans_``. Test 3 with ``trans_two_threads=False`` runs both its halves in one thread and
+    repeats its rows for the seed (apart from the seconds)."""
     if resume and output_dir is None:
         raise ValueError("resume=True continues a run in output_dir: give output_dir")
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:

@@ -265,6 +265,42 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     EXPECT_NE(csv.find("seed=5"), std::string::npos);
 }
 
+// Every query in one thread that ends before its time limit gives the same document for its
+// seed, also after a run in two threads and one with another seed in the same process; only the
+// measured seconds differ.
+TEST_F(CliTest, DotazSeSemenemSeOpakuje) {
+    const std::vector<std::string> robot{"--start", "100,500,0", "--goal", "250,400,1"};
+    const auto s = [&](std::vector<std::string> volby) {
+        volby.insert(volby.end(), robot.begin(), robot.end());
+        return volby;
+    };
+    const std::vector<std::string> pripady[] = {
+        {"--planner", "gv"},
+        {"--planner", "ga"},
+        s({"--planner", "rrt", "--rrt-variant", "B"}),
+        s({"--planner", "rrt", "--rrt-variant", "Z"}),
+        s({"--planner", "rrt", "--rrt-variant", "R"}),
+        s({"--planner", "sampling"}),
+        {"--planner", "trans", "--trans-one-thread"},
+    };
+    const auto dokument = [&](const std::vector<std::string>& volby, const char* seed) {
+        std::vector<std::string> argumenty{"query", "--scene", scena, "--seed", seed};
+        argumenty.insert(argumenty.end(), volby.begin(), volby.end());
+        EXPECT_EQ(Spust(argumenty), 0) << chyby.str();
+        TJson json = TJson::parse(vystup.str());
+        EXPECT_TRUE(json.at("found").get<bool>()) << volby[1];
+        json.erase("seconds");
+        return json;
+    };
+    for (const auto& volby : pripady) {
+        const TJson prvni = dokument(volby, "4");
+        dokument({"--planner", "trans"}, "8");
+        dokument(s({"--planner", "sampling", "--two-threads"}), "8");
+        dokument(volby, "8");
+        EXPECT_EQ(dokument(volby, "4"), prvni) << volby[1];
+    }
+}
+
 // A seeded GA query gives the polyline of the same run in the core.
 TEST_F(CliTest, GASeSemenemJakoJadro) {
     ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "ga", "--seed", "4"}), 0)

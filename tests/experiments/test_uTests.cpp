@@ -1134,6 +1134,45 @@ TEST_F(TestyTest, Test3ZapiseObaLogy) {
     EXPECT_EQ(scena.zvetseni, 20);
 }
 
+// With the local searches in one thread both halves repeat for the seed, also after a run with
+// another seed in the same process: the same rows but for the measured seconds.
+TEST_F(TestyTest, Test3VJednomVlaknuSeOpakuje) {
+    TScene scena(999, 999);
+    PridejObdelnik(scena, 450, 0, 550, 380);
+    PridejObdelnik(scena, 450, 620, 550, 999);
+    scena.ZvetsiPrekazky(20);
+    const TestMnozina m = Auta({{150, 300, 0}, {850, 700, 0}, {150, 700, 0}, {850, 300, 0}});
+    const auto radky = [&](std::uint64_t seed, const char* slozka) {
+        TParametryGrafu p;
+        p.trans.scena = &scena;
+        p.trans.model = m.model.get();
+        p.trans.parametryGA = VychoziParametryGATransformace();
+        p.trans.viceVlaken = false;
+        TCaseGraph graf(p);
+        double cekani = 0;
+        TPripadyTestu pripady;
+        pripady.celkovaDobaCekani = &cekani;
+        TBehExperimentu nastaveni;
+        nastaveni.seed = seed;
+        nastaveni.slozka = adresar.cesta / slozka;
+        fs::create_directories(nastaveni.slozka);
+        TestPripadovehoGrafu(graf, m, scena, bezKresleni, pripady, nastaveni);
+        std::vector<std::string> bezCasu;
+        for (const std::string& r : Radky(nastaveni.Soubor(SouborVysledku(3)))) {
+            std::vector<std::string> sloupce = Sloupce(r, ",");
+            sloupce.erase(sloupce.begin() + 8, sloupce.begin() + 10); // seconds, setup_seconds
+            bezCasu.push_back(std::accumulate(
+                sloupce.begin(), sloupce.end(), std::string(),
+                [](std::string a, const std::string& b) { return std::move(a) + b + ","; }));
+        }
+        return bezCasu;
+    };
+    const std::vector<std::string> prvni = radky(5, "prvni");
+    ASSERT_EQ(prvni.size(), 5U); // the header, two pairs of each half
+    EXPECT_NE(radky(6, "jiny"), prvni);
+    EXPECT_EQ(radky(5, "znovu"), prvni);
+}
+
 TEST_F(TestyTest, Test3ZastavenyNechaHotoveRadky) {
     TScene scena(999, 999);
     const TestMnozina m = Auta({{150, 300, 0}, {850, 300, 0}, {150, 500, 0}, {850, 500, 0}});
