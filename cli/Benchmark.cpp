@@ -27,6 +27,7 @@ namespace {
 constexpr double dnuDoUnixu = 25569; // 1970-01-01 as a date-time value
 constexpr std::size_t stavCesta = 6; // "Exact solution"
 constexpr std::size_t stavNic = 4;   // "Timeout"
+constexpr std::size_t stavMez = 8;   // "Abort": the trees reached their node bound
 
 // "2026-Dec-15 14:20:46": the log's form of a time.
 std::string TextCasu(double datum) {
@@ -201,9 +202,11 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
                 for (const char* nazev : metrikyLogu) {
                     beh.push_back(vyreseno ? HodnotaMetriky(PopisMetriky(nazev), m) : "");
                 }
-                beh.insert(beh.end(),
-                           {vyreseno ? "1" : "0", IntToStr(vyreseno ? stavCesta : stavNic),
-                            FloatToStrPresne(r.sekund)});
+                beh.insert(beh.end(), {vyreseno ? "1" : "0",
+                                       IntToStr(vyreseno    ? stavCesta
+                                                : r.mezUzlu ? stavMez
+                                                            : stavNic),
+                                       FloatToStrPresne(r.sekund)});
                 p.behy.push_back(std::move(beh));
                 prubeh.Hotovo();
             }

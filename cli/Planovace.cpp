@@ -69,6 +69,7 @@ std::unique_ptr<TKonfigurace> SpustRRT(const TDotaz& d, TScene& scena, TVysledek
         v.cesta = rrt.VytvorCestu();
     }
     v.uzlu = std::ssize(rrt.uzly);
+    v.mezUzlu = rrt.mezUzlu;
     return std::move(r.cil);
 }
 
@@ -77,6 +78,7 @@ std::unique_ptr<TKonfigurace> SpustVzorkovani(const TDotaz& d, TScene& scena, TV
     TMetodaA hledani(*v.model, scena, nullptr, 0);
     v.cesta = hledani.HledejCestu(*r.start, *r.cil, d.vzorkovani, true, Limit(d));
     v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
+    v.mezUzlu = hledani.mezUzlu;
     return std::move(r.cil);
 }
 

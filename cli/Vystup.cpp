@@ -34,6 +34,7 @@ std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::str
                       {"parameters", Parametry(d)},
                       {"found", v.cesta != nullptr},
                       {"stopped", v.zastaveno},
+                      {"node_limit", v.mezUzlu},
                       {"seconds", v.sekund},
                       {"nodes", v.uzlu}},
                      v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
@@ -50,6 +51,7 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     }
     s << "# found=" << (v.cesta ? "true" : "false")
       << " stopped=" << (v.zastaveno ? "true" : "false")
+      << " node_limit=" << (v.mezUzlu ? "true" : "false")
       << " seconds=" << FloatToStrPresne(v.sekund) << " nodes=" << v.uzlu << "\n";
     if (v.analyza) {
         s << "#";

@@ -253,9 +253,22 @@ std::string TMetodaA::Stav() const {
                     stranaCil_.spojeni.load(std::memory_order_relaxed));
 }
 
+std::int64_t TMetodaA::PocetUzlu() const {
+    return stranaStart_.uzlu.load(std::memory_order_relaxed) +
+           stranaCil_.uzlu.load(std::memory_order_relaxed);
+}
+
 double TMetodaA::VelikostStromu() const {
-    return static_cast<double>(stranaStart_.uzlu.load(std::memory_order_relaxed) +
-                               stranaCil_.uzlu.load(std::memory_order_relaxed));
+    return static_cast<double>(PocetUzlu());
+}
+
+// Counted, so the one-thread search reaches the bound at the same node every time.
+bool TMetodaA::DosazenaMez() {
+    if (PocetUzlu() < maxUzlu) {
+        return false;
+    }
+    mezUzlu.store(true, std::memory_order_relaxed);
+    return true;
 }
 
 bool TMetodaA::Hledej() {
@@ -263,7 +276,7 @@ bool TMetodaA::Hledej() {
     Koren(*cil, obsazenostCil, haldaCil, uzlyCil);
     TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
     beh.Sleduj(grafVelikostiStromu, nazevBehu, [this] { return VelikostStromu(); });
-    while (!beh.Skoncit()) {
+    while (!DosazenaMez() && !beh.Skoncit()) {
         if (haldaStart.pocet > 0) {
             auto& n = static_cast<TUzelA&>(*haldaStart.ExtractMin());
             Expanduj(n, *cil, model.akce, obsazenostStart, obsazenostCil, haldaStart, uzlyStart,
@@ -296,7 +309,8 @@ int HledejZeStartu(TMetodaA& s) {
         const double deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaStart.pocet > 0 &&
                s.vysledekCil.load(std::memory_order_acquire) == nullptr &&
-               !UserInterface().StopRequested() && !s.selhani_.load(std::memory_order_relaxed)) {
+               !UserInterface().StopRequested() && !s.selhani_.load(std::memory_order_relaxed) &&
+               !s.DosazenaMez()) {
             auto& n = static_cast<TUzelA&>(*s.haldaStart.ExtractMin());
             s.Expanduj(n, *s.cil, s.model.akce, s.obsazenostStart, s.obsazenostCil, s.haldaStart,
                        s.uzlyStart, s.spojeniStart);
@@ -319,7 +333,7 @@ int HledejZCile(TMetodaA& s) {
         while (MonotonicNow() < deadline && s.haldaCil.pocet > 0 &&
                s.vysledekStart.load(std::memory_order_acquire) == nullptr &&
                !s.startHotov.load(std::memory_order_acquire) && !UserInterface().StopRequested() &&
-               !s.selhani_.load(std::memory_order_relaxed)) {
+               !s.selhani_.load(std::memory_order_relaxed) && !s.DosazenaMez()) {
             auto& n = static_cast<TUzelA&>(*s.haldaCil.ExtractMin());
             s.Expanduj(n, *s.start, s.model.akceZpet, s.obsazenostCil, s.obsazenostStart,
                        s.haldaCil, s.uzlyCil, s.spojeniCil);
@@ -433,6 +447,8 @@ constexpr TParametrVzorkovani parametryVzorkovani[] = {
      "",
      &TParametryVzorkovani::dobaAkce,
      {rozsahDobyAkce.od, rozsahDobyAkce.do_}},
+    {"max-nodes", "max_nodes", "Max. uzlů:", "nejvíce uzlů obou stromů", "",
+     &TParametryVzorkovani::maxUzlu, rozsahMaxUzlu},
     {"ordering",
      "ordering",
      "",
@@ -465,6 +481,7 @@ const TPopisParametru<TParametryVzorkovani>& PopisParametruVzorkovani() {
 std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                               const TParametryVzorkovani& p, bool presnyCil,
                                               double casovyLimit) {
+    maxUzlu = p.maxUzlu;
     return HledejCestu(start, cil, p.razeni, p.minVzdalenostUzlu, p.minUhelUzlu,
                        p.maxVzdalenostCile, p.maxUhelCile, p.maxVzdalenostSpojeni, p.maxUhelSpojeni,
                        p.zavisleAkce, p.dobaAkce, p.viceVlaken, presnyCil, casovyLimit);
@@ -493,6 +510,7 @@ std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const 
     vysledekStart.store(nullptr);
     vysledekCil.store(nullptr);
     startHotov.store(false);
+    mezUzlu.store(false);
     if (!VeScene(start0, scena) || !VeScene(cil0, scena)) {
         ShowMessage(zpravaMimoScenu);
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "MezUzlu.h"
 #include "Parametry.h"
 #include "uClasses.h"
 #include "uHeap.h"
@@ -35,6 +36,7 @@ struct TParametryVzorkovani {
     double maxVzdalenostSpojeni = 4.5;
     double maxUhelSpojeni = 0.3;
     int dobaAkce = 5;
+    int maxUzlu = vychoziMaxUzlu; // nodes of both trees
     char razeni = 'A';
     bool zavisleAkce = false;
     bool viceVlaken = false; // the search in two threads
@@ -137,14 +139,16 @@ public:
     // razeni: 'F' FIFO, 'D' Dijkstra, 'A' A*, 'B' greedy. Tolerances are scene units and radians,
     // casovyLimit a duration in days. The run shows its node counts and ends as at its limit when
     // the user stops it. Null when no path was found, or (with a message) when the start or the
-    // goal lies outside the scene. With viceVlaken nothing is drawn.
+    // goal lies outside the scene. With viceVlaken nothing is drawn. The search also ends once
+    // its two trees hold maxUzlu nodes (a few more in two threads: each worker looks before it
+    // expands a node); then mezUzlu is set.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                         char razeni, double minVzdalenostUzlu, double minUhelUzlu,
                                         double maxVzdalenostCile, double maxUhelCile,
                                         double maxVzdalenostSpojeni, double maxUhelSpojeni,
                                         bool zavisleAkce, int dobaAkce, bool viceVlaken,
                                         bool presnyCil, double casovyLimit);
-    // The same with the group's fields.
+    // The same with the group's fields, maxUzlu among them.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                         const TParametryVzorkovani& p, bool presnyCil,
                                         double casovyLimit);
@@ -203,6 +207,8 @@ public:
     const TScene& scena;
     char razeni = 'A';
     double casovyLimit = 0;
+    int maxUzlu = vychoziMaxUzlu;
+    std::atomic<bool> mezUzlu{false}; // the trees reached maxUzlu
 
 private:
     friend int HledejZeStartu(TMetodaA& hledani);
@@ -228,7 +234,10 @@ private:
     // safe while the workers run.
     std::string Stav() const;
     // The nodes of both trees, from the counters: the workers may be growing the lists.
+    std::int64_t PocetUzlu() const;
     double VelikostStromu() const;
+    // Whether the trees hold maxUzlu nodes; sets mezUzlu when they do.
+    bool DosazenaMez();
 
     TStrana stranaStart_;
     TStrana stranaCil_;

@@ -144,6 +144,8 @@ constexpr TParametr<TParametryRRT> parametryRRT[] = {
      rozsahUhluCileRRT,
      {},
      true},
+    {"max-nodes", "max_nodes", "Max. uzlů:", "nejvíce uzlů stromu (varianta R i se vzorky)", "",
+     &TParametryRRT::maxUzlu, rozsahMaxUzlu},
     {"variant",
      "variant",
      "",
@@ -170,6 +172,7 @@ const TPopisParametru<TParametryRRT>& PopisParametruRRT() {
 
 bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
                              double meritko, const TParametryRRT& p, double casovyLimit) {
+    maxUzlu = p.maxUzlu;
     return HledejCestu(start, cil, obraz, meritko, p.dobaAkce, p.maxVzdalenostCile, p.maxUhelCile,
                        p.varianta, casovyLimit);
 }
@@ -182,6 +185,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
         return false;
     }
     start = &start0;
+    mezUzlu = false;
     dobaAkce = static_cast<int>(std::trunc(dobaAkce0));
     varianta = varianta0;
     uzly.push_back(std::make_unique<TUzelRRT>(&start0));
@@ -196,6 +200,12 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
     return Hledej(cil, obraz, meritko, maxVzdalenostCile, maxUhelCile, beh);
 }
 
+// The bound is counted, so a seeded run reaches it at the same node every time.
+bool TMetodaRRT::Skoncit(TBeh& beh) {
+    mezUzlu = std::ssize(uzly) + std::ssize(vzorky) >= maxUzlu;
+    return mezUzlu || beh.Skoncit();
+}
+
 bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
                         double maxVzdalenostCile, double maxUhelCile, TBeh& beh) {
     const auto vCili = [&](const TUzelRRT& u) {
@@ -207,7 +217,7 @@ bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
         bool nalezeno = false;
         while (!nalezeno) {
             for (int i = 0; i < davka; ++i) {
-                if (beh.Skoncit()) {
+                if (Skoncit(beh)) {
                     return false;
                 }
                 Rozsir(VzorekOblasti(cil, polomer, pstCile), obraz, meritko);
@@ -220,7 +230,7 @@ bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
     }
 
     while (true) {
-        if (beh.Skoncit()) {
+        if (Skoncit(beh)) {
             return false;
         }
         std::unique_ptr<TKonfigurace> vzorek;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "MezUzlu.h"
 #include "Parametry.h"
 #include "RunControl.h"
 #include "uClasses.h"
@@ -25,6 +26,7 @@ struct TParametryRRT {
     int dobaAkce = 5;               // time units each edge holds its action
     double maxVzdalenostCile = 4.5; // goal tolerance, scene units
     double maxUhelCile = 0.3;       // goal tolerance of the heading, radians
+    int maxUzlu = vychoziMaxUzlu;   // nodes of the tree, with the region variant's samples
     char varianta = 'B';
 };
 const TPopisParametru<TParametryRRT>& PopisParametruRRT();
@@ -55,14 +57,19 @@ public:
     int dobaAkce = 0;
     char varianta = 'B';
     TUzelRRT* nejlepsi = nullptr; // the node the path leads to
+    // The search ends, as at its time limit, once uzly and vzorky together hold maxUzlu; then
+    // mezUzlu is set.
+    int maxUzlu = vychoziMaxUzlu;
+    bool mezUzlu = false;
 
     // Variants 'B' (goal bias), 'Z' (goal zoom) and 'R' (goal region). With obraz given every new
     // node is drawn and the window processes its events. casovyLimit is a duration in days; the
-    // run shows its node count and ends as at its limit when the user stops it.
+    // run shows its node count and ends as at its limit when the user stops it or the tree
+    // reaches maxUzlu.
     bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
                      double meritko, double dobaAkce, double maxVzdalenostCile, double maxUhelCile,
                      char varianta, double casovyLimit);
-    // The same with the group's fields.
+    // The same with the group's fields, maxUzlu among them.
     bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
                      double meritko, const TParametryRRT& p, double casovyLimit);
     // The path from the start to nejlepsi: one segment, each action dobaAkce times.
@@ -78,6 +85,8 @@ public:
 private:
     bool Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko, double maxVzdalenostCile,
                 double maxUhelCile, TBeh& beh);
+    // Whether the search ends here: its node bound (which sets mezUzlu), its limit or a stop.
+    bool Skoncit(TBeh& beh);
     // Grows the tree one edge towards s; returns the new node, or null.
     TUzelRRT* Rozsir(const TKonfigurace& s, TCanvas* obraz, double meritko);
     // The sample of the zoom variant; null when the run ends while drawing it.

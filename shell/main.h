@@ -277,6 +277,7 @@ public:
     QLineEdit* Edit6 = nullptr;            // "Doba akce:"
     QLineEdit* Edit7 = nullptr;            // "Max. vzdálenost cíle:", distance
     QLineEdit* Edit38 = nullptr;           // "Max. vzdálenost cíle:", angle
+    QLineEdit* EditUzlyRRT = nullptr;      // "Max. uzlů:"
     QRadioButton* RadioButton14 = nullptr; // "RRT-GoalBias"
     QRadioButton* RadioButton15 = nullptr; // "RRT-GoalZoom"
     QRadioButton* RadioButton16 = nullptr; // "RRT-GoalRegionBiasedConf"
@@ -295,6 +296,7 @@ public:
     QLineEdit* Edit3 = nullptr;           // "Max. vzdálenost spojení stromů:", distance
     QLineEdit* Edit9 = nullptr;           // angle
     QLineEdit* Edit4 = nullptr;           // "Doba akce:"
+    QLineEdit* EditUzlyA = nullptr;       // "Max. uzlů:"
     QRadioButton* RadioButton1 = nullptr; // "FIFO"
     QRadioButton* RadioButton2 = nullptr; // "Dijkstrův algoritmus"
     QRadioButton* RadioButton3 = nullptr; // "A*"
@@ -373,11 +375,11 @@ public:
 
     // The fields of each description's numbers, in its order.
     static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleRRT{&TForm1::Edit6, &TForm1::Edit7,
-                                                                  &TForm1::Edit38};
-    static constexpr std::array<QLineEdit * TForm1::*, 7> poleVzorkovani{
+    static constexpr std::array<QLineEdit * TForm1::*, 4> poleRRT{
+        &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit38, &TForm1::EditUzlyRRT};
+    static constexpr std::array<QLineEdit * TForm1::*, 8> poleVzorkovani{
         &TForm1::Edit1, &TForm1::Edit8, &TForm1::Edit2, &TForm1::Edit29,
-        &TForm1::Edit3, &TForm1::Edit9, &TForm1::Edit4};
+        &TForm1::Edit3, &TForm1::Edit9, &TForm1::Edit4, &TForm1::EditUzlyA};
     static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
         &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{

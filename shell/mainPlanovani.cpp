@@ -168,7 +168,9 @@ void TForm1::Button9Click() {
                                           kreslit ? meritko : 0, parametry, limit);
         }
         const double t1 = MonotonicNow();
-        ShowMessage(nalezeno ? "Cesta nalezena" : "Cesta nenalezena");
+        ShowMessage(nalezeno                ? "Cesta nalezena"
+                    : ws.metodaRRT->mezUzlu ? zpravaMaxUzlu
+                                            : "Cesta nenalezena");
         ws.cestaRRT = ws.metodaRRT->VytvorCestu();
         VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
         UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});

@@ -49,7 +49,7 @@ void TForm1::Button12Click() {
                 ws.slotA, "sampling",
                 {ws.cilA.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
         } else {
-            ShowMessage("Cesta nenalezena");
+            ShowMessage(ws.metodaA->mezUzlu ? zpravaMaxUzlu : "Cesta nenalezena");
         }
     });
 }

@@ -347,6 +347,9 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     cil->addWidget(Edit7);
     cil->addWidget(Edit38);
     pole->addRow(TextPopisu(rrt.pole[1].popisek), cil);
+    const TParametr<TParametryRRT>& uzly = *rrt.Parametr(&TParametryRRT::maxUzlu);
+    EditUzlyRRT = PoleParametru(uzly, vychozi, skupina);
+    pole->addRow(TextPopisu(uzly.popisek), EditUzlyRRT);
     obsah->addLayout(pole);
     PrepinaceVolby(this, *rrt.Parametr(&TParametryRRT::varianta), vychozi, skupina, obsah,
                    prepinaceRRT);
@@ -385,6 +388,10 @@ QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
     Edit4 = PoleParametru(doba, vzorkovani.Vychozi(), skupina);
     Edit4->setFixedWidth(50);
     pole->addRow(TextPopisu(doba.popisek), Edit4);
+    const TParametr<TParametryVzorkovani>& uzly =
+        *vzorkovani.Parametr(&TParametryVzorkovani::maxUzlu);
+    EditUzlyA = PoleParametru(uzly, vzorkovani.Vychozi(), skupina);
+    pole->addRow(TextPopisu(uzly.popisek), EditUzlyA);
     obsah->addLayout(pole);
     PrepinaceVolby(this, *vzorkovani.Parametr(&TParametryVzorkovani::razeni), vzorkovani.Vychozi(),
                    skupina, obsah, prepinaceVzorkovani);

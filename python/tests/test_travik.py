@@ -454,3 +454,19 @@ def test_one_thread_runs_repeat_for_their_seed(tmp_path):
     travik.run_experiment(3, empty, test_set, seed=6, output_dir=str(tmp_path / "other"))
     assert graph_paths() == first_paths
     assert test3_rows("again") == first_rows
+
+
+@pytest.mark.parametrize("planner, options",
+                         [(travik.rrt, {"variant": "Z"}), (travik.sampling, {})])
+def test_node_bound_ends_a_run_with_its_own_outcome(planner, options):
+    scene = travik.Scene.load(SCENE)
+    bounded = planner(scene, travik.Car(), START, GOAL, seed=7, max_nodes=25, **options)
+    assert not bounded.found and bounded.node_limit and not bounded.stopped
+    assert bounded.nodes >= 25
+    assert json.loads(bounded.to_json())["parameters"]["max_nodes"] == 25
+    found = planner(scene, travik.Car(), START, GOAL, seed=7, **options)
+    assert found.found and not found.node_limit
+    with pytest.raises(ValueError, match="max_nodes"):
+        planner(scene, travik.Car(), START, GOAL, max_nodes=0)
+    defaults = {p["name"]: p["default"] for p in travik.parameters(planner.__name__)}
+    assert defaults["max_nodes"] == 10_000_000

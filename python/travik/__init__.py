@@ -101,7 +101,9 @@ class Path:
 @dataclass
 class Result:
     """What a planner run found. ``samples`` holds the run's live charts as arrays of (x, y) by
-    chart and series, e.g. ``samples["Velikost stromu"]["RRT"]`` for the tree's size over time."""
+    chart and series, e.g. ``samples["Velikost stromu"]["RRT"]`` for the tree's size over time.
+    ``node_limit`` is true when an RRT's or the sampling search's trees reached ``max_nodes``
+    and the run ended there."""
 
     found: bool
     seconds: float
@@ -111,6 +113,7 @@ class Result:
     metrics: Optional[dict]
     samples: dict = field(repr=False)
     source: Optional[str] = None
+    node_limit: bool = False
     _json: Optional[str] = field(default=None, repr=False)
 
     def to_json(self) -> str:
@@ -178,7 +181,7 @@ def _query(planner: str, scene, robot: Optional[Robot], start, goal, seed: int,
     document = json.loads(raw["json"])
     return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                   stopped=raw["stopped"], path=_path(raw), metrics=document.get("metrics"),
-                  samples=raw["samples"], _json=raw["json"])
+                  samples=raw["samples"], node_limit=document["node_limit"], _json=raw["json"])
 
 
 def visibility_graph(scene, start=None, goal=None, *, seed: int = 1,

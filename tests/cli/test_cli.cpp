@@ -301,6 +301,41 @@ TEST_F(CliTest, DotazSeSemenemSeOpakuje) {
     }
 }
 
+// A tree that reaches its node bound ends the query with its own outcome in both formats, and the
+// bound is among the parameters; the goal inside the obstacle cannot be reached.
+TEST_F(CliTest, MezUzluVeVystupu) {
+    const struct {
+        std::string planovac;
+        std::string volba;
+        std::string klic;
+    } pripady[] = {{"rrt", "--rrt-max-nodes", "max_nodes"},
+                   {"sampling", "--max-nodes", "max_nodes"}};
+    for (const auto& p : pripady) {
+        ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal", "500,500,0",
+                         p.volba, "30"}),
+                  0)
+            << chyby.str();
+        const TJson json = TJson::parse(vystup.str());
+        EXPECT_FALSE(json.at("found").get<bool>()) << p.planovac;
+        EXPECT_TRUE(json.at("node_limit").get<bool>()) << p.planovac;
+        EXPECT_FALSE(json.at("stopped").get<bool>());
+        EXPECT_GE(json.at("nodes").get<long long>(), 30);
+        EXPECT_EQ(json.at("parameters").at(p.klic).get<int>(), 30);
+        ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal", "500,500,0",
+                         p.volba, "30", "--format", "csv"}),
+                  0);
+        EXPECT_NE(vystup.str().find(" node_limit=true "), std::string::npos) << vystup.str();
+        EXPECT_NE(vystup.str().find("# max_nodes=30\n"), std::string::npos);
+        EXPECT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, p.volba, "0"}), 2);
+    }
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "rrt", "--start", "100,500,0",
+                     "--goal", "200,500,0", "--seed", "5"}),
+              0);
+    const TJson nalezeno = TJson::parse(vystup.str());
+    EXPECT_TRUE(nalezeno.at("found").get<bool>());
+    EXPECT_FALSE(nalezeno.at("node_limit").get<bool>());
+}
+
 // A seeded GA query gives the polyline of the same run in the core.
 TEST_F(CliTest, GASeSemenemJakoJadro) {
     ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "ga", "--seed", "4"}), 0)

@@ -304,6 +304,44 @@ TEST_P(AstarVlakna, ZastaveniUzivatelem) {
     EXPECT_TRUE(ui.zpravy.empty());
 }
 
+// A search whose trees reach their node bound ends there with its own outcome, long before its
+// limit; one that ends otherwise does not claim it. One thread repeats its trees exactly.
+TEST_P(AstarVlakna, MezUzluUkonciHledani) {
+    PridejObdelnik(scena, 495, -10, 505, 1010); // no path exists
+    const TKonfiguraceAuto start{300, 500, 0};
+    const TKonfiguraceAuto cil{700, 500, 0};
+    TParametry p = P();
+    p.maxUzlu = 300;
+    p.limit = 600 * sekunda;
+    const auto stopa = [&] {
+        TMetodaA m(model, scena, nullptr, 1);
+        EXPECT_EQ(Spust(m, start, cil, p), nullptr);
+        EXPECT_TRUE(m.mezUzlu.load());
+        const std::size_t uzlu = m.uzlyStart.size() + m.uzlyCil.size();
+        EXPECT_GE(uzlu, 300U);
+        // Past the bound by the children of one expansion per worker at most.
+        EXPECT_LT(uzlu, 300 + 2 * model.akce.size());
+        std::vector<double> v;
+        for (const auto* uzly : {&m.uzlyStart, &m.uzlyCil}) {
+            for (const auto& u : *uzly) {
+                const std::vector<double> k = Stopa(*u->konfigurace);
+                v.insert(v.end(), k.begin(), k.end());
+            }
+        }
+        return v;
+    };
+    const std::vector<double> prvni = stopa();
+    if (!GetParam()) {
+        EXPECT_EQ(stopa(), prvni);
+    }
+    EXPECT_TRUE(ui.zpravy.empty());
+
+    p.limit = 0;
+    TMetodaA m(model, scena, nullptr, 1);
+    EXPECT_EQ(Spust(m, start, cil, p), nullptr);
+    EXPECT_FALSE(m.mezUzlu.load());
+}
+
 // The key property, for every ordering: a found path driven from its start never collides and
 // ends within the goal tolerances.
 TEST_P(AstarVlakna, NalezenaCestaJeProjizdna) {

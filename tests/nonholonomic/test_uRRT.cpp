@@ -160,6 +160,42 @@ TEST_F(RRTTest, StejnySeedStejnyStrom) {
     EXPECT_EQ(strom(), prvni);
 }
 
+// Each variant ends at its node bound with its own outcome: B and Z with exactly as many nodes,
+// R counting its kept samples too (one extension adds a sample and a node). A seed repeats the
+// tree; a run that ends at its limit does not claim the bound.
+TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
+    PridejObdelnik(scena, 495, -10, 505, 1010); // the goal cannot be reached
+    const TKonfiguraceAuto start{300, 500, 0};
+    const TKonfiguraceAuto cil{700, 500, 0};
+    for (const char varianta : variantyRRT) {
+        const auto strom = [&] {
+            RandSeed(42);
+            TMetodaRRT rrt(model, scena);
+            TParametryRRT p;
+            p.varianta = varianta;
+            p.maxUzlu = 40;
+            EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, p, 600 * sekunda));
+            EXPECT_TRUE(rrt.mezUzlu) << varianta;
+            const std::size_t drzeno = rrt.uzly.size() + rrt.vzorky.size();
+            EXPECT_GE(drzeno, 40U) << varianta;
+            EXPECT_LE(drzeno, varianta == 'R' ? 41U : 40U) << varianta;
+            std::vector<double> stopa;
+            for (const auto& u : rrt.uzly) {
+                stopa.push_back(u->konfigurace->x);
+                stopa.push_back(Auto(u->konfigurace).natoceni);
+            }
+            return stopa;
+        };
+        const std::vector<double> prvni = strom();
+        EXPECT_EQ(strom(), prvni) << varianta;
+
+        TMetodaRRT rrt(model, scena);
+        EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0));
+        EXPECT_FALSE(rrt.mezUzlu);
+    }
+    EXPECT_EQ(PopisParametruRRT().Vychozi().maxUzlu, vychoziMaxUzlu);
+}
+
 TEST_F(RRTTest, VzorekOblastiSNekonecnymPolomerem) {
     const TKonfiguraceAuto cil{500, 500, 0};
     TMetodaRRT rrt(model, scena);

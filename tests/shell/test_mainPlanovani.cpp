@@ -114,6 +114,31 @@ TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
     EXPECT_TRUE(okno->Timer1->isActive());
 }
 
+// A tree that reaches "Max. uzlů:" ends the search with its own message and draws the path to
+// its best node; the field starts with the default bound.
+TEST_F(OknoTest, RRTMezUzlu) {
+    EXPECT_EQ(okno->EditUzlyRRT->text(), "10000000");
+    PridejObdelnik(*okno->ws.scena, -10, 400, 1010, 600);
+    okno->ws.scena->start = {100, 200};
+    okno->ws.scena->cil = {100, 800};
+    okno->casovyLimitRRT = "01:00:00";
+    okno->EditUzlyRRT->setText("50");
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaMaxUzlu});
+    ASSERT_NE(okno->ws.metodaRRT, nullptr);
+    EXPECT_EQ(okno->ws.metodaRRT->uzly.size(), 50U);
+    EXPECT_NE(okno->ws.cestaRRT, nullptr);
+    // A bound outside its range is the field's error, before anything is asked.
+    okno->EditUzlyRRT->setText("0");
+    ui.zpravy.clear();
+    ui.otazky.clear();
+    okno->Button9Click();
+    ASSERT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_NE(ui.zpravy[0].find("Max. uzlů:"), std::string::npos) << ui.zpravy[0];
+    EXPECT_TRUE(ui.otazky.empty());
+}
+
 TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {900, 900};

@@ -29,6 +29,27 @@ TEST_F(OknoTest, VzorkovaniZOkna) {
     EXPECT_FALSE(okno->Timer1->isActive());
 }
 
+// Trees that reach "Max. uzlů:" end the search with their own message, in both forms; the field
+// starts with the default bound.
+TEST_F(OknoTest, VzorkovaniMezUzlu) {
+    EXPECT_EQ(okno->EditUzlyA->text(), "10000000");
+    PridejObdelnik(*okno->ws.scena, -10, 400, 1010, 600);
+    okno->ws.scena->start = {100, 200};
+    okno->ws.scena->cil = {100, 800};
+    okno->casovyLimitA = "01:00:00";
+    okno->EditUzlyA->setText("200");
+    for (const bool dveVlakna : {false, true}) {
+        okno->CheckBox6->setChecked(dveVlakna);
+        ui.zpravy.clear();
+        ui.odpovedi = {"0", "0"};
+        okno->Button12Click();
+        EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaMaxUzlu}) << dveVlakna;
+        EXPECT_EQ(okno->ws.cestaA, nullptr);
+        ASSERT_NE(okno->ws.metodaA, nullptr);
+        EXPECT_GE(okno->ws.metodaA->uzlyStart.size() + okno->ws.metodaA->uzlyCil.size(), 200U);
+    }
+}
+
 // Two workers, an unreachable goal and an hour's limit: the window keeps processing events while
 // it waits, and the stop button ends both workers as the limit would.
 TEST_F(OknoTest, VzorkovaniDveVlaknaZastaveni) {
