@@ -140,8 +140,8 @@ public:
     // casovyLimit a duration in days. The run shows its node counts and ends as at its limit when
     // the user stops it. Null when no path was found, or (with a message) when the start or the
     // goal lies outside the scene. With viceVlaken nothing is drawn. The search also ends once
-    // its two trees hold maxUzlu nodes (a few more in two threads: each worker looks before it
-    // expands a node); then mezUzlu is set.
+    // its two trees hold maxUzlu nodes (looked at before each expansion, so up to one
+    // expansion's children per tree more); then mezUzlu is set.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                         char razeni, double minVzdalenostUzlu, double minUhelUzlu,
                                         double maxVzdalenostCile, double maxUhelCile,
