@@ -20,6 +20,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -363,9 +364,14 @@ std::string ZpravaOArgumentech(const CLI::ParseError& e) {
     return co + (co.ends_with('.') ? "" : ".") + " Nápověda: travik-batch PŘÍKAZ --help";
 }
 
+// The console of the command in progress. A signal may arrive on any thread of the process, and
+// the installed user interface is per thread, so the handler stops this one.
+std::atomic<TUserInterface*> konzoleSignalu{nullptr};
+
 // A second Ctrl+C ends the process at once.
 extern "C" void Zastav(int signal) {
-    UserInterface().RequestStop();
+    TUserInterface* ui = konzoleSignalu.load();
+    (ui != nullptr ? *ui : UserInterface()).RequestStop();
     std::signal(signal, SIG_DFL);
 }
 
@@ -454,10 +460,15 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     }
     TKonzole konzole(chyby, terminal);
     TUserInterface* predchozi = InstallUserInterface(&konzole);
+    TUserInterface* predchoziSignalu = konzoleSignalu.exchange(&konzole);
     const struct TObnov {
         TUserInterface* ui;
-        ~TObnov() { InstallUserInterface(ui); }
-    } obnov{predchozi};
+        TUserInterface* signalu;
+        ~TObnov() {
+            konzoleSignalu.store(signalu);
+            InstallUserInterface(ui);
+        }
+    } obnov{predchozi, predchoziSignalu};
     if (prikazExperimentu->parsed()) {
         experiment.vlastniZvetseni =
             prikazExperimentu->get_option(VolbaTestu(&TParametryTestu::zvetseni))->count() > 0;

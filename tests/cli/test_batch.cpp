@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,6 +26,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +37,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -928,6 +932,41 @@ TEST_F(BatchTest, BenchmarkPlanovacuNaDvojicich) {
     }
     EXPECT_EQ(behu, 2);
     EXPECT_TRUE(log.ends_with("\n.\n"));
+}
+
+// A signal stops the command in progress whichever thread of the process it arrives on: here on
+// one that has no user interface of its own, while the command runs on another.
+TEST(SignalTest, SignalNaJinemVlakneZastavi) {
+    TDocasnyAdresar adresar("travik_signal_vlakno_");
+    meritko = 1;
+    TScene s(999, 999);
+    PridejObdelnik(s, 450, 300, 550, 700);
+    s.Uloz(adresar.Soubor("s.sce"));
+    std::vector<TKonfiguraceAuto> polohy;
+    for (int i = 0; i < 5; ++i) {
+        polohy.push_back({150.0 + 150 * i, i % 2 == 0 ? 150.0 : 850.0, 0.5 * i});
+    }
+    Mnozina(typAuto, polohy).Uloz(adresar.Soubor("a.mn"));
+    const std::string vysledky = adresar.Soubor("ven/Testlog_4_vysledky.csv");
+    ZastavujSignaly();
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+    std::atomic<int> kod{-1};
+    std::thread prikaz([&] {
+        kod = SpustSArgumenty({"experiment", "--test", "4", "--scene", adresar.Soubor("s.sce"),
+                               "--set", adresar.Soubor("a.mn"), "--threads", "1", "--output-dir",
+                               adresar.Soubor("ven")},
+                              vystup, chyby);
+    });
+    // Once the first run's row is there, the signal goes to this thread.
+    while (kod == -1 && (!fs::exists(vysledky) || NactiVysledky(vysledky).empty())) {
+        std::this_thread::yield();
+    }
+    pthread_kill(pthread_self(), SIGINT);
+    prikaz.join();
+    std::signal(SIGINT, SIG_DFL);
+    EXPECT_EQ(kod, 3) << chyby.str();
+    EXPECT_LT(std::ssize(NactiVysledky(vysledky)), 40);
 }
 
 // SIGINT in the middle of an experiment: the process ends as stopped, its logs hold every
