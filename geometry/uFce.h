@@ -38,8 +38,9 @@ inline double ZabalUhel(double c) {
 // |a − b| as an angle, in [0, π].
 inline double UhlovaVzdalenost(double a, double b) {
     double c = std::fabs(a - b);
-    if (!(c < 1e15)) [[unlikely]] {
-        // Subtracting 2π one turn at a time would never end for such a value.
+    if (!(c <= 100)) [[unlikely]] {
+        // Subtracting 2π one turn at a time would take for ever for a huge value (the wrapping
+        // functions give up at the same bound).
         c = std::fmod(c, 2 * fce_pomoc::pi);
     }
     while (c > fce_pomoc::pi) {

@@ -2,6 +2,8 @@
 
 #include "Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace model_pomoc {
@@ -23,6 +25,14 @@ bool LzeTrefit(double stred, double r, double mez) {
     return (r > 0 && stred + r > 0 && stred - r < mez) || (0 < stred && stred < mez);
 }
 
+// Draws in the whole square before it is cut to the scene: a square that misses the scene this
+// many times in a row is hundreds of times wider than it, which no sound run meets.
+constexpr int pokusuVOkoli = 100000;
+
+bool MimoVnitrek(const TScene& scena, TBod p) {
+    return p.x >= scena.sirka || p.x <= 0 || p.y >= scena.vyska || p.y <= 0;
+}
+
 double SouradniceVOkoli(double stred, double r) {
     const double R = Random();
     const double R2 = Random();
@@ -36,11 +46,24 @@ TBod PoziceVOkoli(const TScene& scena, TBod stred, double r) {
         // The square misses the scene's inside, and drawing in it would never end.
         return NahodnaPozice(scena);
     }
+    for (int pokus = 0; pokus < pokusuVOkoli; ++pokus) {
+        const TBod p{SouradniceVOkoli(stred.x, r), SouradniceVOkoli(stred.y, r)};
+        if (!MimoVnitrek(scena, p)) {
+            return p;
+        }
+    }
+    // A square this much larger than the scene (a huge heading in the distance makes one) would
+    // take for ever to hit it; its overlap with the scene gives the same distribution.
+    const double a = std::fabs(r);
+    const double x0 = std::max(stred.x - a, 0.0);
+    const double x1 = std::min(stred.x + a, scena.sirka);
+    const double y0 = std::max(stred.y - a, 0.0);
+    const double y1 = std::min(stred.y + a, scena.vyska);
     TBod p;
     do {
-        p.x = SouradniceVOkoli(stred.x, r);
-        p.y = SouradniceVOkoli(stred.y, r);
-    } while (p.x >= scena.sirka || p.x <= 0 || p.y >= scena.vyska || p.y <= 0);
+        p.x = x0 + Random() * (x1 - x0);
+        p.y = y0 + Random() * (y1 - y0);
+    } while (MimoVnitrek(scena, p));
     return p;
 }
 

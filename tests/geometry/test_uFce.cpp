@@ -54,9 +54,12 @@ TEST(UhlovaFunkce, KrajePiZustavajiJakJsou) {
 
 TEST(UhlovaFunkce, ObrovskyUhelNevisi) {
     EXPECT_TRUE(std::isnan(UhlovaVzdalenost(INFINITY, 0)));
-    const double d = UhlovaVzdalenost(1e18, 0);
-    EXPECT_GE(d, 0);
-    EXPECT_LE(d, pi);
+    for (const double uhel : {1e18, 1e14, 1e7, -3e9}) {
+        const double d = UhlovaVzdalenost(uhel, 0);
+        EXPECT_GE(d, 0);
+        EXPECT_LE(d, pi);
+        EXPECT_NEAR(d, std::fabs(std::remainder(uhel, 2 * pi)), 1e-6);
+    }
 }
 
 TEST(PrusecikPrimek, RovnobezneAOsoveVracejiFalse) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -333,6 +334,27 @@ TEST_P(KazdyModel, NahodnaKonfiguraceVOkoli) {
     const auto venku = model->NahodnaKonfiguraceVOkoli(mala, *K(-50, 150, 0), 10);
     EXPECT_GE(venku->x, 0);
     EXPECT_LT(venku->x, 500);
+}
+
+// A huge heading in the distance makes a square far wider than the scene: the draw still ends,
+// strictly inside the scene and inside the square.
+TEST_P(KazdyModel, NahodnaKonfiguraceVObrovskemOkoliSkonci) {
+    TScene mala(500, 300);
+    RandSeed(8);
+    for (const double r : {1e7, 1e300, std::numeric_limits<double>::infinity(), -1e9}) {
+        SCOPED_TRACE(r);
+        const auto k = model->NahodnaKonfiguraceVOkoli(mala, *K(250, 150, 0), r);
+        EXPECT_GT(k->x, 0);
+        EXPECT_LT(k->x, 500);
+        EXPECT_GT(k->y, 0);
+        EXPECT_LT(k->y, 300);
+    }
+    // Near a corner the overlap of the square and the scene is what is drawn.
+    const auto k = model->NahodnaKonfiguraceVOkoli(mala, *K(-1e8, -1e8, 0), 1e8 + 10);
+    EXPECT_GT(k->x, 0);
+    EXPECT_LE(k->x, 10);
+    EXPECT_GT(k->y, 0);
+    EXPECT_LE(k->y, 10);
 }
 
 TEST_P(KazdyModel, VykresliKonfiguraceModraStribrna) {
