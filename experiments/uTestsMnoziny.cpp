@@ -24,10 +24,6 @@ constexpr double volnoVpredVzad = 60;
 // Draws handed to NahodnaKonfiguraceTest at a time, so that a stop is seen between them.
 constexpr int davkaPokusu = 100;
 
-bool PlatnaSouradnice(double v) {
-    return std::isfinite(v) && std::abs(v) <= nejvetsiSouradnice;
-}
-
 [[noreturn]] void NeniMnozina(const std::string& proc, const std::string& soubor) {
     throw EInOutError("Soubor není testovací množina (" + proc + "): " + soubor);
 }

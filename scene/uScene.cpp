@@ -248,18 +248,40 @@ void TObs::ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) c
 
 TScene::TScene(double sirka0, double vyska0) : cil{sirka0, vyska0}, sirka(sirka0), vyska(vyska0) {}
 
-void TScene::PridejPrekazku(std::span<const TBod> body) {
-    PridejPrekazku(body, meritko);
+std::string ChybaObrysu(std::span<const TBod> vrcholy) {
+    if (!std::all_of(vrcholy.begin(), vrcholy.end(), PlatnyBod)) {
+        return zpravaNeplatnyVrchol;
+    }
+    const std::size_t n = vrcholy.size();
+    const auto hrana = [&](std::size_t i) { return std::pair{vrcholy[i], vrcholy[(i + 1) % n]}; };
+    // Neighbouring edges share a vertex and always meet there; every other pair must not meet.
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) {
+                continue;
+            }
+            const auto [a, b] = hrana(i);
+            const auto [c, d] = hrana(j);
+            if (Krizi(a, b, c, d)) {
+                return zpravaKrizeniHran;
+            }
+        }
+    }
+    return {};
 }
 
-void TScene::PridejPrekazku(std::span<const TBod> body, double meritkoBodu) {
+bool TScene::PridejPrekazku(std::span<const TBod> body) {
+    return PridejPrekazku(body, meritko);
+}
+
+bool TScene::PridejPrekazku(std::span<const TBod> body, double meritkoBodu) {
     if (body.size() < 3) {
         ShowMessage(zpravaMaloBodu);
-        return;
+        return false;
     }
     if (body.size() > static_cast<std::size_t>(maxVrcholu)) {
         ShowMessage(zpravaMnohoBodu);
-        return;
+        return false;
     }
     std::vector<TBod> vrcholy;
     std::string text;
@@ -270,11 +292,16 @@ void TScene::PridejPrekazku(std::span<const TBod> body, double meritkoBodu) {
         if (v.x > sirka || v.y > vyska) {
             ShowMessage("Chyba TScene.PridejPrekazku - prekazku nelze pridat");
             ShowMessage(text);
-            return;
+            return false;
         }
+    }
+    if (const std::string chyba = ChybaObrysu(vrcholy); !chyba.empty()) {
+        ShowMessage(chyba);
+        return false;
     }
     prekazky.push_back(std::make_unique<TObs>(vrcholy));
     ObnovMrizku();
+    return true;
 }
 
 bool TScene::PosunPrekazku(int index, TBod posun) {

@@ -146,10 +146,11 @@ public:
     double vyska = 0;
     std::vector<std::unique_ptr<TObs>> prekazky;
 
-    // Adds an obstacle given in screen pixels (divided by meritko), or shows why it cannot.
-    void PridejPrekazku(std::span<const TBod> body);
+    // Adds an obstacle given in screen pixels (divided by meritko), or shows why it cannot and
+    // returns false.
+    bool PridejPrekazku(std::span<const TBod> body);
     // The same with the points in pixels of the scale meritkoBodu: 1 for scene units.
-    void PridejPrekazku(std::span<const TBod> body, double meritkoBodu);
+    bool PridejPrekazku(std::span<const TBod> body, double meritkoBodu);
     // Moves obstacle number index by posun (scene units); refused with a message, the scene
     // unchanged, when a vertex would leave the scene. An index out of range changes nothing.
     bool PosunPrekazku(int index, TBod posun);
@@ -231,6 +232,24 @@ inline constexpr TParametr<TVzdalenostOdPrekazek> parametryVzdalenosti[] = {
      &TVzdalenostOdPrekazek::vzdalenost, rozsahVzdalenostiOdPrekazek},
 };
 
+// A coordinate of a start, a goal or a vertex that a scene file can hold: finite and within
+// ±nejvetsiSouradnice.
+inline bool PlatnaSouradnice(double v) {
+    return v >= -nejvetsiSouradnice && v <= nejvetsiSouradnice; // false for NaN
+}
+inline bool PlatnyBod(TBod b) {
+    return PlatnaSouradnice(b.x) && PlatnaSouradnice(b.y);
+}
+// A width or height that a scene file can hold.
+inline bool PlatnyRozmerSceny(double v) {
+    return v >= nejmensiRozmerSceny && v <= nejvetsiRozmerSceny;
+}
+
+// Why the closed outline cannot become a new obstacle, or empty: a vertex that a scene file cannot
+// hold, or two edges that meet other than at their shared vertex. Files written before this check
+// keep loading; every other way in (the editor, Python, generated obstacles) takes it.
+std::string ChybaObrysu(std::span<const TBod> vrcholy);
+
 // Reads a scene file into a new scene and sets meritko from it. Raises EInOutError for a file that
 // cannot be read, is shorter than its header, or whose header (size, start, goal, scale) or a
 // vertex lies outside the bounds above or is not a finite number; meritko is then unchanged.
@@ -242,6 +261,10 @@ inline constexpr const char* zpravaMimoScenu = "Start nebo cíl leží mimo scé
 // Messages shared by adding and loading an obstacle.
 inline constexpr const char* zpravaMaloBodu = "chyba - pridani prekazky - malo bodu";
 inline constexpr const char* zpravaMnohoBodu = "chyba - pridani prekazky - prilis mnoho bodu";
+// The refusals of ChybaObrysu.
+inline constexpr const char* zpravaNeplatnyVrchol =
+    "Vrchol překážky musí být konečné číslo od -1e9 do 1e9; překážka nebyla přidána";
+inline constexpr const char* zpravaKrizeniHran = "Hrany překážky se kříží; překážka nebyla přidána";
 // The refusal of a move that would take an obstacle out of the scene.
 inline constexpr const char* zpravaPosunMimoScenu =
     "Chyba TScene.PosunPrekazku - prekazku nelze posunout mimo scenu";

@@ -43,11 +43,6 @@ bool VRozsahu(double v, double od, double do_) {
     return v >= od && v <= do_; // false for NaN
 }
 
-bool PlatnyBod(TBod b) {
-    return VRozsahu(b.x, -nejvetsiSouradnice, nejvetsiSouradnice) &&
-           VRozsahu(b.y, -nejvetsiSouradnice, nejvetsiSouradnice);
-}
-
 [[noreturn]] void NeniScena(const std::string& soubor) {
     throw EInOutError("Soubor není soubor scény: " + soubor);
 }
@@ -90,8 +85,7 @@ std::unique_ptr<TScene> NactiScenu(const std::string& soubor) {
     const double vyska = hlavicka.GetDouble(40);
     const TBod start{hlavicka.GetDouble(0), hlavicka.GetDouble(8)};
     const TBod cil{hlavicka.GetDouble(16), hlavicka.GetDouble(24)};
-    if (!VRozsahu(sirka, nejmensiRozmerSceny, nejvetsiRozmerSceny) ||
-        !VRozsahu(vyska, nejmensiRozmerSceny, nejvetsiRozmerSceny) || !PlatnyBod(start) ||
+    if (!PlatnyRozmerSceny(sirka) || !PlatnyRozmerSceny(vyska) || !PlatnyBod(start) ||
         !PlatnyBod(cil)) {
         NeniScena(soubor);
     }

@@ -153,6 +153,10 @@ void TForm1::Button34Click() {
         const TBod& b = ws.zadaneBody[static_cast<std::size_t>(k)];
         body.push_back({b.x / meritko, b.y / meritko});
     }
+    if (const std::string chyba = ChybaObrysu(body); !chyba.empty()) {
+        ShowMessage(chyba);
+        return;
+    }
     ws.neznamaPrekazka = std::make_unique<TObs>(body);
     VykresliNeznamouPrekazku(Canvas(), *ws.neznamaPrekazka, meritko);
 }

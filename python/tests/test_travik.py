@@ -351,7 +351,9 @@ def test_refused_obstacle_is_a_value_error_not_a_line_on_stderr(capfd, points, m
 
 def test_obstacle_of_98_vertices_is_taken_in_scene_units():
     scene = travik.Scene(300, 300)
-    points = [(10 + k % 2, 10 + k) for k in range(98)]
+    # A zigzag closed back to its start would cross itself: a circle's outline does not.
+    points = [(150 + 100 * np.cos(k * np.pi / 49), 150 + 100 * np.sin(k * np.pi / 49))
+              for k in range(98)]
     scene.add_obstacle(points)
     np.testing.assert_array_equal(scene.obstacles[0], points)
 

@@ -146,6 +146,51 @@ TEST_F(SceneTest, PridejPrekazkuDeliMeritkem) {
                                         "50, 5,5; 1010, 5; "}));
 }
 
+// Every way a new obstacle enters takes the file's bounds and refuses edges that cross.
+TEST_F(SceneTest, ChybaObrysu) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const struct {
+        const char* nazev;
+        std::vector<TBod> body;
+        const char* chyba;
+    } pripady[] = {
+        {"trojúhelník", {{10, 10}, {50, 10}, {30, 40}}, ""},
+        {"čtverec", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, ""},
+        {"nekonvexní", {{0, 0}, {100, 0}, {100, 100}, {50, 20}, {0, 100}}, ""},
+        {"záporné souřadnice", {{-10, -10}, {50, -10}, {30, 40}}, ""},
+        {"NaN", {{10, 10}, {nan, 10}, {30, 40}}, zpravaNeplatnyVrchol},
+        {"-inf", {{10, 10}, {50, -inf}, {30, 40}}, zpravaNeplatnyVrchol},
+        {"1e300", {{10, 10}, {1e300, 10}, {30, 40}}, zpravaNeplatnyVrchol},
+        {"-1e300", {{10, 10}, {50, 10}, {-1e300, 40}}, zpravaNeplatnyVrchol},
+        {"motýlek", {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, zpravaKrizeniHran},
+        {"dotyk vrcholem",
+         {{0, 0}, {100, 0}, {50, 50}, {100, 100}, {0, 100}, {50, 50}},
+         zpravaKrizeniHran},
+        {"smyčka",
+         {{0, 0}, {200, 0}, {200, 200}, {50, 200}, {50, -50}, {0, -50}},
+         zpravaKrizeniHran},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(ChybaObrysu(p.body), p.chyba);
+    }
+}
+
+TEST_F(SceneTest, PridejPrekazkuOdmitneNekonecnyVrcholAKrizeni) {
+    const TBod nan[] = {{10, 10}, {std::nan(""), 10}, {30, 40}};
+    EXPECT_FALSE(scena.PridejPrekazku(nan));
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaNeplatnyVrchol});
+    ui.zpravy.clear();
+    const TBod motylek[] = {{100, 100}, {200, 200}, {200, 100}, {100, 200}};
+    EXPECT_FALSE(scena.PridejPrekazku(motylek));
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaKrizeniHran});
+    EXPECT_TRUE(scena.prekazky.empty());
+    const TBod ctverec[] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    EXPECT_TRUE(scena.PridejPrekazku(ctverec));
+    EXPECT_EQ(scena.prekazky.size(), 1U);
+}
+
 TEST_F(SceneTest, ObejdiPrekazkuSpodemCtverce) {
     TObs& o = PridejObdelnik(scena, 100, 100, 200, 200);
     scena.ZvetsiPrekazky(10);

@@ -100,6 +100,18 @@ TEST_F(SceneFileTest, TrojuhelnikDruhyZaznam) {
     EXPECT_TRUE(ui.zpravy.empty());
 }
 
+// Outlines whose edges cross are refused only where new obstacles enter: a file written before
+// still loads them.
+TEST_F(SceneFileTest, PrekrizenaPrekazkaZeSouboruSeNacte) {
+    TScene scena(999, 999);
+    PridejObs(scena, {{100, 100}, {200, 200}, {200, 100}, {100, 200}});
+    scena.Uloz(soubor);
+    const auto nactena = NactiScenu(soubor);
+    ASSERT_EQ(nactena->prekazky.size(), 1U);
+    EXPECT_EQ(nactena->prekazky[0]->body[1], (TBod{200, 200}));
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
 TEST_F(SceneFileTest, SpatnyPocetVrcholuUkonciCteni) {
     struct Case {
         std::int32_t pocet;

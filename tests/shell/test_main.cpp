@@ -189,6 +189,19 @@ TEST_F(OknoTest, TrojuhelnikKliknutim) {
     EXPECT_EQ(okno->ws.scena->prekazky.size(), 1U);
 }
 
+TEST_F(OknoTest, PrekrizenaPrekazkaKliknutimSeOdmitne) {
+    okno->btObsNewClick();
+    Klikni(100, 100);
+    Klikni(200, 200);
+    Klikni(200, 100);
+    Klikni(100, 200);
+    okno->btObsNewClick();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaKrizeniHran});
+    EXPECT_TRUE(okno->ws.scena->prekazky.empty());
+    EXPECT_EQ(okno->btObsNew->text().toStdString(), "Nová překážka");
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+}
+
 TEST_F(OknoTest, ViceNezStoKliknutiSeIgnoruje) {
     okno->btObsNewClick();
     for (int i = 0; i < 105; ++i) {

@@ -109,6 +109,15 @@ TEST_F(TransformaceOknoTest, NeznamaPrekazkaZMalaBoduAZmenaModelu) {
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Prekazka nebyla pridana"});
     EXPECT_EQ(okno->ws.neznamaPrekazka, nullptr);
     EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+    // Nor are edges that cross.
+    ui.zpravy.clear();
+    okno->Button34Click();
+    for (const auto& [x, y] : {std::pair{100, 100}, {200, 200}, {200, 100}, {100, 200}}) {
+        Klikni(x, y);
+    }
+    okno->Button34Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaKrizeniHran});
+    EXPECT_EQ(okno->ws.neznamaPrekazka, nullptr);
     // Any click destroys the obstacle there is.
     okno->Button34Click();
     for (const auto& [x, y] : {std::pair{100, 100}, {200, 100}, {150, 200}}) {
