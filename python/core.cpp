@@ -668,6 +668,13 @@ PYBIND11_MODULE(_core, m) {
                  if (!(sirka > 0 && vyska > 0)) {
                      throw py::value_error("width and height must be positive");
                  }
+                 // What the scene file holds, so that a scene made here can be saved and loaded.
+                 const TRozsah rozmer{nejmensiRozmerSceny, nejvetsiRozmerSceny};
+                 for (const auto& [nazev, v] : {std::pair{"width", sirka}, {"height", vyska}}) {
+                     if (!PlatnyRozmerSceny(v)) {
+                         throw py::value_error(ZpravaORozsahu(nazev, rozmer.Popis()));
+                     }
+                 }
                  return TScenaPythonu{std::make_unique<TScene>(sirka, vyska), ""};
              }),
              py::arg("width"), py::arg("height"))

@@ -187,6 +187,33 @@ def test_scene_built_in_memory_saves_and_loads(tmp_path):
     assert result.found and result.path.poses.shape[1] == 2
 
 
+@pytest.mark.parametrize("points, message", [
+    ([(10, 10), (float("nan"), 10), (30, 40)], "finite"),
+    ([(10, 10), (50, -float("inf")), (30, 40)], "finite"),
+    ([(10, 10), (-1e300, 10), (30, 40)], "konečné číslo"),
+    ([(100, 100), (200, 200), (200, 100), (100, 200)], "se kříží"),
+])
+def test_obstacle_outside_the_file_bounds_or_crossing_itself_is_refused(points, message):
+    scene = travik.Scene(300, 300)
+    with pytest.raises(ValueError, match=message):
+        scene.add_obstacle(points)
+    assert scene.obstacles == []
+
+
+@pytest.mark.parametrize("size", [1e6, float("inf"), float("nan"), 0.5])
+def test_scene_size_outside_the_file_range_is_refused(size):
+    with pytest.raises(ValueError, match="width"):
+        travik.Scene(size, 100)
+    with pytest.raises(ValueError, match="height"):
+        travik.Scene(100, size)
+
+
+def test_largest_scene_saves_and_loads(tmp_path):
+    scene = travik.Scene(99999, 1)
+    scene.save(str(tmp_path / "s.sce"))
+    assert travik.Scene.load(str(tmp_path / "s.sce")).width == 99999
+
+
 def test_test_set_round_trip_and_experiment(tmp_path):
     scene = travik.Scene.load(SCENE)
     test_set = travik.TestSet.generate(scene, "car", 3, 3, 10.0)
