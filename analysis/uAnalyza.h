@@ -80,3 +80,13 @@ struct TAnalyzaCesty {
 // the polyline of its segments. The scene is only read.
 TAnalyzaCesty AnalyzujCestu(const TCesta& cesta, const TModel* model, const TScene& scena,
                             const TCilCesty& cil = {});
+
+// The refusal of a single query whose start or goal collides.
+inline constexpr const char* zpravaVPrekazce = "Start nebo cíl leží v překážce";
+
+// Whether a single query must not start at start or end at cil. A point robot's (no model): the
+// point inside an enlarged outline, so the scene must be enlarged by the planner's distance. A
+// robot's: the analysis of a path standing at the pose finds it invalid (the model's collision
+// test, the robot inside an obstacle or an obstacle inside it, the body at or beyond the border).
+bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& start,
+                  const TKonfigurace& cil);

@@ -93,11 +93,20 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         return v;
     }
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
+    if (planovac.odstup != nullptr) {
+        scena.ZvetsiPrekazky(planovac.odstup(d));
+    }
+    const TKonceDotazu konce = KonceDotazu(d, scena, v);
+    // A planner would run its whole limit from there and end as at a timeout.
+    if (KonceVKolizi(scena, v.model.get(), *konce.start, *konce.cil)) {
+        v.vPrekazce = true;
+        return v;
+    }
     const double t0 = MonotonicNow();
-    const std::unique_ptr<TKonfigurace> cil = planovac.spust(d, scena, v);
+    planovac.spust(d, scena, *konce.start, *konce.cil, v);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
     if (v.cesta) {
-        v.analyza = AnalyzujCestu(*v.cesta, v.model.get(), scena, planovac.cilCesty(d, *cil));
+        v.analyza = AnalyzujCestu(*v.cesta, v.model.get(), scena, planovac.cilCesty(d, *konce.cil));
     }
     v.zastaveno = UserInterface().StopRequested();
     return v;

@@ -26,76 +26,65 @@ std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::ve
     return druh.Konfigurace(hodnoty);
 }
 
-std::unique_ptr<TKonfigurace> SpustGV(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
-    scena.ZvetsiPrekazky(d.gv.vzdalenostOdPrekazek);
+void SpustGV(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
+             TVysledekDotazu& v) {
     TGrafViditelnosti graf(scena);
     graf.VytvorGraf();
-    const TBod s = BodDotazu(d.start, scena.start);
-    const TBod c = BodDotazu(d.cil, scena.cil);
-    auto start = std::make_unique<TKonfigurace>(s.x, s.y);
-    auto cil = std::make_unique<TKonfigurace>(c.x, c.y);
-    v.cesta = d.gv.dijkstra ? graf.HledejDijkstra(std::move(start), std::move(cil))
-                            : graf.HledejAStar(std::move(start), std::move(cil));
+    auto s = std::make_unique<TKonfigurace>(start.x, start.y);
+    auto c = std::make_unique<TKonfigurace>(cil.x, cil.y);
+    v.cesta = d.gv.dijkstra ? graf.HledejDijkstra(std::move(s), std::move(c))
+                            : graf.HledejAStar(std::move(s), std::move(c));
     if (v.cesta && v.cesta->segmenty.empty()) {
         v.cesta.reset(); // Dijkstra's "no path"
     }
     v.uzlu = std::ssize(graf.uzly);
-    return std::make_unique<TKonfigurace>(c.x, c.y);
 }
 
-std::unique_ptr<TKonfigurace> SpustGA(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
-    scena.ZvetsiPrekazky(d.vzdalenostGA.vzdalenost);
+void SpustGA(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
+             TVysledekDotazu& v) {
     TMetodaGA ga(scena, d.parametryGA);
-    const TBod c = BodDotazu(d.cil, scena.cil);
-    v.cesta = ga.HledejCestu(BodDotazu(d.start, scena.start), c, Limit(d), false);
-    return std::make_unique<TKonfigurace>(c.x, c.y);
+    v.cesta = ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, Limit(d), false);
 }
 
-// The robot's model, start and goal of a query of a robot's planner.
-struct TRobotDotazu {
-    std::unique_ptr<TKonfigurace> start;
-    std::unique_ptr<TKonfigurace> cil;
-};
-TRobotDotazu Robot(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
-    const TDruhRobota& druh = *DruhRobotaJmena(d.robot);
-    v.model = druh.Model();
-    return {Konfigurace(druh, d.start, scena.start), Konfigurace(druh, d.cil, scena.cil)};
-}
-
-std::unique_ptr<TKonfigurace> SpustRRT(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
-    TRobotDotazu r = Robot(d, scena, v);
+void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
+              TVysledekDotazu& v) {
     TMetodaRRT rrt(*v.model, scena);
-    if (rrt.HledejCestu(*r.start, *r.cil, nullptr, 0, d.rrt, Limit(d))) {
+    if (rrt.HledejCestu(start, cil, nullptr, 0, d.rrt, Limit(d))) {
         v.cesta = rrt.VytvorCestu();
     }
     v.uzlu = std::ssize(rrt.uzly);
     v.mezUzlu = rrt.mezUzlu;
-    return std::move(r.cil);
 }
 
-std::unique_ptr<TKonfigurace> SpustVzorkovani(const TDotaz& d, TScene& scena, TVysledekDotazu& v) {
-    TRobotDotazu r = Robot(d, scena, v);
+void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
+                     const TKonfigurace& cil, TVysledekDotazu& v) {
     TMetodaA hledani(*v.model, scena, nullptr, 0);
-    v.cesta = hledani.HledejCestu(*r.start, *r.cil, d.vzorkovani, true, Limit(d));
+    v.cesta = hledani.HledejCestu(start, cil, d.vzorkovani, true, Limit(d));
     v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
     v.mezUzlu = hledani.mezUzlu;
-    return std::move(r.cil);
 }
 
-std::unique_ptr<TKonfigurace> SpustTransformaci(const TDotaz& d, TScene& scena,
-                                                TVysledekDotazu& v) {
-    TRobotDotazu r = Robot(d, scena, v);
+void SpustTransformaci(const TDotaz& d, TScene& scena, const TKonfigurace& start,
+                       const TKonfigurace& cil, TVysledekDotazu& v) {
     TParametryTrans p = d.trans;
     p.minUhelCile = p.minUhelStartu; // one field for both, as in the window
     p.scena = &scena;
     p.model = v.model.get();
-    scena.ZvetsiPrekazky(d.vzdalenostTrans.vzdalenost);
     Ttrans t(p);
-    v.cesta = t.HledejCestu(*r.start, *r.cil);
+    v.cesta = t.HledejCestu(start, cil);
     if (!JeProjizdna(v.cesta.get())) {
         v.cesta.reset();
     }
-    return std::move(r.cil);
+}
+
+double OdstupGV(const TDotaz& d) {
+    return d.gv.vzdalenostOdPrekazek;
+}
+double OdstupGA(const TDotaz& d) {
+    return d.vzdalenostGA.vzdalenost;
+}
+double OdstupTransformace(const TDotaz& d) {
+    return d.vzdalenostTrans.vzdalenost;
 }
 
 // A polyline ends in the goal point itself.
@@ -137,17 +126,30 @@ constexpr TSkupinaPlanovace skupinyTransformace[] = {
 };
 
 constexpr TPlanovacDotazu planovace[] = {
-    {"gv", "visibility_graph", skupinyGV, SpustGV, CilBodu},
-    {"ga", "genetic", skupinyGA, SpustGA, CilBodu},
-    {"rrt", "rrt", skupinyRRT, SpustRRT, CilRRT},
-    {"sampling", "sampling", skupinyVzorkovani, SpustVzorkovani, CilVzorkovani},
-    {"trans", "transformation", skupinyTransformace, SpustTransformaci, CilTransformace},
+    {"gv", "visibility_graph", skupinyGV, OdstupGV, SpustGV, CilBodu},
+    {"ga", "genetic", skupinyGA, OdstupGA, SpustGA, CilBodu},
+    {"rrt", "rrt", skupinyRRT, nullptr, SpustRRT, CilRRT},
+    {"sampling", "sampling", skupinyVzorkovani, nullptr, SpustVzorkovani, CilVzorkovani},
+    {"trans", "transformation", skupinyTransformace, OdstupTransformace, SpustTransformaci,
+     CilTransformace},
 };
 
 } // namespace
 
 TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod) {
     return hodnoty.empty() ? bod : TBod{hodnoty[0], hodnoty[1]};
+}
+
+TKonceDotazu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
+    const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
+    if (planovac.Druh().holonomni) {
+        const TBod s = BodDotazu(d.start, scena.start);
+        const TBod c = BodDotazu(d.cil, scena.cil);
+        return {std::make_unique<TKonfigurace>(s.x, s.y), std::make_unique<TKonfigurace>(c.x, c.y)};
+    }
+    const TDruhRobota& druh = *DruhRobotaJmena(d.robot);
+    v.model = druh.Model();
+    return {Konfigurace(druh, d.start, scena.start), Konfigurace(druh, d.cil, scena.cil)};
 }
 
 TJson TPlanovacDotazu::Parametry(const TDotaz& d) const {

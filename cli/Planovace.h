@@ -60,6 +60,7 @@ struct TVysledekDotazu {
     bool zastaveno = false; // the user's stop request ended the planner
     bool mezUzlu = false;   // the planner's trees reached their node bound (rrt, sampling)
     bool mimoScenu = false; // the start or the goal lies outside the scene: nothing ran
+    bool vPrekazce = false; // the start or the goal collides (KonceVKolizi): nothing ran
     // The found path replayed and measured against the planner's own goal tolerances.
     std::optional<TAnalyzaCesty> analyza;
 };
@@ -102,10 +103,13 @@ struct TPlanovacDotazu {
     std::string_view jmeno;  // the command line's, as in DruhyPlanovacu()
     std::string_view python; // the Python module's function and group of parameters
     std::span<const TSkupinaPlanovace> skupiny;
-    // Runs the planner over scena (loaded, seeded, start and goal in it) between the query's start
-    // and goal, filling the path, the nodes and, for a robot, the model; returns the goal.
-    std::unique_ptr<TKonfigurace> (*spust)(const TDotaz& dotaz, TScene& scena,
-                                           TVysledekDotazu& vysledek);
+    // How far a planner that keeps away from the obstacles enlarges them; null for the others.
+    double (*odstup)(const TDotaz& dotaz);
+    // Runs the planner over scena (loaded, seeded, enlarged by odstup, start and goal in it and
+    // free) between start and cil, filling the path and the nodes; a robot's planner drives the
+    // model of vysledek.
+    void (*spust)(const TDotaz& dotaz, TScene& scena, const TKonfigurace& start,
+                  const TKonfigurace& cil, TVysledekDotazu& vysledek);
     // The goal a path of the planner must end in: the tolerances of its goal test.
     TCilCesty (*cilCesty)(const TDotaz& dotaz, const TKonfigurace& cil);
 
@@ -116,6 +120,15 @@ struct TPlanovacDotazu {
 
 // The point of a query's values (x and y first), or bod when there are none.
 TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod);
+
+// A query's start and goal as its planner takes them: points for a point robot; for a robot its
+// configurations (headings brought into [−π, π], 0 where none are given), with the model of
+// vysledek made for them.
+struct TKonceDotazu {
+    std::unique_ptr<TKonfigurace> start;
+    std::unique_ptr<TKonfigurace> cil;
+};
+TKonceDotazu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
 
 // In the order of DruhyPlanovacu().
 std::span<const TPlanovacDotazu> PlanovaceDotazu();

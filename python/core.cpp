@@ -462,8 +462,8 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
     const std::string hash = HashSceny(scena);
     TRozhraniPythonu rozhrani(prubeh);
     TVysledekDotazu v = BezGil(rozhrani, [&] { return SpustDotaz(d); });
-    if (v.mimoScenu) {
-        throw py::value_error(zpravaMimoScenu);
+    if (v.mimoScenu || v.vPrekazce) {
+        throw py::value_error(v.mimoScenu ? zpravaMimoScenu : zpravaVPrekazce);
     }
     py::dict r;
     r["found"] = static_cast<bool>(v.cesta);
@@ -516,6 +516,9 @@ public:
         const auto c = Konfigurace(cil);
         if (!scena_->ObsahujeBod({s->x, s->y}) || !scena_->ObsahujeBod({c->x, c->y})) {
             throw py::value_error(zpravaMimoScenu);
+        }
+        if (KonceVKolizi(*scena_, model_.get(), *s, *c)) {
+            throw py::value_error(zpravaVPrekazce);
         }
         TRozhraniPythonu rozhrani(prubeh);
         py::dict r;

@@ -703,9 +703,10 @@ bool TScene::KolizeObrysu(std::span<const TBod> obrys) const {
 
 bool TScene::KolizeBodu(TBod P) const {
     const double z = zvetseni;
-    if (P.x < z || sirka - z < P.x || P.y < z || vyska - z < P.y) {
-        return true;
-    }
+    return P.x < z || sirka - z < P.x || P.y < z || vyska - z < P.y || BodVZvetsenePrekazce(P);
+}
+
+bool TScene::BodVZvetsenePrekazce(TBod P) const {
     for (const auto& o : prekazky) {
         if (o->ObsahujeBodZvetsene(P, sirka)) {
             return true;

@@ -182,6 +182,8 @@ public:
     bool KolizeBodu(TBod P) const;
     // P lies inside an obstacle as drawn.
     bool BodVPrekazce(TBod P) const;
+    // P lies inside an enlarged outline (the border band not counted).
+    bool BodVZvetsenePrekazce(TBod P) const;
     // P lies in the closed rectangle of the scene; a planner refuses a start or goal outside it.
     bool ObsahujeBod(TBod P) const { return P.x >= 0 && P.x <= sirka && P.y >= 0 && P.y <= vyska; }
     // The scene's own start and goal lie in it, so the planners can start from them.

@@ -657,6 +657,11 @@ private:
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
+    // Refuses with zpravaVPrekazce a start or goal that collides (KonceVKolizi): the robot's
+    // configurations with the current model, or with model null the scene's points, the scene
+    // enlarged by the planner's distance.
+    bool KonceVPrekazce(const TModel* model, const TKonfigurace& s, const TKonfigurace& c);
+    bool BodyVPrekazce();
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);

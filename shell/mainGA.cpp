@@ -36,9 +36,12 @@ void TForm1::Button7Click() {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost = CtiVzdalenostGA();
         const double limit = StrToTime(casovyLimitGA);
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        if (BodyVPrekazce()) {
+            return;
+        }
         ZrusSlot(ws.slotGA, true);
         ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry);
-        ws.scena->ZvetsiPrekazky(vzdalenost);
         const double t0 = CasBezZprav();
         {
             const TBehVypoctu beh(*this, &ws.slotGA);

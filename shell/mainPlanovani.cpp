@@ -71,6 +71,19 @@ bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TK
     return true;
 }
 
+bool TForm1::KonceVPrekazce(const TModel* model, const TKonfigurace& s, const TKonfigurace& c) {
+    if (!KonceVKolizi(*ws.scena, model, s, c)) {
+        return false;
+    }
+    ShowMessage(zpravaVPrekazce);
+    return true;
+}
+
+bool TForm1::BodyVPrekazce() {
+    return KonceVPrekazce(nullptr, TKonfigurace(ws.scena->start.x, ws.scena->start.y),
+                          TKonfigurace(ws.scena->cil.x, ws.scena->cil.y));
+}
+
 // --- "HolR." / "Graf viditelnosti" --------------------------------------------------------
 
 TParametryGV TForm1::CtiParametryGV() const {
@@ -98,6 +111,9 @@ void TForm1::Button8Click() {
             return;
         }
         ws.scena->ZvetsiPrekazky(parametry.vzdalenostOdPrekazek);
+        if (BodyVPrekazce()) {
+            return;
+        }
         ZrusSlot(ws.slotGV, true);
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
         auto s = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
@@ -152,7 +168,7 @@ void TForm1::Button9Click() {
         }
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c)) {
+        if (!ZadejStartACil(s, c) || KonceVPrekazce(ws.model.get(), *s, *c)) {
             return;
         }
         ZrusSlot(ws.slotRRT, true);

@@ -60,7 +60,7 @@ void TForm1::Button16Click() {
         }
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c, clLime, clPurple)) {
+        if (!ZadejStartACil(s, c, clLime, clPurple) || KonceVPrekazce(ws.model.get(), *s, *c)) {
             return;
         }
         ZrusCestu(ws.slotPG);

@@ -33,7 +33,7 @@ void TForm1::Button1Click() {
         const double vzdalenost = CtiVzdalenostTrans();
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c, clLime, clPurple)) {
+        if (!ZadejStartACil(s, c, clLime, clPurple) || KonceVPrekazce(ws.model.get(), *s, *c)) {
             return;
         }
         ZrusSlot(ws.slotTrans, true);

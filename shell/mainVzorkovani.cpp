@@ -30,7 +30,7 @@ void TForm1::Button12Click() {
         const double limit = StrToTime(casovyLimitA);
         std::unique_ptr<TKonfigurace> s;
         std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c)) {
+        if (!ZadejStartACil(s, c) || KonceVPrekazce(ws.model.get(), *s, *c)) {
             return;
         }
         TCanvas* obraz = CheckBox4->isChecked() && !parametry.viceVlaken ? &Canvas() : nullptr;

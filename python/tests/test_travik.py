@@ -277,9 +277,10 @@ def test_case_graph_learns_across_queries():
 
 
 def blocked_scene():
-    """One obstacle over the whole scene: the GA finds no room for its genes and says so."""
+    """One obstacle over all but a strip along the border narrower than the GA's clearance: the
+    GA finds no room for its genes and says so, from corners that lie outside the obstacle."""
     scene = travik.Scene(400, 400)
-    scene.add_obstacle(np.array([(0, 0), (400, 0), (400, 400), (0, 400)], dtype=float))
+    scene.add_obstacle(np.array([(10, 10), (390, 10), (390, 390), (10, 390)], dtype=float))
     return scene
 
 
@@ -292,7 +293,7 @@ def test_runs_on_many_threads_keep_their_samples_messages_and_stop():
                                        time_limit=60),
         "gv": lambda seed: travik.visibility_graph(scene, START[:2], GOAL[:2], seed=seed),
         "ga": lambda seed: travik.genetic(scene, START[:2], GOAL[:2], seed=seed, time_limit=0.2),
-        "blocked": lambda seed: travik.genetic(blocked_scene(), (10, 10), (390, 390), seed=seed,
+        "blocked": lambda seed: travik.genetic(blocked_scene(), (1, 1), (399, 399), seed=seed,
                                                time_limit=0.2),
         "sampling": lambda seed: travik.sampling(boxed_goal_scene(), travik.Car(), (50, 50, 0),
                                                  (300, 300, 0), seed=seed, time_limit=0.2,
@@ -499,3 +500,23 @@ def test_node_bound_ends_a_run_with_its_own_outcome(planner, options):
         planner(scene, travik.Car(), START, GOAL, max_nodes=0)
     defaults = {p["name"]: p["default"] for p in travik.parameters(planner.__name__)}
     assert defaults["max_nodes"] == 10_000_000
+
+
+def test_colliding_start_or_goal_is_refused_by_every_planner():
+    scene = travik.Scene(400, 400)
+    scene.add_obstacle([(150, 150), (250, 150), (250, 250), (150, 250)])
+    inside, free = (200, 200), (50, 50)
+    for run in (travik.visibility_graph, travik.genetic):
+        with pytest.raises(ValueError, match="v překážce"):
+            run(scene, inside, free, seed=1)
+        with pytest.raises(ValueError, match="v překážce"):
+            run(scene, free, inside, seed=1)
+    for run in (travik.rrt, travik.sampling, travik.transformation):
+        with pytest.raises(ValueError, match="v překážce"):
+            run(scene, travik.Car(), free + (0,), inside + (0,), seed=1)
+    # The tractor's trailers behind the left border.
+    with pytest.raises(ValueError, match="v překážce"):
+        travik.rrt(scene, travik.Tractor(), (30, 350, 0, 0, 0), (350, 350, 0, 0, 0), seed=1)
+    graph = travik.CaseGraph(scene, travik.Car())
+    with pytest.raises(ValueError, match="v překážce"):
+        graph.query(free + (0,), inside + (0,))

@@ -264,6 +264,49 @@ TEST_F(AnalyzaTest, NeplatneCesty) {
     }
 }
 
+// A single query's start or goal: a point robot's against the enlarged outlines, a robot's body
+// as the analysis sees it; either end alone makes the pair collide.
+TEST_F(AnalyzaTest, KonceVKolizi) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    PridejObs(scena, {{804.5, 500.5}, {805.5, 500.5}, {805, 499.5}});
+    scena.ZvetsiPrekazky(10);
+    const auto bod = [](double x, double y) { return std::make_unique<TKonfigurace>(x, y); };
+    const auto autem = [](double x, double y) {
+        return std::make_unique<TKonfiguraceAuto>(x, y, 0);
+    };
+    const auto tahacem = [](double x, double y, double privesy) {
+        return std::make_unique<TKonfiguraceTahac>(x, y, 0, privesy, privesy);
+    };
+    const struct {
+        const char* nazev;
+        const TModel* model;
+        std::unique_ptr<TKonfigurace> k;
+        std::unique_ptr<TKonfigurace> volna; // a free configuration of the same kind
+        bool kolize;
+    } pripady[] = {
+        {"bod volny", nullptr, bod(300, 300), bod(100, 100), false},
+        {"bod v prekazce", nullptr, bod(500, 500), bod(100, 100), true},
+        {"bod ve zvetsene", nullptr, bod(395, 500), bod(100, 100), true},
+        {"bod u okraje", nullptr, bod(2, 500), bod(100, 100), false},
+        {"auto volne", &auto_, autem(300, 300), autem(100, 100), false},
+        {"auto pres hranu", &auto_, autem(395, 500), autem(100, 100), true},
+        {"auto cele v prekazce", &auto_, autem(500, 500), autem(100, 100), true},
+        {"prekazka v aute", &auto_, autem(800, 500), autem(100, 100), true},
+        {"auto pres okraj", &auto_, autem(2, 500), autem(100, 100), true},
+        {"auto ve zvetsene", &auto_, autem(300, 392), autem(100, 100), false},
+        {"diff v prekazce", &diff, std::make_unique<TKonfiguraceDiff>(500, 500, 0),
+         std::make_unique<TKonfiguraceDiff>(100, 100, 0), true},
+        {"privesy za okrajem", &tahac, tahacem(30, 500, 0), tahacem(300, 300, 0), true},
+        {"zalomeny tahac", &tahac, tahacem(300, 200, 1.5), tahacem(300, 300, 0), true},
+        {"tahac volny", &tahac, tahacem(300, 200, 0), tahacem(300, 300, 0), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(KonceVKolizi(scena, p.model, *p.k, *p.volna), p.kolize);
+        EXPECT_EQ(KonceVKolizi(scena, p.model, *p.volna, *p.k), p.kolize);
+    }
+}
+
 // The poses are the configurations the window's replay reaches: ProvedAkci of every action for
 // one time unit from the previous configuration, bit for bit, over random actions.
 TEST_F(AnalyzaTest, PolohyJakoPrehravani) {

@@ -179,6 +179,39 @@ TEST_F(CliTest, StartNeboCilMimoScenyOdmitnut) {
         << chyby.str();
 }
 
+// A start or goal that collides is refused before any planner runs, as one outside the scene is:
+// a point inside the obstacle enlarged by the planner's own distance, a robot's body that meets
+// an obstacle or the border.
+TEST_F(CliTest, StartNeboCilVPrekazceOdmitnut) {
+    const struct {
+        std::string planovac;
+        std::vector<std::string> navic;
+    } pripady[] = {
+        {"gv", {"--goal", "500,500"}},
+        {"gv", {"--start", "395,500", "--clearance", "10"}},
+        {"ga", {"--start", "500,320"}},
+        {"ga", {"--goal", "390,500", "--ga-clearance", "20"}},
+        {"rrt", {"--goal", "500,500,0"}},
+        {"rrt", {"--start", "3,500,3.14"}},
+        {"sampling", {"--goal", "395,500,0"}},
+        {"trans", {"--start", "500,500,0"}},
+        {"trans", {"--robot", "tractor", "--start", "30,500,0,0,0"}},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> argumenty{"query", "--scene", scena, "--planner", p.planovac};
+        argumenty.insert(argumenty.end(), p.navic.begin(), p.navic.end());
+        EXPECT_EQ(Spust(argumenty), 1) << p.planovac << " " << p.navic[1];
+        EXPECT_EQ(chyby.str(), "Start nebo cíl leží v překážce\n") << p.planovac;
+        EXPECT_TRUE(vystup.str().empty());
+    }
+    // Outside the enlarged outline the point is free, however near the robot's planners would
+    // find its body.
+    EXPECT_EQ(Spust({"query", "--scene", scena, "--planner", "gv", "--start", "385,500",
+                     "--clearance", "10"}),
+              0)
+        << chyby.str();
+}
+
 // The visibility graph's path as the core finds it, with what made it.
 TEST_F(CliTest, GrafViditelnostiJakoJadro) {
     ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "gv"}), 0) << chyby.str();
@@ -302,7 +335,7 @@ TEST_F(CliTest, DotazSeSemenemSeOpakuje) {
 }
 
 // A tree that reaches its node bound ends the query with its own outcome in both formats, and the
-// bound is among the parameters; the goal inside the obstacle cannot be reached.
+// bound is among the parameters; the goal behind the obstacle is beyond so few nodes.
 TEST_F(CliTest, MezUzluVeVystupu) {
     const struct {
         std::string planovac;
@@ -311,7 +344,7 @@ TEST_F(CliTest, MezUzluVeVystupu) {
     } pripady[] = {{"rrt", "--rrt-max-nodes", "max_nodes"},
                    {"sampling", "--max-nodes", "max_nodes"}};
     for (const auto& p : pripady) {
-        ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal", "500,500,0",
+        ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal", "900,500,0",
                          p.volba, "30"}),
                   0)
             << chyby.str();
@@ -321,7 +354,7 @@ TEST_F(CliTest, MezUzluVeVystupu) {
         EXPECT_FALSE(json.at("stopped").get<bool>());
         EXPECT_GE(json.at("nodes").get<long long>(), 30);
         EXPECT_EQ(json.at("parameters").at(p.klic).get<int>(), 30);
-        ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal", "500,500,0",
+        ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", p.planovac, "--goal", "900,500,0",
                          p.volba, "30", "--format", "csv"}),
                   0);
         EXPECT_NE(vystup.str().find(" node_limit=true "), std::string::npos) << vystup.str();
@@ -367,12 +400,12 @@ private:
 };
 
 // A query ended by the user's stop request exits 3, says so, and its output says it too; the
-// goal inside the obstacle cannot be reached, so only the stop ends the planner.
+// goal behind the obstacle is many more clock readings away than the stop.
 TEST_F(CliTest, ZastavenyDotazKonciTrojkou) {
     const struct {
         std::string planovac;
         std::string cil;
-    } pripady[] = {{"rrt", "500,500,0"}, {"sampling", "500,500,0"}};
+    } pripady[] = {{"rrt", "900,500,0"}, {"sampling", "900,500,0"}};
     for (const auto& p : pripady) {
         for (const std::string format : {"json", "csv"}) {
             TZastavujiciHodiny hodiny;

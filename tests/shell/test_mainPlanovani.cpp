@@ -41,6 +41,52 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     EXPECT_TRUE(ui.zpravy.empty());
 }
 
+// Every planner command refuses a start or goal in an obstacle with one message before it runs,
+// and keeps the path it had; the robot's commands after asking for the headings.
+TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->ws.scena->start = {500, 500};
+    okno->ws.scena->cil = {800, 800};
+    const struct {
+        const char* nazev;
+        void (TForm1::*prikaz)();
+        const TCesta* (*cesta)(const TPracovniProstor&);
+        bool robot;
+    } pripady[] = {
+        {"GV", &TForm1::Button8Click,
+         [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGV.get(); }, false},
+        {"GA", &TForm1::Button7Click,
+         [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGA.get(); }, false},
+        {"RRT", &TForm1::Button9Click,
+         [](const TPracovniProstor& w) -> const TCesta* { return w.cestaRRT.get(); }, true},
+        {"vzorkovani", &TForm1::Button12Click,
+         [](const TPracovniProstor& w) -> const TCesta* { return w.cestaA.get(); }, true},
+        {"Trans.", &TForm1::Button1Click,
+         [](const TPracovniProstor& w) -> const TCesta* { return w.cestaTrans.get(); }, true},
+        {"Prip. graf", &TForm1::Button16Click,
+         [](const TPracovniProstor& w) -> const TCesta* { return w.cestaPG.get(); }, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ui.zpravy.clear();
+        ui.otazky.clear();
+        if (p.robot) {
+            ui.odpovedi = {"0", "0"};
+        }
+        (okno.get()->*p.prikaz)();
+        EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
+        EXPECT_EQ(ui.otazky.size(), p.robot ? 2U : 0U);
+        EXPECT_EQ(p.cesta(okno->ws), nullptr);
+        EXPECT_FALSE(okno->ProbihaVypocet());
+    }
+    // A robot whose body crosses the obstacle's edge, its reference point outside.
+    okno->ws.scena->start = {395, 500};
+    ui.zpravy.clear();
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
+}
+
 // A found path's figures are shown and it saves as poses or as JSON; a discarded one does not.
 TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
