@@ -322,8 +322,6 @@ TAnalyzaCesty AnalyzujCestu(const TCesta& cesta, const TModel* model, const TSce
     return a;
 }
 
-namespace {
-
 bool KonecVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& k) {
     if (model == nullptr) {
         return scena.BodVZvetsenePrekazce({k.x, k.y});
@@ -332,8 +330,6 @@ bool KonecVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
     stani.start = model->KopieKonfigurace(k);
     return !AnalyzujCestu(stani, model, scena).metriky.platna;
 }
-
-} // namespace
 
 bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& start,
                   const TKonfigurace& cil) {

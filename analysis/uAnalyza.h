@@ -90,3 +90,5 @@ inline constexpr const char* zpravaVPrekazce = "Start nebo cíl leží v překá
 // test, the robot inside an obstacle or an obstacle inside it, the body at or beyond the border).
 bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& start,
                   const TKonfigurace& cil);
+// The same test of one configuration.
+bool KonecVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& k);

@@ -116,9 +116,9 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             chyby << "Testovací množina musí mít alespoň dvě konfigurace\n";
             return 1;
         }
-        if (v.test == 3 && !mnozina.model) {
-            chyby << "Test 3 potřebuje množinu konfigurací robota.\n";
-            return 1;
+        if (const std::string chyba = ChybaMnozinyTestu(v.test, mnozina); !chyba.empty()) {
+            chyby << chyba << "\n";
+            return 2;
         }
         TBehExperimentu nastaveni;
         nastaveni.seed = static_cast<std::uint64_t>(v.testy.seminko);
@@ -138,6 +138,7 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
         const TPopis popis = ZacniNeboNavaz(
             nastaveni, v.test, PopisExperimentu(v, mnozina, nastaveni.zacatek), v.pokracovat);
         scena->ZvetsiPrekazky(Zvetseni(v));
+        VarujPredKolizemi(mnozina, *scena);
         const TKresleniTestu bezKresleni;
         switch (v.test) {
         case 1:

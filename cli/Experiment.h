@@ -48,9 +48,11 @@ std::string ChybaExperimentu(const TVolbyExperimentu& volby, TJmenaPoli jmena = 
 
 // Runs it: the logs (a run of every pair), the results file and a side file next to each of them
 // with the program's version, the seed, the shard, the parameters and the SHA-256 of the scene and
-// the test set. Continuing, the interrupted run must have had the same values. Exit code: 0 done,
-// 1 a file that cannot be read or written or a run that cannot be continued, 3 stopped by a
-// signal (the files hold the finished runs, and the run can be continued).
+// the test set. Continuing, the interrupted run must have had the same values. A set with
+// configurations that collide as the run enlarges the obstacles is warned of first. Exit code: 0
+// done, 1 a file that cannot be read or written or a run that cannot be continued, 2 a set of the
+// wrong kind for the test (nothing written), 3 stopped by a signal (the files hold the finished
+// runs, and the run can be continued).
 int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
 
 // Writes what one process would have written for the shards' folders into slozka. Exit code 1,

@@ -7,6 +7,7 @@
 #include "Random.h"
 #include "RunControl.h"
 #include "UserInterface.h"
+#include "uAnalyza.h"
 #include "uTestsBeh.h"
 
 #include <algorithm>
@@ -367,6 +368,33 @@ double VychoziZvetseniTestu(int cislo) {
     return (cislo == 2 ? PopisVzdalenostiGA() : PopisVzdalenostiTransformace())
         .Vychozi()
         .vzdalenost;
+}
+
+std::string ChybaMnozinyTestu(int cislo, const TestMnozina& mnozina) {
+    if ((cislo == 3 || cislo == 4) && !mnozina.model) {
+        return "Test " + IntToStr(cislo) + " potřebuje množinu konfigurací robota.";
+    }
+    return {};
+}
+
+int KonfiguraciVKolizi(const TestMnozina& mnozina, const TScene& scena) {
+    return static_cast<int>(
+        std::count_if(mnozina.konfigurace.begin(), mnozina.konfigurace.end(),
+                      [&](const auto& k) { return KonecVKolizi(scena, mnozina.model.get(), *k); }));
+}
+
+void VarujPredKolizemi(const TestMnozina& mnozina, const TScene& scena) {
+    const int n = KonfiguraciVKolizi(mnozina, scena);
+    if (n == 0) {
+        return;
+    }
+    const std::string kde = mnozina.model
+                                ? "v překážce nebo mimo scénu"
+                                : "v překážkách zvětšených o " + FloatToStr(scena.zvetseni);
+    ShowMessage(
+        "Varování: " + Z(static_cast<std::size_t>(n), static_cast<std::size_t>(mnozina.Pocet())) +
+        " konfigurací testovací množiny leží " + kde +
+        "; jejich dvojice cestu nenajdou a poběží až do časového limitu.");
 }
 
 bool LzeRozdelit(int cislo) {

@@ -138,6 +138,15 @@ std::vector<std::string_view> LogyExperimentu(int cislo);
 // How far the window enlarges the obstacles before experiment cislo, by default: Test 1 always by
 // 20, Test 2 by "Vzd. od přek.:" of the tab "HolR.", Tests 3 and 4 by that of the tab "Trans.".
 double VychoziZvetseniTestu(int cislo);
+// Why experiment cislo cannot run over the set (Tests 3 and 4 drive a robot), or empty.
+std::string ChybaMnozinyTestu(int cislo, const TestMnozina& mnozina);
+// How many configurations of the set collide in the scene as the run has enlarged it, as a
+// single query would refuse them (KonecVKolizi): a holonomic set's points inside an enlarged
+// outline, a robot's bodies.
+int KonfiguraciVKolizi(const TestMnozina& mnozina, const TScene& scena);
+// Warns, before a run, of such configurations: their pairs cannot be solved and run to their
+// planners' limits.
+void VarujPredKolizemi(const TestMnozina& mnozina, const TScene& scena);
 // Whether the pairs of experiment cislo may run in separate processes: Tests 2 and 4. Test 1's
 // generations and Test 3's learning graph depend on every pair before.
 bool LzeRozdelit(int cislo);

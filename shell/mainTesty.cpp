@@ -156,6 +156,7 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     const TPopis zapsany = ZacniNeboNavaz(nastaveni, popis.test, PopisExperimentu(popis),
                                           std::exchange(pokracovatVTestu_, false));
     ws.scena->ZvetsiPrekazky(popis.zvetseni);
+    VarujPredKolizemi(*ws.testovaciMnozina, *ws.scena);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
     const double t0 = MonotonicNow();
     {

@@ -520,3 +520,12 @@ def test_colliding_start_or_goal_is_refused_by_every_planner():
     graph = travik.CaseGraph(scene, travik.Car())
     with pytest.raises(ValueError, match="v překážce"):
         graph.query(free + (0,), inside + (0,))
+
+
+def test_experiment_of_a_robot_refuses_a_set_of_points(tmp_path):
+    scene = travik.Scene.load(SCENE)
+    points = travik.TestSet.generate(scene, "point", 3, 3, 10.0)
+    for test in (3, 4):
+        with pytest.raises(ValueError, match=f"Test {test} potřebuje množinu konfigurací robota"):
+            travik.run_experiment(test, scene, points, output_dir=str(tmp_path / str(test)))
+        assert list((tmp_path / str(test)).iterdir()) == []

@@ -163,6 +163,36 @@ TEST_F(BatchTest, SpatneArgumentyExperimentuKonciDvojkou) {
     EXPECT_NE(vystup.str().find("--shard"), std::string::npos);
 }
 
+// Tests 3 and 4 drive a robot: a set of points is refused before anything is written.
+TEST_F(BatchTest, MnozinaBoduProTestRobotaKonciDvojkou) {
+    for (const std::string test : {"3", "4"}) {
+        chyby.str("");
+        const std::string slozka = Slozka("out" + test);
+        EXPECT_EQ(Spust({"experiment", "--test", test, "--scene", scena, "--set", body,
+                         "--output-dir", slozka}),
+                  2);
+        EXPECT_EQ(chyby.str(), "Test " + test + " potřebuje množinu konfigurací robota.\n");
+        EXPECT_FALSE(fs::exists(slozka));
+    }
+}
+
+// A set with configurations in the obstacles is warned of before the run; Test 3's odd last one
+// is not in any pair, so the run itself ends.
+TEST_F(BatchTest, KonfiguraceVPrekazceVarujePredBehem) {
+    const std::string mnozina = Slozka("kolize.mn");
+    Mnozina(typAuto, {{150, 150, 0}, {850, 200, 1.5}, {500, 500, 0}}).Uloz(mnozina);
+    EXPECT_EQ(Spust({"experiment", "--test", "3", "--scene", scena, "--set", mnozina,
+                     "--output-dir", Slozka("out")}),
+              0)
+        << chyby.str();
+    EXPECT_EQ(chyby.str().rfind("Varování: 1 z 3 konfigurací testovací množiny leží v překážce "
+                                "nebo mimo scénu; jejich dvojice cestu nenajdou a poběží až do "
+                                "časového limitu.\n",
+                                0),
+              0U)
+        << chyby.str();
+}
+
 // A folder where a file is read ends every subcommand with exit 1 and a message naming it, never
 // with an abort.
 TEST_F(BatchTest, SlozkaMistoSouboruKonciJednickou) {

@@ -289,6 +289,48 @@ TEST_F(TestyTest, PoskozenySouborNechaMnozinu) {
               "Soubor nelze otevřít: " + Soubor("neni.mn"));
 }
 
+// --- Before a run ------------------------------------------------------------------------
+
+TEST_F(TestyTest, TestyRobotaPotrebujiMnozinuRobota) {
+    const TestMnozina body = Body({{100, 100}, {200, 200}});
+    const TestMnozina auta = Auta({{100, 100, 0}, {200, 200, 0}});
+    for (const int cislo : {1, 2, 3, 4}) {
+        SCOPED_TRACE(cislo);
+        const bool robota = cislo >= 3;
+        EXPECT_EQ(ChybaMnozinyTestu(cislo, body),
+                  robota
+                      ? "Test " + std::to_string(cislo) + " potřebuje množinu konfigurací robota."
+                      : "");
+        EXPECT_EQ(ChybaMnozinyTestu(cislo, auta), "");
+    }
+}
+
+// The run's enlargement decides for points; a robot's body decides for it, whatever the
+// enlargement.
+TEST_F(TestyTest, VarovaniPredBehemPocitaKonfiguraceVKolizi) {
+    TScene scena(999, 999);
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    scena.ZvetsiPrekazky(20);
+    const TestMnozina body = Body({{100, 100}, {500, 500}, {390, 500}, {370, 500}});
+    EXPECT_EQ(KonfiguraciVKolizi(body, scena), 2);
+    VarujPredKolizemi(body, scena);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{
+                             "Varování: 2 z 4 konfigurací testovací množiny leží v překážkách "
+                             "zvětšených o 20; jejich dvojice cestu nenajdou a poběží až do "
+                             "časového limitu."});
+    ui.zpravy.clear();
+    const TestMnozina auta = Auta({{100, 100, 0}, {500, 500, 0}, {390, 500, 0}, {2, 500, 3}});
+    EXPECT_EQ(KonfiguraciVKolizi(auta, scena), 3);
+    VarujPredKolizemi(auta, scena);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{
+                             "Varování: 3 z 4 konfigurací testovací množiny leží v překážce nebo "
+                             "mimo scénu; jejich dvojice cestu nenajdou a poběží až do časového "
+                             "limitu."});
+    ui.zpravy.clear();
+    VarujPredKolizemi(Body({{100, 100}, {370, 500}}), scena);
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
 // --- Generating and drawing --------------------------------------------------------------
 
 TEST_F(TestyTest, HolonomniPolohyJsouVolneAKazdaTahaDvaUhly) {
