@@ -63,6 +63,9 @@ struct TVysledekDotazu {
     bool vPrekazce = false; // the start or the goal collides (KonceVKolizi): nothing ran
     // The found path replayed and measured against the planner's own goal tolerances.
     std::optional<TAnalyzaCesty> analyza;
+
+    // A path whose analysis finds it valid: a query never reports another as found.
+    bool Nalezena() const { return cesta && analyza && analyza->metriky.platna; }
 };
 
 // A parameter group of a planner: its description, its values in a query, and the prefixes of its

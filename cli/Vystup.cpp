@@ -32,7 +32,7 @@ std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::str
                       {"seed", d.seed},
                       {"scene", {{"file", d.scena}, {"sha256", hash}}},
                       {"parameters", Parametry(d)},
-                      {"found", v.cesta != nullptr},
+                      {"found", v.Nalezena()},
                       {"stopped", v.zastaveno},
                       {"node_limit", v.mezUzlu},
                       {"seconds", v.sekund},
@@ -49,7 +49,7 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     for (const auto& [nazev, hodnota] : parametry.items()) {
         s << "# " << nazev << "=" << JsonText(hodnota) << "\n";
     }
-    s << "# found=" << (v.cesta ? "true" : "false")
+    s << "# found=" << (v.Nalezena() ? "true" : "false")
       << " stopped=" << (v.zastaveno ? "true" : "false")
       << " node_limit=" << (v.mezUzlu ? "true" : "false")
       << " seconds=" << FloatToStrPresne(v.sekund) << " nodes=" << v.uzlu << "\n";

@@ -466,7 +466,7 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
         throw py::value_error(v.mimoScenu ? zpravaMimoScenu : zpravaVPrekazce);
     }
     py::dict r;
-    r["found"] = static_cast<bool>(v.cesta);
+    r["found"] = v.Nalezena();
     r["stopped"] = v.zastaveno;
     r["seconds"] = v.sekund;
     r["nodes"] = v.uzlu;
@@ -528,22 +528,24 @@ public:
             const double t0 = MonotonicNow();
             std::unique_ptr<TCesta> nalezena = graf_->NajdiCestu(*s, *c);
             const double doba = UplynuleSekundy(t0, MonotonicNow());
-            if (nalezena && !nalezena->segmenty.empty() && graf_->zdroj != 'G') {
+            // Learnt as the window learns it: a path that can be driven.
+            if (JeProjizdna(nalezena.get()) && graf_->zdroj != 'G') {
                 graf_->PridejCestu(*nalezena);
                 graf_->OdstranStare(zapominani_.minStari, zapominani_.maxN, zapominani_.maxN2);
             }
             return std::pair{std::move(nalezena), doba};
         });
-        const bool nalezena = cesta && !cesta->segmenty.empty();
-        r["found"] = nalezena;
+        r["found"] = false;
         r["seconds"] = sekund;
         r["source"] = std::string(1, graf_->zdroj);
         r["nodes"] = std::ssize(graf_->uzly);
         r["edges"] = std::ssize(graf_->hrany);
         r["samples"] = Vzorky(rozhrani);
-        if (nalezena) {
+        if (JeProjizdna(cesta.get())) {
             const TAnalyzaCesty a = AnalyzujCestu(
                 *cesta, model_.get(), *scena_, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            // Never found when its own analysis finds it invalid; the poses still show why.
+            r["found"] = a.metriky.platna;
             r["poses"] = PolohyCesty(a);
             r["actions"] = AkceCesty(*cesta);
             r["metrics"] = JsonText(MetrikyJson(a.metriky));

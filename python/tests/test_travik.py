@@ -529,3 +529,10 @@ def test_experiment_of_a_robot_refuses_a_set_of_points(tmp_path):
         with pytest.raises(ValueError, match=f"Test {test} potřebuje množinu konfigurací robota"):
             travik.run_experiment(test, scene, points, output_dir=str(tmp_path / str(test)))
         assert list((tmp_path / str(test)).iterdir()) == []
+
+
+def test_case_graph_refuses_a_start_whose_trailers_leave_the_scene():
+    dense = os.path.join(os.environ["TRAVIK_SCENES"], "e_dense.sce")
+    graph = travik.CaseGraph(travik.Scene.load(dense), travik.Tractor())
+    with pytest.raises(ValueError, match="v překážce"):
+        graph.query((20, 500, 0, 0, 0), (606.926, 940.396, 1.9903, 1.9903, 1.9903))

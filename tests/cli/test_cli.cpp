@@ -1,3 +1,4 @@
+#include "Cesty.h"
 #include "Clock.h"
 #include "Convert.h"
 #include "Dotaz.h"
@@ -10,6 +11,7 @@
 #include "SpustPrikazy.h"
 #include "TempDir.h"
 #include "UserInterface.h"
+#include "Vystup.h"
 #include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
@@ -210,6 +212,26 @@ TEST_F(CliTest, StartNeboCilVPrekazceOdmitnut) {
                      "--clearance", "10"}),
               0)
         << chyby.str();
+}
+
+// A path that its own analysis finds invalid is never reported found; its poses still show why.
+TEST(VystupDotazuTest, NeplatnaCestaNeniNalezena) {
+    TScene scena(999, 999);
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    const TDotaz d;
+    TVysledekDotazu v;
+    v.cesta = std::make_unique<TCesta>();
+    v.cesta->segmenty.push_back(Segment(300, 500, 700, 500));
+    for (const bool pres : {true, false}) {
+        SCOPED_TRACE(pres);
+        v.cesta->segmenty[0]->y2 = v.cesta->segmenty[0]->y1 = pres ? 500 : 300;
+        v.analyza = AnalyzujCestu(*v.cesta, nullptr, scena);
+        EXPECT_EQ(v.Nalezena(), !pres);
+        const TJson json = TJson::parse(VystupJson(d, v, "0"));
+        EXPECT_EQ(json["found"], !pres);
+        EXPECT_NE(VystupCsv(d, v, "0").find(pres ? "# found=false" : "# found=true"),
+                  std::string::npos);
+    }
 }
 
 // The visibility graph's path as the core finds it, with what made it.
