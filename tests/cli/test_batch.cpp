@@ -193,6 +193,25 @@ TEST_F(BatchTest, KonfiguraceVPrekazceVarujePredBehem) {
         << chyby.str();
 }
 
+// A heading of 1e7 in a set makes the distance to the goal huge: Test 4 still ends every run at
+// its limit, on the real clock.
+TEST(Test4VelkyUhel, SkonciVLimitu) {
+    meritko = 1;
+    TDocasnyAdresar adresar{"travik_uhel_"};
+    TScene s(999, 999);
+    s.Uloz(adresar.Soubor("s.sce"));
+    Mnozina(typAuto, {{150, 150, 0}, {850, 200, 1e7}}).Uloz(adresar.Soubor("m.mn"));
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+    EXPECT_EQ(SpustSArgumenty({"experiment", "--test", "4", "--scene", adresar.Soubor("s.sce"),
+                               "--set", adresar.Soubor("m.mn"), "--max-run", "0.05",
+                               "--threads", "1", "--output-dir", adresar.Soubor("out")},
+                              vystup, chyby),
+              0);
+    const std::string log = Obsah(adresar.Soubor("out/Testlog_4_RRT_Z.txt"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log; // the header and two pairs
+}
+
 // A folder where a file is read ends every subcommand with exit 1 and a message naming it, never
 // with an abort.
 TEST_F(BatchTest, SlozkaMistoSouboruKonciJednickou) {
