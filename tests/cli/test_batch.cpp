@@ -204,8 +204,8 @@ TEST(Test4VelkyUhel, SkonciVLimitu) {
     std::ostringstream vystup;
     std::ostringstream chyby;
     EXPECT_EQ(SpustSArgumenty({"experiment", "--test", "4", "--scene", adresar.Soubor("s.sce"),
-                               "--set", adresar.Soubor("m.mn"), "--max-run", "0.05",
-                               "--threads", "1", "--output-dir", adresar.Soubor("out")},
+                               "--set", adresar.Soubor("m.mn"), "--max-run", "0.05", "--threads",
+                               "1", "--output-dir", adresar.Soubor("out")},
                               vystup, chyby),
               0);
     const std::string log = Obsah(adresar.Soubor("out/Testlog_4_RRT_Z.txt"));

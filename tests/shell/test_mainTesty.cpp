@@ -195,6 +195,20 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     EXPECT_TRUE(okno->Button24->isEnabled());
 }
 
+// A set with a configuration in an obstacle is warned of before the run, which then goes on.
+TEST_F(TestyOknoTest, KonfiguraceVPrekazceVarujePredTestem) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    Mnozina(typAuto, {{100, 100}, {500, 500}, {100, 500}});
+    okno->vlakenTestu = 1;
+    ui.priZpracovaniUdalosti = [&] { okno->ButtonZastavit->click(); };
+    okno->Button35Click();
+    EXPECT_EQ(ui.zpravy, (std::vector<std::string>{
+                             "Varování: 1 z 3 konfigurací testovací množiny leží v překážce nebo "
+                             "mimo scénu; jejich dvojice cestu nenajdou a poběží až do časového "
+                             "limitu.",
+                             "Test 4 zastaven"}));
+}
+
 // A stopped Test 4 is continued with "Pokračovat v testu": with the interrupted run's seed, its
 // pairs not run again, and results as of one whole run; other fields are refused with the reason.
 TEST_F(TestyOknoTest, PokracovatVTestu) {
