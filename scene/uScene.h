@@ -248,8 +248,9 @@ inline bool PlatnyRozmerSceny(double v) {
 }
 
 // Why the closed outline cannot become a new obstacle, or empty: a vertex that a scene file cannot
-// hold, or two edges that meet other than at their shared vertex. Files written before this check
-// keep loading; every other way in (the editor, Python, generated obstacles) takes it.
+// hold, or two edges that are not neighbours and meet (by PrusecikUsecek, so parallel ones never
+// do). Files written before this check keep loading; every other way in (the editor, Python,
+// generated obstacles) takes it.
 std::string ChybaObrysu(std::span<const TBod> vrcholy);
 
 // Reads a scene file into a new scene and sets meritko from it. Raises EInOutError for a file that
