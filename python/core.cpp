@@ -340,6 +340,15 @@ struct TScenaPythonu {
     }
 };
 
+// A start or goal the scene file can hold, so that the scene saved can be loaded.
+TBod BodSceny(const char* nazev, std::pair<double, double> p) {
+    const TBod b{p.first, p.second};
+    if (!PlatnyBod(b)) {
+        throw py::value_error(ZpravaORozsahu(nazev, "z konečných čísel nejvýše 1e9"));
+    }
+    return b;
+}
+
 py::array_t<double> PoleBodu(std::span<const TBod> body) {
     py::array_t<double> a({static_cast<py::ssize_t>(body.size()), py::ssize_t{2}});
     auto m = a.mutable_unchecked<2>();
@@ -707,13 +716,13 @@ PYBIND11_MODULE(_core, m) {
             "start",
             [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().start.x, s.Cti().start.y); },
             [](TScenaPythonu& s, std::pair<double, double> p) {
-                s.Zmen().start = {p.first, p.second};
+                s.Zmen().start = BodSceny("start", p);
             })
         .def_property(
             "goal",
             [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().cil.x, s.Cti().cil.y); },
             [](TScenaPythonu& s, std::pair<double, double> p) {
-                s.Zmen().cil = {p.first, p.second};
+                s.Zmen().cil = BodSceny("goal", p);
             })
         .def_property_readonly(
             "obstacles",

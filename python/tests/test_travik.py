@@ -208,6 +208,16 @@ def test_scene_size_outside_the_file_range_is_refused(size):
         travik.Scene(100, size)
 
 
+@pytest.mark.parametrize("point", [(float("nan"), 5), (5, float("inf")), (1e300, 5)])
+def test_start_or_goal_the_file_cannot_hold_is_refused(point):
+    scene = travik.Scene(300, 300)
+    with pytest.raises(ValueError, match="start"):
+        scene.start = point
+    with pytest.raises(ValueError, match="goal"):
+        scene.goal = point
+    assert (scene.start, scene.goal) == ((0, 0), (300, 300))
+
+
 def test_largest_scene_saves_and_loads(tmp_path):
     scene = travik.Scene(99999, 1)
     scene.save(str(tmp_path / "s.sce"))
