@@ -335,3 +335,11 @@ bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
                   const TKonfigurace& cil) {
     return KonecVKolizi(scena, model, start) || KonecVKolizi(scena, model, cil);
 }
+
+const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonfigurace& start,
+                           const TKonfigurace& cil) {
+    if (!scena.ObsahujeBod({start.x, start.y}) || !scena.ObsahujeBod({cil.x, cil.y})) {
+        return zpravaMimoScenu;
+    }
+    return KonceVKolizi(scena, model, start, cil) ? zpravaVPrekazce : nullptr;
+}

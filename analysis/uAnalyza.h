@@ -92,3 +92,7 @@ bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
                   const TKonfigurace& cil);
 // The same test of one configuration.
 bool KonecVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& k);
+// Why a single query cannot run between start and cil, or null: zpravaMimoScenu when either lies
+// outside the scene, else zpravaVPrekazce when either collides (KonceVKolizi).
+const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonfigurace& start,
+                           const TKonfigurace& cil);

@@ -87,19 +87,14 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     v.scena = d.scenaVPameti != nullptr ? d.scenaVPameti->Kopie() : NactiScenu(d.scena);
     RandSeed(d.seed);
     TScene& scena = *v.scena;
-    if (!scena.ObsahujeBod(BodDotazu(d.start, scena.start)) ||
-        !scena.ObsahujeBod(BodDotazu(d.cil, scena.cil))) {
-        v.mimoScenu = true;
-        return v;
-    }
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
     if (planovac.odstup != nullptr) {
         scena.ZvetsiPrekazky(planovac.odstup(d));
     }
     const TKonceDotazu konce = KonceDotazu(d, scena, v);
-    // A planner would run its whole limit from there and end as at a timeout.
-    if (KonceVKolizi(scena, v.model.get(), *konce.start, *konce.cil)) {
-        v.vPrekazce = true;
+    // From a colliding end a planner would run its whole limit and end as at a timeout.
+    v.odmitnuti = OdmitnutiKoncu(scena, v.model.get(), *konce.start, *konce.cil);
+    if (v.odmitnuti != nullptr) {
         return v;
     }
     const double t0 = MonotonicNow();

@@ -59,8 +59,9 @@ struct TVysledekDotazu {
     long long uzlu = 0;     // tree nodes (rrt), search nodes (sampling), graph nodes (gv); 0 for ga
     bool zastaveno = false; // the user's stop request ended the planner
     bool mezUzlu = false;   // the planner's trees reached their node bound (rrt, sampling)
-    bool mimoScenu = false; // the start or the goal lies outside the scene: nothing ran
-    bool vPrekazce = false; // the start or the goal collides (KonceVKolizi): nothing ran
+    // Why nothing ran (OdmitnutiKoncu: the start or the goal outside the scene or colliding), or
+    // null.
+    const char* odmitnuti = nullptr;
     // The found path replayed and measured against the planner's own goal tolerances.
     std::optional<TAnalyzaCesty> analyza;
 

@@ -255,8 +255,8 @@ int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
     try {
         const std::string hash = Sha256Souboru(v.dotaz.scena);
         const TVysledekDotazu vysledek = SpustDotaz(v.dotaz);
-        if (vysledek.mimoScenu || vysledek.vPrekazce) {
-            chyby << (vysledek.mimoScenu ? zpravaMimoScenu : zpravaVPrekazce) << "\n";
+        if (vysledek.odmitnuti != nullptr) {
+            chyby << vysledek.odmitnuti << "\n";
             return 1;
         }
         const TVyberPoloh vyber = *CtiVyberPoloh(v.polohy);

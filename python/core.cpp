@@ -471,8 +471,8 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
     const std::string hash = HashSceny(scena);
     TRozhraniPythonu rozhrani(prubeh);
     TVysledekDotazu v = BezGil(rozhrani, [&] { return SpustDotaz(d); });
-    if (v.mimoScenu || v.vPrekazce) {
-        throw py::value_error(v.mimoScenu ? zpravaMimoScenu : zpravaVPrekazce);
+    if (v.odmitnuti != nullptr) {
+        throw py::value_error(v.odmitnuti);
     }
     py::dict r;
     r["found"] = v.Nalezena();
@@ -523,11 +523,8 @@ public:
         const std::uint64_t seed = Seminko(seminko);
         const auto s = Konfigurace(start);
         const auto c = Konfigurace(cil);
-        if (!scena_->ObsahujeBod({s->x, s->y}) || !scena_->ObsahujeBod({c->x, c->y})) {
-            throw py::value_error(zpravaMimoScenu);
-        }
-        if (KonceVKolizi(*scena_, model_.get(), *s, *c)) {
-            throw py::value_error(zpravaVPrekazce);
+        if (const char* odmitnuti = OdmitnutiKoncu(*scena_, model_.get(), *s, *c)) {
+            throw py::value_error(odmitnuti);
         }
         TRozhraniPythonu rozhrani(prubeh);
         py::dict r;
