@@ -307,6 +307,19 @@ TEST_F(AnalyzaTest, KonceVKolizi) {
     }
 }
 
+// Outside the scene is said before a collision, whichever end it is.
+TEST_F(AnalyzaTest, OdmitnutiKoncu) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    const TKonfiguraceAuto volne(100, 100, 0);
+    const TKonfiguraceAuto vPrekazce(500, 500, 0);
+    const TKonfiguraceAuto venku(-5, 500, 0);
+    EXPECT_EQ(OdmitnutiKoncu(scena, &auto_, volne, TKonfiguraceAuto(300, 300, 0)), nullptr);
+    EXPECT_STREQ(OdmitnutiKoncu(scena, &auto_, volne, vPrekazce), zpravaVPrekazce);
+    EXPECT_STREQ(OdmitnutiKoncu(scena, &auto_, vPrekazce, venku), zpravaMimoScenu);
+    EXPECT_STREQ(OdmitnutiKoncu(scena, nullptr, TKonfigurace(100, 1000), volne), zpravaMimoScenu);
+    EXPECT_STREQ(zpravaVPrekazce, "Start nebo cíl leží v překážce");
+}
+
 // The poses are the configurations the window's replay reaches: ProvedAkci of every action for
 // one time unit from the previous configuration, bit for bit, over random actions.
 TEST_F(AnalyzaTest, PolohyJakoPrehravani) {
