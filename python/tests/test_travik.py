@@ -546,3 +546,14 @@ def test_case_graph_refuses_a_start_whose_trailers_leave_the_scene():
     graph = travik.CaseGraph(travik.Scene.load(dense), travik.Tractor())
     with pytest.raises(ValueError, match="v překážce"):
         graph.query((20, 500, 0, 0, 0), (606.926, 940.396, 1.9903, 1.9903, 1.9903))
+
+
+def test_experiment_warns_of_configurations_in_the_obstacles(tmp_path):
+    scene = travik.Scene(999, 999)
+    scene.add_obstacle([(450, 450), (550, 450), (550, 550), (450, 550)])
+    records = [(3, 0, 0, 0, 0), (150, 150, 0, 0, 0), (850, 200, 1.5, 0, 0), (500, 500, 0, 0, 0)]
+    (tmp_path / "set.mn").write_bytes(b"".join(np.array(r, "<f8").tobytes() for r in records))
+    # Test 3 runs the consecutive pairs: the odd last configuration is in none of them.
+    with pytest.warns(UserWarning, match="1 z 3 konfigurací testovací množiny leží v překážce"):
+        travik.run_experiment(3, scene, str(tmp_path / "set.mn"), seed=2,
+                              output_dir=str(tmp_path / "out"))
