@@ -230,7 +230,9 @@ int TestMnozina::Nacti(const std::string& soubor) {
     while (!cteni.Eof()) {
         const std::vector<double> hodnoty = HodnotyZaznamu(cteni.Read(), *druh);
         if (!PlatneHodnoty(hodnoty)) {
-            NeniMnozina("neplatná konfigurace č. " + IntToStr(nova.Pocet() + 1), soubor);
+            NeniMnozina("neplatná konfigurace č. " + IntToStr(nova.Pocet() + 1) +
+                            ": x a y musí být od -1e9 do 1e9, natočení konečná čísla",
+                        soubor);
         }
         nova.konfigurace.push_back(druh->Konfigurace(hodnoty));
     }

@@ -198,7 +198,8 @@ class Files(unittest.TestCase):
              "Soubor není testovací množina (neznámý typ robota): FILE"),
             ("cut.mn", kind + bytes(39), "set", "Neúplný záznam na konci souboru: FILE"),
             ("nan.mn", bytes(nan), "set",
-             "Soubor není testovací množina (neplatná konfigurace č. K): FILE"),
+             "Soubor není testovací množina (neplatná konfigurace č. K: x a y musí být od -1e9 "
+             "do 1e9, natočení konečná čísla): FILE"),
         ]
         for name, content, role, message in cases:
             with self.subTest(file=name):

@@ -267,11 +267,14 @@ TEST_F(TestyTest, PoskozenySouborNechaMnozinu) {
         {"typ NaN", spoj({zaznam(std::nan(""), 0, 0), dobra}),
          "Soubor není testovací množina (neznámý typ robota): "},
         {"nekonečné x", spoj({zaznam(3, 0, 0), dobra, zaznam(inf, 1, 0)}),
-         "Soubor není testovací množina (neplatná konfigurace č. 2): "},
+         "Soubor není testovací množina (neplatná konfigurace č. 2: x a y musí být od -1e9 do "
+         "1e9, natočení konečná čísla): "},
         {"obří y", spoj({zaznam(2, 0, 0), zaznam(1, 1e300, 0)}),
-         "Soubor není testovací množina (neplatná konfigurace č. 1): "},
+         "Soubor není testovací množina (neplatná konfigurace č. 1: x a y musí být od -1e9 do "
+         "1e9, natočení konečná čísla): "},
         {"NaN natočení", spoj({zaznam(5, 0, 0), zaznam(1, 1, std::nan(""))}),
-         "Soubor není testovací množina (neplatná konfigurace č. 1): "},
+         "Soubor není testovací množina (neplatná konfigurace č. 1: x a y musí být od -1e9 do "
+         "1e9, natočení konečná čísla): "},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
