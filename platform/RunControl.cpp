@@ -107,9 +107,14 @@ void TBeh::UkazStav(double ted) {
     }
     stav.uplynulo = DnyNaSekundy(ted - vnejsi->zacatek_);
     stav.limit = vnejsi->limitSekund_;
+    if (sledovana_) {
+        stav.graf = grafSledovane_;
+        stav.rada = radaSledovane_;
+        stav.hodnota = sledovana_();
+    }
     UserInterface().ReportProgress(stav);
     if (sledovana_) {
-        UserInterface().ReportSample(*grafSledovane_, radaSledovane_, stav.uplynulo, sledovana_());
+        UserInterface().ReportSample(*grafSledovane_, radaSledovane_, stav.uplynulo, stav.hodnota);
     }
 }
 

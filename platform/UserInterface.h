@@ -4,12 +4,19 @@
 #include <string>
 #include <string_view>
 
+struct TGrafBehu;
+
 // What a long run shows while it works: its name, a short state text and the time it has used.
 struct TStavBehu {
     std::string nazev;   // the run, e.g. "RRT"
     std::string popis;   // its state, e.g. "uzlů: 1234"
     double uplynulo = 0; // seconds since the run started
     double limit = 0;    // the run's time limit in seconds; 0 when it has none
+    // The value the run plots against its time (TBeh::Sleduj), e.g. its tree's size, so that a
+    // front end can show it as a number; graf is null when the run watches none.
+    const TGrafBehu* graf = nullptr;
+    std::string_view rada{};
+    double hodnota = 0;
 
     // "RRT: uzlů: 1234": what runs and how far it is.
     std::string Stav() const;

@@ -131,6 +131,10 @@ TEST(TBeh, VzorkyGrafuJdouDoOkna) {
         EXPECT_EQ(ui.vzorky[i].rada, "strom");
         EXPECT_EQ(ui.vzorky[i].x, ui.prubehy[i - 1].uplynulo);
         EXPECT_EQ(ui.vzorky[i].y, 10.0 * static_cast<double>(i));
+        // The state shown just before carries the same reading, for front ends that print it.
+        EXPECT_EQ(ui.prubehy[i - 1].graf, &graf);
+        EXPECT_EQ(ui.prubehy[i - 1].rada, "strom");
+        EXPECT_EQ(ui.prubehy[i - 1].hodnota, ui.vzorky[i].y);
     }
 }
 
