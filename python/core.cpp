@@ -6,9 +6,11 @@
 #include "Dotaz.h"
 #include "Errors.h"
 #include "Experiment.h"
+#include "GrafStromu.h"
 #include "Json.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
+#include "Popis.h"
 #include "Random.h"
 #include "RecordFile.h"
 #include "Sha256.h"
@@ -225,12 +227,7 @@ public:
             return;
         }
         try {
-            py::dict d;
-            d["name"] = stav.nazev;
-            d["state"] = stav.popis;
-            d["elapsed"] = stav.uplynulo;
-            d["limit"] = stav.limit;
-            prubeh_(d);
+            prubeh_(StavProPython(stav));
             if (PyErr_CheckSignals() != 0) {
                 Zachyt();
             }
@@ -243,6 +240,7 @@ public:
     void ReportSample(const TGrafBehu& graf, std::string_view rada, double x, double y) override {
         auto& body = vzorky[std::string(graf.nazev)][std::string(rada)];
         body.emplace_back(x, y);
+        osy.try_emplace(graf.nazev, graf.osaX, graf.osaY);
     }
 
     // Raises what stopped the run (Ctrl+C, an error of the callback). With the GIL.
@@ -264,8 +262,26 @@ public:
 
     std::vector<std::string> zpravy;
     std::map<std::string, std::map<std::string, std::vector<std::pair<double, double>>>> vzorky;
+    std::map<std::string, std::pair<std::string, std::string>> osy; // of each chart: x, y
 
 private:
+    // The state as the package's RunState takes it: the core's texts and the watched value as a
+    // number of its own (the tree's nodes for the tree searches).
+    static py::dict StavProPython(const TStavBehu& stav) {
+        py::dict d;
+        d["name"] = stav.nazev;
+        d["state"] = stav.popis;
+        d["elapsed"] = stav.uplynulo;
+        d["limit"] = stav.limit;
+        d["nodes"] = stav.graf == &grafVelikostiStromu
+                         ? py::object(py::int_(std::llround(stav.hodnota)))
+                         : py::object(py::none());
+        d["chart"] = stav.graf != nullptr ? py::object(py::str(stav.graf->nazev)) : py::none();
+        d["series"] = stav.graf != nullptr ? py::object(py::str(stav.rada)) : py::none();
+        d["value"] = stav.graf != nullptr ? py::object(py::float_(stav.hodnota)) : py::none();
+        return d;
+    }
+
     void Zachyt() {
         vyjimka_ = std::make_unique<py::error_already_set>();
         RequestStop();
@@ -422,6 +438,15 @@ py::dict Vzorky(const TRozhraniPythonu& rozhrani) {
     return grafy;
 }
 
+// The captions of the axes of each chart of the samples: x, y.
+py::dict OsyVzorku(const TRozhraniPythonu& rozhrani) {
+    py::dict osy;
+    for (const auto& [graf, dvojice] : rozhrani.osy) {
+        osy[py::str(graf)] = py::make_tuple(dvojice.first, dvojice.second);
+    }
+    return osy;
+}
+
 // --- Queries --------------------------------------------------------------------------------
 
 // The keywords of the planner's groups; none for an unknown planner, which the query's check
@@ -481,6 +506,7 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
     r["nodes"] = v.uzlu;
     r["json"] = VystupJson(d, v, hash, {}, "travik");
     r["samples"] = Vzorky(rozhrani);
+    r["axes"] = OsyVzorku(rozhrani);
     if (v.cesta && v.analyza) {
         r["poses"] = PolohyCesty(*v.analyza);
         r["actions"] = AkceCesty(*v.cesta);
@@ -547,6 +573,7 @@ public:
         r["nodes"] = std::ssize(graf_->uzly);
         r["edges"] = std::ssize(graf_->hrany);
         r["samples"] = Vzorky(rozhrani);
+        r["axes"] = OsyVzorku(rozhrani);
         if (JeProjizdna(cesta.get())) {
             const TAnalyzaCesty a = AnalyzujCestu(
                 *cesta, model_.get(), *scena_, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
@@ -661,6 +688,7 @@ std::pair<int, std::string> Experiment(const py::object& test, const std::string
 
 PYBIND11_MODULE(_core, m) {
     m.doc() = "Travik's core: scenes, planners, test sets and experiments.";
+    m.attr("__version__") = verzeProgramu;
     static py::exception<EInOutError> chybaSouboru(m, "FileError", PyExc_OSError);
     py::register_exception_translator([](std::exception_ptr p) {
         try {
@@ -674,7 +702,10 @@ PYBIND11_MODULE(_core, m) {
         }
     });
 
-    py::class_<TScenaPythonu>(m, "Scene")
+    py::class_<TScenaPythonu>(m, "Scene",
+                              "A rectangle of width x height scene units with polygonal obstacles "
+                              "and a start and a goal point. x points right and y down, as in "
+                              "the picture.")
         .def(py::init([](double sirka, double vyska) {
                  if (!(sirka > 0 && vyska > 0)) {
                      throw py::value_error("width and height must be positive");
@@ -688,14 +719,16 @@ PYBIND11_MODULE(_core, m) {
                  }
                  return TScenaPythonu{std::make_unique<TScene>(sirka, vyska), ""};
              }),
-             py::arg("width"), py::arg("height"))
+             py::arg("width"), py::arg("height"),
+             "An empty scene of width x height scene units (both positive).")
         .def_static(
             "load",
             [](const std::filesystem::path& cesta) {
                 const std::string soubor = cesta.string();
                 return SVarovanim([&] { return TScenaPythonu{NactiScenu(soubor), soubor}; });
             },
-            py::arg("path"))
+            py::arg("path"),
+            "The scene of a scene file (\".sce\"); FileError when it cannot be read.")
         .def(
             "save",
             [](TScenaPythonu& s, const std::filesystem::path& cesta) {
@@ -705,22 +738,29 @@ PYBIND11_MODULE(_core, m) {
                 });
                 s.soubor = soubor;
             },
-            py::arg("path"))
-        .def_property_readonly("width", [](const TScenaPythonu& s) { return s.Cti().sirka; })
-        .def_property_readonly("height", [](const TScenaPythonu& s) { return s.Cti().vyska; })
-        .def_property_readonly("file", [](const TScenaPythonu& s) { return s.soubor; })
+            py::arg("path"),
+            "Writes the scene file, replacing the old one only once the new one is whole.")
+        .def_property_readonly(
+            "width", [](const TScenaPythonu& s) { return s.Cti().sirka; }, "In scene units.")
+        .def_property_readonly(
+            "height", [](const TScenaPythonu& s) { return s.Cti().vyska; }, "In scene units.")
+        .def_property_readonly(
+            "file", [](const TScenaPythonu& s) { return s.soubor; },
+            "The file the scene was loaded from or saved to; empty once it has changed.")
         .def_property(
             "start",
             [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().start.x, s.Cti().start.y); },
             [](TScenaPythonu& s, std::pair<double, double> p) {
                 s.Zmen().start = BodSceny("start", p);
-            })
+            },
+            "The holonomic start point (x, y) in scene units.")
         .def_property(
             "goal",
             [](const TScenaPythonu& s) { return py::make_tuple(s.Cti().cil.x, s.Cti().cil.y); },
             [](TScenaPythonu& s, std::pair<double, double> p) {
                 s.Zmen().cil = BodSceny("goal", p);
-            })
+            },
+            "The holonomic goal point (x, y) in scene units.")
         .def_property_readonly(
             "obstacles",
             [](const TScenaPythonu& s) {
@@ -729,7 +769,8 @@ PYBIND11_MODULE(_core, m) {
                     seznam.append(PoleBodu({o->body.data(), static_cast<std::size_t>(o->pocet)}));
                 }
                 return seznam;
-            })
+            },
+            "The obstacles as drawn: one K x 2 array of vertices (x, y) per obstacle, in order.")
         .def_property_readonly(
             "enlarged",
             [](const TScenaPythonu& s) {
@@ -739,7 +780,8 @@ PYBIND11_MODULE(_core, m) {
                         PoleBodu({o->zvetsene.data(), static_cast<std::size_t>(o->pocet)}));
                 }
                 return seznam;
-            })
+            },
+            "The obstacles' outlines enlarged by the last enlarge(), as K x 2 arrays.")
         .def(
             "add_obstacle",
             [](TScenaPythonu& s,
@@ -768,7 +810,9 @@ PYBIND11_MODULE(_core, m) {
                 s.Zmen();
                 rozhrani.Varuj();
             },
-            py::arg("points"))
+            py::arg("points"),
+            "Adds a polygon of 3 to 98 vertices (a K x 2 array or a list of (x, y)) inside the "
+            "scene; ValueError with the core's reason when it refuses it.")
         .def(
             "enlarge",
             [](TScenaPythonu& s, double d) {
@@ -778,37 +822,70 @@ PYBIND11_MODULE(_core, m) {
                 }
                 SVarovanim([&] { s.scena->ZvetsiPrekazky(d); });
             },
-            py::arg("distance"));
+            py::arg("distance"),
+            "Enlarges the obstacles' outlines by distance scene units (the planners' clearance).");
 
-    m.def("query", &Dotaz);
-    m.def("parameters", [](const std::string& skupina) -> py::list {
-        if (const TPlanovacDotazu* planovac = PlanovacPythonu(skupina)) {
+    m.def("query", &Dotaz, py::arg("planner"), py::arg("scene"), py::arg("robot"), py::arg("start"),
+          py::arg("goal"), py::arg("seed"), py::arg("time_limit"), py::arg("progress"),
+          "One seeded run of a planner of the command line (gv, ga, rrt, sampling, trans); the "
+          "package's planner functions call it.");
+    m.def(
+        "planners",
+        [] {
             py::list l;
-            for (const TSkupinaPlanovace& s : planovac->skupiny) {
-                std::visit(
-                    [&](const auto& g) { l += PopisProPython(g.popis(), std::string(g.klic)); }, s);
+            for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
+                const TDruhPlanovace& druh = p.Druh();
+                py::dict d;
+                d["name"] = std::string(p.python);
+                d["command"] = std::string(p.jmeno);
+                d["caption"] = std::string(druh.popisek);
+                d["holonomic"] = druh.holonomni;
+                const double limit = CasovyLimit(druh);
+                d["time_limit"] =
+                    limit > 0 ? py::object(py::float_(DnyNaSekundy(limit))) : py::none();
+                d["variants"] = std::string(druh.varianty);
+                l.append(d);
             }
             return l;
-        }
-        if (skupina == "case_graph") {
-            py::list l = PopisProPython(PopisVzdalenostiTransformace());
-            l += PopisProPython(PopisParametruGrafu());
-            l += PopisProPython(PopisParametruTransformace());
-            l += PopisProPython(PopisParametruGATransformace(), "ga_");
-            l += PopisProPython(PopisZapominani());
-            return l;
-        }
-        if (skupina == "test_set") {
-            return PopisProPython(PopisParametruTestu(), "", poleMnozinyTestu);
-        }
-        if (skupina == "experiment") {
-            return PopisProPython(PopisParametruTestu(), "", poleExperimentu);
-        }
-        throw py::value_error("no planner group " + skupina);
-    });
+        },
+        "The planners: the package's name, the command line's, the window's group, whether it "
+        "plans for a point, the default time limit in seconds (None: none) and the variants.");
+    m.def(
+        "parameters",
+        [](const std::string& skupina) -> py::list {
+            if (const TPlanovacDotazu* planovac = PlanovacPythonu(skupina)) {
+                py::list l;
+                for (const TSkupinaPlanovace& s : planovac->skupiny) {
+                    std::visit(
+                        [&](const auto& g) { l += PopisProPython(g.popis(), std::string(g.klic)); },
+                        s);
+                }
+                return l;
+            }
+            if (skupina == "case_graph") {
+                py::list l = PopisProPython(PopisVzdalenostiTransformace());
+                l += PopisProPython(PopisParametruGrafu());
+                l += PopisProPython(PopisParametruTransformace());
+                l += PopisProPython(PopisParametruGATransformace(), "ga_");
+                l += PopisProPython(PopisZapominani());
+                return l;
+            }
+            if (skupina == "test_set") {
+                return PopisProPython(PopisParametruTestu(), "", poleMnozinyTestu);
+            }
+            if (skupina == "experiment") {
+                return PopisProPython(PopisParametruTestu(), "", poleExperimentu);
+            }
+            throw py::value_error("no planner group " + skupina);
+        },
+        py::arg("group"), "The parameters of a planner group or of the test bench.");
 
-    py::class_<TMnozinaPythonu>(m, "TestSet")
-        .def_static("generate", &GenerujMnozinuPythonu)
+    py::class_<TMnozinaPythonu>(m, "TestSet",
+                                "Random free configurations of one robot kind in a scene, in "
+                                "pairs: the test bench's inputs.")
+        .def_static("generate", &GenerujMnozinuPythonu, py::arg("scene"), py::arg("robot"),
+                    "A set drawn in the scene; count, seed and clearance as keywords or in that "
+                    "order.")
         .def_static(
             "load",
             [](const std::filesystem::path& soubor) {
@@ -818,7 +895,7 @@ PYBIND11_MODULE(_core, m) {
                     return m;
                 });
             },
-            py::arg("path"))
+            py::arg("path"), "The set of a test set file (\".mn\").")
         .def(
             "save",
             [](const TMnozinaPythonu& m, const std::filesystem::path& soubor) {
@@ -827,29 +904,42 @@ PYBIND11_MODULE(_core, m) {
                                      [&](const std::string& f) { m.mnozina.Uloz(f); });
                 });
             },
-            py::arg("path"))
-        .def_property_readonly("robot",
-                               [](const TMnozinaPythonu& m) { return std::string(m.Druh().jmeno); })
-        .def_property_readonly("configurations", &TMnozinaPythonu::Konfigurace)
+            py::arg("path"), "Writes the test set file.")
+        .def_property_readonly(
+            "robot", [](const TMnozinaPythonu& m) { return std::string(m.Druh().jmeno); },
+            "The robot kind's name: point, car, tractor or diff.")
+        .def_property_readonly("configurations", &TMnozinaPythonu::Konfigurace,
+                               "N x (2 + headings) array: x, y in scene units, headings in "
+                               "radians.")
         .def("__len__", [](const TMnozinaPythonu& m) { return m.mnozina.Pocet(); });
-    m.def("experiment", &Experiment);
-    m.def("results_file", &SouborVysledku);
-    // The robot's body rectangles at a pose, as the collision test sees them.
-    m.def("outline", [](const std::string& robot, const std::vector<double>& poloha) {
-        const TDruhRobota* druh = DruhRobotaJmena(robot);
-        if (druh == nullptr || druh->Holonomni() || std::ssize(poloha) != 2 + druh->pocetUhlu) {
-            throw py::value_error("outline needs a robot and one of its configurations");
-        }
-        const TObrys obrys =
-            SVarovanim([&] { return druh->Model()->Obrys(*druh->Konfigurace(poloha)); });
-        py::list telesa;
-        for (int i = 0; i < obrys.pocetTeles; ++i) {
-            telesa.append(PoleBodu(obrys.telesa[static_cast<std::size_t>(i)]));
-        }
-        return telesa;
-    });
+    m.def("experiment", &Experiment, py::arg("test"), py::arg("scene"), py::arg("test_set"),
+          py::arg("shard"), py::arg("output_dir"), py::arg("resume"), py::arg("progress"),
+          "Runs Test 1-4 as travik-batch experiment does; the exit code and its messages.");
+    m.def("results_file", &SouborVysledku, py::arg("test"),
+          "The name of the per-pair results file of a test.");
+    m.def(
+        "outline",
+        [](const std::string& robot, const std::vector<double>& poloha) {
+            const TDruhRobota* druh = DruhRobotaJmena(robot);
+            if (druh == nullptr || druh->Holonomni() || std::ssize(poloha) != 2 + druh->pocetUhlu) {
+                throw py::value_error("outline needs a robot and one of its configurations");
+            }
+            const TObrys obrys =
+                SVarovanim([&] { return druh->Model()->Obrys(*druh->Konfigurace(poloha)); });
+            py::list telesa;
+            for (int i = 0; i < obrys.pocetTeles; ++i) {
+                telesa.append(PoleBodu(obrys.telesa[static_cast<std::size_t>(i)]));
+            }
+            return telesa;
+        },
+        py::arg("robot"), py::arg("pose"),
+        "The robot's body rectangles (4 x 2 arrays) at a pose, as the collision test sees them.");
 
-    py::class_<TGrafPripaduPythonu>(m, "CaseGraph")
-        .def(py::init<const TScenaPythonu&, const std::string&, const py::kwargs&>())
-        .def("query", &TGrafPripaduPythonu::Dotaz);
+    py::class_<TGrafPripaduPythonu>(m, "CaseGraph",
+                                    "A case graph over a copy of a scene, for one robot kind.")
+        .def(py::init<const TScenaPythonu&, const std::string&, const py::kwargs&>(),
+             py::arg("scene"), py::arg("robot"))
+        .def("query", &TGrafPripaduPythonu::Dotaz, py::arg("start"), py::arg("goal"),
+             py::arg("seed"), py::arg("progress"),
+             "One query: the graph's route or a new transformed path, which it then learns.");
 }

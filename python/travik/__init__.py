@@ -7,6 +7,10 @@ over the workbench's own C++ core. Three lines to a car path::
     scene = travik.Scene.load("scenes/b_random.sce")
     result = travik.rrt(scene, travik.Car(), seed=7, variant="Z")
 
+Coordinates are scene units with x to the right and y downward (the picture's frame, no flip),
+headings are radians, times seconds. A planner's ``time_limit=None`` takes its default, the
+window's limit, given in its docstring.
+
 Every planner parameter is a keyword argument with the name, default and range of the command
 line's option (``travik.parameters("rrt")`` lists them). Long runs release the GIL, and runs on
 several threads at once are independent: each result holds its own samples and each run's
@@ -31,25 +35,94 @@ import json
 import os
 import tempfile
 from dataclasses import dataclass, field
-from typing import Callable, Optional, Sequence, Union
+from typing import Any, Callable, Optional, Sequence, Union
 
 import numpy as np
+import numpy.typing as npt
 
 from . import _core
 from ._core import FileError, Scene, TestSet
 
 __all__ = [
     "Scene", "TestSet", "FileError", "Robot", "Car", "Tractor", "DiffDrive", "Path", "Result",
-    "CaseGraph", "visibility_graph", "genetic", "rrt", "sampling", "transformation",
-    "run_experiment", "parameters", "outline",
+    "RunState", "Series", "CaseGraph", "visibility_graph", "genetic", "rrt", "sampling",
+    "transformation", "run_experiment", "parameters", "planners", "outline", "__version__",
 ]
 
-Progress = Optional[Callable[[dict], None]]
+__version__: str = _core.__version__
+
+Array = npt.NDArray[np.float64]
+PathLike = Union[str, "os.PathLike[str]"]
+
+
+@dataclass(frozen=True)
+class RunState:
+    """A run's state as its ``progress=`` callback receives it, about ten times a second.
+
+    ``name`` is the run ("RRT"), ``text`` the workbench's Czech state text ("uzlů: 1234"),
+    ``elapsed`` the seconds since the run started and ``limit`` its time limit in seconds (0: none).
+    ``nodes`` is the size of the tree of a tree search (RRT, sampling; both trees), else None.
+    ``chart``, ``series`` and ``value`` are the live chart the run plots against its time, its
+    line and the value plotted now (None when it plots none). ``state["name"]`` and the other old
+    dictionary keys ("state" for ``text``) still work."""
+
+    name: str
+    text: str
+    elapsed: float
+    limit: float
+    nodes: Optional[int] = None
+    chart: Optional[str] = None
+    series: Optional[str] = None
+    value: Optional[float] = None
+
+    def __getitem__(self, key: str) -> Any:
+        """The field of a key of the dictionary the state used to be."""
+        if key not in ("name", "state", "elapsed", "limit"):
+            raise KeyError(key)
+        return getattr(self, "text" if key == "state" else key)
+
+
+Progress = Optional[Callable[[RunState], None]]
+
+
+def _progress(progress: Progress) -> Optional[Callable[[dict[str, Any]], None]]:
+    """The core's state dictionaries handed to progress as RunState."""
+    if progress is None:
+        return None
+    callback = progress
+
+    def report(raw: dict[str, Any]) -> None:
+        callback(RunState(name=raw["name"], text=raw["state"], elapsed=raw["elapsed"],
+                          limit=raw["limit"], nodes=raw["nodes"], chart=raw["chart"],
+                          series=raw["series"], value=raw["value"]))
+    return report
+
+
+@dataclass(frozen=True)
+class Series:
+    """One line of a run's live chart: the chart's title, the line's name, the captions of the
+    axes (Czech, as the window shows them) and its points, an N x 2 array of (x, y)."""
+
+    chart: str
+    line: str
+    x_axis: str
+    y_axis: str
+    points: Array = field(repr=False)
+
+
+def _series(raw: dict[str, Any]) -> list[Series]:
+    series = []
+    for chart, lines in raw["samples"].items():
+        x_axis, y_axis = raw["axes"][chart]
+        series += [Series(chart, line, x_axis, y_axis, points) for line, points in lines.items()]
+    return series
 
 
 @dataclass(frozen=True)
 class Robot:
-    """A robot kind: its command-line name and the number of headings of a configuration."""
+    """A robot kind: its command-line name and the number of headings of a configuration. A
+    configuration is x, y (scene units, y down), then the headings (radians, 0 along +x, growing
+    towards +y)."""
 
     kind: str
     headings: int
@@ -76,7 +149,7 @@ def DiffDrive() -> Robot:
 _ROBOTS = {"car": Car, "tractor": Tractor, "diff": DiffDrive}
 
 
-def _robot(robot) -> Robot:
+def _robot(robot: object) -> Robot:
     """A robot given as ``Car()`` … or by its name, "car" …"""
     if isinstance(robot, Robot):
         return robot
@@ -91,29 +164,33 @@ def _robot(robot) -> Robot:
 @dataclass
 class Path:
     """A found path: its poses (N x 2 for a polyline, N x 3 for the car and the differential
-    drive, N x 5 for the tractor: x, y and the headings in radians) and its actions, one tuple
-    (segment, index in the segment, u1, u2) per action of a driven path."""
+    drive, N x 5 for the tractor: x, y in scene units with y down, and the headings in radians)
+    and its actions, one tuple (segment, index in the segment, u1, u2) per action of a driven
+    path."""
 
-    poses: np.ndarray
-    actions: list
+    poses: Array
+    actions: list[tuple[int, int, float, float]]
 
 
 @dataclass
 class Result:
-    """What a planner run found. ``samples`` holds the run's live charts as arrays of (x, y) by
-    chart and series, e.g. ``samples["Velikost stromu"]["RRT"]`` for the tree's size over time.
-    ``node_limit`` is true when an RRT's or the sampling search's trees reached ``max_nodes``
-    and the run ended there."""
+    """What a planner run found: ``found``, the run's ``seconds``, the ``nodes`` of its tree or
+    graph, whether it was ``stopped``, the ``path`` and its ``metrics`` (None when not found).
+    ``samples`` holds the run's live charts as arrays of (x, y) by chart and series, e.g.
+    ``samples["Velikost stromu"]["RRT"]`` for the tree's size over time; ``series`` the same as
+    ``Series`` records with the axes' captions. ``node_limit`` is true when an RRT's or the
+    sampling search's trees reached ``max_nodes`` and the run ended there."""
 
     found: bool
     seconds: float
     nodes: int
     stopped: bool
     path: Optional[Path]
-    metrics: Optional[dict]
-    samples: dict = field(repr=False)
+    metrics: Optional[dict[str, Any]]
+    samples: dict[str, dict[str, Array]] = field(repr=False)
     source: Optional[str] = None
     node_limit: bool = False
+    series: list[Series] = field(default_factory=list, repr=False)
     _json: Optional[str] = field(default=None, repr=False)
 
     def to_json(self) -> str:
@@ -124,26 +201,26 @@ class Result:
         return self._json
 
 
-def _path(raw: dict) -> Optional[Path]:
+def _path(raw: dict[str, Any]) -> Optional[Path]:
     if "poses" not in raw:
         return None
     return Path(poses=raw["poses"], actions=raw["actions"])
 
 
-def _configuration(values, robot: Optional[Robot], name: str) -> list:
+def _configuration(values: Any, robot: Optional[Robot], name: str) -> list[float]:
     if values is None:
         return []
     try:
-        values = [float(v) for v in values]
+        numbers = [float(v) for v in values]
     except (TypeError, ValueError):
         raise TypeError(f"{name} takes a sequence of numbers, not {type(values).__name__}") from None
     expected = 2 if robot is None else 2 + robot.headings
-    if len(values) != expected:
-        raise ValueError(f"a configuration here has {expected} values, not {len(values)}")
-    return values
+    if len(numbers) != expected:
+        raise ValueError(f"a configuration here has {expected} values, not {len(numbers)}")
+    return numbers
 
 
-def _scene(scene) -> Scene:
+def _scene(scene: object) -> Scene:
     if isinstance(scene, Scene):
         return scene
     if isinstance(scene, (str, os.PathLike)):
@@ -152,7 +229,7 @@ def _scene(scene) -> Scene:
                     f"{type(scene).__name__}")
 
 
-def _file(value, name: str, kind: str) -> str:
+def _file(value: object, name: str, kind: str) -> str:
     if isinstance(value, (str, os.PathLike)):
         return os.fspath(value)
     raise TypeError(f"{name} takes a travik.{kind} or the path of its file, not "
@@ -162,7 +239,7 @@ def _file(value, name: str, kind: str) -> str:
 _generate = TestSet.generate
 
 
-def _generate_test_set(scene, robot, *args, **params) -> TestSet:
+def _generate_test_set(scene: Any, robot: Any, *args: Any, **params: Any) -> TestSet:
     """A test set drawn in the scene (a Scene or a path) for the robot (``Car()`` … or its name,
     "point" for the holonomic planners); ``count``, ``seed`` and ``clearance`` as keywords or in
     that order."""
@@ -170,56 +247,71 @@ def _generate_test_set(scene, robot, *args, **params) -> TestSet:
     return _generate(_scene(scene), kind, *args, **params)
 
 
-TestSet.generate = staticmethod(_generate_test_set)
+setattr(TestSet, "generate", staticmethod(_generate_test_set))
 
 
-def _query(planner: str, scene, robot: Optional[Robot], start, goal, seed: int,
-           time_limit: Optional[float], progress: Progress, params: dict) -> Result:
+def _query(planner: str, scene: Any, robot: Optional[Robot], start: Any, goal: Any, seed: int,
+           time_limit: Optional[float], progress: Progress, params: dict[str, Any]) -> Result:
     raw = _core.query(planner, _scene(scene), robot.kind if robot else "car",
                       _configuration(start, robot, "start"), _configuration(goal, robot, "goal"),
-                      seed, time_limit, progress, **params)
+                      seed, time_limit, _progress(progress), **params)
     document = json.loads(raw["json"])
     return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                   stopped=raw["stopped"], path=_path(raw), metrics=document.get("metrics"),
-                  samples=raw["samples"], node_limit=document["node_limit"], _json=raw["json"])
+                  samples=raw["samples"], node_limit=document["node_limit"],
+                  series=_series(raw), _json=raw["json"])
 
 
-def visibility_graph(scene, start=None, goal=None, *, seed: int = 1,
-                     progress: Progress = None, **params) -> Result:
+def visibility_graph(scene: Any, start: Optional[Sequence[float]] = None,
+                     goal: Optional[Sequence[float]] = None, *, seed: int = 1,
+                     progress: Progress = None, **params: Any) -> Result:
     """The shortest polyline around the obstacles enlarged by ``clearance`` (A* or Dijkstra).
-    start and goal are (x, y); None takes the scene's."""
+    scene is a Scene or the path of a scene file; start and goal are (x, y) in scene units (y
+    down); None takes the scene's. The path's poses are N x 2. {limit}"""
     return _query("gv", scene, None, start, goal, seed, None, progress, params)
 
 
-def genetic(scene, start=None, goal=None, *, seed: int = 1, time_limit: Optional[float] = None,
-            progress: Progress = None, **params) -> Result:
+def genetic(scene: Any, start: Optional[Sequence[float]] = None,
+            goal: Optional[Sequence[float]] = None, *, seed: int = 1,
+            time_limit: Optional[float] = None, progress: Progress = None,
+            **params: Any) -> Result:
     """The genetic algorithm's polyline (the tab "HolR."); ``clearance`` and the GA's sixteen
-    parameters as keywords."""
+    parameters as keywords. start and goal are (x, y) in scene units (y down), None the scene's;
+    the poses are N x 2; time_limit is in seconds. {limit}"""
     return _query("ga", scene, None, start, goal, seed, time_limit, progress, params)
 
 
-def rrt(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
-        time_limit: Optional[float] = None, progress: Progress = None, **params) -> Result:
+def rrt(scene: Any, robot: RobotLike, start: Optional[Sequence[float]] = None,
+        goal: Optional[Sequence[float]] = None, *, seed: int = 1,
+        time_limit: Optional[float] = None, progress: Progress = None, **params: Any) -> Result:
     """An RRT of the robot's motions; ``variant`` "B" (goal bias), "Z" (goal zoom) or "R" (goal
-    region). start and goal are the robot's configurations; None takes the scene's points with
-    heading 0."""
+    region). start and goal are the robot's configurations (x, y in scene units, y down, then the
+    headings in radians); None takes the scene's points with heading 0. The poses are N x 3 (the
+    tractor N x 5); time_limit is in seconds. {limit}"""
     return _query("rrt", scene, _robot(robot), start, goal, seed, time_limit, progress, params)
 
 
-def sampling(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
-             time_limit: Optional[float] = None, progress: Progress = None, **params) -> Result:
+def sampling(scene: Any, robot: RobotLike, start: Optional[Sequence[float]] = None,
+             goal: Optional[Sequence[float]] = None, *, seed: int = 1,
+             time_limit: Optional[float] = None, progress: Progress = None,
+             **params: Any) -> Result:
     """The bidirectional incremental sampling search (one or two threads). In one thread (the
-    default) a seed repeats the run; in two threads (``two_threads=True``) it does not."""
+    default) a seed repeats the run; in two threads (``two_threads=True``) it does not. start and
+    goal are the robot's configurations (x, y in scene units, y down, headings in radians), None
+    the scene's points with heading 0; the poses are N x 3 (the tractor N x 5); time_limit is in
+    seconds. {limit}"""
     return _query("sampling", scene, _robot(robot), start, goal, seed, time_limit, progress,
                   params)
 
 
-def transformation(scene, robot: RobotLike, start=None, goal=None, *, seed: int = 1,
-                   progress: Progress = None, **params) -> Result:
+def transformation(scene: Any, robot: RobotLike, start: Optional[Sequence[float]] = None,
+                   goal: Optional[Sequence[float]] = None, *, seed: int = 1,
+                   progress: Progress = None, **params: Any) -> Result:
     """A GA polyline transformed into a path the robot drives; the GA's parameters of the tab
     "Trans." take the prefix ``ga_``. Its local searches run in two threads unless
     ``two_threads=False``; only then, and when no time limit ends it, does a seed repeat the
-    path."""
+    path. start and goal are the robot's configurations (x, y in scene units, y down, headings in
+    radians); the poses are N x 3 (the tractor N x 5). {limit}"""
     return _query("trans", scene, _robot(robot), start, goal, seed, None, progress, params)
 
 
@@ -227,57 +319,73 @@ class CaseGraph:
     """A case graph that learns across queries: each query takes the graph's route when one fits,
     else a transformed path, and stores what was driven; old, seldom driven cases are forgotten."""
 
-    def __init__(self, scene, robot: RobotLike, **params):
-        """``clearance`` and the keywords of ``parameters("case_graph")``. With
-        ``two_threads=False`` the same queries with the same seeds give the same paths and cases;
-        with the default two threads they need not."""
+    def __init__(self, scene: Any, robot: RobotLike, **params: Any) -> None:
+        """A graph over a copy of scene (a Scene or a path) for the robot; ``clearance`` and the
+        keywords of ``parameters("case_graph")``. With ``two_threads=False`` the same queries
+        with the same seeds give the same paths and cases; with the default two threads they
+        need not."""
         self.robot = _robot(robot)
         self._graph = _core.CaseGraph(_scene(scene), self.robot.kind, **params)
 
-    def query(self, start, goal, *, seed: int = 1, progress: Progress = None) -> Result:
+    def query(self, start: Sequence[float], goal: Sequence[float], *, seed: int = 1,
+              progress: Progress = None) -> Result:
+        """A path between two of the robot's configurations (x, y in scene units, y down,
+        headings in radians): the graph's route when one fits (``source`` "C"), else a new
+        transformed path, which the graph then learns."""
         raw = self._graph.query(_configuration(start, self.robot, "start"),
-                                _configuration(goal, self.robot, "goal"), seed, progress)
+                                _configuration(goal, self.robot, "goal"), seed,
+                                _progress(progress))
         metrics = json.loads(raw["metrics"]) if "metrics" in raw else None
         return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                       stopped=False, path=_path(raw), metrics=metrics, samples=raw["samples"],
-                      source=raw["source"])
+                      source=raw["source"], series=_series(raw))
 
 
-def outline(robot: RobotLike, pose) -> list:
-    """The robot's body rectangles (4 x 2 arrays) at a pose, as the collision test sees them."""
+def outline(robot: RobotLike, pose: Sequence[float]) -> list[Array]:
+    """The robot's body rectangles (4 x 2 arrays of (x, y) in scene units, y down) at a pose (x,
+    y, then the headings in radians), as the collision test sees them."""
     return _core.outline(_robot(robot).kind, _configuration(pose, _robot(robot), "pose"))
 
 
-def parameters(planner: str) -> list:
+def planners() -> list[dict[str, Any]]:
+    """The planners: ``name`` (this module's function), ``command`` (travik-batch's
+    ``--planner``), ``caption`` (the window's group), ``holonomic``, ``time_limit`` (the default
+    in seconds, None for a planner without one) and ``variants`` (letters)."""
+    return _core.planners()
+
+
+def parameters(planner: str) -> list[dict[str, Any]]:
     """The parameters of a planner group ("visibility_graph", "genetic", "rrt", "sampling",
     "transformation", "case_graph") or of the test bench ("test_set": ``TestSet.generate``,
     "experiment": ``run_experiment``): name, default, range, unit, the window's caption, help."""
     return _core.parameters(planner)
 
 
-def _number(text: str):
+def _number(text: str) -> Union[int, float, str, None]:
     if text == "":
         return None
-    for kind in (int, float):
-        try:
-            return kind(text)
-        except ValueError:
-            pass
-    return text
-
-
-def _rows(path: str):
     try:
-        import pandas
+        return int(text)
+    except ValueError:
+        pass
+    try:
+        return float(text)
+    except ValueError:
+        return text
+
+
+def _rows(path: str) -> Any:
+    try:
+        import pandas  # type: ignore[import]
     except ImportError:
         with open(path, newline="", encoding="utf-8") as f:
             return [{k: _number(v) for k, v in row.items()} for row in csv.DictReader(f)]
     return pandas.read_csv(path)
 
 
-def run_experiment(test: int, scene, test_set, *, shard: str = "1/1",
-                   output_dir: Optional[str] = None, resume: bool = False,
-                   progress: Progress = None, **params):
+def run_experiment(test: int, scene: Any, test_set: Any, *, shard: str = "1/1",
+                   output_dir: Optional[PathLike] = None, resume: bool = False,
+                   progress: Progress = None, **params: Any) -> Any:
     """Runs Test 1–4 over a scene and a test set (file names, or a Scene and a TestSet) as
     ``travik-batch experiment`` does, into output_dir (a temporary folder when None), and returns
     the per-pair rows of its results file: a pandas DataFrame when pandas is installed, else a
@@ -304,9 +412,25 @@ def run_experiment(test: int, scene, test_set, *, shard: str = "1/1",
         else:
             set_file = _file(test_set, "test_set", "TestSet")
         code, errors = _core.experiment(test, scene_file, set_file, shard, folder, resume,
-                                        progress, **params)
+                                        _progress(progress), **params)
         if code == 1:
             raise FileError(errors.strip())
         if code != 0:
             raise ValueError(errors.strip())
         return _rows(os.path.join(folder, _core.results_file(int(test))))
+
+
+def _time_limits() -> None:
+    """Each planner's docstring states its default time limit, read off the planners' list."""
+    functions: dict[str, Callable[..., Result]] = {
+        "visibility_graph": visibility_graph, "genetic": genetic, "rrt": rrt,
+        "sampling": sampling, "transformation": transformation}
+    for planner in _core.planners():
+        function = functions[planner["name"]]
+        limit = planner["time_limit"]
+        text = ("Default time limit: no limit of its own." if limit is None else
+                f"Default time limit: {limit:g} s, the window's.")
+        function.__doc__ = (function.__doc__ or "").replace("{limit}", text)
+
+
+_time_limits()
