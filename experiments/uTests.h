@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,11 @@ public:
     // Replaces the set by the file's and returns its kind. A file that cannot be read or is not a
     // test set raises EInOutError and leaves the set as it was.
     int Nacti(const std::string& soubor);
+    // Replaces the set by configurations of the known kind typ, each x, y and the kind's headings,
+    // as a file holds them. The index of the first that is none (another count of values, a
+    // coordinate beyond the bounds of a scene, a heading not finite) leaves the set as it was;
+    // −1 when all were taken.
+    int Nastav(int typ, std::span<const std::vector<double>> hodnoty);
     // A random configuration with 60 units free straight ahead and straight behind. Every draw
     // uses one of zbyvaPokusu; null when none are left.
     static std::unique_ptr<TKonfigurace>

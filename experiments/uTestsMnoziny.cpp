@@ -241,6 +241,21 @@ int TestMnozina::Nacti(const std::string& soubor) {
     return typ;
 }
 
+int TestMnozina::Nastav(int typ0, std::span<const std::vector<double>> hodnoty) {
+    const TDruhRobota& druh = *DruhRobotaKodu(typ0);
+    TestMnozina nova;
+    nova.typ = typ0;
+    for (const std::vector<double>& h : hodnoty) {
+        if (std::ssize(h) != 2 + druh.pocetUhlu || !PlatneHodnoty(h)) {
+            return nova.Pocet();
+        }
+        nova.konfigurace.push_back(druh.Konfigurace(h));
+    }
+    nova.model = ModelTypu(typ0);
+    *this = std::move(nova);
+    return -1;
+}
+
 // --- Random obstacles --------------------------------------------------------------------
 
 int GenerujPrekazky(TScene& scena, int pocet) {

@@ -292,6 +292,40 @@ TEST_F(TestyTest, PoskozenySouborNechaMnozinu) {
               "Soubor nelze otevřít: " + Soubor("neni.mn"));
 }
 
+TEST_F(TestyTest, MnozinaZHodnotJakoZeSouboru) {
+    TestMnozina m = Auta({{1, 2, 0.5}});
+    const std::vector<std::vector<double>> tahace{{10, 20, 0.5, 0.25, -0.25}, {30, 40, 1, 2, 3}};
+    EXPECT_EQ(m.Nastav(typTahac, tahace), -1);
+    EXPECT_EQ(m.typ, typTahac);
+    ASSERT_EQ(m.Pocet(), 2);
+    EXPECT_EQ(Hodnoty(m.Konfigurace(1)), tahace[1]);
+    EXPECT_NE(dynamic_cast<const TTahac*>(m.model.get()), nullptr);
+    EXPECT_EQ(m.Nastav(typHolonomni, {}), -1);
+    EXPECT_EQ(m.Pocet(), 0);
+    EXPECT_EQ(m.model, nullptr);
+
+    // The values a file may not hold either: the first such one is named, the set kept.
+    const struct {
+        const char* nazev;
+        std::vector<std::vector<double>> hodnoty;
+        int chybna;
+    } pripady[] = {
+        {"malo hodnot", {{1, 2, 0}, {1, 2}}, 1},
+        {"mnoho hodnot", {{1, 2, 0, 0}}, 0},
+        {"obri x", {{1, 2, 0}, {3, 4, 0}, {1e300, 0, 0}}, 2},
+        {"NaN natoceni", {{1, 2, std::nan("")}}, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TestMnozina auta = Auta({{1, 2, 0.5}, {3, 4, 0.25}});
+        const TKonfigurace* prvni = auta.konfigurace[0].get();
+        EXPECT_EQ(auta.Nastav(typAuto, p.hodnoty), p.chybna);
+        EXPECT_EQ(auta.typ, typAuto);
+        ASSERT_EQ(auta.Pocet(), 2);
+        EXPECT_EQ(auta.konfigurace[0].get(), prvni);
+    }
+}
+
 // --- Before a run ------------------------------------------------------------------------
 
 TEST_F(TestyTest, TestyRobotaPotrebujiMnozinuRobota) {
