@@ -28,6 +28,7 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -388,6 +389,95 @@ BodyZPythonu(const py::array_t<double, py::array::c_style | py::array::forcecast
     return body;
 }
 
+using TPolePythonu = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+// Adds the obstacle of points (scene units) to scena, or raises ValueError with the core's reason
+// (too few or too many vertices, one outside the scene) and leaves it as it was.
+void PridejPrekazkuZPythonu(TScene& scena, const TPolePythonu& body) {
+    const std::vector<TBod> b = BodyZPythonu(body);
+    for (const TBod& v : b) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+            throw py::value_error("an obstacle's vertices must be finite numbers");
+        }
+    }
+    TRozhraniPythonu rozhrani;
+    const std::size_t predtim = scena.prekazky.size();
+    {
+        const TInstalace instalace(rozhrani);
+        scena.PridejPrekazku(b, 1);
+    }
+    if (scena.prekazky.size() == predtim) {
+        std::string duvod;
+        for (const std::string& zprava : rozhrani.zpravy) {
+            duvod += (duvod.empty() ? "" : "\n") + zprava;
+        }
+        throw py::value_error(duvod);
+    }
+    rozhrani.Varuj();
+}
+
+// The obstacle of a Python index (negative from the end); IndexError beyond the list.
+std::size_t IndexPrekazky(const TScene& scena, py::ssize_t i) {
+    const auto pocet = static_cast<py::ssize_t>(scena.prekazky.size());
+    if (i < -pocet || i >= pocet) {
+        throw py::index_error("the scene has " + std::to_string(pocet) + " obstacles, no " +
+                              std::to_string(i));
+    }
+    return static_cast<std::size_t>(i < 0 ? i + pocet : i);
+}
+
+// A new scene of s's size, ends and enlargement with the obstacles of the list seznam (arrays of
+// points) instead of s's; ValueError for the first the core refuses.
+std::unique_ptr<TScene> SPrekazkami(const TScene& s, const py::iterable& seznam) {
+    std::unique_ptr<TScene> nova = s.Kopie();
+    nova->prekazky.clear();
+    for (const py::handle& body : seznam) {
+        PridejPrekazkuZPythonu(*nova, body.cast<TPolePythonu>());
+    }
+    nova->ObnovMrizku();
+    return nova;
+}
+
+// A pickled scene: size, start, goal, the last enlargement, the obstacles' vertices and its file.
+py::tuple StavSceny(const TScenaPythonu& s) {
+    const TScene& c = s.Cti();
+    py::list prekazky;
+    for (const auto& o : c.prekazky) {
+        prekazky.append(PoleBodu({o->body.data(), static_cast<std::size_t>(o->pocet)}));
+    }
+    return py::make_tuple(c.sirka, c.vyska, py::make_tuple(c.start.x, c.start.y),
+                          py::make_tuple(c.cil.x, c.cil.y), c.zvetseni, prekazky, s.soubor);
+}
+
+// The scene of StavSceny, its obstacles as they were (one a scene file gave may lie beyond the
+// scene, which add_obstacle refuses). They are enlarged by the last distance again, so one added
+// after the last enlarge() comes back enlarged too; the planners enlarge before they run anyway.
+TScenaPythonu ScenaZeStavu(const py::tuple& stav) {
+    const char* chyba = "not the state of a pickled travik.Scene";
+    if (stav.size() != 7) {
+        throw py::value_error(chyba);
+    }
+    auto scena = std::make_unique<TScene>(stav[0].cast<double>(), stav[1].cast<double>());
+    const auto [sx, sy] = stav[2].cast<std::pair<double, double>>();
+    const auto [cx, cy] = stav[3].cast<std::pair<double, double>>();
+    scena->start = {sx, sy};
+    scena->cil = {cx, cy};
+    for (const py::handle& pole : stav[5].cast<py::list>()) {
+        const std::vector<TBod> b = BodyZPythonu(pole.cast<TPolePythonu>());
+        const bool konecne = std::ranges::all_of(
+            b, [](const TBod& v) { return std::isfinite(v.x) && std::isfinite(v.y); });
+        if (b.size() < 3 || b.size() > static_cast<std::size_t>(maxVrcholu) || !konecne) {
+            throw py::value_error(chyba);
+        }
+        scena->prekazky.push_back(std::make_unique<TObs>(b));
+    }
+    scena->ObnovMrizku();
+    if (const double zvetseni = stav[4].cast<double>(); zvetseni != 0) {
+        SVarovanim([&] { scena->ZvetsiPrekazky(zvetseni); });
+    }
+    return TScenaPythonu{std::move(scena), stav[6].cast<std::string>()};
+}
+
 // --- Results --------------------------------------------------------------------------------
 
 // The poses of an analysed path: N x 2 for a polyline, N x 3 for a car or a differential drive,
@@ -623,6 +713,34 @@ struct TMnozinaPythonu {
     }
 };
 
+// A set of the robot kind named robot from an N x (2 + headings) array.
+TMnozinaPythonu MnozinaZPole(const std::string& robot, const TPolePythonu& pole) {
+    const TDruhRobota* druh = DruhRobotaJmena(robot);
+    if (druh == nullptr) {
+        throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
+    }
+    const py::ssize_t sloupcu = 2 + druh->pocetUhlu;
+    if (pole.ndim() != 2 || pole.shape(1) != sloupcu) {
+        throw py::value_error("configurations of " + robot + " must be an N x " +
+                              std::to_string(sloupcu) + " array");
+    }
+    std::vector<std::vector<double>> hodnoty;
+    const auto a = pole.unchecked<2>();
+    for (py::ssize_t i = 0; i < a.shape(0); ++i) {
+        auto& h = hodnoty.emplace_back();
+        for (py::ssize_t k = 0; k < sloupcu; ++k) {
+            h.push_back(a(i, k));
+        }
+    }
+    TMnozinaPythonu m;
+    if (const int chybna = m.mnozina.Nastav(druh->kod, hodnoty); chybna >= 0) {
+        throw py::value_error("configuration " + std::to_string(chybna) +
+                              " cannot be held by a test set file: its values must be finite and "
+                              "its coordinates at most 1e9 in size");
+    }
+    return m;
+}
+
 // The set's count, seed and enlargement as keywords of the test bench, or in that order after
 // the robot.
 TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::string& robot,
@@ -761,7 +879,7 @@ PYBIND11_MODULE(_core, m) {
                 s.Zmen().cil = BodSceny("goal", p);
             },
             "The holonomic goal point (x, y) in scene units.")
-        .def_property_readonly(
+        .def_property(
             "obstacles",
             [](const TScenaPythonu& s) {
                 py::list seznam;
@@ -770,7 +888,13 @@ PYBIND11_MODULE(_core, m) {
                 }
                 return seznam;
             },
-            "The obstacles as drawn: one K x 2 array of vertices (x, y) per obstacle, in order.")
+            [](TScenaPythonu& s, const py::iterable& seznam) {
+                s.scena = SPrekazkami(s.Cti(), seznam);
+                s.Zmen();
+            },
+            "The obstacles as drawn: one K x 2 array of vertices (x, y) per obstacle, in order. "
+            "Assigning a list of such arrays replaces them all, or none when the core refuses "
+            "one (ValueError).")
         .def_property_readonly(
             "enlarged",
             [](const TScenaPythonu& s) {
@@ -784,35 +908,60 @@ PYBIND11_MODULE(_core, m) {
             "The obstacles' outlines enlarged by the last enlarge(), as K x 2 arrays.")
         .def(
             "add_obstacle",
-            [](TScenaPythonu& s,
-               const py::array_t<double, py::array::c_style | py::array::forcecast>& body) {
-                const std::vector<TBod> b = BodyZPythonu(body);
-                for (const TBod& v : b) {
-                    if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
-                        throw py::value_error("an obstacle's vertices must be finite numbers");
-                    }
-                }
-                // The core's refusal (too few or too many vertices, one outside the scene) is
-                // the ValueError; its messages say why.
-                TRozhraniPythonu rozhrani;
-                const std::size_t predtim = s.Cti().prekazky.size();
-                {
-                    const TInstalace instalace(rozhrani);
-                    s.scena->PridejPrekazku(b, 1);
-                }
-                if (s.Cti().prekazky.size() == predtim) {
-                    std::string duvod;
-                    for (const std::string& zprava : rozhrani.zpravy) {
-                        duvod += (duvod.empty() ? "" : "\n") + zprava;
-                    }
-                    throw py::value_error(duvod);
-                }
+            [](TScenaPythonu& s, const TPolePythonu& body) {
+                PridejPrekazkuZPythonu(*s.scena, body);
                 s.Zmen();
-                rozhrani.Varuj();
             },
             py::arg("points"),
             "Adds a polygon of 3 to 98 vertices (a K x 2 array or a list of (x, y)) inside the "
             "scene; ValueError with the core's reason when it refuses it.")
+        .def(
+            "replace_obstacle",
+            [](TScenaPythonu& s, py::ssize_t index, const TPolePythonu& body) {
+                const std::size_t i = IndexPrekazky(s.Cti(), index);
+                PridejPrekazkuZPythonu(*s.scena, body);
+                auto& prekazky = s.Zmen().prekazky;
+                prekazky[i] = std::move(prekazky.back());
+                prekazky.pop_back();
+                s.scena->ObnovMrizku();
+            },
+            py::arg("index"), py::arg("points"),
+            "Puts the polygon points in place of obstacle number index (negative from the end), "
+            "checked as add_obstacle checks it.")
+        .def(
+            "remove_obstacle",
+            [](TScenaPythonu& s, py::ssize_t index) {
+                const std::size_t i = IndexPrekazky(s.Cti(), index);
+                auto& prekazky = s.Zmen().prekazky;
+                prekazky.erase(prekazky.begin() + static_cast<std::ptrdiff_t>(i));
+                s.scena->ObnovMrizku();
+            },
+            py::arg("index"),
+            "Removes obstacle number index (negative from the end); the later ones move down.")
+        .def(
+            "clear_obstacles",
+            [](TScenaPythonu& s) {
+                s.Zmen().prekazky.clear();
+                s.scena->ObnovMrizku();
+            },
+            "Removes every obstacle.")
+        .def(
+            "copy",
+            [](const TScenaPythonu& s) {
+                return TScenaPythonu{s.Cti().Kopie(), s.soubor};
+            },
+            "An independent copy: size, start, goal, enlargement, obstacles and file.")
+        .def("__copy__",
+             [](const TScenaPythonu& s) {
+                 return TScenaPythonu{s.Cti().Kopie(), s.soubor};
+             })
+        .def(
+            "__deepcopy__",
+            [](const TScenaPythonu& s, const py::dict&) {
+                return TScenaPythonu{s.Cti().Kopie(), s.soubor};
+            },
+            py::arg("memo"))
+        .def(py::pickle(&StavSceny, &ScenaZeStavu))
         .def(
             "enlarge",
             [](TScenaPythonu& s, double d) {
@@ -883,6 +1032,19 @@ PYBIND11_MODULE(_core, m) {
     py::class_<TMnozinaPythonu>(m, "TestSet",
                                 "Random free configurations of one robot kind in a scene, in "
                                 "pairs: the test bench's inputs.")
+        .def(py::init(&MnozinaZPole), py::arg("robot"), py::arg("configurations"),
+             "A set of the robot kind's configurations, an N x (2 + headings) array: x, y in "
+             "scene units (y down), then the headings in radians.")
+        .def(py::pickle(
+            [](const TMnozinaPythonu& m) {
+                return py::make_tuple(std::string(m.Druh().jmeno), m.Konfigurace());
+            },
+            [](const py::tuple& stav) {
+                if (stav.size() != 2) {
+                    throw py::value_error("not the state of a pickled travik.TestSet");
+                }
+                return MnozinaZPole(stav[0].cast<std::string>(), stav[1].cast<TPolePythonu>());
+            }))
         .def_static("generate", &GenerujMnozinuPythonu, py::arg("scene"), py::arg("robot"),
                     "A set drawn in the scene; count, seed and clearance as keywords or in that "
                     "order.")

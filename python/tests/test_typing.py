@@ -24,7 +24,7 @@ def test_version_is_the_programs():
 
 
 def type_check(folder, *arguments):
-    environment = dict(os.environ, MYPYPATH=PACKAGE_DIR)
+    environment = dict(os.environ, MYPYPATH=PACKAGE_DIR, PYTHONPATH=PACKAGE_DIR)
     return subprocess.run([sys.executable, "-m", *arguments], cwd=folder, env=environment,
                           capture_output=True, text=True)
 

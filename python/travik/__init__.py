@@ -243,11 +243,27 @@ def _generate_test_set(scene: Any, robot: Any, *args: Any, **params: Any) -> Tes
     """A test set drawn in the scene (a Scene or a path) for the robot (``Car()`` … or its name,
     "point" for the holonomic planners); ``count``, ``seed`` and ``clearance`` as keywords or in
     that order."""
-    kind = robot if isinstance(robot, str) else _robot(robot).kind
-    return _generate(_scene(scene), kind, *args, **params)
+    return _generate(_scene(scene), _kind(robot), *args, **params)
+
+
+def _kind(robot: object) -> str:
+    """A test set's robot kind: ``Car()`` … or its name, "point" among them."""
+    return robot if isinstance(robot, str) else _robot(robot).kind
+
+
+_construct = TestSet.__init__
+
+
+def _construct_test_set(self: TestSet, robot: Any, configurations: Any) -> None:
+    """A test set of the robot's configurations (``Car()`` … or its name, "point" for the
+    holonomic planners): an N x (2 + headings) array of x, y in scene units (y down) and the
+    headings in radians, as ``configurations`` gives them back. ValueError for another shape or
+    for values a test set file cannot hold."""
+    _construct(self, _kind(robot), configurations)
 
 
 setattr(TestSet, "generate", staticmethod(_generate_test_set))
+setattr(TestSet, "__init__", _construct_test_set)
 
 
 def _query(planner: str, scene: Any, robot: Optional[Robot], start: Any, goal: Any, seed: int,
