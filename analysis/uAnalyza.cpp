@@ -164,13 +164,19 @@ public:
             a_.chybnaPoloha = a_.polohy[static_cast<std::size_t>(krok)];
         }
     }
-    void Posud(const TVzdalenost& v, bool kolize, int krok) {
+    // The pose's (or piece's) verdict, counted into the path's.
+    TPosudek Posud(const TVzdalenost& v, bool kolize, int krok) {
         vzdalenostMin = std::min(vzdalenostMin, v.vzdalenost);
+        TPosudek p{TNeplatnost::zadna, v.vzdalenost};
         if (v.mimoScenu) {
-            Chyba(TNeplatnost::mimoScenu, krok);
+            p.neplatnost = TNeplatnost::mimoScenu;
         } else if (kolize || v.vPrekazce) {
-            Chyba(TNeplatnost::kolize, krok);
+            p.neplatnost = TNeplatnost::kolize;
         }
+        if (p.neplatnost != TNeplatnost::zadna) {
+            Chyba(p.neplatnost, krok);
+        }
+        return p;
     }
     void Zatoc(double uhel, double delka) {
         ohyb += uhel * uhel;
@@ -204,6 +210,62 @@ TPoloha PolohaKonfigurace(const TModel& model, const TKonfigurace& k, bool tahac
     return p;
 }
 
+// The poses of a driven sequence measured one after another: the start, then each step to the
+// next configuration with the distance it drives.
+class TJizda {
+public:
+    TJizda(const TModel& model, const TScene& scena, bool tahac, TAnalyzaCesty& a)
+        : model_(model), scena_(scena), tahac_(tahac), a_(a), souhrn_(a), mereni_(scena) {
+        a.pocetNatoceni = tahac ? 3 : 1;
+    }
+
+    void Zacni(const TKonfigurace& k) { Pridej(k, model_.Kolize(scena_, k)); }
+
+    void Krok(const TKonfigurace& z, const TKonfigurace& na, double ds, bool kolize) {
+        draha_ += ds;
+        const double theta0 = model_.NatoceniKonfigurace(z);
+        souhrn_.Zatoc(RozdilUhlu(model_.NatoceniKonfigurace(na), theta0), ds);
+        // Forward or backward by the move along the heading before it, whatever the model's
+        // actions mean.
+        const double posun = (na.x - z.x) * std::cos(theta0) + (na.y - z.y) * std::sin(theta0);
+        const int s = posun > 0 ? 1 : (posun < 0 ? -1 : 0);
+        if (s != 0) {
+            if (smer_ != 0 && s != smer_) {
+                ++a_.metriky.couvani;
+            }
+            smer_ = s;
+        }
+        Pridej(na, kolize);
+    }
+
+    void Uzavri() {
+        a_.metriky.delka = draha_;
+        souhrn_.Uzavri(soucetVzdalenosti_, static_cast<double>(a_.polohy.size()));
+    }
+
+    TSouhrn& Souhrn() { return souhrn_; }
+
+private:
+    void Pridej(const TKonfigurace& k, bool kolize) {
+        const int krok = static_cast<int>(a_.polohy.size());
+        a_.polohy.push_back(PolohaKonfigurace(model_, k, tahac_, draha_));
+        const TObrys obrys = model_.Obrys(k);
+        const TVzdalenost v = mereni_.Zmer(UseckyObrysu(obrys));
+        soucetVzdalenosti_ += v.vzdalenost;
+        a_.posudky.push_back(souhrn_.Posud(v, kolize, krok));
+    }
+
+    const TModel& model_;
+    const TScene& scena_;
+    bool tahac_;
+    TAnalyzaCesty& a_;
+    TSouhrn souhrn_;
+    TMereni mereni_;
+    double draha_ = 0;
+    double soucetVzdalenosti_ = 0;
+    int smer_ = 0;
+};
+
 void AnalyzujJizdu(const TCesta& cesta, const TModel& model, const TScene& scena,
                    const TCilCesty& cil, TAnalyzaCesty& a) {
     std::size_t pocetAkci = 0;
@@ -211,64 +273,34 @@ void AnalyzujJizdu(const TCesta& cesta, const TModel& model, const TScene& scena
         pocetAkci += s->akce.size();
     }
     a.polohy.reserve(pocetAkci + 1);
+    a.posudky.reserve(pocetAkci + 1);
     const bool tahac = dynamic_cast<const TKonfiguraceTahac*>(cesta.start.get()) != nullptr;
-    a.pocetNatoceni = tahac ? 3 : 1;
     a.metriky.kroku = static_cast<int>(pocetAkci);
-
-    TSouhrn souhrn(a);
-    TMereni mereni(scena);
-    double soucetVzdalenosti = 0;
-    const auto posud = [&](const TKonfigurace& k, bool kolize, int krok) {
-        const TObrys obrys = model.Obrys(k);
-        const TVzdalenost v = mereni.Zmer(UseckyObrysu(obrys));
-        soucetVzdalenosti += v.vzdalenost;
-        souhrn.Posud(v, kolize, krok);
-    };
+    TJizda jizda(model, scena, tahac, a);
 
     // Two working configurations by turns, as the replay steps from the previous one.
     std::unique_ptr<TKonfigurace> k = model.KopieKonfigurace(*cesta.start);
     std::unique_ptr<TKonfigurace> dalsi = model.KopieKonfigurace(*cesta.start);
-    double draha = 0;
-    a.polohy.push_back(PolohaKonfigurace(model, *k, tahac, draha));
-    posud(*k, model.Kolize(scena, *k), 0);
-    int smer = 0;
-    int krok = 0;
+    jizda.Zacni(*k);
     for (const auto& segment : cesta.segmenty) {
         for (const TAkce* akce : segment->akce) {
             bool kolize = true;
             model.ProvedAkciDo(*akce, *k, &scena, kolize, 1, *dalsi);
-            const double ds = model.DelkaAkce(*akce);
-            draha += ds;
-            const double theta0 = model.NatoceniKonfigurace(*k);
-            souhrn.Zatoc(RozdilUhlu(model.NatoceniKonfigurace(*dalsi), theta0), ds);
-            // Forward or backward by the move along the heading before it, whatever the model's
-            // actions mean.
-            const double posun =
-                (dalsi->x - k->x) * std::cos(theta0) + (dalsi->y - k->y) * std::sin(theta0);
-            const int s = posun > 0 ? 1 : (posun < 0 ? -1 : 0);
-            if (s != 0) {
-                if (smer != 0 && s != smer) {
-                    ++a.metriky.couvani;
-                }
-                smer = s;
-            }
+            jizda.Krok(*k, *dalsi, model.DelkaAkce(*akce), kolize);
             std::swap(k, dalsi);
-            ++krok;
-            a.polohy.push_back(PolohaKonfigurace(model, *k, tahac, draha));
-            posud(*k, kolize, krok);
         }
     }
     if (cil.cil != nullptr &&
         !model.ShodaKonfiguraci(*k, *cil.cil, cil.vzdalenost, cil.uhel, cil.presne)) {
-        souhrn.Chyba(TNeplatnost::cilMinut, krok);
+        jizda.Souhrn().Chyba(TNeplatnost::cilMinut, static_cast<int>(pocetAkci));
     }
-    a.metriky.delka = draha;
-    souhrn.Uzavri(soucetVzdalenosti, static_cast<double>(a.polohy.size()));
+    jizda.Uzavri();
 }
 
 void AnalyzujLomenou(const TCesta& cesta, const TScene& scena, const TCilCesty& cil,
                      TAnalyzaCesty& a) {
     a.polohy.reserve(cesta.segmenty.size() + 1);
+    a.posudky.reserve(cesta.segmenty.size());
     a.pocetNatoceni = 0;
     a.metriky.kroku = static_cast<int>(cesta.segmenty.size());
     TSouhrn souhrn(a);
@@ -296,7 +328,7 @@ void AnalyzujLomenou(const TCesta& cesta, const TScene& scena, const TCilCesty& 
         u.Pridej(A, B);
         const TVzdalenost v = mereni.Zmer(u);
         soucetVzdalenosti += v.vzdalenost * delka;
-        souhrn.Posud(v, scena.KolizeUsecky(A, B), krok);
+        a.posudky.push_back(souhrn.Posud(v, scena.KolizeUsecky(A, B), krok));
     }
     const TPoloha& konec = a.polohy.back();
     if (cil.cil != nullptr &&
@@ -308,6 +340,22 @@ void AnalyzujLomenou(const TCesta& cesta, const TScene& scena, const TCilCesty& 
 }
 
 } // namespace
+
+std::string_view NazevNeplatnosti(TNeplatnost n) {
+    switch (n) {
+    case TNeplatnost::zadna:
+        return "";
+    case TNeplatnost::kolize:
+        return "collision";
+    case TNeplatnost::mimoScenu:
+        return "outside_scene";
+    case TNeplatnost::cilMinut:
+        return "goal_missed";
+    case TNeplatnost::prazdna:
+        return "empty";
+    }
+    return "";
+}
 
 TAnalyzaCesty AnalyzujCestu(const TCesta& cesta, const TModel* model, const TScene& scena,
                             const TCilCesty& cil) {
@@ -342,4 +390,26 @@ const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonf
         return zpravaMimoScenu;
     }
     return KonceVKolizi(scena, model, start, cil) ? zpravaVPrekazce : nullptr;
+}
+
+TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polohy,
+                             const TModel& model, const TScene& scena) {
+    TAnalyzaCesty a;
+    if (polohy.empty()) {
+        a.neplatnost = TNeplatnost::prazdna;
+        return a;
+    }
+    a.polohy.reserve(polohy.size());
+    a.posudky.reserve(polohy.size());
+    a.metriky.kroku = static_cast<int>(polohy.size()) - 1;
+    const bool tahac = dynamic_cast<const TKonfiguraceTahac*>(polohy.front().get()) != nullptr;
+    TJizda jizda(model, scena, tahac, a);
+    jizda.Zacni(*polohy.front());
+    for (std::size_t i = 1; i < polohy.size(); ++i) {
+        const TKonfigurace& z = *polohy[i - 1];
+        const TKonfigurace& na = *polohy[i];
+        jizda.Krok(z, na, std::hypot(na.x - z.x, na.y - z.y), model.Kolize(scena, na));
+    }
+    jizda.Uzavri();
+    return a;
 }

@@ -7,6 +7,9 @@
 #include "uScene.h"
 
 #include <array>
+#include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 // One pose of an analysed path.
@@ -27,6 +30,10 @@ enum class TNeplatnost {
     cilMinut,  // the end is not within the goal tolerances
     prazdna,   // a path without a start and without segments: nothing was driven
 };
+
+// The reason's name in outputs: "collision", "outside_scene", "goal_missed", "empty"; "" when
+// valid.
+std::string_view NazevNeplatnosti(TNeplatnost n);
 
 // The goal the path must end in. Without cil the end is not checked.
 struct TCilCesty {
@@ -61,6 +68,13 @@ struct TMetrikyCesty {
     int kroku = 0; // driven: time units (actions); polyline: pieces
 };
 
+// One pose's verdict (a polyline's: one piece's): why it fails, if it does, and the least
+// distance from the robot's outline (or the piece) to an obstacle as drawn or to the border.
+struct TPosudek {
+    TNeplatnost neplatnost = TNeplatnost::zadna;
+    double vzdalenost = 0;
+};
+
 struct TAnalyzaCesty {
     // Driven: the start, then the configuration after every time unit of every action, as the
     // window's replay reaches them. Polyline: its vertices.
@@ -72,6 +86,8 @@ struct TAnalyzaCesty {
     TNeplatnost neplatnost = TNeplatnost::zadna;
     int chybnyKrok = -1;
     TPoloha chybnaPoloha;
+    // Driven: one per pose of polohy. Polyline: one per piece, the piece ending at pose i + 1.
+    std::vector<TPosudek> posudky;
 };
 
 // Replays and measures cesta against the obstacles as drawn and the scene's border. A path with a
@@ -96,3 +112,10 @@ bool KonecVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
 // outside the scene, else zpravaVPrekazce when either collides (KonceVKolizi).
 const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonfigurace& start,
                            const TKonfigurace& cil);
+
+// Measures a sequence of model's configurations (another planner's path, poses of one's own) as
+// a driven path's poses are measured: each pose by the model's collision test and its outline,
+// each step's turn and direction alike. The distance of a step is the straight line between the
+// reference points, since no action says how it was driven. No goal is checked. Empty: prazdna.
+TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polohy,
+                             const TModel& model, const TScene& scena);

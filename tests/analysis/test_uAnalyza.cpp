@@ -255,6 +255,7 @@ TEST_F(AnalyzaTest, NeplatneCesty) {
         const TAnalyzaCesty a = AnalyzujCestu(*p.cesta, p.model, scena, {p.cil, 4.5, 0.3, true});
         EXPECT_FALSE(a.metriky.platna);
         EXPECT_EQ(a.neplatnost, p.neplatnost);
+        EXPECT_FALSE(NazevNeplatnosti(a.neplatnost).empty());
         ASSERT_EQ(a.chybnyKrok, p.krok);
         if (p.krok >= 0) {
             const TPoloha& q = a.polohy[static_cast<std::size_t>(p.krok)];
@@ -413,6 +414,81 @@ TEST_F(AnalyzaPlanovace, GrafViditelnostiPlatny) {
     EXPECT_TRUE(a.metriky.platna) << static_cast<int>(a.neplatnost) << " " << a.chybnyKrok;
     // The graph keeps the enlargement's distance from the edges, less at sharp corners.
     EXPECT_GT(a.metriky.vzdalenostMin, 10 / std::sqrt(2.0) - 1e-9);
+}
+
+// Poses given as configurations are measured as the same poses of a driven path: each pose's
+// verdict and the figures of distance and direction alike; the length is the chords' only.
+TEST_F(AnalyzaTest, PolohyMereneJakoJizda) {
+    PridejObdelnik(scena, 131.7, 450, 150, 550);
+    const struct {
+        const char* nazev;
+        const TModel* model;
+        std::unique_ptr<TCesta> cesta;
+    } pripady[] = {
+        {"auto s couvanim", &auto_,
+         Jizda(auto_, std::make_unique<TKonfiguraceAuto>(100, 500, 0),
+               {Spoj(Spoj(Krat(10, 10), {31}), Krat(10, 10))})},
+        {"auto narazi", &auto_,
+         Jizda(auto_, std::make_unique<TKonfiguraceAuto>(100, 500, 0), {Krat(25, 10)})},
+        {"tahac zataci", &tahac,
+         Jizda(tahac, std::make_unique<TKonfiguraceTahac>(300, 200, 0, 0, 0),
+               {Krat(15, 3), Krat(5, 10)})},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const TAnalyzaCesty jizda = AnalyzujCestu(*p.cesta, p.model, scena);
+        std::vector<std::unique_ptr<TKonfigurace>> konfigurace;
+        for (const TPoloha& q : jizda.polohy) {
+            if (jizda.pocetNatoceni == 3) {
+                konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(
+                    q.x, q.y, q.natoceni[0], q.natoceni[1], q.natoceni[2]));
+            } else {
+                konfigurace.push_back(std::make_unique<TKonfiguraceAuto>(q.x, q.y, q.natoceni[0]));
+            }
+        }
+        const TAnalyzaCesty polohy = AnalyzujPolohy(konfigurace, *p.model, scena);
+        ASSERT_EQ(polohy.posudky.size(), jizda.polohy.size());
+        for (std::size_t i = 0; i < polohy.posudky.size(); ++i) {
+            EXPECT_EQ(polohy.posudky[i].neplatnost, jizda.posudky[i].neplatnost) << i;
+            EXPECT_EQ(polohy.posudky[i].vzdalenost, jizda.posudky[i].vzdalenost) << i;
+            EXPECT_EQ(polohy.polohy[i].x, jizda.polohy[i].x);
+        }
+        EXPECT_EQ(polohy.metriky.platna, jizda.metriky.platna);
+        EXPECT_EQ(polohy.neplatnost, jizda.neplatnost);
+        EXPECT_EQ(polohy.chybnyKrok, jizda.chybnyKrok);
+        EXPECT_EQ(polohy.metriky.vzdalenostMin, jizda.metriky.vzdalenostMin);
+        EXPECT_EQ(polohy.metriky.vzdalenostPrumer, jizda.metriky.vzdalenostPrumer);
+        EXPECT_EQ(polohy.metriky.couvani, jizda.metriky.couvani);
+        EXPECT_EQ(polohy.metriky.kroku, jizda.metriky.kroku);
+        EXPECT_NEAR(polohy.metriky.delka, jizda.metriky.delka, 1e-3 * jizda.metriky.delka);
+    }
+    EXPECT_FALSE(AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>>{}, auto_, scena)
+                     .metriky.platna);
+    EXPECT_EQ(
+        AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>>{}, auto_, scena).neplatnost,
+        TNeplatnost::prazdna);
+}
+
+// A polyline's verdicts are its pieces', the failing one ending at the failing pose.
+TEST_F(AnalyzaTest, PosudkyLomenePoUsecich) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    const TAnalyzaCesty a =
+        AnalyzujCestu(*Lomena({{100, 100}, {300, 300}, {300, 500}, {700, 500}}), nullptr, scena);
+    ASSERT_EQ(a.posudky.size(), 3U);
+    EXPECT_EQ(a.posudky[0].neplatnost, TNeplatnost::zadna);
+    EXPECT_EQ(a.posudky[1].neplatnost, TNeplatnost::zadna);
+    EXPECT_EQ(a.posudky[1].vzdalenost, 100);
+    EXPECT_EQ(a.posudky[2].neplatnost, TNeplatnost::kolize);
+    EXPECT_EQ(a.posudky[2].vzdalenost, 0);
+    EXPECT_EQ(a.chybnyKrok, 3);
+}
+
+TEST(NazevNeplatnosti, KazdyDuvodSvymJmenem) {
+    EXPECT_EQ(NazevNeplatnosti(TNeplatnost::zadna), "");
+    EXPECT_EQ(NazevNeplatnosti(TNeplatnost::kolize), "collision");
+    EXPECT_EQ(NazevNeplatnosti(TNeplatnost::mimoScenu), "outside_scene");
+    EXPECT_EQ(NazevNeplatnosti(TNeplatnost::cilMinut), "goal_missed");
+    EXPECT_EQ(NazevNeplatnosti(TNeplatnost::prazdna), "empty");
 }
 
 } // namespace
