@@ -537,6 +537,73 @@ py::dict OsyVzorku(const TRozhraniPythonu& rozhrani) {
     return osy;
 }
 
+// --- Validity of poses of one's own ---------------------------------------------------------
+
+// The analysis of poses, an N x (2 + headings) array of the robot's configurations, or for the
+// point an N x 2 polyline: per pose (per piece of a polyline) whether it is valid and its
+// clearance, the first failure and the path's figures, as every planner's path is measured.
+py::dict AnalyzaPoloh(const TScenaPythonu& scena, const std::string& robot,
+                      const TPolePythonu& pole) {
+    const TDruhRobota* druh = DruhRobotaJmena(robot);
+    if (druh == nullptr) {
+        throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
+    }
+    const py::ssize_t sloupcu = 2 + druh->pocetUhlu;
+    if (pole.ndim() != 2 || pole.shape(1) != sloupcu) {
+        throw py::value_error("poses of " + robot + " must be an N x " + std::to_string(sloupcu) +
+                              " array");
+    }
+    const auto a = pole.unchecked<2>();
+    std::vector<std::vector<double>> radky(static_cast<std::size_t>(a.shape(0)));
+    for (py::ssize_t i = 0; i < a.shape(0); ++i) {
+        for (py::ssize_t k = 0; k < sloupcu; ++k) {
+            if (!std::isfinite(a(i, k))) {
+                throw py::value_error("pose " + std::to_string(i) + " is not finite");
+            }
+            radky[static_cast<std::size_t>(i)].push_back(a(i, k));
+        }
+    }
+    const TAnalyzaCesty analyza = SVarovanim([&] {
+        if (druh->Holonomni()) {
+            TCesta lomena;
+            for (std::size_t i = 1; i < radky.size(); ++i) {
+                auto s = std::make_unique<TSegment>();
+                s->x1 = radky[i - 1][0];
+                s->y1 = radky[i - 1][1];
+                s->x2 = radky[i][0];
+                s->y2 = radky[i][1];
+                lomena.segmenty.push_back(std::move(s));
+            }
+            return AnalyzujCestu(lomena, nullptr, scena.Cti());
+        }
+        std::vector<std::unique_ptr<TKonfigurace>> konfigurace;
+        for (const std::vector<double>& r : radky) {
+            konfigurace.push_back(druh->Konfigurace(r));
+        }
+        return AnalyzujPolohy(konfigurace, *druh->Model(), scena.Cti());
+    });
+    const auto n = static_cast<py::ssize_t>(analyza.posudky.size());
+    py::array_t<bool> platne(n);
+    py::array_t<double> vzdalenosti(n);
+    auto p = platne.mutable_unchecked<1>();
+    auto v = vzdalenosti.mutable_unchecked<1>();
+    for (py::ssize_t i = 0; i < n; ++i) {
+        const TPosudek& q = analyza.posudky[static_cast<std::size_t>(i)];
+        p(i) = q.neplatnost == TNeplatnost::zadna;
+        v(i) = q.vzdalenost;
+    }
+    py::dict r;
+    r["valid"] = platne;
+    r["clearance"] = vzdalenosti;
+    r["metrics"] = JsonText(MetrikyJson(analyza.metriky));
+    r["failure"] =
+        analyza.neplatnost == TNeplatnost::zadna
+            ? py::object(py::none())
+            : py::object(py::make_tuple(analyza.chybnyKrok,
+                                        std::string(NazevNeplatnosti(analyza.neplatnost))));
+    return r;
+}
+
 // --- Queries --------------------------------------------------------------------------------
 
 // The keywords of the planner's groups; none for an unknown planner, which the query's check
@@ -978,6 +1045,9 @@ PYBIND11_MODULE(_core, m) {
           py::arg("goal"), py::arg("seed"), py::arg("time_limit"), py::arg("progress"),
           "One seeded run of a planner of the command line (gv, ga, rrt, sampling, trans); the "
           "package's planner functions call it.");
+    m.def("analyse", &AnalyzaPoloh, py::arg("scene"), py::arg("robot"), py::arg("poses"),
+          "Per pose validity and clearance, the first failure and the figures of poses of one's "
+          "own; the package's analyse() calls it.");
     m.def(
         "planners",
         [] {

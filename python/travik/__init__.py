@@ -47,6 +47,7 @@ __all__ = [
     "Scene", "TestSet", "FileError", "Robot", "Car", "Tractor", "DiffDrive", "Path", "Result",
     "RunState", "Series", "CaseGraph", "visibility_graph", "genetic", "rrt", "sampling",
     "transformation", "run_experiment", "parameters", "planners", "outline", "__version__",
+    "Analysis", "Failure", "analyse", "is_valid", "clearance", "first_invalid",
 ]
 
 __version__: str = _core.__version__
@@ -361,6 +362,71 @@ def outline(robot: RobotLike, pose: Sequence[float]) -> list[Array]:
     """The robot's body rectangles (4 x 2 arrays of (x, y) in scene units, y down) at a pose (x,
     y, then the headings in radians), as the collision test sees them."""
     return _core.outline(_robot(robot).kind, _configuration(pose, _robot(robot), "pose"))
+
+
+@dataclass(frozen=True)
+class Failure:
+    """The first pose that fails (of a polyline: the end vertex of the first piece that fails),
+    its ``index`` in the poses given and the ``pose`` itself, and the ``reason``: "collision" (an
+    obstacle, the robot inside one or one inside the robot, or the tractor's jack-knife limit),
+    "outside_scene" (the robot reaches the scene's border or lies beyond it) or "empty" (no
+    poses, or a polyline of fewer than two vertices; index and pose are None then)."""
+
+    index: Optional[int]
+    reason: str
+    pose: Optional[Array] = field(default=None, repr=False)
+
+
+@dataclass(frozen=True)
+class Analysis:
+    """Poses measured as every planner's path is: ``valid`` and ``clearance`` per pose (of a
+    polyline: per piece, piece i ending at vertex i + 1), the clearance being the least distance
+    in scene units from the robot's outline to an obstacle as drawn or to the border (0 where
+    they touch or cross); the first ``failure`` (None for valid poses) and the path's
+    ``metrics`` with the names of ``Result.metrics``. A step's length is the straight line
+    between the reference points, as no action says how it was driven."""
+
+    valid: npt.NDArray[np.bool_]
+    clearance: Array
+    failure: Optional[Failure]
+    metrics: dict[str, Any]
+
+
+def analyse(scene: Any, robot: Optional[RobotLike], poses: Any) -> Analysis:
+    """Analyses poses of one's own (another planner's path, say) in scene (a Scene or a path):
+    an N x 3 array of the car's or the differential drive's configurations (x, y in scene units,
+    y down, heading in radians), N x 5 for the tractor (its heading, then its trailers'), or with
+    robot None (or "point") an N x 2 polyline. Each pose is tested with the robot's collision
+    test and outline, the obstacles as drawn. ValueError for another shape or a value that is
+    not finite."""
+    values = np.asarray(poses, dtype=np.float64)
+    kind = "point" if robot is None else _kind(robot)
+    raw = _core.analyse(_scene(scene), kind, values)
+    failure = None
+    if raw["failure"] is not None:
+        index, reason = raw["failure"]
+        failure = (Failure(None, reason) if index < 0 else
+                   Failure(int(index), reason, values[index]))
+    return Analysis(valid=raw["valid"], clearance=raw["clearance"], failure=failure,
+                    metrics=json.loads(raw["metrics"]))
+
+
+def is_valid(scene: Any, robot: Optional[RobotLike], poses: Any) -> npt.NDArray[np.bool_]:
+    """Per pose (of a polyline: per piece) whether it is free and inside the scene; the poses as
+    ``analyse`` takes them."""
+    return analyse(scene, robot, poses).valid
+
+
+def clearance(scene: Any, robot: Optional[RobotLike], poses: Any) -> Array:
+    """Per pose (of a polyline: per piece) the least distance in scene units from the robot to an
+    obstacle or the border, 0 where they touch; the poses as ``analyse`` takes them."""
+    return analyse(scene, robot, poses).clearance
+
+
+def first_invalid(scene: Any, robot: Optional[RobotLike], poses: Any) -> Optional[Failure]:
+    """The first pose that fails and why, None when all are valid; the poses as ``analyse``
+    takes them."""
+    return analyse(scene, robot, poses).failure
 
 
 def planners() -> list[dict[str, Any]]:
