@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -141,6 +142,25 @@ std::string TextLoguBenchmarku(const TLogBenchmarku& log) {
         s << ".\n";
     }
     return s.str();
+}
+
+std::vector<std::string> PlanovaceBenchmarku() {
+    std::vector<std::string> jmena;
+    for (const bool holonomni : {false, true}) {
+        for (const TDruhPlanovace& p : DruhyPlanovacu()) {
+            if (p.holonomni != holonomni) {
+                continue;
+            }
+            if (p.varianty.empty()) {
+                jmena.emplace_back(p.jmeno);
+            }
+            for (const char v : p.varianty) {
+                jmena.push_back(std::string(p.jmeno) + "-" +
+                                static_cast<char>(std::tolower(static_cast<unsigned char>(v))));
+            }
+        }
+    }
+    return jmena;
 }
 
 int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {

@@ -54,3 +54,5 @@ struct TVolbyBenchmarku {
     std::string vystup;
 };
 int SpustBenchmark(const TVolbyBenchmarku& volby, std::ostream& chyby);
+// The planners a benchmark runs, each variant its own: those for robots first, then for points.
+std::vector<std::string> PlanovaceBenchmarku();

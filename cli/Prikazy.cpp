@@ -78,26 +78,6 @@ std::vector<std::string> JmenaRobotu(bool sBodem) {
     return jmena;
 }
 
-// The planners of a benchmark, each variant its own: those for robots first, then for points.
-std::vector<std::string> PlanovaceBenchmarku() {
-    std::vector<std::string> jmena;
-    for (const bool holonomni : {false, true}) {
-        for (const TDruhPlanovace& p : DruhyPlanovacu()) {
-            if (p.holonomni != holonomni) {
-                continue;
-            }
-            if (p.varianty.empty()) {
-                jmena.emplace_back(p.jmeno);
-            }
-            for (const char v : p.varianty) {
-                jmena.push_back(std::string(p.jmeno) + "-" +
-                                static_cast<char>(std::tolower(static_cast<unsigned char>(v))));
-            }
-        }
-    }
-    return jmena;
-}
-
 // "sekund; 0: limit okna (GA 15 s, …)": the window's limits as the help tells them.
 std::string NapovedaLimitu() {
     std::string limity;
