@@ -2,6 +2,7 @@
 // speaks English; the core keeps its Czech names. The Python package travik (travik/__init__.py)
 // gives it its final shape.
 
+#include "Benchmark.h"
 #include "Clock.h"
 #include "Dotaz.h"
 #include "Errors.h"
@@ -869,6 +870,47 @@ std::pair<int, std::string> Experiment(const py::object& test, const std::string
     return {kod, chyby.str()};
 }
 
+// --- The other commands of travik-batch ---------------------------------------------------
+
+// Runs one of travik-batch's commands with the run control of a Python call; its exit code and
+// messages, which the package turns into its exceptions.
+template <class F> std::pair<int, std::string> Prikaz(const py::object& prubeh, F&& telo) {
+    TRozhraniPythonu rozhrani(prubeh);
+    std::ostringstream chyby;
+    const int kod = BezGil(rozhrani, [&] { return telo(chyby); });
+    // A command that ends on a message of the core says why only there.
+    if (kod != 0 && chyby.str().empty() && !rozhrani.zpravy.empty()) {
+        return {kod, rozhrani.zpravy.back()};
+    }
+    return {kod, chyby.str()};
+}
+
+// The set or the obstacles drawn as travik-batch testset or obstacles draws them, into a file;
+// the test bench's fields jen by their keywords.
+std::pair<int, std::string> Generovani(const std::string& scena, const std::string& robot,
+                                       const std::string& vystup, bool prekazky,
+                                       const py::object& prubeh, const py::kwargs& parametry) {
+    if (DruhRobotaJmena(robot) == nullptr) {
+        // What the command line's check of --robot refuses.
+        throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
+    }
+    TVolbyGenerovani v;
+    v.scena = scena;
+    v.robot = robot;
+    v.vystup = vystup;
+    py::dict kw = Slovnik(parametry);
+    if (prekazky) {
+        NastavParametry(PopisParametruTestu(), v.testy, kw, "", polePrekazekTestu);
+        ZadneDalsi(kw, "obstacles");
+    } else {
+        NastavParametry(PopisParametruTestu(), v.testy, kw, "", poleMnozinyTestu);
+        ZadneDalsi(kw, "testset");
+    }
+    return Prikaz(prubeh, [&](std::ostream& chyby) {
+        return prekazky ? GenerujPrekazkyScen(v, chyby) : GenerujMnozinu(v, chyby);
+    });
+}
+
 } // namespace
 
 PYBIND11_MODULE(_core, m) {
@@ -1092,6 +1134,9 @@ PYBIND11_MODULE(_core, m) {
             if (skupina == "test_set") {
                 return PopisProPython(PopisParametruTestu(), "", poleMnozinyTestu);
             }
+            if (skupina == "obstacles") {
+                return PopisProPython(PopisParametruTestu(), "", polePrekazekTestu);
+            }
             if (skupina == "experiment") {
                 return PopisProPython(PopisParametruTestu(), "", poleExperimentu);
             }
@@ -1147,6 +1192,58 @@ PYBIND11_MODULE(_core, m) {
     m.def("experiment", &Experiment, py::arg("test"), py::arg("scene"), py::arg("test_set"),
           py::arg("shard"), py::arg("output_dir"), py::arg("resume"), py::arg("progress"),
           "Runs Test 1-4 as travik-batch experiment does; the exit code and its messages.");
+    m.def(
+        "merge",
+        [](const std::string& slozka, const std::vector<std::string>& shardy) {
+            return Prikaz(py::none(),
+                          [&](std::ostream& chyby) { return SpojShardy(slozka, shardy, chyby); });
+        },
+        py::arg("output_dir"), py::arg("shards"),
+        "travik-batch merge; its exit code and messages.");
+    m.def(
+        "testset",
+        [](const std::string& scena, const std::string& robot, const std::string& vystup,
+           const py::object& prubeh, const py::kwargs& parametry) {
+            return Generovani(scena, robot, vystup, false, prubeh, parametry);
+        },
+        py::arg("scene"), py::arg("robot"), py::arg("output"), py::arg("progress"),
+        "travik-batch testset; its exit code and messages.");
+    m.def(
+        "obstacles",
+        [](const std::string& scena, const std::string& vystup, const py::object& prubeh,
+           const py::kwargs& parametry) {
+            return Generovani(scena, "car", vystup, true, prubeh, parametry);
+        },
+        py::arg("scene"), py::arg("output"), py::arg("progress"),
+        "travik-batch obstacles; its exit code and messages.");
+    m.def(
+        "benchmark",
+        [](const std::string& scena, const std::string& mnozina,
+           const std::vector<std::string>& planovace, const py::object& seed,
+           const py::object& casovyLimit, const std::string& vystup, const py::object& prubeh) {
+            TVolbyBenchmarku v;
+            v.scena = scena;
+            v.mnozina = mnozina;
+            v.planovace = planovace;
+            v.seed = Seminko(seed);
+            v.casovyLimit = Hodnota<double>(casovyLimit, "time_limit", "a number");
+            v.vystup = vystup;
+            // What the command line's check of --planners takes, named as a keyword.
+            const std::vector<std::string> zname = PlanovaceBenchmarku();
+            for (const std::string& p : planovace) {
+                if (std::ranges::find(zname, p) == zname.end()) {
+                    std::string jmena;
+                    for (const std::string& j : zname) {
+                        jmena += (jmena.empty() ? "" : ", ") + j;
+                    }
+                    throw py::value_error("planners takes " + jmena + ", not " + p);
+                }
+            }
+            return Prikaz(prubeh, [&](std::ostream& chyby) { return SpustBenchmark(v, chyby); });
+        },
+        py::arg("scene"), py::arg("test_set"), py::arg("planners"), py::arg("seed"),
+        py::arg("time_limit"), py::arg("output"), py::arg("progress"),
+        "travik-batch benchmark; its exit code and messages.");
     m.def("results_file", &SouborVysledku, py::arg("test"),
           "The name of the per-pair results file of a test.");
     m.def(

@@ -47,7 +47,8 @@ __all__ = [
     "Scene", "TestSet", "FileError", "Robot", "Car", "Tractor", "DiffDrive", "Path", "Result",
     "RunState", "Series", "CaseGraph", "visibility_graph", "genetic", "rrt", "sampling",
     "transformation", "run_experiment", "parameters", "planners", "outline", "__version__",
-    "Analysis", "Failure", "analyse", "is_valid", "clearance", "first_invalid",
+    "Analysis", "Failure", "analyse", "is_valid", "clearance", "first_invalid", "testset",
+    "obstacles", "merge", "benchmark",
 ]
 
 __version__: str = _core.__version__
@@ -438,8 +439,9 @@ def planners() -> list[dict[str, Any]]:
 
 def parameters(planner: str) -> list[dict[str, Any]]:
     """The parameters of a planner group ("visibility_graph", "genetic", "rrt", "sampling",
-    "transformation", "case_graph") or of the test bench ("test_set": ``TestSet.generate``,
-    "experiment": ``run_experiment``): name, default, range, unit, the window's caption, help."""
+    "transformation", "case_graph") or of the test bench ("test_set": ``TestSet.generate`` and
+    ``testset``, "obstacles": ``obstacles``, "experiment": ``run_experiment``): name, default,
+    range, unit, the window's caption, help."""
     return _core.parameters(planner)
 
 
@@ -465,6 +467,124 @@ def _rows(path: str) -> Any:
     return pandas.read_csv(path)
 
 
+def _ended(code: int, errors: str) -> None:
+    """A travik-batch command's exit code as the package's exceptions: 1 a file, else a value."""
+    if code == 1:
+        raise FileError(errors.strip())
+    if code != 0:
+        raise ValueError(errors.strip())
+
+
+def _scene_file(scene: Any, folder: str) -> str:
+    """The file of a scene given as a Scene or a path. A Scene without a file is saved into
+    folder as a copy, so that the caller's scene never names a file that is gone."""
+    if isinstance(scene, Scene):
+        if scene.file:
+            return scene.file
+        path = os.path.join(folder, "scene.sce")
+        scene.copy().save(path)
+        return path
+    return _file(scene, "scene", "Scene")
+
+
+def _set_file(test_set: Any, folder: str) -> str:
+    """The file of a test set given as a TestSet (saved into folder) or a path."""
+    if isinstance(test_set, TestSet):
+        path = os.path.join(folder, "set.mn")
+        test_set.save(path)
+        return path
+    return _file(test_set, "test_set", "TestSet")
+
+
+def testset(scene: Any, output: PathLike, robot: Any = "car", *, progress: Progress = None,
+            **params: Any) -> str:
+    """Draws a test set into the file output (".mn") as ``travik-batch testset`` does, for the
+    robot (``Car()`` … or its name, "point" for the holonomic planners) in scene (a Scene or a
+    path); ``count``, ``seed`` and ``clearance`` as in ``parameters("test_set")``. Returns the
+    file's path; ``TestSet.load`` reads it."""
+    with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
+        _ended(*_core.testset(_scene_file(scene, temporary), _kind(robot), os.fspath(output),
+                              _progress(progress), **params))
+    return os.fspath(output)
+
+
+def obstacles(scene: Any, output: PathLike, *, progress: Progress = None,
+              **params: Any) -> str:
+    """Adds random rectangular obstacles to scene (a Scene or a path, which stays as it is) and
+    writes the result to the scene file output as ``travik-batch obstacles`` does; the number
+    ``obstacles`` and the ``seed`` as keywords (``parameters("obstacles")``). Returns the file's
+    path; ``Scene.load`` reads it."""
+    with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
+        _ended(*_core.obstacles(_scene_file(scene, temporary), os.fspath(output),
+                                _progress(progress), **params))
+    return os.fspath(output)
+
+
+def merge(shards: Sequence[PathLike], output_dir: PathLike = ".") -> Any:
+    """Merges the output folders of an experiment's shards into the files of one run in
+    output_dir, as ``travik-batch merge`` does, and returns the merged per-pair rows as
+    ``run_experiment`` does (a pandas DataFrame, else a list of dicts)."""
+    folder = os.fspath(output_dir)
+    _ended(*_core.merge(folder, [os.fspath(s) for s in shards]))
+    for test in range(1, 5):
+        path = os.path.join(folder, _core.results_file(test))
+        if os.path.exists(path + ".meta"):
+            return _rows(path)
+    raise FileError(f"no merged results in {folder}")
+
+
+def benchmark(scene: Any, test_set: Any, *, planners: Sequence[str] = ("rrt-b",),
+              seed: int = 1, time_limit: float = 10.0, output: Optional[PathLike] = None,
+              progress: Progress = None) -> Any:
+    """Runs the planners (``"rrt-b"``, ``"rrt-z"``, ``"rrt-r"``, ``"sampling-f"`` … ``-b``,
+    ``"trans"`` for a robot's set; ``"gv"``, ``"ga"`` for a set of points) between consecutive
+    configurations of the test set, pair k with the seed drawn from (seed, k), for at most
+    time_limit seconds each, as ``travik-batch benchmark`` does. The benchmark log is written to
+    output (kept in a temporary folder when None). Returns its runs, one row per run with its
+    ``planner``, ``status`` (by name) and the log's properties: a pandas DataFrame when pandas
+    is installed, else a list of dicts."""
+    if isinstance(planners, str):
+        planners = [planners]
+    with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
+        log = os.path.join(temporary, "benchmark.log") if output is None else os.fspath(output)
+        _ended(*_core.benchmark(_scene_file(scene, temporary), _set_file(test_set, temporary),
+                                list(planners), seed, time_limit, log, _progress(progress)))
+        with open(log, encoding="utf-8") as f:
+            runs = _benchmark_runs(f.read())
+    try:
+        import pandas
+    except ImportError:
+        return runs
+    return pandas.DataFrame(runs)
+
+
+def _benchmark_runs(text: str) -> list[dict[str, Any]]:
+    """The runs of a benchmark log, each a dict of its planner, then its properties by name."""
+    lines = iter(text.splitlines())
+    statuses: list[str] = []
+    runs: list[dict[str, Any]] = []
+    for line in lines:
+        if line.startswith("status|"):
+            statuses = line.split("|")[1:]
+        if not line.endswith(" planners"):
+            continue
+        for _ in range(int(line.split()[0])):
+            planner = next(lines)
+            for _ in range(int(next(lines).split()[0])):
+                next(lines)
+            names = [next(lines).rsplit(" ", 1)[0] for _ in range(int(next(lines).split()[0]))]
+            for _ in range(int(next(lines).split()[0])):
+                values = [v.strip() for v in next(lines).split(";")][:len(names)]
+                run: dict[str, Any] = {"planner": planner}
+                for name, value in zip(names, values):
+                    number = _number(value)
+                    run[name] = (statuses[number] if name == "status" and isinstance(number, int)
+                                 else number)
+                runs.append(run)
+            next(lines)
+    return runs
+
+
 def run_experiment(test: int, scene: Any, test_set: Any, *, shard: str = "1/1",
                    output_dir: Optional[PathLike] = None, resume: bool = False,
                    progress: Progress = None, **params: Any) -> Any:
@@ -482,23 +602,10 @@ def run_experiment(test: int, scene: Any, test_set: Any, *, shard: str = "1/1",
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
         folder = temporary if output_dir is None else os.fspath(output_dir)
         os.makedirs(folder, exist_ok=True)
-        if isinstance(scene, Scene):
-            scene_file = scene.file or os.path.join(temporary, "scene.sce")
-            if not scene.file:
-                scene.save(scene_file)
-        else:
-            scene_file = _file(scene, "scene", "Scene")
-        if isinstance(test_set, TestSet):
-            set_file = os.path.join(temporary, "set.mn")
-            test_set.save(set_file)
-        else:
-            set_file = _file(test_set, "test_set", "TestSet")
-        code, errors = _core.experiment(test, scene_file, set_file, shard, folder, resume,
+        code, errors = _core.experiment(test, _scene_file(scene, temporary),
+                                        _set_file(test_set, temporary), shard, folder, resume,
                                         _progress(progress), **params)
-        if code == 1:
-            raise FileError(errors.strip())
-        if code != 0:
-            raise ValueError(errors.strip())
+        _ended(code, errors)
         return _rows(os.path.join(folder, _core.results_file(int(test))))
 
 
