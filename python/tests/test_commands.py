@@ -123,3 +123,14 @@ def test_benchmark_refuses_wrong_values(tmp_path, kwargs, error, message):
     test_set = travik.TestSet("car", [(100, 100, 0), (200, 200, 0)])
     with pytest.raises(error, match=message):
         travik.benchmark(SCENE, test_set, **kwargs)
+
+
+def test_a_scene_without_a_file_handed_to_a_command_still_names_none(tmp_path):
+    scene = travik.Scene.load(SCENE)
+    scene.remove_obstacle(0)
+    travik.testset(scene, tmp_path / "set.mn", "car", count=2, seed=1)
+    travik.run_experiment(4, scene, tmp_path / "set.mn", seed=5, max_run=1,
+                          output_dir=tmp_path / "out")
+    # Its temporary file is gone: a scene naming it could not be planned in any more.
+    assert scene.file == ""
+    assert travik.visibility_graph(scene, (162.096, 610.711), (703.294, 602.911)).found
