@@ -131,7 +131,8 @@ def test_progress_states_and_samples_have_fields_of_their_own():
     states = []
     result = travik.rrt(boxed_goal_scene(), travik.Car(), (50, 50, 0), (300, 300, 0), seed=1,
                         time_limit=0.35, progress=states.append, variant="B")
-    assert len(states) >= 2
+    # The first state is shown at once, the others by time: at least one, however busy the machine.
+    assert states
     for state in states:
         assert isinstance(state, travik.RunState)
         assert state.name == "RRT" and state.limit == pytest.approx(0.35)
