@@ -36,7 +36,7 @@
 
 namespace {
 
-// The heading of the options in the help.
+// The heading of every option in the help, the help flag's too.
 constexpr const char* skupinaVoleb = "Volby";
 
 // One of the listed values, or the Czech message naming the option.
@@ -412,10 +412,11 @@ struct TPrikazovaRadka {
 };
 
 TPrikazovaRadka::TPrikazovaRadka() {
+    // Before the help flag, so that it stands under the Czech heading with the other options.
+    app.option_defaults()->group(skupinaVoleb);
     app.set_help_flag("-h,--help", "vypíše tuto nápovědu a skončí");
     app.set_version_flag("--version", verzeProgramu, "vypíše verzi programu a skončí");
     app.require_subcommand(1);
-    app.option_defaults()->group(skupinaVoleb);
     const auto formatter = app.get_formatter();
     for (const auto& [anglicky, cesky] :
          {std::pair{"Usage", "Použití"}, std::pair{"OPTIONS", "VOLBY"},
@@ -428,6 +429,8 @@ TPrikazovaRadka::TPrikazovaRadka() {
     const auto prikaz = [this](const char* nazev, const char* popis) {
         CLI::App* p = app.add_subcommand(nazev, popis);
         p->group("Příkazy");
+        // A subcommand makes its help flag before it takes the option defaults.
+        p->get_help_ptr()->group(skupinaVoleb);
         return p;
     };
     prikazDotazu = prikaz("query", "Jeden dotaz plánovače nad souborem scény.");

@@ -104,6 +104,24 @@ TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
     EXPECT_EQ(vystup.str().find("Usage"), std::string::npos) << vystup.str();
 }
 
+// Every help lists its options, the help flag among them, under the one Czech heading.
+TEST_F(CliTest, NapovedaMaVolbyPodCeskymNadpisem) {
+    for (const std::string prikaz :
+         {"", "query", "experiment", "merge", "testset", "obstacles", "benchmark"}) {
+        std::vector<std::string> argumenty{"--help"};
+        if (!prikaz.empty()) {
+            argumenty.insert(argumenty.begin(), prikaz);
+        }
+        EXPECT_EQ(Spust(argumenty), 0) << chyby.str();
+        const std::string napoveda = vystup.str();
+        EXPECT_EQ(napoveda.find("Options"), std::string::npos) << napoveda;
+        const std::size_t volby = napoveda.find("\nVolby:\n");
+        ASSERT_NE(volby, std::string::npos) << napoveda;
+        EXPECT_EQ(napoveda.find("Volby:", volby + 2), std::string::npos) << napoveda;
+        EXPECT_GT(napoveda.find("  -h,--help "), volby) << napoveda;
+    }
+}
+
 // The end of an unexpected exception is told by a flag, not by the message text: an argument that
 // carries that text is a bad argument like any other.
 TEST_F(CliTest, NeocekavanaChybaPoznanaPriznakemNeTextem) {
