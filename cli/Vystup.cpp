@@ -62,11 +62,13 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     }
     s << "segment,x1,y1,x2,y2,action,u1,u2\n";
     if (v.cesta) {
+        const auto konce = KonceSegmentu(*v.cesta, v.analyza ? &*v.analyza : nullptr);
         for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {
             const TSegment& g = *v.cesta->segmenty[i];
-            const std::string zacatek = std::to_string(i) + "," + FloatToStrPresne(g.x1) + "," +
-                                        FloatToStrPresne(g.y1) + "," + FloatToStrPresne(g.x2) +
-                                        "," + FloatToStrPresne(g.y2) + ",";
+            const auto& [x1, y1, x2, y2] = konce[i];
+            const std::string zacatek = std::to_string(i) + "," + FloatToStrPresne(x1) + "," +
+                                        FloatToStrPresne(y1) + "," + FloatToStrPresne(x2) + "," +
+                                        FloatToStrPresne(y2) + ",";
             if (g.akce.empty()) {
                 s << zacatek << ",,\n";
             }

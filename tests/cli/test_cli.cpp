@@ -571,6 +571,14 @@ TEST_F(CliTest, DotazNeseMetrikyAPolohy) {
         }
         if (p.jizda) {
             EXPECT_GT(kroku, 10);
+            // The one driven segment runs from the first pose to the last.
+            const TJson dokument = TJson::parse(json);
+            const TJson& segment = dokument["segments"][0];
+            const TJson& poses = dokument["poses"];
+            EXPECT_EQ(segment["x1"], poses.front()[0]);
+            EXPECT_EQ(segment["y1"], poses.front()[1]);
+            EXPECT_EQ(segment["x2"], poses.back()[0]);
+            EXPECT_EQ(segment["y2"], poses.back()[1]);
         }
 
         argumenty.insert(argumenty.end(), {"--poses", "every 10"});
