@@ -27,6 +27,9 @@ struct TGrafBehu {
     const char* osaY;
 };
 
+// The answer to whether changes about to be lost are saved first.
+enum class TUlozitZmeny { ulozit, zahodit, zrusit };
+
 // The services of the window that the core calls: messages, questions, file dialogs, the
 // processing of pending window events and the control of long runs. One implementation is
 // installed per thread: the window's, a scripted one in tests, one per run of the Python module,
@@ -44,6 +47,12 @@ public:
                             std::string& hodnota) = 0;
     // A Yes/No question; true for Yes.
     virtual bool Confirm(const std::string& text) = 0;
+    // Whether to save changes before a command discards them: save, discard or cancel the
+    // command. Only the window asks it; without a window nothing is discarded.
+    virtual TUlozitZmeny SaveChanges(const std::string& text) {
+        (void)text;
+        return TUlozitZmeny::zrusit;
+    }
     // File dialogs with a filter such as "scena (*.sce)|*.SCE"; false when cancelled.
     virtual bool OpenFileDialog(const std::string& filtr, std::string& soubor) = 0;
     virtual bool SaveFileDialog(const std::string& filtr, std::string& soubor) = 0;

@@ -128,6 +128,10 @@ void TForm1::closeEvent(QCloseEvent* udalost) {
         udalost->ignore();
         return;
     }
+    if (!ZachovejZmeny()) {
+        udalost->ignore();
+        return;
+    }
     UlozNastaveni();
     udalost->accept();
 }
@@ -227,7 +231,7 @@ void TForm1::UkazDobu(const std::string& text, const std::vector<double>& casy) 
 // --- Menu "Scéna" -------------------------------------------------------------------------
 
 void TForm1::NEW1Click() {
-    if (Odmitnout()) {
+    if (Odmitnout() || !ZachovejZmeny()) {
         return;
     }
     Prikaz([this] {
@@ -257,7 +261,8 @@ void TForm1::Open1Click() {
     OtevriScenu(soubor);
 }
 
-void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool nahrazuje) {
+void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
+                        bool nahrazuje) {
     if (!nahrazuje) {
         std::swap(*ws.scena, *jina);
         ws.scena->ObnovMrizku();
@@ -267,6 +272,8 @@ void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool
         return;
     }
     std::swap(meritko, jineMeritko);
+    std::swap(souborSceny_, jinySoubor);
+    AktualizujTitulek();
     ZrusPlanovaceSceny();
     ListBox1->clear();
     std::swap(ws.scena, jina);
@@ -289,17 +296,21 @@ void TForm1::Save1Click() {
     if (!ws.scena) {
         return;
     }
-    Prikaz([this] {
-        std::string soubor = SlozkaPro("sceny").toStdString();
-        if (ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
-            ws.scena->Uloz(soubor);
-            ZapamatujSlozku("sceny", soubor);
-        }
-    });
+    Prikaz([this] { UlozScenuJako(); });
+}
+
+bool TForm1::UlozScenuJako() {
+    std::string soubor = SlozkaPro("sceny").toStdString();
+    if (!ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
+        return false;
+    }
+    UlozScenuDo(soubor);
+    ZapamatujSlozku("sceny", soubor);
+    return true;
 }
 
 void TForm1::CloseScene1Click() {
-    if (Odmitnout() || !ws.scena) {
+    if (Odmitnout() || !ws.scena || !ZachovejZmeny()) {
         return;
     }
     NastavScenu(nullptr, QString::fromUtf8("Zavřít scénu"), meritko);

@@ -453,8 +453,13 @@ public:
     void UlozNastaveni();
     // The fields, choices and robot as at start.
     void Defaults1Click();
-    // Loads a scene file as "Načíst..." does and remembers it among the recent ones.
+    // Loads a scene file as "Načíst..." does and remembers it among the recent ones; a scene with
+    // changes not saved is asked about first.
     void OtevriScenu(const std::string& soubor);
+    // The file the scene was loaded from or saved to last; empty for a scene never saved.
+    const QString& SouborSceny() const { return souborSceny_; }
+    // Whether the scene has changes not saved to its file.
+    bool ScenaZmenena() const;
     // The recent scene files, newest first.
     const QStringList& Nedavne() const { return nedavne_; }
     // "Uložit obrázek...": the scene as shown, as PNG or SVG, at the shown scale or a width.
@@ -680,14 +685,16 @@ private:
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 
-    // Replaces the scene as one undo step named krok; meritkoPredtim is the scale before, which
-    // the step brings back.
-    void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim);
+    // Replaces the scene, read from soubor (empty: none), as one undo step named krok;
+    // meritkoPredtim is the scale before, which the step brings back with the file before.
+    void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim,
+                     QString soubor = {});
     // Runs zmena over the scene; when it reports a change, the scene before is one undo step.
     void UpravaSceny(const QString& krok, const std::function<bool()>& zmena);
-    // Swaps the scene with one an undo step keeps: the whole scene and its scale (nahrazuje), or
-    // the contents of the same scene, which the planners keep using.
-    void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool nahrazuje);
+    // Swaps the scene with one an undo step keeps: the whole scene, its scale and its file
+    // (nahrazuje), or the contents of the same scene, which the planners keep using.
+    void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
+                    bool nahrazuje);
     friend class TKrokSceny;
     void AktualizujZpet();
     void VytvorUpravy();
@@ -698,6 +705,15 @@ private:
     void ZoomKolem(QPoint vPanelu, bool zvetsit);
     void UkazSouradnice(QPoint bod);
     void PridejNedavny(const QString& soubor);
+    // Asks "Uložit změny ve scéně?" when the scene has changes not saved and saves them when so
+    // answered; false when the user cancels or the save fails: the command does not go on.
+    bool ZachovejZmeny();
+    // "Uložit...": asks for the file and saves the scene there; false when cancelled.
+    bool UlozScenuJako();
+    // Writes the scene to soubor, which it belongs to from then on, without changes.
+    void UlozScenuDo(const std::string& soubor);
+    // The caption: the scene file's name and "*" while the scene has changes not saved.
+    void AktualizujTitulek();
     void ObnovNedavne();
     // Checks every field as the commands read them: the conversion error of the first bad one.
     void KontrolujPole() const;
@@ -735,5 +751,6 @@ private:
     std::unique_ptr<QSettings> nastaveni_;
     std::vector<std::pair<QWidget*, QString>> vychozi_; // each field's text or check at start
     QStringList nedavne_;
+    QString souborSceny_;           // see SouborSceny()
     QMap<QString, QString> slozky_; // last folder per kind of file
 };

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -43,10 +45,63 @@ void TForm1::OtevriScenu(const std::string& soubor) {
         // Read first: a file that cannot be read leaves the current scene as it was.
         const double predtim = meritko;
         std::unique_ptr<TScene> scena = NactiScenu(soubor);
-        NastavScenu(std::move(scena), QString::fromUtf8("Načíst scénu"), predtim);
-        PridejNedavny(QFileInfo(QString::fromStdString(soubor)).absoluteFilePath());
+        // Reading set the file's scale; the scene shown keeps its own until it is replaced (a
+        // save of its changes writes it).
+        const double nactene = std::exchange(meritko, predtim);
+        if (!ZachovejZmeny()) {
+            return;
+        }
+        meritko = nactene;
+        const QString cesta = QFileInfo(QString::fromStdString(soubor)).absoluteFilePath();
+        NastavScenu(std::move(scena), QString::fromUtf8("Načíst scénu"), predtim, cesta);
+        PridejNedavny(cesta);
         ZapamatujSlozku("sceny", soubor);
     });
+}
+
+bool TForm1::ScenaZmenena() const {
+    return ws.scena && !KrokyUprav->isClean();
+}
+
+bool TForm1::ZachovejZmeny() {
+    if (!ScenaZmenena()) {
+        return true;
+    }
+    switch (UserInterface().SaveChanges("Uložit změny ve scéně?")) {
+    case TUlozitZmeny::zahodit:
+        return true;
+    case TUlozitZmeny::zrusit:
+        return false;
+    case TUlozitZmeny::ulozit:
+        break;
+    }
+    bool ulozeno = false;
+    Prikaz([&] {
+        if (souborSceny_.isEmpty()) {
+            ulozeno = UlozScenuJako();
+        } else {
+            UlozScenuDo(souborSceny_.toStdString());
+            ulozeno = true;
+        }
+    });
+    return ulozeno;
+}
+
+void TForm1::UlozScenuDo(const std::string& soubor) {
+    ws.scena->Uloz(soubor);
+    souborSceny_ = QFileInfo(QString::fromStdString(soubor)).absoluteFilePath();
+    KrokyUprav->setClean();
+    AktualizujTitulek();
+}
+
+void TForm1::AktualizujTitulek() {
+    const bool zmenena = ScenaZmenena();
+    QString nazev = souborSceny_.isEmpty() ? QString() : QFileInfo(souborSceny_).fileName();
+    if (zmenena) {
+        nazev = (nazev.isEmpty() ? QString::fromUtf8("Bez názvu") : nazev) + "*";
+    }
+    setWindowTitle(nazev.isEmpty() ? QStringLiteral("Travik")
+                                   : nazev + QString::fromUtf8(" – Travik"));
 }
 
 void TForm1::PridejNedavny(const QString& soubor) {

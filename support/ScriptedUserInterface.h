@@ -42,6 +42,12 @@ public:
         return Dalsi(odpovediAnoNe).value_or(false);
     }
 
+    // Without a queued answer the changes are discarded, as a window that never asks would.
+    TUlozitZmeny SaveChanges(const std::string& text) override {
+        otazkyUlozit.push_back(text);
+        return Dalsi(odpovediUlozit).value_or(TUlozitZmeny::zahodit);
+    }
+
     bool OpenFileDialog(const std::string&, std::string& soubor) override {
         return Odpovez(soubory, soubor);
     }
@@ -74,6 +80,8 @@ public:
     std::vector<std::string> potvrzeni;
     std::deque<std::optional<std::string>> odpovedi;
     std::deque<bool> odpovediAnoNe;
+    std::vector<std::string> otazkyUlozit;
+    std::deque<TUlozitZmeny> odpovediUlozit;
     std::deque<std::optional<std::string>> soubory;
     int zpracovaniUdalosti = 0;
     std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
