@@ -184,9 +184,6 @@ void TForm1::Button9Click() {
                                           kreslit ? meritko : 0, parametry, limit);
         }
         const double t1 = MonotonicNow();
-        ShowMessage(nalezeno                ? "Cesta nalezena"
-                    : ws.metodaRRT->mezUzlu ? zpravaMaxUzlu
-                                            : "Cesta nenalezena");
         ws.cestaRRT = ws.metodaRRT->VytvorCestu();
         VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
         UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});
@@ -195,6 +192,10 @@ void TForm1::Button9Click() {
                 ws.slotRRT, "rrt",
                 {ws.cilRRT.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
         }
+        // After the figures: while the box is open the window shows this path's, not the last.
+        ShowMessage(nalezeno                ? "Cesta nalezena"
+                    : ws.metodaRRT->mezUzlu ? zpravaMaxUzlu
+                                            : "Cesta nenalezena");
     });
 }
 

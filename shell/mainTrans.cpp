@@ -54,9 +54,9 @@ void TForm1::Button1Click() {
         }
         if (JeProjizdna(ws.cestaTrans.get())) {
             ws.cestaTrans->Vykresli(Canvas(), meritko);
-            ShowMessage("Cesta nalezena");
             UkazMetrikyCesty(ws.slotTrans, "trans",
                              {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage("Cesta nenalezena");
         }

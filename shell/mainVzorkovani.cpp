@@ -43,11 +43,11 @@ void TForm1::Button12Click() {
             ws.cestaA = ws.metodaA->HledejCestu(*ws.startA, *ws.cilA, parametry, true, limit);
         }
         if (ws.cestaA) {
-            ShowMessage("Cesta nalezena");
             VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
             UkazMetrikyCesty(
                 ws.slotA, "sampling",
                 {ws.cilA.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
+            ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage(ws.metodaA->mezUzlu ? zpravaMaxUzlu : "Cesta nenalezena");
         }

@@ -28,6 +28,9 @@ public:
     void ShowMessage(const std::string& text) override {
         const std::lock_guard lock(mutex_);
         zpravy.push_back(text);
+        if (priZprave) {
+            priZprave(text);
+        }
     }
 
     // An empty optional in odpovedi means the user cancels; no queued answer cancels too.
@@ -85,8 +88,9 @@ public:
     std::deque<std::optional<std::string>> soubory;
     int zpracovaniUdalosti = 0;
     std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
-    std::vector<std::string> behy;               // names of the runs started
-    std::vector<TStavBehu> prubehy;              // every state reported
+    std::function<void(const std::string&)> priZprave; // what the user sees while a message is open
+    std::vector<std::string> behy;                     // names of the runs started
+    std::vector<TStavBehu> prubehy;                    // every state reported
     int ukoncenychBehu = 0;
     std::vector<Vzorek> vzorky; // points of live charts, in order
 
