@@ -7,6 +7,7 @@
 #include "Pracovnici.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
+#include "Vystup.h"
 #include "uAnalyza.h"
 #include "uAstar.h"
 #include "uCaseGraph.h"
@@ -670,14 +671,24 @@ private:
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);
-    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it.
-    void UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac, const TCilCesty& cil);
+    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it with
+    // the query and the run that found it.
+    void UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz, const TBehDotazu& beh,
+                          const TCilCesty& cil);
     void UlozitCestu1Click();
-    // The last found path's analysis, the slot and path it measured, and the planner's name.
+    // The query of a planner command as travik-batch would run it: the planner, the robot, the
+    // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
+    // from the window's generator, which is seeded with it for the run.
+    TDotaz DotazBehu(const char* planovac);
+    // x, y and the headings of a configuration of the current robot.
+    std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const;
+    // The last found path's analysis, the slot and path it measured, and its query and run.
     std::optional<TAnalyzaCesty> analyzaCesty_;
     const TSlotPlanovace* slotCesty_ = nullptr;
     const TCesta* cestaAnalyzy_ = nullptr;
-    std::string planovacCesty_;
+    TDotaz dotazCesty_;
+    TBehDotazu behCesty_;
+    std::string hashCesty_;
     // "Uložit popul." and "Načíst popul." need the GA's population; without it a message says so.
     bool PopulaceKDispozici() const;
     // text and the population file's full path in status panel 2.
