@@ -27,6 +27,10 @@ struct TGrafBehu {
     const char* osaY;
 };
 
+// soubor with the extension of entry vybrany of filtr ("scena (*.sce)|*.SCE": ".sce") when its
+// name has none; an entry of every file ("*.*") adds none.
+std::string SPriponouFiltru(const std::string& soubor, const std::string& filtr, int vybrany);
+
 // The answer to whether changes about to be lost are saved first.
 enum class TUlozitZmeny { ulozit, zahodit, zrusit };
 
@@ -53,7 +57,9 @@ public:
         (void)text;
         return TUlozitZmeny::zrusit;
     }
-    // File dialogs with a filter such as "scena (*.sce)|*.SCE"; false when cancelled.
+    // File dialogs with a filter such as "scena (*.sce)|*.SCE"; false when cancelled. soubor
+    // brings the folder and name proposed and receives the choice; a name saved without an
+    // extension gets that of the filter chosen (see SPriponouFiltru).
     virtual bool OpenFileDialog(const std::string& filtr, std::string& soubor) = 0;
     virtual bool SaveFileDialog(const std::string& filtr, std::string& soubor) = 0;
     // Lets the window repaint and handle input from inside a long computation; messages queued

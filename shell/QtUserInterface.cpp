@@ -220,13 +220,16 @@ bool TQtUserInterface::OpenFileDialog(const std::string& filtr, std::string& sou
 
 bool TQtUserInterface::SaveFileDialog(const std::string& filtr, std::string& soubor) {
     // The window asks about overwriting itself, after the extension is added.
+    const QString filtry = FiltrQt(filtr);
+    QString zvolenyFiltr;
     const QString vybrany =
-        QFileDialog::getSaveFileName(okno_, QString(), QString::fromStdString(soubor),
-                                     FiltrQt(filtr), nullptr, QFileDialog::DontConfirmOverwrite);
+        QFileDialog::getSaveFileName(okno_, QString(), QString::fromStdString(soubor), filtry,
+                                     &zvolenyFiltr, QFileDialog::DontConfirmOverwrite);
     if (vybrany.isEmpty()) {
         return false;
     }
-    soubor = vybrany.toStdString();
+    soubor = SPriponouFiltru(vybrany.toStdString(), filtr,
+                             static_cast<int>(filtry.split(";;").indexOf(zvolenyFiltr)));
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,8 @@ constexpr double nejmensiMeritkoZmenseni = 0.1;
 const QString vlozitPrekazku = QString::fromUtf8("Vložit překážku");
 const QString novaPrekazka = QString::fromUtf8("Nová překážka");
 const std::string filtrSceny = "scena (*.sce)|*.SCE";
+// The folder scenes were saved to last, apart from the one they were opened from.
+constexpr const char* slozkaUlozenychScen = "ukladani-sceny";
 
 } // namespace
 
@@ -300,12 +303,16 @@ void TForm1::Save1Click() {
 }
 
 bool TForm1::UlozScenuJako() {
-    std::string soubor = SlozkaPro("sceny").toStdString();
+    std::string soubor = NavrhUlozeni(
+        slozkaUlozenychScen, souborSceny_.isEmpty()
+                                 ? "scena"
+                                 : QFileInfo(souborSceny_).completeBaseName().toStdString());
     if (!ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
         return false;
     }
     UlozScenuDo(soubor);
     ZapamatujSlozku("sceny", soubor);
+    ZapamatujSlozku(slozkaUlozenychScen, soubor);
     return true;
 }
 

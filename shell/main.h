@@ -731,6 +731,9 @@ private:
     // The tabs' fields and choices with the keys they are kept under.
     std::vector<std::pair<QString, QWidget*>> UlozenaPole() const;
     QString SlozkaPro(const char* druh) const;
+    // What a save dialog of druh proposes: jmeno in the folder last saved to, or in the user's
+    // documents when there is none that can be written (never where a file was only opened).
+    std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const;
     void ZapamatujSlozku(const char* druh, const std::string& soubor);
     void ZrusPlanovaceSceny();
     // Replaces the model unless it is already of the class M.

@@ -116,10 +116,12 @@ void TForm1::UlozitCestu1Click() {
         return;
     }
     Prikaz([this] {
-        std::string soubor;
+        // No extension proposed: the filter chosen gives it.
+        std::string soubor = NavrhUlozeni("ukladani-cesty", "cesta_" + dotazCesty_.planovac);
         if (!ZeptejSeNaSouborKZapisu(filtrCesty, "", soubor)) {
             return;
         }
+        ZapamatujSlozku("ukladani-cesty", soubor);
         // The file's extension chooses: JSON for ".json", the poses as CSV otherwise.
         const bool json = soubor.ends_with(".json") || soubor.ends_with(".JSON");
         const TVyberPoloh vse;

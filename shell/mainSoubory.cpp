@@ -1,6 +1,8 @@
 // Scene files beside "Načíst...": the recent ones, a file dropped on the window, the last folders.
 #include "main.h"
 
+#include "Dialogy.h"
+
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -77,7 +79,8 @@ bool TForm1::ZachovejZmeny() {
     }
     bool ulozeno = false;
     Prikaz([&] {
-        if (souborSceny_.isEmpty()) {
+        // A scene of a file the user may not write (an installed one) is saved elsewhere.
+        if (souborSceny_.isEmpty() || !QFileInfo(souborSceny_).isWritable()) {
             ulozeno = UlozScenuJako();
         } else {
             UlozScenuDo(souborSceny_.toStdString());
@@ -125,6 +128,15 @@ void TForm1::ObnovNedavne() {
 
 QString TForm1::SlozkaPro(const char* druh) const {
     return slozky_.value(QString::fromLatin1(druh));
+}
+
+std::string TForm1::NavrhUlozeni(const char* druh, const std::string& jmeno) const {
+    QString slozka = SlozkaPro(druh);
+    const QFileInfo info(slozka);
+    if (slozka.isEmpty() || !info.isDir() || !info.isWritable()) {
+        slozka = QString::fromStdString(VychoziSlozkaUkladani());
+    }
+    return QDir(slozka).filePath(QString::fromStdString(jmeno)).toStdString();
 }
 
 void TForm1::ZapamatujSlozku(const char* druh, const std::string& soubor) {

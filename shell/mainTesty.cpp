@@ -74,9 +74,10 @@ void TForm1::Button25Click() {
         return;
     }
     Prikaz([this] {
-        std::string soubor;
+        std::string soubor = NavrhUlozeni("ukladani-mnoziny", "mnozina");
         if (ZeptejSeNaSouborKZapisu(filtrTestovaciMnoziny, ".mn", soubor)) {
             ws.testovaciMnozina->Uloz(soubor);
+            ZapamatujSlozku("ukladani-mnoziny", soubor);
         }
     });
 }

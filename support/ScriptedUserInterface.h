@@ -54,8 +54,15 @@ public:
     bool OpenFileDialog(const std::string&, std::string& soubor) override {
         return Odpovez(soubory, soubor);
     }
-    bool SaveFileDialog(const std::string&, std::string& soubor) override {
-        return Odpovez(soubory, soubor);
+    // The name typed goes with the filter chosen from vybraneFiltry (the first without one), as
+    // the window's dialog has it.
+    bool SaveFileDialog(const std::string& filtr, std::string& soubor) override {
+        navrhySouboru.push_back(soubor);
+        if (!Odpovez(soubory, soubor)) {
+            return false;
+        }
+        soubor = SPriponouFiltru(soubor, filtr, Dalsi(vybraneFiltry).value_or(0));
+        return true;
     }
     void ProcessMessages() override {
         ++zpracovaniUdalosti;
@@ -86,6 +93,8 @@ public:
     std::vector<std::string> otazkyUlozit;
     std::deque<TUlozitZmeny> odpovediUlozit;
     std::deque<std::optional<std::string>> soubory;
+    std::deque<int> vybraneFiltry;          // the save dialogs' chosen filters, by index
+    std::vector<std::string> navrhySouboru; // what the save dialogs proposed
     int zpracovaniUdalosti = 0;
     std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
     std::function<void(const std::string&)> priZprave; // what the user sees while a message is open

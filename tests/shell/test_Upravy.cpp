@@ -1,3 +1,4 @@
+#include "Dialogy.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "TempDir.h"
@@ -580,6 +581,50 @@ TEST_F(UpravyTest, TitulekSeJmenemSouboruAZnackouZmen) {
     // The load again: the scene belongs to the file it was saved to last.
     okno->Redo1Click();
     EXPECT_EQ(titulek(), "b.sce* – Travik");
+}
+
+// A name typed without an extension gets the filter's the user chose: the scene's, SVG over PNG,
+// JSON over CSV. Each save dialog proposes a name, in the folder last saved to, or in the user's
+// documents, never in the folder a scene was only opened from.
+TEST_F(UpravyTest, UkladaciDialogyNavrhujiJmenoSlozkuAFiltrDavaPriponu) {
+    const fs::path otevrena = adresar.cesta / "instalovane";
+    const fs::path ulozene = adresar.cesta / "moje";
+    fs::create_directories(otevrena);
+    fs::create_directories(ulozene);
+    UlozScenu("instalovane/b_random.sce", 400);
+    okno->OtevriScenu((otevrena / "b_random.sce").string());
+    const std::string dokumenty = (fs::path(VychoziSlozkaUkladani()) / "").string();
+
+    ui.soubory = {(ulozene / "nova").string()};
+    okno->Save1Click();
+    EXPECT_EQ(ui.navrhySouboru.back(), dokumenty + "b_random");
+    EXPECT_TRUE(fs::exists(ulozene / "nova.sce"));
+    ui.soubory = {(ulozene / "dalsi").string()};
+    okno->Save1Click();
+    EXPECT_EQ(ui.navrhySouboru.back(), (ulozene / "nova").string());
+
+    ui.soubory = {(ulozene / "obr").string()};
+    ui.vybraneFiltry = {1}; // "obrázek SVG"
+    ui.odpovedi = {"200"};
+    okno->SaveImage1Click();
+    EXPECT_EQ(ui.navrhySouboru.back(), dokumenty + "dalsi");
+    EXPECT_NE(Obsah((ulozene / "obr.svg").string()).find("<svg"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ulozene / "obr.png"));
+
+    okno->ws.scena->start = {50, 50};
+    okno->ws.scena->cil = {250, 250};
+    okno->Button8Click();
+    ui.soubory = {(ulozene / "cesta").string()};
+    ui.vybraneFiltry = {1}; // "cesta JSON"
+    okno->UlozitCestu1->trigger();
+    EXPECT_EQ(ui.navrhySouboru.back(), dokumenty + "cesta_gv");
+    EXPECT_EQ(Obsah((ulozene / "cesta.json").string()).rfind("{\n  \"program\": \"travik\"", 0),
+              0U);
+    ui.soubory = {(ulozene / "polohy").string()};
+    okno->UlozitCestu1->trigger();
+    EXPECT_EQ(ui.navrhySouboru.back(), (ulozene / "cesta_gv").string());
+    EXPECT_EQ(Obsah((ulozene / "polohy.csv").string()).rfind("pose,x,y,distance\n", 0), 0U);
+    EXPECT_TRUE(ui.zpravy.empty());
 }
 
 TEST_F(UpravyTest, ObrazekPngASvg) {
