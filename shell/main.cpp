@@ -40,6 +40,10 @@ constexpr double nejmensiMeritkoZmenseni = 0.1;
 const QString vlozitPrekazku = QString::fromUtf8("Vložit překážku");
 const QString novaPrekazka = QString::fromUtf8("Nová překážka");
 const std::string filtrSceny = "scena (*.sce)|*.SCE";
+// The questions of "Nová...".
+constexpr const char* titulekRozmeru = "Rozměry scény";
+constexpr const char* vyzvaSirky = "Šířka (osa x):";
+constexpr const char* vyzvaVysky = "Výška (osa y):";
 // The folder scenes were saved to last, apart from the one they were opened from.
 constexpr const char* slozkaUlozenychScen = "ukladani-sceny";
 
@@ -240,14 +244,14 @@ void TForm1::NEW1Click() {
     Prikaz([this] {
         std::string sirka = ws.scena ? FloatToStr(ws.scena->sirka + 1) : "1000";
         std::string vyska = ws.scena ? FloatToStr(ws.scena->vyska + 1) : "1000";
-        if (!UserInterface().InputQuery("Dimension", "X-axis:", sirka) ||
-            !UserInterface().InputQuery("Dimension", "Y-axis:", vyska)) {
+        if (!UserInterface().InputQuery(titulekRozmeru, vyzvaSirky, sirka) ||
+            !UserInterface().InputQuery(titulekRozmeru, vyzvaVysky, vyska)) {
             return;
         }
         // The window shows and asks for the size + 1.
         const TRozsahPole rozsah{nejmensiRozmerSceny + 1, nejvetsiRozmerSceny + 1};
-        const double w = CtiRealnyText(sirka, "X-axis:", rozsah);
-        const double h = CtiRealnyText(vyska, "Y-axis:", rozsah);
+        const double w = CtiRealnyText(sirka, vyzvaSirky, rozsah);
+        const double h = CtiRealnyText(vyska, vyzvaVysky, rozsah);
         NastavScenu(std::make_unique<TScene>(w - 1, h - 1), QString::fromUtf8("Nová scéna"),
                     meritko);
     });

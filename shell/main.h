@@ -234,6 +234,7 @@ public:
     QAction* Undo1 = nullptr;           // "Zpět", naming the step
     QAction* Redo1 = nullptr;           // "Znovu", naming the step
     QMenu* Recent1 = nullptr;           // "Naposledy otevřené"
+    QAction* Quit1 = nullptr;           // "Konec": closes the window as its close button does
     QAction* FitWindow1 = nullptr;      // "Přizpůsobit oknu"
     QAction* SaveImage1 = nullptr;      // "Uložit obrázek..."
     QAction* Defaults1 = nullptr;       // "Obnovit výchozí hodnoty"

@@ -37,6 +37,10 @@ void TForm1::VytvorSoubory() {
     blokovanePolozky_.push_back(Recent1->menuAction());
     ObnovNedavne();
     setAcceptDrops(true);
+    MenuScena->addSeparator();
+    Quit1 = MenuScena->addAction(QString::fromUtf8("Konec"));
+    Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // not every platform names one
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
 }
 
 void TForm1::OtevriScenu(const std::string& soubor) {
@@ -93,6 +97,7 @@ bool TForm1::ZachovejZmeny() {
 void TForm1::UlozScenuDo(const std::string& soubor) {
     ws.scena->Uloz(soubor);
     souborSceny_ = QFileInfo(QString::fromStdString(soubor)).absoluteFilePath();
+    PridejNedavny(souborSceny_);
     KrokyUprav->setClean();
     AktualizujTitulek();
 }

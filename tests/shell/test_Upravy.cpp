@@ -627,6 +627,50 @@ TEST_F(UpravyTest, UkladaciDialogyNavrhujiJmenoSlozkuAFiltrDavaPriponu) {
     EXPECT_TRUE(ui.zpravy.empty());
 }
 
+// The keys the menus name, each of one item only (a key of two items fires neither); "Konec"
+// closes the window as its close button does, asking about changes first. A saved scene is among
+// the recent ones.
+TEST_F(UpravyTest, KlavesoveZkratkyKonecANedavnaUlozena) {
+    const struct {
+        QAction* polozka;
+        QKeySequence klavesa;
+    } pripady[] = {
+        {okno->NEW1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {okno->Open1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {okno->Save1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {okno->Quit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {okno->Zoom1, QKeySequence(Qt::Key_Plus)},
+        {okno->Zoom2, QKeySequence(Qt::Key_Minus)},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_TRUE(p.polozka->shortcuts().contains(p.klavesa))
+            << p.klavesa.toString().toStdString();
+        int polozek = 0;
+        for (const QAction* a : okno->findChildren<QAction*>()) {
+            polozek += a->shortcuts().contains(p.klavesa) ? 1 : 0;
+        }
+        EXPECT_EQ(polozek, 1) << p.klavesa.toString().toStdString();
+    }
+    EXPECT_EQ(okno->Quit1->text().toStdString(), "Konec");
+    EXPECT_EQ(okno->MenuScena->actions().back(), okno->Quit1);
+
+    ui.soubory = {Soubor("ulozena")};
+    okno->Save1Click();
+    ASSERT_FALSE(okno->Nedavne().isEmpty());
+    EXPECT_EQ(okno->Nedavne()[0].toStdString(), Soubor("ulozena.sce"));
+
+    okno->btStartClick();
+    okno->Image1MouseDown(50, 60);
+    ui.odpovediUlozit = {TUlozitZmeny::zrusit};
+    okno->Quit1->trigger();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(ui.otazkyUlozit.size(), 1u);
+    okno->Undo1Click();
+    okno->Quit1->trigger();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(ui.otazkyUlozit.size(), 1u);
+}
+
 TEST_F(UpravyTest, ObrazekPngASvg) {
     meritko = 0.5;
     okno->ws.scena = std::make_unique<TScene>(600, 400);
