@@ -27,6 +27,10 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
 }
 
 TBeh::~TBeh() {
+    // A line needs two points: a run over before its second state still draws its last one.
+    if (sledovana_ && vzorkuSledovane_ < 2 && !VlaknoPracovnika()) {
+        VzorekSledovane(MonotonicNow());
+    }
     nejvnitrnejsi = rodic_;
     if (rodic_ == nullptr && !VlaknoPracovnika()) {
         UserInterface().RunEnded();
@@ -109,8 +113,18 @@ void TBeh::UkazStav(double ted) {
     stav.limit = vnejsi->limitSekund_;
     UserInterface().ReportProgress(stav);
     if (sledovana_) {
-        UserInterface().ReportSample(*grafSledovane_, radaSledovane_, stav.uplynulo, sledovana_());
+        VzorekSledovane(ted);
     }
+}
+
+void TBeh::VzorekSledovane(double ted) {
+    const TBeh* vnejsi = this;
+    while (vnejsi->rodic_ != nullptr) {
+        vnejsi = vnejsi->rodic_;
+    }
+    ++vzorkuSledovane_;
+    UserInterface().ReportSample(*grafSledovane_, radaSledovane_,
+                                 DnyNaSekundy(ted - vnejsi->zacatek_), sledovana_());
 }
 
 TVlaknoPracovnika::TVlaknoPracovnika(const std::atomic<bool>& zastavit)

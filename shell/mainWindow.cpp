@@ -151,6 +151,8 @@ void TForm1::VytvorMenu() {
     Savescreen1 = polozka(zobrazeni, "Vytvoř .bmp", &TForm1::Savescreen1Click);
     Vykreslzvets1 = zobrazeni->addAction(QString::fromUtf8("Vykreslovat zvětšené překážky"));
     Vykreslzvets1->setCheckable(true);
+    // The outlines appear or go at once, not only at the next refresh.
+    connect(Vykreslzvets1, &QAction::toggled, this, &TForm1::Refresh1Click);
     zobrazeni->addSeparator();
     GrafyBehu1 = DockGrafyBehu->toggleViewAction();
     zobrazeni->addAction(GrafyBehu1);

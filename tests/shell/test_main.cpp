@@ -60,6 +60,19 @@ TEST_F(OknoTest, SkupinyZalozekSeVejdou) {
     }
 }
 
+// "Vykreslovat zvětšené překážky" draws or removes the enlarged outlines at once.
+TEST_F(OknoTest, ZvetsenePrekazkyHned) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->ws.scena->ZvetsiPrekazky(20);
+    okno->Refresh1Click();
+    const QImage bez = okno->Image1->obraz.copy();
+    okno->Vykreslzvets1->trigger();
+    EXPECT_TRUE(okno->Vykreslzvets1->isChecked());
+    EXPECT_NE(okno->Image1->obraz, bez);
+    okno->Vykreslzvets1->trigger();
+    EXPECT_EQ(okno->Image1->obraz, bez);
+}
+
 TEST_F(OknoTest, NovaScenaVychoziAZruseni) {
     ui.odpovedi = {"1000", "1000"};
     okno->NEW1Click();
