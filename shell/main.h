@@ -577,6 +577,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void dragEnterEvent(QDragEnterEvent* udalost) override;
     void dropEvent(QDropEvent* udalost) override;
