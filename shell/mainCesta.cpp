@@ -16,6 +16,8 @@
 #include <QMenu>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace {
@@ -40,27 +42,35 @@ void TForm1::VytvorPanelCesty(QMenu* menu) {
     PanelCesty->hide();
 }
 
+namespace {
+
+// The robot kind of model; the window's models are always one of them.
+const TDruhRobota& DruhModelu(const TModel& model) {
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        if (!druh.Holonomni()) {
+            const std::unique_ptr<TModel> vzor = druh.Model();
+            if (typeid(*vzor) == typeid(model)) {
+                return druh;
+            }
+        }
+    }
+    throw std::logic_error("neznámý model robota");
+}
+
+} // namespace
+
 TDotaz TForm1::DotazBehu(const char* planovac) {
     TDotaz d;
     d.planovac = planovac;
     d.scena = ScenaZmenena() ? std::string() : SouborSceny().toStdString();
-    for (const TDruhRobota& druh : DruhyRobotu()) {
-        if (!druh.Holonomni() && typeid(*druh.Model()) == typeid(*ws.model)) {
-            d.robot = druh.jmeno;
-        }
-    }
+    d.robot = DruhModelu(*ws.model).jmeno;
     d.seed = static_cast<std::uint64_t>(Random(rozsahSeminka.do_));
     RandSeed(d.seed);
     return d;
 }
 
 std::vector<double> TForm1::HodnotyKonfigurace(const TKonfigurace& k) const {
-    for (const TDruhRobota& druh : DruhyRobotu()) {
-        if (!druh.Holonomni() && typeid(*druh.Model()) == typeid(*ws.model)) {
-            return druh.Hodnoty(k);
-        }
-    }
-    return {k.x, k.y};
+    return DruhModelu(*ws.model).Hodnoty(k);
 }
 
 void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz,
