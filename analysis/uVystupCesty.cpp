@@ -18,7 +18,36 @@ std::vector<double> HodnotyPolohy(const TPoloha& p, int pocetNatoceni) {
     return h;
 }
 
+bool BezBodu(const TSegment& g) {
+    return g.x1 == 0 && g.y1 == 0 && g.x2 == 0 && g.y2 == 0;
+}
+
 } // namespace
+
+std::vector<std::array<double, 4>> KonceSegmentu(const TCesta& cesta,
+                                                 const TAnalyzaCesty* analyza) {
+    std::size_t akci = 0;
+    for (const auto& g : cesta.segmenty) {
+        akci += g->akce.size();
+    }
+    // A driven path has one pose before the first action and one after each.
+    const bool jizda =
+        cesta.start != nullptr && analyza != nullptr && analyza->polohy.size() == akci + 1;
+    std::vector<std::array<double, 4>> konce;
+    std::size_t prvni = 0;
+    for (const auto& g : cesta.segmenty) {
+        const std::size_t posledni = prvni + g->akce.size();
+        if (jizda && BezBodu(*g) && !g->akce.empty()) {
+            const TPoloha& a = analyza->polohy[prvni];
+            const TPoloha& b = analyza->polohy[posledni];
+            konce.push_back({a.x, a.y, b.x, b.y});
+        } else {
+            konce.push_back({g->x1, g->y1, g->x2, g->y2});
+        }
+        prvni = posledni;
+    }
+    return konce;
+}
 
 std::optional<TVyberPoloh> CtiVyberPoloh(const std::string& text) {
     if (text == "all") {
@@ -87,13 +116,14 @@ std::string JsonCesty(TJson hlavicka, const TCesta* cesta, const TAnalyzaCesty* 
                       TVyberPoloh vyber) {
     TJson segmenty = TJson::array();
     if (cesta != nullptr) {
-        for (const auto& g : cesta->segmenty) {
+        const std::vector<std::array<double, 4>> konce = KonceSegmentu(*cesta, analyza);
+        for (std::size_t i = 0; i < cesta->segmenty.size(); ++i) {
             TJson akce = TJson::array();
-            for (const auto& a : g->akce) {
+            for (const auto& a : cesta->segmenty[i]->akce) {
                 akce.push_back({a->u1, a->u2});
             }
-            segmenty.push_back(
-                {{"x1", g->x1}, {"y1", g->y1}, {"x2", g->x2}, {"y2", g->y2}, {"actions", akce}});
+            const auto& [x1, y1, x2, y2] = konce[i];
+            segmenty.push_back({{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}, {"actions", akce}});
         }
     }
     TJson polohy = TJson::array();

@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "uAnalyza.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +27,11 @@ std::vector<std::size_t> VybranePolohy(std::size_t pocet, TVyberPoloh vyber);
 TJson MetrikyJson(const TMetrikyCesty& m);
 // The same as (name, text) pairs with the CSV's values: "true"/"false", and "inf" where not finite.
 std::vector<std::pair<std::string, std::string>> MetrikyCsv(const TMetrikyCesty& m);
+
+// Each segment's end points x1, y1, x2, y2 as the outputs write them: its own, except that a
+// segment of a driven path that carries no points (the one segment of actions of the RRT and of the
+// sampling search) gets the poses before its first and after its last action.
+std::vector<std::array<double, 4>> KonceSegmentu(const TCesta& cesta, const TAnalyzaCesty* analyza);
 
 // A JSON document: the front end's leading members (an object) in their order, then the path's
 // "segments" (with each segment's actions), "poses" (arrays of x, y, the headings in use,

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <span>
 #include <system_error>
@@ -34,6 +35,9 @@
 #include <variant>
 
 namespace {
+
+// The heading of every option in the help, the help flag's too.
+constexpr const char* skupinaVoleb = "Volby";
 
 // One of the listed values, or the Czech message naming the option.
 CLI::Validator JednaZ(const std::string& nazev, const std::vector<std::string>& hodnoty) {
@@ -364,14 +368,35 @@ void ZastavujSignaly() {
 
 namespace {
 
-int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
-           bool terminal) {
+// The command line: its options, their values and the subcommands that own them.
+struct TPrikazovaRadka {
+    TPrikazovaRadka();
+    TPrikazovaRadka(const TPrikazovaRadka&) = delete;
+    TPrikazovaRadka& operator=(const TPrikazovaRadka&) = delete;
+
     CLI::App app{"Travik bez okna: dotazy plánovačů, experimenty a testovací množiny.",
                  "travik-batch"};
+    TVolbyDotazu dotaz;
+    TVolbyExperimentu experiment;
+    std::string slozkaSpojeni = ".";
+    std::vector<std::string> shardy;
+    TVolbyGenerovani mnozina;
+    TVolbyGenerovani prekazky;
+    TVolbyBenchmarku benchmark;
+    CLI::App* prikazDotazu = nullptr;
+    CLI::App* prikazExperimentu = nullptr;
+    CLI::App* prikazSpojeni = nullptr;
+    CLI::App* prikazMnoziny = nullptr;
+    CLI::App* prikazPrekazek = nullptr;
+    CLI::App* prikazBenchmarku = nullptr;
+};
+
+TPrikazovaRadka::TPrikazovaRadka() {
+    // Before the help flag, so that it stands under the Czech heading with the other options.
+    app.option_defaults()->group(skupinaVoleb);
     app.set_help_flag("-h,--help", "vypíše tuto nápovědu a skončí");
     app.set_version_flag("--version", verzeProgramu, "vypíše verzi programu a skončí");
     app.require_subcommand(1);
-    app.option_defaults()->group("Volby");
     const auto formatter = app.get_formatter();
     for (const auto& [anglicky, cesky] :
          {std::pair{"Usage", "Použití"}, std::pair{"OPTIONS", "VOLBY"},
@@ -381,39 +406,33 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
           std::pair{"TEXT", "TEXT"}}) {
         formatter->label(anglicky, cesky);
     }
-    const auto prikaz = [&app](const char* nazev, const char* popis) {
+    const auto prikaz = [this](const char* nazev, const char* popis) {
         CLI::App* p = app.add_subcommand(nazev, popis);
         p->group("Příkazy");
+        // A subcommand makes its help flag before it takes the option defaults.
+        p->get_help_ptr()->group(skupinaVoleb);
         return p;
     };
-    TVolbyDotazu dotaz;
-    CLI::App* prikazDotazu = prikaz("query", "Jeden dotaz plánovače nad souborem scény.");
+    prikazDotazu = prikaz("query", "Jeden dotaz plánovače nad souborem scény.");
     PridejVolbyDotazu(*prikazDotazu, dotaz);
-    TVolbyExperimentu experiment;
-    CLI::App* prikazExperimentu =
+    prikazExperimentu =
         prikaz("experiment", "Test 1–4 nad testovací množinou, jak je spouští okno.");
     PridejVolbyExperimentu(*prikazExperimentu, experiment);
-    std::string slozkaSpojeni = ".";
-    std::vector<std::string> shardy;
-    CLI::App* prikazSpojeni =
+    prikazSpojeni =
         prikaz("merge", "Spojí výstupní složky shardů experimentu v soubory jednoho běhu.");
     prikazSpojeni->add_option("--output-dir", slozkaSpojeni, "složka k zápisu")
         ->capture_default_str();
     prikazSpojeni->add_option("shards", shardy, "výstupní složky shardů")->required();
-    TVolbyGenerovani mnozina;
-    CLI::App* prikazMnoziny =
-        prikaz("testset", "Vylosuje testovací množinu náhodných konfigurací (.mn).");
+    prikazMnoziny = prikaz("testset", "Vylosuje testovací množinu náhodných konfigurací (.mn).");
     PridejVolbyGenerovani(*prikazMnoziny, mnozina, "soubor množiny k zápisu (.mn)",
                           poleMnozinyTestu);
     prikazMnoziny->add_option("--robot", mnozina.robot, "robot: " + Vycet(JmenaRobotu(true)))
         ->check(JednaZ("--robot", JmenaRobotu(true)))
         ->capture_default_str();
-    TVolbyGenerovani prekazky;
-    CLI::App* prikazPrekazek = prikaz("obstacles", "Přidá do scény náhodné obdélníkové překážky.");
+    prikazPrekazek = prikaz("obstacles", "Přidá do scény náhodné obdélníkové překážky.");
     PridejVolbyGenerovani(*prikazPrekazek, prekazky, "soubor scény k zápisu (.sce)",
                           polePrekazekTestu);
-    TVolbyBenchmarku benchmark;
-    CLI::App* prikazBenchmarku = prikaz(
+    prikazBenchmarku = prikaz(
         "benchmark", "Plánovače na po sobě jdoucích dvojicích množiny, jako log benchmarku.");
     prikazBenchmarku->add_option("--scene", benchmark.scena, "soubor scény (.sce)")->required();
     prikazBenchmarku->add_option("--set", benchmark.mnozina, "soubor testovací množiny (.mn)")
@@ -428,6 +447,15 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     prikazBenchmarku->add_option("--time-limit", benchmark.casovyLimit, "sekund na běh")
         ->capture_default_str();
     prikazBenchmarku->add_option("--output", benchmark.vystup, "soubor logu k zápisu")->required();
+}
+
+int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
+           bool terminal) {
+    TPrikazovaRadka radka;
+    CLI::App& app = radka.app;
+    TVolbyDotazu& dotaz = radka.dotaz;
+    TVolbyExperimentu& experiment = radka.experiment;
+    CLI::App* prikazExperimentu = radka.prikazExperimentu;
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -458,17 +486,17 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
         }
         return SpustExperiment(experiment, chyby);
     }
-    if (prikazSpojeni->parsed()) {
-        return SpojShardy(slozkaSpojeni, shardy, chyby);
+    if (radka.prikazSpojeni->parsed()) {
+        return SpojShardy(radka.slozkaSpojeni, radka.shardy, chyby);
     }
-    if (prikazMnoziny->parsed()) {
-        return GenerujMnozinu(mnozina, chyby);
+    if (radka.prikazMnoziny->parsed()) {
+        return GenerujMnozinu(radka.mnozina, chyby);
     }
-    if (prikazPrekazek->parsed()) {
-        return GenerujPrekazkyScen(prekazky, chyby);
+    if (radka.prikazPrekazek->parsed()) {
+        return GenerujPrekazkyScen(radka.prekazky, chyby);
     }
-    if (prikazBenchmarku->parsed()) {
-        return SpustBenchmark(benchmark, chyby);
+    if (radka.prikazBenchmarku->parsed()) {
+        return SpustBenchmark(radka.benchmark, chyby);
     }
     return SpustDotaz(dotaz, vystup, chyby);
 }
@@ -508,6 +536,11 @@ TKonecPrikazu ProvedPrikazy(int argc, const char* const* argv, std::ostream& vys
         chyby << neocekavanaChyba << "\n";
         return {1, true};
     }
+}
+
+void PopisPrikazoveRadky(const std::function<void(const CLI::App&)>& pouzij) {
+    const TPrikazovaRadka radka;
+    pouzij(radka.app);
 }
 
 int SpustPrikazy(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,

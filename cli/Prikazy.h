@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
+
+namespace CLI {
+class App;
+}
 
 // The command line of travik-batch: parses argv, runs the subcommand and returns the process's
 // exit code (0 done, 1 failed, 2 bad arguments, 3 stopped by the user). Results and help go to
@@ -21,3 +26,7 @@ TKonecPrikazu ProvedPrikazy(int argc, const char* const* argv, std::ostream& vys
 // SIGINT and SIGTERM make the stop request of the window's stop button: a run ends as at its
 // time limit, with every finished line in its files. A second one ends the process at once.
 void ZastavujSignaly();
+
+// Hands the command line, as its options describe it, to pouzij (the manual page is written from
+// it).
+void PopisPrikazoveRadky(const std::function<void(const CLI::App&)>& pouzij);

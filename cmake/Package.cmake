@@ -1,5 +1,12 @@
-# The Debian package: the window, travik-batch, the desktop entry, the icon and the guide. Its
-# version is the project's, the one --version, "O programu" and the side files show.
+# The Debian package: the window, travik-batch, the desktop entry, the scene files' type, the
+# icon, the guide, the benchmark scenes, the manual pages and the copyright. Its version is the
+# project's, the one --version, "O programu" and the side files show.
+include(GNUInstallDirs)
+# The scenes the guide's first steps open, with their start/goal lists.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/scenes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/travik/scenes
+        FILES_MATCHING PATTERN "*.sce" PATTERN "*.cfg" PATTERN "README.md")
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/travik)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME travik)
 set(CPACK_PACKAGE_VENDOR "Travik")

@@ -27,6 +27,10 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
 }
 
 TBeh::~TBeh() {
+    // A line needs two points: a run over before its second state still draws its last one.
+    if (sledovana_ && vzorkuSledovane_ < 2 && !VlaknoPracovnika()) {
+        VzorekSledovane(UplynuloVnejsiho(MonotonicNow()), sledovana_());
+    }
     nejvnitrnejsi = rodic_;
     if (rodic_ == nullptr && !VlaknoPracovnika()) {
         UserInterface().RunEnded();
@@ -114,8 +118,21 @@ void TBeh::UkazStav(double ted) {
     }
     UserInterface().ReportProgress(stav);
     if (sledovana_) {
-        UserInterface().ReportSample(*grafSledovane_, radaSledovane_, stav.uplynulo, stav.hodnota);
+        VzorekSledovane(stav.uplynulo, stav.hodnota);
     }
+}
+
+void TBeh::VzorekSledovane(double uplynulo, double hodnota) {
+    ++vzorkuSledovane_;
+    UserInterface().ReportSample(*grafSledovane_, radaSledovane_, uplynulo, hodnota);
+}
+
+double TBeh::UplynuloVnejsiho(double ted) const {
+    const TBeh* vnejsi = this;
+    while (vnejsi->rodic_ != nullptr) {
+        vnejsi = vnejsi->rodic_;
+    }
+    return DnyNaSekundy(ted - vnejsi->zacatek_);
 }
 
 TVlaknoPracovnika::TVlaknoPracovnika(const std::atomic<bool>& zastavit)

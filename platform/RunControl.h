@@ -41,7 +41,8 @@ public:
 
     // A point of a live chart (TUserInterface::ReportSample): one virtual call, no allocation.
     void Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const;
-    // Plots hodnota against the seconds of the run, sampled whenever its state is shown.
+    // Plots hodnota against the seconds of the run, sampled whenever its state is shown, and once
+    // more at the end of a run too short to have shown it twice.
     void Sleduj(const TGrafBehu& graf, std::string_view rada, std::function<double()> hodnota);
 
     // How often events are processed and the state is shown, in seconds of computing.
@@ -52,6 +53,10 @@ private:
     // Udalosti at the clock reading ted, one reading per poll; true when events were processed.
     bool Udalosti(double ted);
     void UkazStav(double ted);
+    // A point of the watched value, against the seconds of the outermost run.
+    void VzorekSledovane(double uplynulo, double hodnota);
+    // The seconds from the outermost run's start to ted (days).
+    double UplynuloVnejsiho(double ted) const;
     std::string Popis() const;
 
     std::string nazev_;
@@ -65,6 +70,7 @@ private:
     const TGrafBehu* grafSledovane_ = nullptr;
     std::string_view radaSledovane_;
     std::function<double()> sledovana_;
+    int vzorkuSledovane_ = 0; // points of the watched value reported so far
 };
 
 // Marks the calling thread, while it lives, as a worker of a parallel run: a run started on it

@@ -2,8 +2,10 @@
 
 #include "Convert.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -70,4 +72,28 @@ TUserInterface* InstallUserInterface(TUserInterface* ui) {
 
 void ShowMessage(const std::string& text) {
     UserInterface().ShowMessage(text);
+}
+
+std::string SPriponouFiltru(const std::string& soubor, const std::string& filtr, int vybrany) {
+    if (vybrany < 0 || std::filesystem::path(soubor).has_extension() || soubor.empty()) {
+        return soubor;
+    }
+    // Entries are pairs "description|pattern".
+    std::size_t od = 0;
+    for (int i = 0; i < 2 * vybrany + 1; ++i) {
+        od = filtr.find('|', od);
+        if (od == std::string::npos) {
+            return soubor;
+        }
+        ++od;
+    }
+    const std::string vzor = filtr.substr(od, filtr.find('|', od) - od);
+    if (!vzor.starts_with("*.") || vzor.find_first_of("*?", 2) != std::string::npos) {
+        return soubor;
+    }
+    std::string pripona = vzor.substr(1);
+    for (char& c : pripona) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return soubor + pripona;
 }

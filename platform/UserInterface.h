@@ -34,6 +34,13 @@ struct TGrafBehu {
     const char* osaY;
 };
 
+// soubor with the extension of entry vybrany of filtr ("scena (*.sce)|*.SCE": ".sce") when its
+// name has none; an entry of every file ("*.*") adds none.
+std::string SPriponouFiltru(const std::string& soubor, const std::string& filtr, int vybrany);
+
+// The answer to whether changes about to be lost are saved first.
+enum class TUlozitZmeny { ulozit, zahodit, zrusit };
+
 // The services of the window that the core calls: messages, questions, file dialogs, the
 // processing of pending window events and the control of long runs. One implementation is
 // installed per thread: the window's, a scripted one in tests, one per run of the Python module,
@@ -51,7 +58,15 @@ public:
                             std::string& hodnota) = 0;
     // A Yes/No question; true for Yes.
     virtual bool Confirm(const std::string& text) = 0;
-    // File dialogs with a filter such as "scena (*.sce)|*.SCE"; false when cancelled.
+    // Whether to save changes before a command discards them: save, discard or cancel the
+    // command. Only the window asks it; without a window nothing is discarded.
+    virtual TUlozitZmeny SaveChanges(const std::string& text) {
+        (void)text;
+        return TUlozitZmeny::zrusit;
+    }
+    // File dialogs with a filter such as "scena (*.sce)|*.SCE"; false when cancelled. soubor
+    // brings the folder and name proposed and receives the choice; a name saved without an
+    // extension gets that of the filter chosen (see SPriponouFiltru).
     virtual bool OpenFileDialog(const std::string& filtr, std::string& soubor) = 0;
     virtual bool SaveFileDialog(const std::string& filtr, std::string& soubor) = 0;
     // Lets the window repaint and handle input from inside a long computation; messages queued

@@ -2,6 +2,9 @@
 
 #include "UserInterface.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <filesystem>
 
 std::string PridejPriponu(const std::string& jmeno, const std::string& pripona) {
@@ -25,4 +28,9 @@ bool MuzePrepsat(const std::string& soubor) {
     }
     const std::string jmeno = std::filesystem::path(soubor).filename().string();
     return UserInterface().Confirm("Soubor " + jmeno + " existuje. Přepsat?");
+}
+
+std::string VychoziSlozkaUkladani() {
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QDir(dokumenty).exists() ? dokumenty : QDir::homePath()).toStdString();
 }

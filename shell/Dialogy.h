@@ -14,3 +14,7 @@ bool ZeptejSeNaSouborKZapisu(const std::string& filtr, const std::string& pripon
                              std::string& soubor);
 // True when soubor does not exist or the user confirms overwriting it.
 bool MuzePrepsat(const std::string& soubor);
+
+// Where a save dialog starts when the user has saved nothing of its kind yet: the user's
+// documents, else the home folder.
+std::string VychoziSlozkaUkladani();

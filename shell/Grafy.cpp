@@ -63,7 +63,7 @@ void UlozGraf(QChartView* pohled, bool svg) {
     if (pohled == nullptr) {
         return;
     }
-    std::string soubor;
+    std::string soubor = VychoziSlozkaUkladani() + "/graf";
     if (ZeptejSeNaSouborKZapisu(svg ? filtrSVG : filtrPNG, svg ? ".svg" : ".png", soubor)) {
         if (svg) {
             UlozSVG(*pohled, soubor);

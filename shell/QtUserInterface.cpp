@@ -170,6 +170,29 @@ bool TQtUserInterface::Confirm(const std::string& text) {
     return ano;
 }
 
+TUlozitZmeny TQtUserInterface::SaveChanges(const std::string& text) {
+    TUlozitZmeny odpoved = TUlozitZmeny::zrusit;
+    NaVlaknuOkna([&] {
+        QMessageBox box(QMessageBox::Question, titulekOkna, QString::fromStdString(text),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, okno_);
+        box.button(QMessageBox::Save)->setText(QString::fromUtf8("Uložit"));
+        box.button(QMessageBox::Discard)->setText(QString::fromUtf8("Neukládat"));
+        box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("Zrušit"));
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            odpoved = TUlozitZmeny::ulozit;
+            break;
+        case QMessageBox::Discard:
+            odpoved = TUlozitZmeny::zahodit;
+            break;
+        default:
+            break;
+        }
+    });
+    return odpoved;
+}
+
 QString FiltrQt(const std::string& filtr) {
     const QStringList casti = QString::fromStdString(filtr).split('|');
     QStringList filtry;
@@ -197,13 +220,16 @@ bool TQtUserInterface::OpenFileDialog(const std::string& filtr, std::string& sou
 
 bool TQtUserInterface::SaveFileDialog(const std::string& filtr, std::string& soubor) {
     // The window asks about overwriting itself, after the extension is added.
+    const QString filtry = FiltrQt(filtr);
+    QString zvolenyFiltr;
     const QString vybrany =
-        QFileDialog::getSaveFileName(okno_, QString(), QString::fromStdString(soubor),
-                                     FiltrQt(filtr), nullptr, QFileDialog::DontConfirmOverwrite);
+        QFileDialog::getSaveFileName(okno_, QString(), QString::fromStdString(soubor), filtry,
+                                     &zvolenyFiltr, QFileDialog::DontConfirmOverwrite);
     if (vybrany.isEmpty()) {
         return false;
     }
-    soubor = vybrany.toStdString();
+    soubor = SPriponouFiltru(vybrany.toStdString(), filtr,
+                             static_cast<int>(filtry.split(";;").indexOf(zvolenyFiltr)));
     return true;
 }
 

@@ -44,6 +44,7 @@ public:
     bool InputQuery(const std::string& titulek, const std::string& vyzva,
                     std::string& hodnota) override;
     bool Confirm(const std::string& text) override;
+    TUlozitZmeny SaveChanges(const std::string& text) override;
     bool OpenFileDialog(const std::string& filtr, std::string& soubor) override;
     bool SaveFileDialog(const std::string& filtr, std::string& soubor) override;
     void ProcessMessages() override;

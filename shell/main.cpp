@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,12 @@ constexpr double nejmensiMeritkoZmenseni = 0.1;
 const QString vlozitPrekazku = QString::fromUtf8("Vložit překážku");
 const QString novaPrekazka = QString::fromUtf8("Nová překážka");
 const std::string filtrSceny = "scena (*.sce)|*.SCE";
+// The questions of "Nová...".
+constexpr const char* titulekRozmeru = "Rozměry scény";
+constexpr const char* vyzvaSirky = "Šířka (osa x):";
+constexpr const char* vyzvaVysky = "Výška (osa y):";
+// The folder scenes were saved to last, apart from the one they were opened from.
+constexpr const char* slozkaUlozenychScen = "ukladani-sceny";
 
 } // namespace
 
@@ -125,6 +132,10 @@ void TForm1::closeEvent(QCloseEvent* udalost) {
         // The run is on this thread below us: stop it, and close when it has returned.
         zavritPoBehu_ = true;
         UserInterface().RequestStop();
+        udalost->ignore();
+        return;
+    }
+    if (!ZachovejZmeny()) {
         udalost->ignore();
         return;
     }
@@ -227,20 +238,20 @@ void TForm1::UkazDobu(const std::string& text, const std::vector<double>& casy) 
 // --- Menu "Scéna" -------------------------------------------------------------------------
 
 void TForm1::NEW1Click() {
-    if (Odmitnout()) {
+    if (Odmitnout() || !ZachovejZmeny()) {
         return;
     }
     Prikaz([this] {
         std::string sirka = ws.scena ? FloatToStr(ws.scena->sirka + 1) : "1000";
         std::string vyska = ws.scena ? FloatToStr(ws.scena->vyska + 1) : "1000";
-        if (!UserInterface().InputQuery("Dimension", "X-axis:", sirka) ||
-            !UserInterface().InputQuery("Dimension", "Y-axis:", vyska)) {
+        if (!UserInterface().InputQuery(titulekRozmeru, vyzvaSirky, sirka) ||
+            !UserInterface().InputQuery(titulekRozmeru, vyzvaVysky, vyska)) {
             return;
         }
         // The window shows and asks for the size + 1.
         const TRozsahPole rozsah{nejmensiRozmerSceny + 1, nejvetsiRozmerSceny + 1};
-        const double w = CtiRealnyText(sirka, "X-axis:", rozsah);
-        const double h = CtiRealnyText(vyska, "Y-axis:", rozsah);
+        const double w = CtiRealnyText(sirka, vyzvaSirky, rozsah);
+        const double h = CtiRealnyText(vyska, vyzvaVysky, rozsah);
         NastavScenu(std::make_unique<TScene>(w - 1, h - 1), QString::fromUtf8("Nová scéna"),
                     meritko);
     });
@@ -257,7 +268,8 @@ void TForm1::Open1Click() {
     OtevriScenu(soubor);
 }
 
-void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool nahrazuje) {
+void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
+                        bool nahrazuje) {
     if (!nahrazuje) {
         std::swap(*ws.scena, *jina);
         ws.scena->ObnovMrizku();
@@ -267,6 +279,8 @@ void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool
         return;
     }
     std::swap(meritko, jineMeritko);
+    std::swap(souborSceny_, jinySoubor);
+    AktualizujTitulek();
     ZrusPlanovaceSceny();
     ListBox1->clear();
     std::swap(ws.scena, jina);
@@ -289,17 +303,25 @@ void TForm1::Save1Click() {
     if (!ws.scena) {
         return;
     }
-    Prikaz([this] {
-        std::string soubor = SlozkaPro("sceny").toStdString();
-        if (ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
-            ws.scena->Uloz(soubor);
-            ZapamatujSlozku("sceny", soubor);
-        }
-    });
+    Prikaz([this] { UlozScenuJako(); });
+}
+
+bool TForm1::UlozScenuJako() {
+    std::string soubor = NavrhUlozeni(
+        slozkaUlozenychScen, souborSceny_.isEmpty()
+                                 ? "scena"
+                                 : QFileInfo(souborSceny_).completeBaseName().toStdString());
+    if (!ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
+        return false;
+    }
+    UlozScenuDo(soubor);
+    ZapamatujSlozku("sceny", soubor);
+    ZapamatujSlozku(slozkaUlozenychScen, soubor);
+    return true;
 }
 
 void TForm1::CloseScene1Click() {
-    if (Odmitnout() || !ws.scena) {
+    if (Odmitnout() || !ws.scena || !ZachovejZmeny()) {
         return;
     }
     NastavScenu(nullptr, QString::fromUtf8("Zavřít scénu"), meritko);

@@ -7,6 +7,7 @@
 #include "Pracovnici.h"
 #include "QtCanvas.h"
 #include "UserInterface.h"
+#include "Vystup.h"
 #include "uAnalyza.h"
 #include "uAstar.h"
 #include "uCaseGraph.h"
@@ -233,6 +234,7 @@ public:
     QAction* Undo1 = nullptr;           // "Zpět", naming the step
     QAction* Redo1 = nullptr;           // "Znovu", naming the step
     QMenu* Recent1 = nullptr;           // "Naposledy otevřené"
+    QAction* Quit1 = nullptr;           // "Konec": closes the window as its close button does
     QAction* FitWindow1 = nullptr;      // "Přizpůsobit oknu"
     QAction* SaveImage1 = nullptr;      // "Uložit obrázek..."
     QAction* Defaults1 = nullptr;       // "Obnovit výchozí hodnoty"
@@ -453,8 +455,13 @@ public:
     void UlozNastaveni();
     // The fields, choices and robot as at start.
     void Defaults1Click();
-    // Loads a scene file as "Načíst..." does and remembers it among the recent ones.
+    // Loads a scene file as "Načíst..." does and remembers it among the recent ones; a scene with
+    // changes not saved is asked about first.
     void OtevriScenu(const std::string& soubor);
+    // The file the scene was loaded from or saved to last; empty for a scene never saved.
+    const QString& SouborSceny() const { return souborSceny_; }
+    // Whether the scene has changes not saved to its file.
+    bool ScenaZmenena() const;
     // The recent scene files, newest first.
     const QStringList& Nedavne() const { return nedavne_; }
     // "Uložit obrázek...": the scene as shown, as PNG or SVG, at the shown scale or a width.
@@ -570,6 +577,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void dragEnterEvent(QDragEnterEvent* udalost) override;
     void dropEvent(QDropEvent* udalost) override;
@@ -665,14 +673,24 @@ private:
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);
-    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it.
-    void UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac, const TCilCesty& cil);
+    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it with
+    // the query and the run that found it.
+    void UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz, const TBehDotazu& beh,
+                          const TCilCesty& cil);
     void UlozitCestu1Click();
-    // The last found path's analysis, the slot and path it measured, and the planner's name.
+    // The query of a planner command as travik-batch would run it: the planner, the robot, the
+    // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
+    // from the window's generator, which is seeded with it for the run.
+    TDotaz DotazBehu(const char* planovac);
+    // x, y and the headings of a configuration of the current robot.
+    std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const;
+    // The last found path's analysis, the slot and path it measured, and its query and run.
     std::optional<TAnalyzaCesty> analyzaCesty_;
     const TSlotPlanovace* slotCesty_ = nullptr;
     const TCesta* cestaAnalyzy_ = nullptr;
-    std::string planovacCesty_;
+    TDotaz dotazCesty_;
+    TBehDotazu behCesty_;
+    std::string hashCesty_;
     // "Uložit popul." and "Načíst popul." need the GA's population; without it a message says so.
     bool PopulaceKDispozici() const;
     // text and the population file's full path in status panel 2.
@@ -680,14 +698,16 @@ private:
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 
-    // Replaces the scene as one undo step named krok; meritkoPredtim is the scale before, which
-    // the step brings back.
-    void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim);
+    // Replaces the scene, read from soubor (empty: none), as one undo step named krok;
+    // meritkoPredtim is the scale before, which the step brings back with the file before.
+    void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim,
+                     QString soubor = {});
     // Runs zmena over the scene; when it reports a change, the scene before is one undo step.
     void UpravaSceny(const QString& krok, const std::function<bool()>& zmena);
-    // Swaps the scene with one an undo step keeps: the whole scene and its scale (nahrazuje), or
-    // the contents of the same scene, which the planners keep using.
-    void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, bool nahrazuje);
+    // Swaps the scene with one an undo step keeps: the whole scene, its scale and its file
+    // (nahrazuje), or the contents of the same scene, which the planners keep using.
+    void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
+                    bool nahrazuje);
     friend class TKrokSceny;
     void AktualizujZpet();
     void VytvorUpravy();
@@ -698,12 +718,24 @@ private:
     void ZoomKolem(QPoint vPanelu, bool zvetsit);
     void UkazSouradnice(QPoint bod);
     void PridejNedavny(const QString& soubor);
+    // Asks "Uložit změny ve scéně?" when the scene has changes not saved and saves them when so
+    // answered; false when the user cancels or the save fails: the command does not go on.
+    bool ZachovejZmeny();
+    // "Uložit...": asks for the file and saves the scene there; false when cancelled.
+    bool UlozScenuJako();
+    // Writes the scene to soubor, which it belongs to from then on, without changes.
+    void UlozScenuDo(const std::string& soubor);
+    // The caption: the scene file's name and "*" while the scene has changes not saved.
+    void AktualizujTitulek();
     void ObnovNedavne();
     // Checks every field as the commands read them: the conversion error of the first bad one.
     void KontrolujPole() const;
     // The tabs' fields and choices with the keys they are kept under.
     std::vector<std::pair<QString, QWidget*>> UlozenaPole() const;
     QString SlozkaPro(const char* druh) const;
+    // What a save dialog of druh proposes: jmeno in the folder last saved to, or in the user's
+    // documents when there is none that can be written (never where a file was only opened).
+    std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const;
     void ZapamatujSlozku(const char* druh, const std::string& soubor);
     void ZrusPlanovaceSceny();
     // Replaces the model unless it is already of the class M.
@@ -735,5 +767,6 @@ private:
     std::unique_ptr<QSettings> nastaveni_;
     std::vector<std::pair<QWidget*, QString>> vychozi_; // each field's text or check at start
     QStringList nedavne_;
+    QString souborSceny_;           // see SouborSceny()
     QMap<QString, QString> slozky_; // last folder per kind of file
 };

@@ -2,9 +2,13 @@
 
 #include "Convert.h"
 #include "Dialogy.h"
+#include "Errors.h"
+#include "Random.h"
 #include "RecordFile.h"
+#include "Sha256.h"
 #include "UserInterface.h"
 #include "main.h"
+#include "uDruhRobota.h"
 #include "uPopisMetrik.h"
 #include "uVystupCesty.h"
 
@@ -12,6 +16,9 @@
 #include <QMenu>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace {
 
@@ -35,8 +42,39 @@ void TForm1::VytvorPanelCesty(QMenu* menu) {
     PanelCesty->hide();
 }
 
-void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac,
-                              const TCilCesty& cil) {
+namespace {
+
+// The robot kind of model; the window's models are always one of them.
+const TDruhRobota& DruhModelu(const TModel& model) {
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        if (!druh.Holonomni()) {
+            const std::unique_ptr<TModel> vzor = druh.Model();
+            if (typeid(*vzor) == typeid(model)) {
+                return druh;
+            }
+        }
+    }
+    throw std::logic_error("neznámý model robota");
+}
+
+} // namespace
+
+TDotaz TForm1::DotazBehu(const char* planovac) {
+    TDotaz d;
+    d.planovac = planovac;
+    d.scena = ScenaZmenena() ? std::string() : SouborSceny().toStdString();
+    d.robot = DruhModelu(*ws.model).jmeno;
+    d.seed = static_cast<std::uint64_t>(Random(rozsahSeminka.do_));
+    RandSeed(d.seed);
+    return d;
+}
+
+std::vector<double> TForm1::HodnotyKonfigurace(const TKonfigurace& k) const {
+    return DruhModelu(*ws.model).Hodnoty(k);
+}
+
+void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz,
+                              const TBehDotazu& beh, const TCilCesty& cil) {
     const TCesta* cesta = slot.Cesta();
     if (cesta == nullptr || !ws.scena) {
         return;
@@ -45,7 +83,22 @@ void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const char* planovac,
         AnalyzujCestu(*cesta, slot.zavisiNaModelu ? ws.model.get() : nullptr, *ws.scena, cil);
     slotCesty_ = &slot;
     cestaAnalyzy_ = cesta;
-    planovacCesty_ = planovac;
+    dotazCesty_ = dotaz;
+    behCesty_ = beh;
+    // The file's own bytes, as travik-batch hashes them; without a file those the scene is saved
+    // as.
+    hashCesty_.clear();
+    if (!dotaz.scena.empty()) {
+        try {
+            hashCesty_ = Sha256Souboru(dotaz.scena);
+        } catch (const EPlatformError&) {
+            dotazCesty_.scena.clear(); // gone since it was loaded
+        }
+    }
+    if (hashCesty_.empty()) {
+        const std::vector<std::uint8_t> obsah = ws.scena->Obsah();
+        hashCesty_ = Sha256({obsah.begin(), obsah.end()});
+    }
     // The measures in the figures' order, the verdict last.
     std::string mery;
     std::string verdikt;
@@ -73,17 +126,27 @@ void TForm1::UlozitCestu1Click() {
         return;
     }
     Prikaz([this] {
-        std::string soubor;
+        // No extension proposed: the filter chosen gives it.
+        std::string soubor = NavrhUlozeni("ukladani-cesty", "cesta_" + dotazCesty_.planovac);
         if (!ZeptejSeNaSouborKZapisu(filtrCesty, "", soubor)) {
             return;
         }
+        ZapamatujSlozku("ukladani-cesty", soubor);
         // The file's extension chooses: JSON for ".json", the poses as CSV otherwise.
         const bool json = soubor.ends_with(".json") || soubor.ends_with(".JSON");
         const TVyberPoloh vse;
-        const std::string text =
-            json ? JsonCesty({{"program", "travik"}, {"planner", planovacCesty_}, {"found", true}},
-                             cestaAnalyzy_, &*analyzaCesty_, vse)
-                 : PolohyCsv(*analyzaCesty_, vse);
+        std::string text = PolohyCsv(*analyzaCesty_, vse);
+        if (json && PlanovacDotazu(dotazCesty_.planovac) != nullptr) {
+            TBehDotazu beh = behCesty_;
+            beh.cesta = cestaAnalyzy_;
+            beh.analyza = &*analyzaCesty_;
+            text = JsonDotazu(dotazCesty_, beh, hashCesty_, vse, "travik");
+        } else if (json) {
+            // The case graph has no query of travik-batch to name.
+            text = JsonCesty(
+                {{"program", "travik"}, {"planner", dotazCesty_.planovac}, {"found", true}},
+                cestaAnalyzy_, &*analyzaCesty_, vse);
+        }
         ZapisCele(soubor, text); // a failed write leaves the previous file as it was
     });
 }

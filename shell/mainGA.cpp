@@ -42,6 +42,10 @@ void TForm1::Button7Click() {
         }
         ZrusSlot(ws.slotGA, true);
         ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry);
+        TDotaz dotaz = DotazBehu("ga");
+        dotaz.parametryGA = parametry;
+        dotaz.vzdalenostGA.vzdalenost = vzdalenost;
+        dotaz.casovyLimit = DnyNaSekundy(limit);
         const double t0 = CasBezZprav();
         {
             const TBehVypoctu beh(*this, &ws.slotGA);
@@ -53,7 +57,13 @@ void TForm1::Button7Click() {
         if (ws.cestaGA) {
             ws.cestaGA->Vykresli(Canvas(), meritko);
             const TKonfigurace cil(ws.scena->cil.x, ws.scena->cil.y);
-            UkazMetrikyCesty(ws.slotGA, "ga", {&cil, 0, 0, false});
+            const TBehDotazu beh{nullptr,
+                                 nullptr,
+                                 {ws.scena->start.x, ws.scena->start.y},
+                                 {cil.x, cil.y},
+                                 UserInterface().StopRequested(),
+                                 UplynuleSekundy(t0, t1)};
+            UkazMetrikyCesty(ws.slotGA, dotaz, beh, {&cil, 0, 0, false});
         }
         UkazDobu("Doba výpočtu pomocí GA: ", {t0, t1});
         if (!ws.cestaGA) {

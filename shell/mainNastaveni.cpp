@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -134,6 +135,14 @@ void TForm1::PouzijNastaveni(const QString& soubor) {
         slozky_[druh] = s.value(druh).toString();
     }
     s.endGroup();
+}
+
+void TForm1::showEvent(QShowEvent* udalost) {
+    QMainWindow::showEvent(udalost);
+    // The charts restored floating were shown before the window, which then came over them.
+    if (DockGrafyBehu->isFloating() && DockGrafyBehu->isVisible()) {
+        QTimer::singleShot(0, DockGrafyBehu, [dok = DockGrafyBehu] { dok->raise(); });
+    }
 }
 
 void TForm1::UlozNastaveni() {

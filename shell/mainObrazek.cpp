@@ -37,7 +37,10 @@ void TForm1::SaveImage1Click() {
         return;
     }
     Prikaz([this] {
-        std::string soubor = SlozkaPro("obrazky").toStdString();
+        std::string soubor = NavrhUlozeni(
+            "obrazky", SouborSceny().isEmpty()
+                           ? "scena"
+                           : QFileInfo(SouborSceny()).completeBaseName().toStdString());
         if (!UserInterface().SaveFileDialog(filtrObrazku, soubor)) {
             return;
         }

@@ -118,6 +118,9 @@ void TForm1::Button8Click() {
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
         auto s = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
         auto c = std::make_unique<TKonfigurace>(ws.scena->cil.x, ws.scena->cil.y);
+        TDotaz dotaz = DotazBehu("gv");
+        dotaz.gv = parametry;
+        const TBehDotazu beh{nullptr, nullptr, {s->x, s->y}, {c->x, c->y}};
         const double t0 = MonotonicNow();
         ws.grafViditelnosti->VytvorGraf();
         const double t1 = MonotonicNow();
@@ -131,7 +134,10 @@ void TForm1::Button8Click() {
             ws.cestaGV->Vykresli(Canvas(), meritko);
             if (!ws.cestaGV->segmenty.empty()) {
                 const TKonfigurace cil(ws.scena->cil.x, ws.scena->cil.y);
-                UkazMetrikyCesty(ws.slotGV, "gv", {&cil, 0, 0, false});
+                TBehDotazu b = beh;
+                b.sekund = UplynuleSekundy(t0, t1) + UplynuleSekundy(t2, t3);
+                b.uzlu = std::ssize(ws.grafViditelnosti->uzly);
+                UkazMetrikyCesty(ws.slotGV, dotaz, b, {&cil, 0, 0, false});
             }
         }
         UkazDobu("Doba výpočtu pomocí Grafu viditelnosti: ", {t0, t1, t2, t3});
@@ -175,6 +181,9 @@ void TForm1::Button9Click() {
         ws.startRRT = std::move(s);
         ws.cilRRT = std::move(c);
         ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
+        TDotaz dotaz = DotazBehu("rrt");
+        dotaz.rrt = parametry;
+        dotaz.casovyLimit = DnyNaSekundy(limit);
         bool nalezeno = false;
         const double t0 = MonotonicNow();
         {
@@ -184,17 +193,25 @@ void TForm1::Button9Click() {
                                           kreslit ? meritko : 0, parametry, limit);
         }
         const double t1 = MonotonicNow();
-        ShowMessage(nalezeno                ? "Cesta nalezena"
-                    : ws.metodaRRT->mezUzlu ? zpravaMaxUzlu
-                                            : "Cesta nenalezena");
         ws.cestaRRT = ws.metodaRRT->VytvorCestu();
         VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
         UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});
         if (nalezeno) {
+            const TBehDotazu beh{nullptr,
+                                 nullptr,
+                                 HodnotyKonfigurace(*ws.startRRT),
+                                 HodnotyKonfigurace(*ws.cilRRT),
+                                 UserInterface().StopRequested(),
+                                 UplynuleSekundy(t0, t1),
+                                 std::ssize(ws.metodaRRT->uzly)};
             UkazMetrikyCesty(
-                ws.slotRRT, "rrt",
+                ws.slotRRT, dotaz, beh,
                 {ws.cilRRT.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
         }
+        // After the figures: while the box is open the window shows this path's, not the last.
+        ShowMessage(nalezeno                ? "Cesta nalezena"
+                    : ws.metodaRRT->mezUzlu ? zpravaMaxUzlu
+                                            : "Cesta nenalezena");
     });
 }
 

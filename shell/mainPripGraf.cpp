@@ -84,7 +84,9 @@ void TForm1::Button16Click() {
         }
         ws.cestaPG->Vykresli(Canvas(), meritko);
         VykresliKonfigurace(*ws.cestaPG, Canvas(), *ws.model, meritko);
-        UkazMetrikyCesty(ws.slotPG, "cg", {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+        TDotaz dotaz;
+        dotaz.planovac = "cg";
+        UkazMetrikyCesty(ws.slotPG, dotaz, {}, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
         if (ws.pripadovyGraf->zdroj != 'G') {
             if (SimulujPruchod(*ws.cestaPG, ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
                                ws.celkovaDobaCekani) > 0) {

@@ -1,6 +1,8 @@
 // Scene files beside "Načíst...": the recent ones, a file dropped on the window, the last folders.
 #include "main.h"
 
+#include "Dialogy.h"
+
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -8,9 +10,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -33,6 +37,10 @@ void TForm1::VytvorSoubory() {
     blokovanePolozky_.push_back(Recent1->menuAction());
     ObnovNedavne();
     setAcceptDrops(true);
+    MenuScena->addSeparator();
+    Quit1 = MenuScena->addAction(QString::fromUtf8("Konec"));
+    Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // not every platform names one
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
 }
 
 void TForm1::OtevriScenu(const std::string& soubor) {
@@ -43,10 +51,65 @@ void TForm1::OtevriScenu(const std::string& soubor) {
         // Read first: a file that cannot be read leaves the current scene as it was.
         const double predtim = meritko;
         std::unique_ptr<TScene> scena = NactiScenu(soubor);
-        NastavScenu(std::move(scena), QString::fromUtf8("Načíst scénu"), predtim);
-        PridejNedavny(QFileInfo(QString::fromStdString(soubor)).absoluteFilePath());
+        // Reading set the file's scale; the scene shown keeps its own until it is replaced (a
+        // save of its changes writes it).
+        const double nactene = std::exchange(meritko, predtim);
+        if (!ZachovejZmeny()) {
+            return;
+        }
+        meritko = nactene;
+        const QString cesta = QFileInfo(QString::fromStdString(soubor)).absoluteFilePath();
+        NastavScenu(std::move(scena), QString::fromUtf8("Načíst scénu"), predtim, cesta);
+        PridejNedavny(cesta);
         ZapamatujSlozku("sceny", soubor);
     });
+}
+
+bool TForm1::ScenaZmenena() const {
+    return ws.scena && !KrokyUprav->isClean();
+}
+
+bool TForm1::ZachovejZmeny() {
+    if (!ScenaZmenena()) {
+        return true;
+    }
+    switch (UserInterface().SaveChanges("Uložit změny ve scéně?")) {
+    case TUlozitZmeny::zahodit:
+        return true;
+    case TUlozitZmeny::zrusit:
+        return false;
+    case TUlozitZmeny::ulozit:
+        break;
+    }
+    bool ulozeno = false;
+    Prikaz([&] {
+        // A scene of a file the user may not write (an installed one) is saved elsewhere.
+        if (souborSceny_.isEmpty() || !QFileInfo(souborSceny_).isWritable()) {
+            ulozeno = UlozScenuJako();
+        } else {
+            UlozScenuDo(souborSceny_.toStdString());
+            ulozeno = true;
+        }
+    });
+    return ulozeno;
+}
+
+void TForm1::UlozScenuDo(const std::string& soubor) {
+    ws.scena->Uloz(soubor);
+    souborSceny_ = QFileInfo(QString::fromStdString(soubor)).absoluteFilePath();
+    PridejNedavny(souborSceny_);
+    KrokyUprav->setClean();
+    AktualizujTitulek();
+}
+
+void TForm1::AktualizujTitulek() {
+    const bool zmenena = ScenaZmenena();
+    QString nazev = souborSceny_.isEmpty() ? QString() : QFileInfo(souborSceny_).fileName();
+    if (zmenena) {
+        nazev = (nazev.isEmpty() ? QString::fromUtf8("Bez názvu") : nazev) + "*";
+    }
+    setWindowTitle(nazev.isEmpty() ? QStringLiteral("Travik")
+                                   : nazev + QString::fromUtf8(" – Travik"));
 }
 
 void TForm1::PridejNedavny(const QString& soubor) {
@@ -70,6 +133,15 @@ void TForm1::ObnovNedavne() {
 
 QString TForm1::SlozkaPro(const char* druh) const {
     return slozky_.value(QString::fromLatin1(druh));
+}
+
+std::string TForm1::NavrhUlozeni(const char* druh, const std::string& jmeno) const {
+    QString slozka = SlozkaPro(druh);
+    const QFileInfo info(slozka);
+    if (slozka.isEmpty() || !info.isDir() || !info.isWritable()) {
+        slozka = QString::fromStdString(VychoziSlozkaUkladani());
+    }
+    return QDir(slozka).filePath(QString::fromStdString(jmeno)).toStdString();
 }
 
 void TForm1::ZapamatujSlozku(const char* druh, const std::string& soubor) {

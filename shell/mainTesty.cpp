@@ -4,11 +4,13 @@
 #include "Clock.h"
 #include "Convert.h"
 #include "Dialogy.h"
+#include "Errors.h"
 #include "PoleParametru.h"
 #include "Popis.h"
 #include "Random.h"
 #include "Sha256.h"
 #include "UserInterface.h"
+#include "Vysledky.h"
 #include "uTests.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 int TForm1::VybranyTyp() const {
@@ -74,9 +77,10 @@ void TForm1::Button25Click() {
         return;
     }
     Prikaz([this] {
-        std::string soubor;
+        std::string soubor = NavrhUlozeni("ukladani-mnoziny", "mnozina");
         if (ZeptejSeNaSouborKZapisu(filtrTestovaciMnoziny, ".mn", soubor)) {
             ws.testovaciMnozina->Uloz(soubor);
+            ZapamatujSlozku("ukladani-mnoziny", soubor);
         }
     });
 }
@@ -140,16 +144,34 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     // The pairs' generators derive from the seed, as travik-batch's do from --seed.
     TBehExperimentu nastaveni;
     nastaveni.seed = SeminkoTestu();
+    // A finished run's files are replaced only when the user agrees; an interrupted one's are
+    // continued or replaced as before.
+    if (!pokracovatVTestu_ && std::filesystem::exists(SouborVysledku(popis.test)) &&
+        NedokoncenyTest(std::filesystem::current_path()) != popis.test &&
+        !UserInterface().Confirm("Ve složce už jsou výsledky testu " + IntToStr(popis.test) +
+                                 ". Přepsat je?")) {
+        return;
+    }
     nastaveni.zacatek = Now();
     nastaveni.vlaken = vlakenTestu;
-    // The window has no file names: the hashes are of the bytes the scene and the set are saved
-    // as, the same as of the files travik-batch would be given.
+    // Without file names the hashes are of the bytes the scene and the set are saved as, the same
+    // as of the files travik-batch would be given.
     popis.program = "travik";
     popis.seed = nastaveni.seed;
     popis.zacatek = nastaveni.zacatek;
     const std::vector<std::uint8_t> scena = ws.scena->Obsah();
     const std::vector<std::uint8_t> mnozina = ws.testovaciMnozina->Obsah();
     popis.hashSceny = Sha256({scena.begin(), scena.end()});
+    // The scene's file while the scene is as it was loaded or saved, hashed as travik-batch
+    // hashes it.
+    if (!ScenaZmenena() && !SouborSceny().isEmpty()) {
+        try {
+            popis.hashSceny = Sha256Souboru(SouborSceny().toStdString());
+            popis.scena = SouborSceny().toStdString();
+        } catch (const EPlatformError&) {
+            // gone since it was loaded: the bytes the scene is saved as, without a name
+        }
+    }
     popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
     popis.typRobota = ws.testovaciMnozina->typ;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();

@@ -42,6 +42,9 @@ void TForm1::Button1Click() {
         parametry.scena = ws.scena.get();
         parametry.model = ws.model.get();
         ws.transformace = std::make_unique<Ttrans>(parametry);
+        TDotaz dotaz = DotazBehu("trans");
+        dotaz.trans = parametry;
+        dotaz.vzdalenostTrans.vzdalenost = vzdalenost;
         ws.scena->ZvetsiPrekazky(vzdalenost);
         double t0 = 0;
         double t1 = 0;
@@ -54,9 +57,15 @@ void TForm1::Button1Click() {
         }
         if (JeProjizdna(ws.cestaTrans.get())) {
             ws.cestaTrans->Vykresli(Canvas(), meritko);
-            ShowMessage("Cesta nalezena");
-            UkazMetrikyCesty(ws.slotTrans, "trans",
+            const TBehDotazu beh{nullptr,
+                                 nullptr,
+                                 HodnotyKonfigurace(*s),
+                                 HodnotyKonfigurace(*c),
+                                 UserInterface().StopRequested(),
+                                 UplynuleSekundy(t0, t1)};
+            UkazMetrikyCesty(ws.slotTrans, dotaz, beh,
                              {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage("Cesta nenalezena");
         }

@@ -37,14 +37,14 @@ constexpr int dosahZnacky = 6;
 class TKrokSceny final : public QUndoCommand {
 public:
     TKrokSceny(TForm1& okno, const QString& text, std::unique_ptr<TScene> jina, double jineMeritko,
-               bool nahrazuje)
+               QString jinySoubor, bool nahrazuje)
         : QUndoCommand(text), okno_(okno), jina_(std::move(jina)), jineMeritko_(jineMeritko),
-          nahrazuje_(nahrazuje) {}
+          jinySoubor_(std::move(jinySoubor)), nahrazuje_(nahrazuje) {}
 
-    void undo() override { okno_.VymenScenu(jina_, jineMeritko_, nahrazuje_); }
+    void undo() override { okno_.VymenScenu(jina_, jineMeritko_, jinySoubor_, nahrazuje_); }
     void redo() override {
         if (provedeno_) {
-            okno_.VymenScenu(jina_, jineMeritko_, nahrazuje_);
+            okno_.VymenScenu(jina_, jineMeritko_, jinySoubor_, nahrazuje_);
         }
         provedeno_ = true;
     }
@@ -53,6 +53,7 @@ private:
     TForm1& okno_;
     std::unique_ptr<TScene> jina_;
     double jineMeritko_;
+    QString jinySoubor_;
     bool nahrazuje_;
     bool provedeno_ = false;
 };
@@ -70,6 +71,7 @@ void TForm1::VytvorUpravy() {
     MenuScena->addAction(Undo1);
     MenuScena->addAction(Redo1);
     connect(KrokyUprav, &QUndoStack::indexChanged, this, &TForm1::AktualizujZpet);
+    connect(KrokyUprav, &QUndoStack::cleanChanged, this, &TForm1::AktualizujTitulek);
     AktualizujZpet();
 
     FitWindow1 = new QAction(QString::fromUtf8("Přizpůsobit oknu"), this);
@@ -118,17 +120,20 @@ void TForm1::Redo1Click() {
     }
 }
 
-void TForm1::NastavScenu(std::unique_ptr<TScene> scena, const QString& krok,
-                         double meritkoPredtim) {
+void TForm1::NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim,
+                         QString soubor) {
     std::swap(meritko, meritkoPredtim);
-    VymenScenu(scena, meritkoPredtim, true);
-    KrokyUprav->push(new TKrokSceny(*this, krok, std::move(scena), meritkoPredtim, true));
+    VymenScenu(scena, meritkoPredtim, soubor, true);
+    KrokyUprav->push(
+        new TKrokSceny(*this, krok, std::move(scena), meritkoPredtim, std::move(soubor), true));
+    // The scene as read or made has nothing to save.
+    KrokyUprav->setClean();
 }
 
 void TForm1::UpravaSceny(const QString& krok, const std::function<bool()>& zmena) {
     std::unique_ptr<TScene> predtim = ws.scena->Kopie();
     if (zmena()) {
-        KrokyUprav->push(new TKrokSceny(*this, krok, std::move(predtim), meritko, false));
+        KrokyUprav->push(new TKrokSceny(*this, krok, std::move(predtim), meritko, {}, false));
     }
 }
 

@@ -38,16 +38,29 @@ void TForm1::Button12Click() {
         ws.startA = std::move(s);
         ws.cilA = std::move(c);
         ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
+        TDotaz dotaz = DotazBehu("sampling");
+        dotaz.vzorkovani = parametry;
+        dotaz.casovyLimit = DnyNaSekundy(limit);
+        const double t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotA);
             ws.cestaA = ws.metodaA->HledejCestu(*ws.startA, *ws.cilA, parametry, true, limit);
         }
+        const double t1 = MonotonicNow();
         if (ws.cestaA) {
-            ShowMessage("Cesta nalezena");
             VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
+            const TBehDotazu beh{nullptr,
+                                 nullptr,
+                                 HodnotyKonfigurace(*ws.startA),
+                                 HodnotyKonfigurace(*ws.cilA),
+                                 UserInterface().StopRequested(),
+                                 UplynuleSekundy(t0, t1),
+                                 std::ssize(ws.metodaA->uzlyStart) +
+                                     std::ssize(ws.metodaA->uzlyCil)};
             UkazMetrikyCesty(
-                ws.slotA, "sampling",
+                ws.slotA, dotaz, beh,
                 {ws.cilA.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
+            ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage(ws.metodaA->mezUzlu ? zpravaMaxUzlu : "Cesta nenalezena");
         }

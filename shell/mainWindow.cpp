@@ -138,13 +138,21 @@ void TForm1::VytvorMenu() {
     Save1 = polozka(scena, "Uložit...", &TForm1::Save1Click);
     CloseScene1 = polozka(scena, "Zavřít scénu", &TForm1::CloseScene1Click);
     VytvorPanelCesty(scena);
+    NEW1->setShortcut(QKeySequence::New);
+    Open1->setShortcut(QKeySequence::Open);
+    Save1->setShortcut(QKeySequence::Save);
     QMenu* zobrazeni = MenuZobrazeni = menuBar()->addMenu(QString::fromUtf8("Zobrazení"));
     Refresh1 = polozka(zobrazeni, "Obnovit", &TForm1::Refresh1Click);
     Zoom1 = polozka(zobrazeni, "Zvětšit +", &TForm1::Zoom1Click);
     Zoom2 = polozka(zobrazeni, "Zmenšit -", &TForm1::Zoom2Click);
+    // The keys the items name; a field being typed in takes them first.
+    Zoom1->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence::ZoomIn});
+    Zoom2->setShortcuts({QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut});
     Savescreen1 = polozka(zobrazeni, "Vytvoř .bmp", &TForm1::Savescreen1Click);
     Vykreslzvets1 = zobrazeni->addAction(QString::fromUtf8("Vykreslovat zvětšené překážky"));
     Vykreslzvets1->setCheckable(true);
+    // The outlines appear or go at once, not only at the next refresh.
+    connect(Vykreslzvets1, &QAction::toggled, this, &TForm1::Refresh1Click);
     zobrazeni->addSeparator();
     GrafyBehu1 = DockGrafyBehu->toggleViewAction();
     zobrazeni->addAction(GrafyBehu1);

@@ -28,6 +28,9 @@ public:
     void ShowMessage(const std::string& text) override {
         const std::lock_guard lock(mutex_);
         zpravy.push_back(text);
+        if (priZprave) {
+            priZprave(text);
+        }
     }
 
     // An empty optional in odpovedi means the user cancels; no queued answer cancels too.
@@ -42,11 +45,24 @@ public:
         return Dalsi(odpovediAnoNe).value_or(false);
     }
 
+    // Without a queued answer the changes are discarded, as a window that never asks would.
+    TUlozitZmeny SaveChanges(const std::string& text) override {
+        otazkyUlozit.push_back(text);
+        return Dalsi(odpovediUlozit).value_or(TUlozitZmeny::zahodit);
+    }
+
     bool OpenFileDialog(const std::string&, std::string& soubor) override {
         return Odpovez(soubory, soubor);
     }
-    bool SaveFileDialog(const std::string&, std::string& soubor) override {
-        return Odpovez(soubory, soubor);
+    // The name typed goes with the filter chosen from vybraneFiltry (the first without one), as
+    // the window's dialog has it.
+    bool SaveFileDialog(const std::string& filtr, std::string& soubor) override {
+        navrhySouboru.push_back(soubor);
+        if (!Odpovez(soubory, soubor)) {
+            return false;
+        }
+        soubor = SPriponouFiltru(soubor, filtr, Dalsi(vybraneFiltry).value_or(0));
+        return true;
     }
     void ProcessMessages() override {
         ++zpracovaniUdalosti;
@@ -74,11 +90,16 @@ public:
     std::vector<std::string> potvrzeni;
     std::deque<std::optional<std::string>> odpovedi;
     std::deque<bool> odpovediAnoNe;
+    std::vector<std::string> otazkyUlozit;
+    std::deque<TUlozitZmeny> odpovediUlozit;
     std::deque<std::optional<std::string>> soubory;
+    std::deque<int> vybraneFiltry;          // the save dialogs' chosen filters, by index
+    std::vector<std::string> navrhySouboru; // what the save dialogs proposed
     int zpracovaniUdalosti = 0;
     std::function<void()> priZpracovaniUdalosti; // what the user does while a run processes events
-    std::vector<std::string> behy;               // names of the runs started
-    std::vector<TStavBehu> prubehy;              // every state reported
+    std::function<void(const std::string&)> priZprave; // what the user sees while a message is open
+    std::vector<std::string> behy;                     // names of the runs started
+    std::vector<TStavBehu> prubehy;                    // every state reported
     int ukoncenychBehu = 0;
     std::vector<Vzorek> vzorky; // points of live charts, in order
 

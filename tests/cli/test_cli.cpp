@@ -104,6 +104,24 @@ TEST_F(CliTest, SpatneArgumentyKonciDvojkou) {
     EXPECT_EQ(vystup.str().find("Usage"), std::string::npos) << vystup.str();
 }
 
+// Every help lists its options, the help flag among them, under the one Czech heading.
+TEST_F(CliTest, NapovedaMaVolbyPodCeskymNadpisem) {
+    for (const std::string prikaz :
+         {"", "query", "experiment", "merge", "testset", "obstacles", "benchmark"}) {
+        std::vector<std::string> argumenty{"--help"};
+        if (!prikaz.empty()) {
+            argumenty.insert(argumenty.begin(), prikaz);
+        }
+        EXPECT_EQ(Spust(argumenty), 0) << chyby.str();
+        const std::string napoveda = vystup.str();
+        EXPECT_EQ(napoveda.find("Options"), std::string::npos) << napoveda;
+        const std::size_t volby = napoveda.find("\nVolby:\n");
+        ASSERT_NE(volby, std::string::npos) << napoveda;
+        EXPECT_EQ(napoveda.find("Volby:", volby + 2), std::string::npos) << napoveda;
+        EXPECT_GT(napoveda.find("  -h,--help "), volby) << napoveda;
+    }
+}
+
 // The end of an unexpected exception is told by a flag, not by the message text: an argument that
 // carries that text is a bad argument like any other.
 TEST_F(CliTest, NeocekavanaChybaPoznanaPriznakemNeTextem) {
@@ -553,6 +571,14 @@ TEST_F(CliTest, DotazNeseMetrikyAPolohy) {
         }
         if (p.jizda) {
             EXPECT_GT(kroku, 10);
+            // The one driven segment runs from the first pose to the last.
+            const TJson dokument = TJson::parse(json);
+            const TJson& segment = dokument["segments"][0];
+            const TJson& poses = dokument["poses"];
+            EXPECT_EQ(segment["x1"], poses.front()[0]);
+            EXPECT_EQ(segment["y1"], poses.front()[1]);
+            EXPECT_EQ(segment["x2"], poses.back()[0]);
+            EXPECT_EQ(segment["y2"], poses.back()[1]);
         }
 
         argumenty.insert(argumenty.end(), {"--poses", "every 10"});

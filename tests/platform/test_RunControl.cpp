@@ -108,6 +108,26 @@ TEST(TBeh, VnorenyStavObsahujePopisyVsechVnejsich) {
     EXPECT_EQ(ui.prubehy[0].Stav(), "Transformace › Podcíl: 2 z 7 › Vzorkování: uzly 3 + 4");
 }
 
+// A run over before its second state shows the watched value's last point too: its chart has a
+// line, not a lone point.
+TEST(TBeh, KratkyBehKresliPosledniBod) {
+    TScriptedUserInterface ui;
+    static constexpr TGrafBehu graf{"Velikost", "čas [s]", "uzly"};
+    int uzlu = 1;
+    {
+        TBeh beh("Strom", 1e9 * sekunda, nullptr);
+        beh.Sleduj(graf, "strom", [&] { return static_cast<double>(uzlu); });
+        beh.Udalosti(); // the first state is due at once
+        uzlu = 40;
+    }
+    ASSERT_EQ(ui.vzorky.size(), 2U);
+    EXPECT_EQ(ui.vzorky[0].y, 1);
+    EXPECT_EQ(ui.vzorky[1].rada, "strom");
+    EXPECT_EQ(ui.vzorky[1].y, 40);
+    EXPECT_GE(ui.vzorky[1].x, ui.vzorky[0].x);
+    EXPECT_EQ(ui.prubehy.size(), 1U);
+}
+
 TEST(TBeh, VzorkyGrafuJdouDoOkna) {
     TScriptedUserInterface ui;
     static constexpr TGrafBehu graf{"Velikost", "čas [s]", "uzly"};

@@ -29,4 +29,29 @@ TEST(UserInterface, InstalaceAVraceni) {
     EXPECT_FALSE(UserInterface().InputQuery("t", "p", text)); // back to the headless default
 }
 
+// A name without an extension gets the chosen entry's; one with its own keeps it, as does every
+// name when the entry matches every file or there is no such entry.
+TEST(UserInterface, PriponaZvolenehoFiltru) {
+    const std::string filtr = "scena (*.sce)|*.SCE|obrázek SVG (*.svg)|*.svg|vse|*.*";
+    const struct {
+        std::string soubor;
+        int vybrany;
+        std::string vysledek;
+    } pripady[] = {
+        {"/tmp/a", 0, "/tmp/a.sce"},
+        {"/tmp/a", 1, "/tmp/a.svg"},
+        {"/tmp/a", 2, "/tmp/a"},
+        {"/tmp/a", 3, "/tmp/a"},
+        {"/tmp/a", -1, "/tmp/a"},
+        {"/tmp/a.png", 1, "/tmp/a.png"},
+        {"/tmp/a.SCE", 0, "/tmp/a.SCE"},
+        {"/tmp/v.1/a", 0, "/tmp/v.1/a.sce"},
+        {"", 0, ""},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(SPriponouFiltru(p.soubor, filtr, p.vybrany), p.vysledek)
+            << p.soubor << " " << p.vybrany;
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -336,6 +337,23 @@ TEST_F(GrafyTest, ZivyGrafFitnessGA) {
     }
     // The last best is the path's chromosome.
     EXPECT_EQ(nejlepsi->at(generaci - 1).y(), okno->ws.metodaGA->nejlepsi->fitness);
+}
+
+// An RRT over before its second state (its goal 3 units ahead) still draws a line: the tree at
+// the start and at the end.
+TEST_F(GrafyTest, KratkyBehMaCaruSPoslednimBodem) {
+    okno->DockGrafyBehu->show();
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {103, 100};
+    okno->Edit6->setText("1");
+    ui.odpovedi = {"0", "0"};
+    okno->Button9Click();
+    ASSERT_NE(okno->ws.cestaRRT, nullptr);
+    const QLineSeries* strom = okno->GrafyBehu->Rada("Velikost stromu", "RRT");
+    ASSERT_NE(strom, nullptr);
+    ASSERT_EQ(strom->count(), 2);
+    EXPECT_EQ(strom->at(1).y(), static_cast<double>(okno->ws.metodaRRT->uzly.size()));
+    EXPECT_GE(strom->at(1).x(), strom->at(0).x());
 }
 
 // A run's points wait while nobody sees the charts, and are all there once the charts are shown.

@@ -86,8 +86,8 @@ TEST_F(NapovedaTest, OProgramuUkazeVerziZProjektuASestaveni) {
 }
 
 #ifdef TRAVIK_GUIDE_DIR
-// Every page and picture the guide links to is there: the pages in docs/, the pictures as this
-// build made them.
+// Every page and picture the guide links to is there, inside the guide's folder: the pages of
+// docs/ and the repository's README, the pictures as this build made them.
 TEST(Pruvodce, OdkazyStranekVedouNaExistujiciSoubory) {
     const QDir pruvodce(QString::fromUtf8(TRAVIK_GUIDE_DIR));
     const QStringList stranky = pruvodce.entryList({"*.md"}, QDir::Files);
@@ -100,9 +100,6 @@ TEST(Pruvodce, OdkazyStranekVedouNaExistujiciSoubory) {
         const QString text = QString::fromUtf8(soubor.readAll());
         for (auto shoda = odkaz.globalMatch(text); shoda.hasNext();) {
             const QString cil = shoda.next().captured(1);
-            if (cil.startsWith("../")) {
-                continue; // the repository's README, outside the guide
-            }
             ++odkazu;
             EXPECT_TRUE(QFileInfo(pruvodce.filePath(cil)).isFile())
                 << stranka.toStdString() << " links to " << cil.toStdString();

@@ -188,11 +188,13 @@ TEST(TQtUserInterface, BehVeStavovemRadku) {
     }
     EXPECT_EQ(okno.ProgressBar1->value(), 0);
     EXPECT_FALSE(okno.ButtonZastavit->isEnabled());
-    // The tree size went to the live chart, drawn at the latest when the run ended.
+    // The tree size went to the live chart, drawn at the latest when the run ended: at its first
+    // state and, the run being over before a second one, at its end.
     const QLineSeries* strom = okno.GrafyBehu->Rada("Velikost stromu", "RRT");
     ASSERT_NE(strom, nullptr);
-    ASSERT_EQ(strom->count(), 1);
+    ASSERT_EQ(strom->count(), 2);
     EXPECT_EQ(strom->at(0).y(), 7);
+    EXPECT_EQ(strom->at(1).y(), 7);
     InstallUserInterface(predchozi);
 }
 

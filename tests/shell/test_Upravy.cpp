@@ -1,3 +1,4 @@
+#include "Dialogy.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "TempDir.h"
@@ -437,6 +438,237 @@ TEST_F(UpravyTest, PretazenySouborSeOtevre) {
     EXPECT_TRUE(pretahni(Soubor("p.sce")));
     EXPECT_EQ(okno->ws.scena->sirka, 250);
     EXPECT_EQ(okno->Undo1->text().toStdString(), "Zpět: Načíst scénu");
+}
+
+// Every command that replaces the scene, and closing the window, asks first while the scene has
+// changes not saved: "Zrušit" keeps it as it is, "Neukládat" goes on, "Uložit" writes the scene
+// to its file and goes on.
+TEST_F(UpravyTest, ZmenyScenySeNeztratiBezOtazky) {
+    const auto pretahni = [&](const std::string& soubor) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(soubor))});
+        QDragEnterEvent prichazi(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
+        QApplication::sendEvent(okno.get(), &prichazi);
+        QDropEvent udalost(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(okno.get(), &udalost);
+    };
+    const struct {
+        const char* prikaz;
+        std::function<void()> proved;
+        std::function<bool()> probehl;
+    } pripady[] = {
+        {"Nová...",
+         [&] {
+             ui.odpovedi = {"500", "400"};
+             okno->NEW1Click();
+         },
+         [&] { return okno->ws.scena && okno->ws.scena->sirka == 499; }},
+        {"Načíst...",
+         [&] {
+             ui.soubory = {Soubor("b.sce")};
+             okno->Open1Click();
+         },
+         [&] { return okno->ws.scena && okno->ws.scena->sirka == 250; }},
+        {"Zavřít scénu", [&] { okno->CloseScene1Click(); }, [&] { return !okno->ws.scena; }},
+        {"Naposledy otevřené", [&] { okno->Recent1->actions()[1]->trigger(); },
+         [&] { return okno->ws.scena && okno->ws.scena->sirka == 250; }},
+        {"přetažený soubor", [&] { pretahni(Soubor("b.sce")); },
+         [&] { return okno->ws.scena && okno->ws.scena->sirka == 250; }},
+        {"zavření okna", [&] { okno->close(); }, [&] { return !okno->isVisible(); }},
+    };
+    for (const auto& p : pripady) {
+        for (const TUlozitZmeny odpoved :
+             {TUlozitZmeny::zrusit, TUlozitZmeny::zahodit, TUlozitZmeny::ulozit}) {
+            SCOPED_TRACE(std::string(p.prikaz) + " " + std::to_string(static_cast<int>(odpoved)));
+            okno->show();
+            UlozScenu("a.sce", 300);
+            UlozScenu("b.sce", 250);
+            okno->OtevriScenu(Soubor("b.sce"));
+            okno->OtevriScenu(Soubor("a.sce"));
+            ASSERT_TRUE(ui.otazkyUlozit.empty());
+            okno->btStartClick();
+            okno->Image1MouseDown(50, 60);
+            ASSERT_TRUE(okno->ScenaZmenena());
+            const std::string puvodni = Obsah(Soubor("a.sce"));
+            ui.odpovediUlozit = {odpoved};
+
+            p.proved();
+            ASSERT_EQ(ui.otazkyUlozit, std::vector<std::string>{"Uložit změny ve scéně?"});
+            ui.otazkyUlozit.clear();
+            EXPECT_EQ(p.probehl(), odpoved != TUlozitZmeny::zrusit);
+            if (odpoved == TUlozitZmeny::zrusit) {
+                EXPECT_EQ(okno->ws.scena->sirka, 300);
+                EXPECT_EQ(okno->ws.scena->start, (TBod{50, 60}));
+                EXPECT_TRUE(okno->ScenaZmenena());
+            }
+            if (odpoved == TUlozitZmeny::ulozit) {
+                EXPECT_EQ(NactiScenu(Soubor("a.sce"))->start, (TBod{50, 60}));
+            } else {
+                EXPECT_EQ(Obsah(Soubor("a.sce")), puvodni);
+            }
+            EXPECT_TRUE(ui.zpravy.empty());
+            okno->KrokyUprav->clear(); // the next case starts with nothing to save
+        }
+    }
+}
+
+// A scene as loaded, saved or made asks nothing; neither does one whose changes were undone.
+TEST_F(UpravyTest, ScenaBezZmenNeptaSe) {
+    UlozScenu("a.sce", 300);
+    okno->OtevriScenu(Soubor("a.sce"));
+    okno->btStartClick();
+    okno->Image1MouseDown(50, 60);
+    okno->Undo1Click();
+    EXPECT_FALSE(okno->ScenaZmenena());
+    ui.odpovedi = {"500", "400"};
+    okno->NEW1Click();
+    EXPECT_EQ(okno->ws.scena->sirka, 499);
+    okno->CloseScene1Click();
+    EXPECT_FALSE(okno->ws.scena);
+    okno->OtevriScenu(Soubor("a.sce"));
+    okno->btStartClick();
+    okno->Image1MouseDown(50, 60);
+    ui.soubory = {Soubor("c.sce")};
+    okno->Save1Click();
+    EXPECT_FALSE(okno->ScenaZmenena());
+    EXPECT_TRUE(okno->close());
+    EXPECT_TRUE(ui.otazkyUlozit.empty());
+}
+
+// A new scene has no file: "Uložit" asks for one, and cancelling that dialog cancels the command.
+TEST_F(UpravyTest, UlozeniNoveScenyVyberSoubor) {
+    okno->btStartClick();
+    okno->Image1MouseDown(50, 60);
+    ui.odpovediUlozit = {TUlozitZmeny::ulozit};
+    okno->CloseScene1Click();
+    ASSERT_TRUE(okno->ws.scena);
+    EXPECT_TRUE(okno->ScenaZmenena());
+    ui.odpovediUlozit = {TUlozitZmeny::ulozit};
+    ui.soubory = {Soubor("nova")};
+    okno->CloseScene1Click();
+    EXPECT_FALSE(okno->ws.scena);
+    EXPECT_EQ(NactiScenu(Soubor("nova.sce"))->start, (TBod{50, 60}));
+    EXPECT_EQ(ui.otazkyUlozit.size(), 2u);
+}
+
+// The caption names the scene's file and marks changes not saved; undo and redo move the mark.
+TEST_F(UpravyTest, TitulekSeJmenemSouboruAZnackouZmen) {
+    const auto titulek = [&] { return okno->windowTitle().toStdString(); };
+    EXPECT_EQ(titulek(), "Travik");
+    okno->btStartClick();
+    okno->Image1MouseDown(50, 60);
+    EXPECT_EQ(titulek(), "Bez názvu* – Travik");
+    UlozScenu("a.sce", 300);
+    ui.odpovediUlozit = {TUlozitZmeny::zahodit};
+    okno->OtevriScenu(Soubor("a.sce"));
+    EXPECT_EQ(titulek(), "a.sce – Travik");
+    okno->btGoalClick();
+    okno->Image1MouseDown(70, 80);
+    EXPECT_EQ(titulek(), "a.sce* – Travik");
+    okno->Undo1Click();
+    EXPECT_EQ(titulek(), "a.sce – Travik");
+    okno->Redo1Click();
+    EXPECT_EQ(titulek(), "a.sce* – Travik");
+    ui.soubory = {Soubor("b.sce")};
+    okno->Save1Click();
+    EXPECT_EQ(titulek(), "b.sce – Travik");
+    // Undone to before the load: the scene before, without a file, with its change.
+    okno->Undo1Click();
+    okno->Undo1Click();
+    EXPECT_EQ(titulek(), "Bez názvu* – Travik");
+    // The load again: the scene belongs to the file it was saved to last.
+    okno->Redo1Click();
+    EXPECT_EQ(titulek(), "b.sce* – Travik");
+}
+
+// A name typed without an extension gets the filter's the user chose: the scene's, SVG over PNG,
+// JSON over CSV. Each save dialog proposes a name, in the folder last saved to, or in the user's
+// documents, never in the folder a scene was only opened from.
+TEST_F(UpravyTest, UkladaciDialogyNavrhujiJmenoSlozkuAFiltrDavaPriponu) {
+    const fs::path otevrena = adresar.cesta / "instalovane";
+    const fs::path ulozene = adresar.cesta / "moje";
+    fs::create_directories(otevrena);
+    fs::create_directories(ulozene);
+    UlozScenu("instalovane/b_random.sce", 400);
+    okno->OtevriScenu((otevrena / "b_random.sce").string());
+    const std::string dokumenty = (fs::path(VychoziSlozkaUkladani()) / "").string();
+
+    ui.soubory = {(ulozene / "nova").string()};
+    okno->Save1Click();
+    EXPECT_EQ(ui.navrhySouboru.back(), dokumenty + "b_random");
+    EXPECT_TRUE(fs::exists(ulozene / "nova.sce"));
+    ui.soubory = {(ulozene / "dalsi").string()};
+    okno->Save1Click();
+    EXPECT_EQ(ui.navrhySouboru.back(), (ulozene / "nova").string());
+
+    ui.soubory = {(ulozene / "obr").string()};
+    ui.vybraneFiltry = {1}; // "obrázek SVG"
+    ui.odpovedi = {"200"};
+    okno->SaveImage1Click();
+    EXPECT_EQ(ui.navrhySouboru.back(), dokumenty + "dalsi");
+    EXPECT_NE(Obsah((ulozene / "obr.svg").string()).find("<svg"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ulozene / "obr.png"));
+
+    okno->ws.scena->start = {50, 50};
+    okno->ws.scena->cil = {250, 250};
+    okno->Button8Click();
+    ui.soubory = {(ulozene / "cesta").string()};
+    ui.vybraneFiltry = {1}; // "cesta JSON"
+    okno->UlozitCestu1->trigger();
+    EXPECT_EQ(ui.navrhySouboru.back(), dokumenty + "cesta_gv");
+    EXPECT_EQ(Obsah((ulozene / "cesta.json").string()).rfind("{\n  \"program\": \"travik\"", 0),
+              0U);
+    ui.soubory = {(ulozene / "polohy").string()};
+    okno->UlozitCestu1->trigger();
+    EXPECT_EQ(ui.navrhySouboru.back(), (ulozene / "cesta_gv").string());
+    EXPECT_EQ(Obsah((ulozene / "polohy.csv").string()).rfind("pose,x,y,distance\n", 0), 0U);
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+// The keys the menus name, each of one item only (a key of two items fires neither); "Konec"
+// closes the window as its close button does, asking about changes first. A saved scene is among
+// the recent ones.
+TEST_F(UpravyTest, KlavesoveZkratkyKonecANedavnaUlozena) {
+    const struct {
+        QAction* polozka;
+        QKeySequence klavesa;
+    } pripady[] = {
+        {okno->NEW1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {okno->Open1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {okno->Save1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {okno->Quit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {okno->Zoom1, QKeySequence(Qt::Key_Plus)},
+        {okno->Zoom2, QKeySequence(Qt::Key_Minus)},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_TRUE(p.polozka->shortcuts().contains(p.klavesa))
+            << p.klavesa.toString().toStdString();
+        int polozek = 0;
+        for (const QAction* a : okno->findChildren<QAction*>()) {
+            polozek += a->shortcuts().contains(p.klavesa) ? 1 : 0;
+        }
+        EXPECT_EQ(polozek, 1) << p.klavesa.toString().toStdString();
+    }
+    EXPECT_EQ(okno->Quit1->text().toStdString(), "Konec");
+    EXPECT_EQ(okno->MenuScena->actions().back(), okno->Quit1);
+
+    ui.soubory = {Soubor("ulozena")};
+    okno->Save1Click();
+    ASSERT_FALSE(okno->Nedavne().isEmpty());
+    EXPECT_EQ(okno->Nedavne()[0].toStdString(), Soubor("ulozena.sce"));
+
+    okno->btStartClick();
+    okno->Image1MouseDown(50, 60);
+    ui.odpovediUlozit = {TUlozitZmeny::zrusit};
+    okno->Quit1->trigger();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(ui.otazkyUlozit.size(), 1u);
+    okno->Undo1Click();
+    okno->Quit1->trigger();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(ui.otazkyUlozit.size(), 1u);
 }
 
 TEST_F(UpravyTest, ObrazekPngASvg) {

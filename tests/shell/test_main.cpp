@@ -60,14 +60,28 @@ TEST_F(OknoTest, SkupinyZalozekSeVejdou) {
     }
 }
 
+// "Vykreslovat zvětšené překážky" draws or removes the enlarged outlines at once.
+TEST_F(OknoTest, ZvetsenePrekazkyHned) {
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    okno->ws.scena->ZvetsiPrekazky(20);
+    okno->Refresh1Click();
+    const QImage bez = okno->Image1->obraz.copy();
+    okno->Vykreslzvets1->trigger();
+    EXPECT_TRUE(okno->Vykreslzvets1->isChecked());
+    EXPECT_NE(okno->Image1->obraz, bez);
+    okno->Vykreslzvets1->trigger();
+    EXPECT_EQ(okno->Image1->obraz, bez);
+}
+
 TEST_F(OknoTest, NovaScenaVychoziAZruseni) {
     ui.odpovedi = {"1000", "1000"};
     okno->NEW1Click();
     ASSERT_EQ(ui.otazky.size(), 2U);
-    EXPECT_EQ(ui.otazky[0].titulek, "Dimension");
-    EXPECT_EQ(ui.otazky[0].vyzva, "X-axis:");
+    EXPECT_EQ(ui.otazky[0].titulek, "Rozměry scény");
+    EXPECT_EQ(ui.otazky[0].vyzva, "Šířka (osa x):");
     EXPECT_EQ(ui.otazky[0].vychozi, "1000");
-    EXPECT_EQ(ui.otazky[1].vyzva, "Y-axis:");
+    EXPECT_EQ(ui.otazky[1].titulek, "Rozměry scény");
+    EXPECT_EQ(ui.otazky[1].vyzva, "Výška (osa y):");
     EXPECT_EQ(okno->ws.scena->sirka, 999);
     EXPECT_EQ(Text(okno->StatusBar1[0]), "1000 X 1000");
 
@@ -489,8 +503,8 @@ TEST_F(OknoTest, NovaScenaNesmyslneRozmery) {
         okno->NEW1Click();
         EXPECT_EQ(ui.zpravy.size(), 2U) << rozmer;
     }
-    EXPECT_EQ(ui.zpravy[0], "Hodnota pole \"X-axis:\" musí být číslo od 2 do 100000.");
-    EXPECT_EQ(ui.zpravy[1], "Hodnota pole \"Y-axis:\" musí být číslo od 2 do 100000.");
+    EXPECT_EQ(ui.zpravy[0], "Hodnota pole \"Šířka (osa x):\" musí být číslo od 2 do 100000.");
+    EXPECT_EQ(ui.zpravy[1], "Hodnota pole \"Výška (osa y):\" musí být číslo od 2 do 100000.");
     EXPECT_EQ(okno->ws.scena.get(), pred);
     EXPECT_EQ(Text(okno->StatusBar1[0]), "1000 X 1000");
     ui.odpovedi = {"2", "100000"};

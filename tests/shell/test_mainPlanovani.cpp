@@ -3,6 +3,7 @@
 #include "OknoTest.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -127,6 +128,42 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     ASSERT_EQ(okno->ws.cestaGV, nullptr);
     okno->UlozitCestu1->trigger();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Není nalezená cesta k uložení."});
+}
+
+// While "Cesta nalezena" is open, the figures line already shows the path just found, not the
+// one before it.
+TEST_F(OknoTest, ZpravaONalezeneCesteNadJejimiMetrikami) {
+    okno->ws.scena->start = {100, 500};
+    okno->ws.scena->cil = {160, 500};
+    okno->Button8Click();
+    const std::string predchozi = Text(okno->PanelCesty);
+    ASSERT_FALSE(predchozi.empty());
+    const struct {
+        const char* planovac;
+        std::function<void()> spust;
+    } pripady[] = {
+        {"RRT",
+         [&] {
+             okno->Edit6->setText("1");
+             okno->ws.scena->cil = {103, 500};
+             okno->Button9Click();
+         }},
+        {"vzorkování",
+         [&] {
+             okno->ws.scena->cil = {160, 500};
+             okno->Button12Click();
+         }},
+    };
+    for (const auto& p : pripady) {
+        std::string priZprave;
+        ui.priZprave = [&](const std::string&) { priZprave = Text(okno->PanelCesty); };
+        ui.zpravy.clear();
+        ui.odpovedi = {"0", "0"};
+        p.spust();
+        ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"}) << p.planovac;
+        EXPECT_EQ(priZprave, Text(okno->PanelCesty)) << p.planovac;
+        EXPECT_NE(priZprave, predchozi) << p.planovac;
+    }
 }
 
 TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {

@@ -1,6 +1,8 @@
 // The tab "Testy".
 
 #include "OknoTest.h"
+#include "Popis.h"
+#include "Sha256.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +190,7 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
         }
     };
     ui.zpravy.clear();
+    ui.odpovediAnoNe = {true}; // the finished run's files are replaced
     okno->Button35Click();
     EXPECT_TRUE(blokovano);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 zastaven"});
@@ -207,6 +210,42 @@ TEST_F(TestyOknoTest, KonfiguraceVPrekazceVarujePredTestem) {
                              "mimo scénu; jejich dvojice cestu nenajdou a poběží až do časového "
                              "limitu.",
                              "Test 4 zastaven"}));
+}
+
+// A Test run again where a finished run of it left its files asks first: "Ne" leaves them as they
+// are. The side files name the scene's file while the scene is as it was loaded.
+TEST_F(TestyOknoTest, OpakovanyTestSePtaAPopisJmenujeScenu) {
+    TScene scena(999, 999);
+    scena.Uloz(Soubor("s.sce"));
+    okno->OtevriScenu(Soubor("s.sce"));
+    Mnozina(typAuto, {{100, 100}, {500, 100}, {100, 500}});
+    okno->nejdelsiBehRRTTestu = 0;
+    okno->Button35Click();
+    ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
+    EXPECT_TRUE(ui.potvrzeni.empty());
+    const TPopis popis = NactiPopis(Soubor("Testlog_4_vysledky.csv.meta"));
+    const auto hodnota = [](const TPopis& p, const std::string& klic) {
+        return HodnotaPopisu(p, klic, "meta");
+    };
+    EXPECT_EQ(hodnota(popis, "scene"), Soubor("s.sce"));
+    EXPECT_EQ(hodnota(popis, "scene_sha256"), Sha256Souboru(Soubor("s.sce")));
+    const std::vector<std::string> vysledky = Radky(Soubor("Testlog_4_vysledky.csv"));
+
+    ui.zpravy.clear();
+    ui.odpovediAnoNe = {false};
+    okno->Button35Click();
+    EXPECT_EQ(ui.potvrzeni,
+              std::vector<std::string>{"Ve složce už jsou výsledky testu 4. Přepsat je?"});
+    EXPECT_TRUE(ui.zpravy.empty());
+    EXPECT_EQ(Radky(Soubor("Testlog_4_vysledky.csv")), vysledky);
+
+    // Changed since it was loaded: no file to name.
+    okno->btStartClick();
+    okno->Image1MouseDown(300, 300);
+    ui.odpovediAnoNe = {true};
+    okno->Button35Click();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
+    EXPECT_EQ(hodnota(NactiPopis(Soubor("Testlog_4_vysledky.csv.meta")), "scene"), "");
 }
 
 // A stopped Test 4 is continued with "Pokračovat v testu": with the interrupted run's seed, its
@@ -234,6 +273,7 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
             okno->ButtonZastavit->click();
         }
     };
+    ui.odpovediAnoNe = {true}; // the finished run's files are replaced
     okno->Button35Click();
     ui.priZpracovaniUdalosti = nullptr;
     ASSERT_EQ(Radky(Soubor(SouborVysledku(4).c_str())).size(), 3U);
@@ -278,6 +318,7 @@ TEST_F(TestyOknoTest, SeminkoTestuOpakujeBehy) {
     const std::string seminko = okno->EditSeminko->text().toStdString();
     EXPECT_FALSE(seminko.empty());
     EXPECT_EQ(prvni.size(), 4U);
+    ui.odpovediAnoNe = {true}; // the finished run's files are replaced
     EXPECT_EQ(behy(), prvni);
     EXPECT_EQ(okno->EditSeminko->text().toStdString(), seminko);
 
@@ -306,7 +347,8 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     EXPECT_EQ(Radky("Testlog_3_CG.txt").size(), 3U);
     EXPECT_EQ(Radky("Testlog_3_GATRpar.txt").size(), 3U);
     EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 3: ", 0), 0U);
-    okno->Button32Click(); // the same graph goes on learning
+    ui.odpovediAnoNe = {true}; // the finished run's files are replaced
+    okno->Button32Click();     // the same graph goes on learning
     EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 4);
 
     // Another set loaded: the graph held the old set's model, so it goes.

@@ -6,8 +6,13 @@ namespace {
 
 TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
     ScenaSeZdi();
+    // While "Cesta nalezena" is open the figures line shows this path's.
+    std::string priZprave = "—";
+    ui.priZprave = [&](const std::string&) { priZprave = Text(okno->PanelCesty); };
     okno->Button1Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
+    EXPECT_EQ(priZprave, Text(okno->PanelCesty));
+    EXPECT_NE(priZprave.find("Platná: "), std::string::npos) << priZprave;
     ASSERT_NE(okno->ws.cestaTrans, nullptr);
     ASSERT_NE(okno->ws.transformace, nullptr);
     EXPECT_TRUE(JeProjizdna(okno->ws.cestaTrans.get()));

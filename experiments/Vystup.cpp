@@ -23,21 +23,32 @@ TJson Parametry(const TDotaz& d) {
 
 } // namespace
 
+std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string& hash,
+                       TVyberPoloh vyber, const std::string& program) {
+    return JsonCesty(
+        {{"program", program},
+         {"version", verzeProgramu},
+         {"planner", d.planovac},
+         {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},
+         {"seed", d.seed},
+         {"start", beh.start},
+         {"goal", beh.cil},
+         {"scene", {{"file", d.scena.empty() ? TJson() : TJson(d.scena)}, {"sha256", hash}}},
+         {"parameters", Parametry(d)},
+         {"found", beh.cesta != nullptr && beh.analyza != nullptr && beh.analyza->metriky.platna},
+         {"stopped", beh.zastaveno},
+         {"node_limit", beh.mezUzlu},
+         {"seconds", beh.sekund},
+         {"nodes", beh.uzlu}},
+        beh.cesta, beh.analyza, vyber);
+}
+
 std::string VystupJson(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash,
                        TVyberPoloh vyber, const std::string& program) {
-    return JsonCesty({{"program", program},
-                      {"version", verzeProgramu},
-                      {"planner", d.planovac},
-                      {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},
-                      {"seed", d.seed},
-                      {"scene", {{"file", d.scena}, {"sha256", hash}}},
-                      {"parameters", Parametry(d)},
-                      {"found", v.Nalezena()},
-                      {"stopped", v.zastaveno},
-                      {"node_limit", v.mezUzlu},
-                      {"seconds", v.sekund},
-                      {"nodes", v.uzlu}},
-                     v.cesta.get(), v.analyza ? &*v.analyza : nullptr, vyber);
+    return JsonDotazu(d,
+                      {v.cesta.get(), v.analyza ? &*v.analyza : nullptr, v.start, v.cil,
+                       v.zastaveno, v.sekund, v.uzlu, v.mezUzlu},
+                      hash, vyber, program);
 }
 
 std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::string& hash) {
@@ -62,11 +73,13 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     }
     s << "segment,x1,y1,x2,y2,action,u1,u2\n";
     if (v.cesta) {
+        const auto konce = KonceSegmentu(*v.cesta, v.analyza ? &*v.analyza : nullptr);
         for (std::size_t i = 0; i < v.cesta->segmenty.size(); ++i) {
             const TSegment& g = *v.cesta->segmenty[i];
-            const std::string zacatek = std::to_string(i) + "," + FloatToStrPresne(g.x1) + "," +
-                                        FloatToStrPresne(g.y1) + "," + FloatToStrPresne(g.x2) +
-                                        "," + FloatToStrPresne(g.y2) + ",";
+            const auto& [x1, y1, x2, y2] = konce[i];
+            const std::string zacatek = std::to_string(i) + "," + FloatToStrPresne(x1) + "," +
+                                        FloatToStrPresne(y1) + "," + FloatToStrPresne(x2) + "," +
+                                        FloatToStrPresne(y2) + ",";
             if (g.akce.empty()) {
                 s << zacatek << ",,\n";
             }

@@ -67,6 +67,9 @@ struct TVysledekDotazu {
 
     // A path whose analysis finds it valid: a query never reports another as found.
     bool Nalezena() const { return cesta && analyza && analyza->metriky.platna; }
+    // What the planner ran between: x, y and the robot's headings (see HodnotyDotazu).
+    std::vector<double> start;
+    std::vector<double> cil;
 };
 
 // A parameter group of a planner: its description, its values in a query, and the prefixes of its
@@ -124,6 +127,10 @@ struct TPlanovacDotazu {
 
 // The point of a query's values (x and y first), or bod when there are none.
 TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod);
+// The configuration a query's values give its planner: x and y (of bod when there are none),
+// then for a robot's planner its headings, normalised, 0 where none is given.
+std::vector<double> HodnotyDotazu(const TDotaz& dotaz, const std::vector<double>& hodnoty,
+                                  TBod bod);
 
 // A query's start and goal as its planner takes them: points for a point robot; for a robot its
 // configurations (headings brought into [−π, π], 0 where none are given), with the model of

@@ -97,6 +97,8 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     if (v.odmitnuti != nullptr) {
         return v;
     }
+    v.start = HodnotyDotazu(d, d.start, scena.start);
+    v.cil = HodnotyDotazu(d, d.cil, scena.cil);
     const double t0 = MonotonicNow();
     planovac.spust(d, scena, *konce.start, *konce.cil, v);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());

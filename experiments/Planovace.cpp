@@ -15,15 +15,20 @@ double Limit(const TDotaz& d) {
     return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
 }
 
-// The robot's configuration of the values, or of the scene's point with the headings 0.
-std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::vector<double>& v,
-                                          TBod bod) {
+// The x, y and headings of a configuration of druh from the values, or of the scene's point with
+// the headings 0.
+std::vector<double> Hodnoty(int pocetUhlu, const std::vector<double>& v, TBod bod) {
     const TBod b = BodDotazu(v, bod);
     std::vector<double> hodnoty{b.x, b.y};
-    for (std::size_t i = 2; i < 2 + static_cast<std::size_t>(druh.pocetUhlu); ++i) {
+    for (std::size_t i = 2; i < 2 + static_cast<std::size_t>(pocetUhlu); ++i) {
         hodnoty.push_back(v.size() > i ? NormalizujUhel(v[i]) : 0.0);
     }
-    return druh.Konfigurace(hodnoty);
+    return hodnoty;
+}
+
+std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::vector<double>& v,
+                                          TBod bod) {
+    return druh.Konfigurace(Hodnoty(druh.pocetUhlu, v, bod));
 }
 
 void SpustGV(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
@@ -86,6 +91,16 @@ double OdstupGA(const TDotaz& d) {
 double OdstupTransformace(const TDotaz& d) {
     return d.vzdalenostTrans.vzdalenost;
 }
+
+} // namespace
+
+std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
+    const TDruhRobota* druh = DruhRobotaJmena(d.robot);
+    const bool robot = !DruhPlanovace(d.planovac)->holonomni && druh != nullptr;
+    return Hodnoty(robot ? druh->pocetUhlu : 0, hodnoty, bod);
+}
+
+namespace {
 
 // A polyline ends in the goal point itself.
 TCilCesty CilBodu(const TDotaz&, const TKonfigurace& cil) {
