@@ -983,10 +983,9 @@ TEST_F(BatchTest, BenchmarkPlanovacuNaDvojicich) {
     EXPECT_TRUE(log.ends_with("\n.\n"));
 }
 
-// A signal stops the command in progress whichever thread of the process it arrives on: here on
-// one that has no user interface of its own, while the command runs on another.
-TEST(SignalTest, SignalNaJinemVlakneZastavi) {
-    TDocasnyAdresar adresar("travik_signal_vlakno_");
+// "s.sce", one wall across the scene, and "a.mn", five cars on both sides of it: Test 4 over them
+// runs 40 RRT runs, long enough to be stopped in the middle.
+void UlozZedAAuta(const TDocasnyAdresar& adresar) {
     meritko = 1;
     TScene s(999, 999);
     PridejObdelnik(s, 450, 300, 550, 700);
@@ -996,6 +995,13 @@ TEST(SignalTest, SignalNaJinemVlakneZastavi) {
         polohy.push_back({150.0 + 150 * i, i % 2 == 0 ? 150.0 : 850.0, 0.5 * i});
     }
     Mnozina(typAuto, polohy).Uloz(adresar.Soubor("a.mn"));
+}
+
+// A signal stops the command in progress whichever thread of the process it arrives on: here on
+// one that has no user interface of its own, while the command runs on another.
+TEST(SignalTest, SignalNaJinemVlakneZastavi) {
+    TDocasnyAdresar adresar("travik_signal_vlakno_");
+    UlozZedAAuta(adresar);
     const std::string vysledky = adresar.Soubor("ven/Testlog_4_vysledky.csv");
     ZastavujSignaly();
     std::ostringstream vystup;
@@ -1022,15 +1028,7 @@ TEST(SignalTest, SignalNaJinemVlakneZastavi) {
 // finished line and nothing cut short.
 TEST(SignalTest, PreruseniNechaCeleRadky) {
     TDocasnyAdresar adresar("travik_signal_");
-    meritko = 1;
-    TScene s(999, 999);
-    PridejObdelnik(s, 450, 300, 550, 700);
-    s.Uloz(adresar.Soubor("s.sce"));
-    std::vector<TKonfiguraceAuto> polohy;
-    for (int i = 0; i < 5; ++i) {
-        polohy.push_back({150.0 + 150 * i, i % 2 == 0 ? 150.0 : 850.0, 0.5 * i});
-    }
-    Mnozina(typAuto, polohy).Uloz(adresar.Soubor("a.mn"));
+    UlozZedAAuta(adresar);
     int roura[2];
     ASSERT_EQ(pipe(roura), 0);
     const pid_t pid = fork();
