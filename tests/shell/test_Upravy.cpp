@@ -61,6 +61,18 @@ protected:
         return Obsah(soubor);
     }
     std::string Soubor(const std::string& jmeno) const { return adresar.Soubor(jmeno); }
+    // Drags the file over the window and drops it there; whether the window took the drag.
+    bool Pretahni(const std::string& soubor) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(soubor))});
+        QDragEnterEvent prichazi(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                                 Qt::NoModifier);
+        QApplication::sendEvent(okno.get(), &prichazi);
+        QDropEvent udalost(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(okno.get(), &udalost);
+        return prichazi.isAccepted();
+    }
     // A mouse event at a point of the drawing panel, which stays where it is when the picture
     // moves under it.
     void MysVPanelu(QEvent::Type typ, QPoint vPanelu, Qt::MouseButton tlacitko) {
@@ -421,21 +433,9 @@ TEST_F(UpravyTest, NaposledyOtevreneDeset) {
 TEST_F(UpravyTest, PretazenySouborSeOtevre) {
     UlozScenu("p.sce", 250);
     std::ofstream(Soubor("p.txt")) << "x";
-    const auto pretahni = [&](const std::string& soubor) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(soubor))});
-        // As a drag arrives: first over the window, then dropped.
-        QDragEnterEvent prichazi(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                                 Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &prichazi);
-        QDropEvent udalost(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &udalost);
-        return prichazi.isAccepted();
-    };
-    EXPECT_FALSE(pretahni(Soubor("p.txt")));
+    EXPECT_FALSE(Pretahni(Soubor("p.txt")));
     EXPECT_EQ(okno->ws.scena->sirka, 999);
-    EXPECT_TRUE(pretahni(Soubor("p.sce")));
+    EXPECT_TRUE(Pretahni(Soubor("p.sce")));
     EXPECT_EQ(okno->ws.scena->sirka, 250);
     EXPECT_EQ(okno->Undo1->text().toStdString(), "Zpět: Načíst scénu");
 }
@@ -444,16 +444,6 @@ TEST_F(UpravyTest, PretazenySouborSeOtevre) {
 // changes not saved: "Zrušit" keeps it as it is, "Neukládat" goes on, "Uložit" writes the scene
 // to its file and goes on.
 TEST_F(UpravyTest, ZmenyScenySeNeztratiBezOtazky) {
-    const auto pretahni = [&](const std::string& soubor) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(soubor))});
-        QDragEnterEvent prichazi(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                                 Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &prichazi);
-        QDropEvent udalost(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &udalost);
-    };
     const struct {
         const char* prikaz;
         std::function<void()> proved;
@@ -474,7 +464,7 @@ TEST_F(UpravyTest, ZmenyScenySeNeztratiBezOtazky) {
         {"Zavřít scénu", [&] { okno->CloseScene1Click(); }, [&] { return !okno->ws.scena; }},
         {"Naposledy otevřené", [&] { okno->Recent1->actions()[1]->trigger(); },
          [&] { return okno->ws.scena && okno->ws.scena->sirka == 250; }},
-        {"přetažený soubor", [&] { pretahni(Soubor("b.sce")); },
+        {"přetažený soubor", [&] { Pretahni(Soubor("b.sce")); },
          [&] { return okno->ws.scena && okno->ws.scena->sirka == 250; }},
         {"zavření okna", [&] { okno->close(); }, [&] { return !okno->isVisible(); }},
     };
