@@ -255,7 +255,7 @@ void RegistrujRRTAuta() {
         std::vector<std::pair<TKonfiguraceAuto, TKonfiguraceAuto>> dvojice;
     };
     std::vector<TScenaRRT> sceny;
-    for (const char* jmeno : {"b_random", "c_maze"}) {
+    for (const char* jmeno : {"a_empty", "b_random", "c_maze", "d_narrow", "e_dense"}) {
         auto d = DvojiceAuta(SouborSceny(std::string(jmeno) + ".cfg"));
         d.resize(std::min<std::size_t>(d.size(), 3));
         sceny.push_back({jmeno, nactena(std::string(jmeno) + ".sce"), d});
