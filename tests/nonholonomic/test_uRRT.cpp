@@ -402,6 +402,120 @@ TEST(RRTZaznam, StromyJakoPrimyAlgoritmus) {
     }
 }
 
+// Every sample of the region variant, bit for bit, in the order drawn.
+std::uint64_t OtiskVzorku(const TMetodaRRT& rrt) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const auto& k : rrt.vzorky) {
+        for (const double v : {k->x, k->y, rrt.model.NatoceniKonfigurace(*k)}) {
+            h = (h ^ std::bit_cast<std::uint64_t>(v)) * 1099511628211ULL;
+        }
+    }
+    return h;
+}
+
+// Region runs over several batches, so that the sampler draws in ever smaller regions around the
+// goal, against the trees, the samples and the next draw of the generator recorded from the plain
+// sampler (a new configuration and a full distance for every draw) with the same seeds.
+TEST(RRTZaznam, OblastJakoPrimyAlgoritmus) {
+    TScriptedUserInterface ui;
+    const auto scena = GenerujScenu(9, 40);
+    const TAuto autoModel;
+    const TDiff diff;
+    const TTahac tahac;
+    const struct {
+        const TModel* model;
+        std::unique_ptr<TKonfigurace> start;
+        std::unique_ptr<TKonfigurace> cil;
+        std::size_t uzlu;
+        std::size_t vzorku;
+        std::uint64_t otisk;
+        std::uint64_t otiskVzorku;
+        double dalsi; // the generator's next draw after the run
+    } pripady[] = {
+        {&autoModel, std::make_unique<TKonfiguraceAuto>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceAuto>(500, 420, 1.0), 3595, 3406, 0xa6c8fcec4ab52d9dULL,
+         0xb5e558a800632eadULL, 0x1.938f574cd1bacp-1},
+        {&diff, std::make_unique<TKonfiguraceDiff>(60, 60, 0.3),
+         std::make_unique<TKonfiguraceDiff>(500, 420, 1.0), 3590, 3411, 0x38d5fddf2fd3901aULL,
+         0x4ec7f6d3abae018eULL, 0x1.f9d7b2bb63945p-1},
+        {&tahac, std::make_unique<TKonfiguraceTahac>(80, 60, 0.3, 0.3, 0.3),
+         std::make_unique<TKonfiguraceTahac>(300, 250, 0.3, 0.3, 0.3), 2998, 4002,
+         0x1cfadca63315d308ULL, 0x616cb4674832269fULL, 0x1.f0e89b3f33dd8p-2},
+    };
+    for (const auto& p : pripady) {
+        ASSERT_FALSE(p.model->Kolize(*scena, *p.start));
+        ASSERT_FALSE(p.model->Kolize(*scena, *p.cil));
+        RandSeed(47);
+        TMetodaRRT rrt(*p.model, *scena);
+        TParametryRRT parametry;
+        parametry.varianta = 'R';
+        parametry.maxVzdalenostCile = 0.5;
+        parametry.maxUhelCile = 0.05;
+        parametry.maxUzlu = 7000;
+        // The node bound ends every run, in its fourth batch.
+        EXPECT_FALSE(rrt.HledejCestu(*p.start, *p.cil, nullptr, 0, parametry, 600 * sekunda));
+        EXPECT_TRUE(rrt.mezUzlu);
+        EXPECT_EQ(rrt.uzly.size(), p.uzlu);
+        EXPECT_EQ(rrt.vzorky.size(), p.vzorku);
+        EXPECT_EQ(OtiskStromu(rrt, *p.model), p.otisk);
+        EXPECT_EQ(OtiskVzorku(rrt), p.otiskVzorku);
+        const double dalsi = Random();
+        EXPECT_EQ(dalsi, p.dalsi);
+    }
+}
+
+// One region sample against the plain sampler replayed from the same seed: a new configuration
+// and its full distance for every draw, at most 100 002 draws, the last one kept. Radii where the
+// first draw qualifies, where some later one does, and where none does.
+TEST(RRTZaznam, VzorekOblastiJakoPrimyAlgoritmus) {
+    TScriptedUserInterface ui;
+    const TScene scena(999, 999);
+    const TAuto autoModel;
+    const TDiff diff;
+    const TTahac tahac;
+    const TKonfiguraceAuto cilAuta{500, 400, 2.5};
+    const TKonfiguraceDiff cilDiff{500, 400, -3.1};
+    const TKonfiguraceTahac cilTahace{500, 400, 3.0, -3.0, 2.9};
+    const std::pair<const TModel*, const TKonfigurace*> modely[] = {
+        {&autoModel, &cilAuta}, {&diff, &cilDiff}, {&tahac, &cilTahace}};
+    for (const auto& [model, cil] : modely) {
+        for (const double polomer : {std::numeric_limits<double>::infinity(), 400.0, 60.0, 1e-6}) {
+            for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+                RandSeed(seed);
+                const double R = Random();
+                std::unique_ptr<TKonfigurace> primo;
+                int losovani = 0;
+                if (R >= 0.05) {
+                    primo = model->NahodnaKonfigurace(scena);
+                    losovani = 1;
+                    for (int i = 0;
+                         R < 0.5 && i < 100001 && model->Vzdalenost(*primo, *cil) > polomer; ++i) {
+                        primo = model->NahodnaKonfigurace(scena);
+                        ++losovani;
+                    }
+                }
+                const double dalsi = Random();
+
+                RandSeed(seed);
+                TMetodaRRT rrt(*model, scena);
+                const TKonfigurace& s = rrt.VzorekOblasti(*cil, polomer, 0.05);
+                EXPECT_EQ(Random(), dalsi) << polomer << " " << seed;
+                if (!primo) {
+                    EXPECT_EQ(&s, cil);
+                    continue;
+                }
+                EXPECT_EQ(s.x, primo->x) << polomer << " " << seed << " " << losovani;
+                EXPECT_EQ(s.y, primo->y);
+                EXPECT_EQ(model->Vzdalenost(s, *primo), 0);
+                EXPECT_EQ(model->NatoceniKonfigurace(s), model->NatoceniKonfigurace(*primo));
+                if (polomer == 1e-6 && R < 0.5) {
+                    EXPECT_EQ(losovani, 100002);
+                }
+            }
+        }
+    }
+}
+
 // The index answers as the plain scan from the root, on a tree with many equal distances: nodes
 // on a coarse lattice of positions and headings, several at the same configuration, then nodes in
 // sorted order, appended directly to the tree between queries.
