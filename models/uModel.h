@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
     virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const = 0;
     virtual std::unique_ptr<TKonfigurace>
     NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const = 0;
+    // NahodnaKonfigurace written into vysledek (of the model's class, owned by the caller), drawn
+    // again while Vzdalenost(vysledek, cil) > polomer, at most opakovani more times; the last one
+    // drawn stays whatever its distance. The same draws as that loop, allocating nothing.
+    virtual void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
+                                          double polomer, int opakovani,
+                                          TKonfigurace& vysledek) const = 0;
     // Never below the distance of the positions: the RRT's index of nodes relies on it.
     virtual double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const = 0;
     // a and its neighbours in seznam (akce or akceZpet); empty when a is not in seznam.
@@ -145,6 +152,8 @@ public:
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
                                                            const TKonfigurace& stred,
                                                            double r) const override;
+    void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
+                                  int opakovani, TKonfigurace& vysledek) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
     bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
                           double uhel, bool presne) const override;
@@ -242,6 +251,8 @@ public:
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
                                                            const TKonfigurace& stred,
                                                            double r) const override;
+    void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
+                                  int opakovani, TKonfigurace& vysledek) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
     TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
@@ -259,7 +270,7 @@ private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
     // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
     // jack-knife limit in size (the collision test wraps them; sampling does not).
-    TKonfiguraceTahac NahodnaNatoceni(TBod pozice) const;
+    TKonfiguraceTahac NahodnaNatoceni(TBod pozice, std::mt19937_64& g) const;
 };
 
 // Replays the path's actions from its start and draws every configuration reached, blue and

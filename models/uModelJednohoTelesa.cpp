@@ -101,6 +101,36 @@ TModelJednohoTelesa<K>::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKon
     return std::make_unique<K>(p.x, p.y, NahodneNatoceni());
 }
 
+// The heading is drawn only for a position within the radius, and the distance taken only then;
+// a position surely outside it skips the rest of its draws.
+template <class K>
+void TModelJednohoTelesa<K>::NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
+                                                      double polomer, int opakovani,
+                                                      TKonfigurace& vysledek) const {
+    std::mt19937_64& g = GeneratorVlakna();
+    const TMezOblasti mez(polomer);
+    K& s = static_cast<K&>(vysledek);
+    for (int i = 0;; ++i) {
+        const bool posledni = i == opakovani;
+        s.x = NahodnaSouradnice(g, scena.sirka);
+        const double dx = s.x - cil.x;
+        if (!posledni && mez.Mimo(dx * dx)) {
+            g.discard(2);
+            continue;
+        }
+        s.y = NahodnaSouradnice(g, scena.vyska);
+        const double dy = s.y - cil.y;
+        if (!posledni && mez.Mimo(dx * dx + dy * dy)) {
+            g.discard(1);
+            continue;
+        }
+        s.natoceni = NahodneNatoceni(g);
+        if (posledni || !(TModelJednohoTelesa<K>::Vzdalenost(s, cil) > polomer)) {
+            return;
+        }
+    }
+}
+
 template <class K>
 double TModelJednohoTelesa<K>::Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const {
     const double dx = k1.x - k2.x;

@@ -4,18 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace model_pomoc {
 
 double NahodneNatoceni() {
-    return std::numbers::pi - 2 * std::numbers::pi * Random();
+    return NahodneNatoceni(GeneratorVlakna());
 }
 
 TBod NahodnaPozice(const TScene& scena) {
-    const double x = Random() * scena.sirka;
-    const double y = Random() * scena.vyska;
-    return {x, y};
+    return NahodnaPozice(scena, GeneratorVlakna());
 }
 
 namespace {

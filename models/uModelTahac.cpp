@@ -126,25 +126,44 @@ void TTahac::ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* s
         Integruj(Tahac(k), doba, scena, kolize, krok, koliduje);
 }
 
-TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice) const {
+TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice, std::mt19937_64& g) const {
     TKonfiguraceTahac k(pozice.x, pozice.y, 0, 0, 0);
     do {
-        k.natoceni = NahodneNatoceni();
-        k.natoceniPrivesu1 = NahodneNatoceni();
-        k.natoceniPrivesu2 = NahodneNatoceni();
+        k.natoceni = NahodneNatoceni(g);
+        k.natoceniPrivesu1 = NahodneNatoceni(g);
+        k.natoceniPrivesu2 = NahodneNatoceni(g);
     } while (!(std::fabs(k.natoceni - k.natoceniPrivesu1) < mezZalomeni &&
                std::fabs(k.natoceniPrivesu1 - k.natoceniPrivesu2) < mezZalomeni));
     return k;
 }
 
 std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfigurace(const TScene& scena) const {
-    return std::make_unique<TKonfiguraceTahac>(NahodnaNatoceni(NahodnaPozice(scena)));
+    std::mt19937_64& g = GeneratorVlakna();
+    return std::make_unique<TKonfiguraceTahac>(NahodnaNatoceni(NahodnaPozice(scena, g), g));
 }
 
 std::unique_ptr<TKonfigurace>
 TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const {
     return std::make_unique<TKonfiguraceTahac>(
-        NahodnaNatoceni(PoziceVOkoli(scena, {stred.x, stred.y}, r)));
+        NahodnaNatoceni(PoziceVOkoli(scena, {stred.x, stred.y}, r), GeneratorVlakna()));
+}
+
+// The headings must be drawn whatever the position (how many draws they take depends on their
+// values); the distance is taken only for a position within the radius.
+void TTahac::NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
+                                      int opakovani, TKonfigurace& vysledek) const {
+    std::mt19937_64& g = GeneratorVlakna();
+    const TMezOblasti mez(polomer);
+    auto& s = static_cast<TKonfiguraceTahac&>(vysledek);
+    for (int i = 0;; ++i) {
+        s = NahodnaNatoceni(NahodnaPozice(scena, g), g);
+        const double dx = s.x - cil.x;
+        const double dy = s.y - cil.y;
+        if (i == opakovani ||
+            (!mez.Mimo(dx * dx + dy * dy) && !(TTahac::Vzdalenost(s, cil) > polomer))) {
+            return;
+        }
+    }
 }
 
 double TTahac::Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const {

@@ -91,13 +91,14 @@ const TKonfigurace& TMetodaRRT::VzorekOblasti(const TKonfigurace& cil, double po
     if (R < pst) {
         return cil;
     }
-    auto s = model.NahodnaKonfigurace(scena);
     if (R < 0.5) {
-        for (int i = 0; i < maxPokusuOblasti && model.Vzdalenost(*s, cil) > polomer; ++i) {
-            s = model.NahodnaKonfigurace(scena);
-        }
+        // Drawn in place: one configuration per sample, however many draws it takes.
+        auto s = model.KopieKonfigurace(cil);
+        model.NahodnaKonfiguraceBlizko(scena, cil, polomer, maxPokusuOblasti, *s);
+        vzorky.push_back(std::move(s));
+    } else {
+        vzorky.push_back(model.NahodnaKonfigurace(scena));
     }
-    vzorky.push_back(std::move(s));
     return *vzorky.back();
 }
 

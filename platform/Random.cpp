@@ -7,11 +7,11 @@ namespace {
 
 thread_local std::mt19937_64 generator(5489U);
 
-std::mt19937_64& Generator() {
+} // namespace
+
+std::mt19937_64& GeneratorVlakna() {
     return generator;
 }
-
-} // namespace
 
 void Randomize() {
     RandSeed(
@@ -19,12 +19,11 @@ void Randomize() {
 }
 
 void RandSeed(std::uint64_t seed) {
-    Generator().seed(seed);
+    GeneratorVlakna().seed(seed);
 }
 
 double Random() {
-    // The top 53 bits make every double of the form k / 2^53, so 1.0 is never reached.
-    return static_cast<double>(Generator()() >> 11) * 0x1.0p-53;
+    return Random(GeneratorVlakna());
 }
 
 int Random(int n) {

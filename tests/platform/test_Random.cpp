@@ -18,6 +18,23 @@ TEST(Random, StejnySeedStejnaRada) {
     }
 }
 
+// Draws from the thread's generator looked up once continue the same series as Random(), and a
+// seed given afterwards reaches them.
+TEST(Random, GeneratorVlaknaPokracujeRadou) {
+    RandSeed(42);
+    std::vector<double> a;
+    for (int i = 0; i < 700; ++i) {
+        a.push_back(Random());
+    }
+    RandSeed(42);
+    std::mt19937_64& g = GeneratorVlakna();
+    for (int i = 0; i < 700; ++i) {
+        EXPECT_EQ(i % 2 == 0 ? Random(g) : Random(), a[static_cast<std::size_t>(i)]);
+    }
+    RandSeed(42);
+    EXPECT_EQ(Random(g), a[0]);
+}
+
 TEST(Random, RozsahyTahu) {
     RandSeed(1);
     std::vector<int> cetnost(7, 0);
