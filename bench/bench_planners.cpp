@@ -272,7 +272,8 @@ void RegistrujRRTAuta() {
                 continue;
             }
             for (const char varianta : {'B', 'Z', 'R'}) {
-                if (varianta != 'B' && i > 0) {
+                // The region variant's later batches are where its sampler works hardest.
+                if (varianta == 'Z' && i > 0) {
                     continue;
                 }
                 const std::string jmeno = "BM_RRTAuta/" + s.nazev + "/pair" + std::to_string(i) +
