@@ -14,6 +14,9 @@ constexpr double nekonecno = std::numeric_limits<double>::infinity();
 constexpr double pstCile = 0.05;
 constexpr int davka = 1001;
 constexpr int maxPokusuOblasti = 100001;
+// Integration steps with the collision test between two looks at the window's events: about a
+// quarter of a millisecond of computing for the tractor among 150 obstacles.
+constexpr int krokuMeziUdalostmi = 1000;
 
 void NakresliBod(TCanvas& obraz, const TKonfigurace& k, double meritko) {
     obraz.SetPixel(NaPixelUseknuty(k.x, meritko), NaPixelUseknuty(k.y, meritko), clBlack);
@@ -62,8 +65,11 @@ const TAkce* TMetodaRRT::NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& 
             nejlepe = d;
             vysledek = a;
         }
-        // Long actions in a dense scene can make one extension last; the window stays live.
-        if (beh_ != nullptr) {
+        // Long actions in a dense scene can make one extension last; the window stays live. The
+        // clock is read once per so many integration steps rather than after every action.
+        krokuBezUdalosti_ += 2 * dobaAkce;
+        if (beh_ != nullptr && krokuBezUdalosti_ >= krokuMeziUdalostmi) {
+            krokuBezUdalosti_ = 0;
             beh_->Udalosti();
         }
     }

@@ -95,4 +95,5 @@ private:
     TBeh* beh_ = nullptr; // the search in progress, for event processing inside an extension
     mutable std::unique_ptr<TKonfigurace> pracovni_; // where NejlepsiAkce tries the actions
     mutable TIndexPoloh index_;                      // positions of uzly, by their order
+    mutable int krokuBezUdalosti_ = 0; // steps NejlepsiAkce integrated since it let events in
 };
