@@ -32,8 +32,15 @@ double Zalomeni(double a, double b) {
     return std::fabs(RozdilUhlu(a, b));
 }
 
-TBod Posun(TBod p, double delka, double uhel) {
-    return {p.x + delka * std::cos(uhel), p.y + delka * std::sin(uhel)};
+// The cosine and sine of a heading, taken once for every point and body that follows it.
+struct TSmer {
+    explicit TSmer(double uhel) : c(std::cos(uhel)), s(std::sin(uhel)) {}
+    double c;
+    double s;
+};
+
+TBod Posun(TBod p, double delka, TSmer smer) {
+    return {p.x + delka * smer.c, p.y + delka * smer.s};
 }
 
 // The points and bodies that follow from a configuration.
@@ -43,18 +50,21 @@ struct TTahacTvar {
 };
 
 TTahacTvar Tvar(const TTahac& m, const TKonfiguraceTahac& k) {
+    const TSmer smer(k.natoceni);
+    const TSmer smer1(k.natoceniPrivesu1);
+    const TSmer smer2(k.natoceniPrivesu2);
     TTahacTvar t;
     t.P = {k.x, k.y};
-    t.A1 = Posun(t.P, -m.delkaOje1, k.natoceniPrivesu1);
-    t.A2 = Posun(t.A1, -m.delkaOje2, k.natoceniPrivesu2);
+    t.A1 = Posun(t.P, -m.delkaOje1, smer1);
+    t.A2 = Posun(t.A1, -m.delkaOje2, smer2);
     const double predekPrivesu = m.delkaPrivesu - m.zadniPresahPrivesu;
-    t.F1 = Posun(t.A1, predekPrivesu, k.natoceniPrivesu1);
-    t.F2 = Posun(t.A2, predekPrivesu, k.natoceniPrivesu2);
-    t.tahac = Obdelnik(t.P, k.natoceni, m.zadniPresah, m.delka, m.sirka);
+    t.F1 = Posun(t.A1, predekPrivesu, smer1);
+    t.F2 = Posun(t.A2, predekPrivesu, smer2);
+    t.tahac = Obdelnik(t.P, smer.c, smer.s, m.zadniPresah, m.delka, m.sirka);
     t.prives1 =
-        Obdelnik(t.A1, k.natoceniPrivesu1, m.zadniPresahPrivesu, m.delkaPrivesu, m.sirkaPrivesu);
+        Obdelnik(t.A1, smer1.c, smer1.s, m.zadniPresahPrivesu, m.delkaPrivesu, m.sirkaPrivesu);
     t.prives2 =
-        Obdelnik(t.A2, k.natoceniPrivesu2, m.zadniPresahPrivesu, m.delkaPrivesu, m.sirkaPrivesu);
+        Obdelnik(t.A2, smer2.c, smer2.s, m.zadniPresahPrivesu, m.delkaPrivesu, m.sirkaPrivesu);
     return t;
 }
 
