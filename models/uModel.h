@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Random.h"
 #include "uClasses.h"
 #include "uScene.h"
 
 #include <array>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -270,7 +270,7 @@ private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
     // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
     // jack-knife limit in size (the collision test wraps them; sampling does not).
-    TKonfiguraceTahac NahodnaNatoceni(TBod pozice, std::mt19937_64& g) const;
+    TKonfiguraceTahac NahodnaNatoceni(TBod pozice, TGenerator& g) const;
 };
 
 // Replays the path's actions from its start and draws every configuration reached, blue and

@@ -107,7 +107,7 @@ template <class K>
 void TModelJednohoTelesa<K>::NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
                                                       double polomer, int opakovani,
                                                       TKonfigurace& vysledek) const {
-    std::mt19937_64& g = GeneratorVlakna();
+    TGenerator& g = GeneratorVlakna();
     const TMezOblasti mez(polomer);
     K& s = static_cast<K&>(vysledek);
     for (int i = 0;; ++i) {
@@ -115,13 +115,13 @@ void TModelJednohoTelesa<K>::NahodnaKonfiguraceBlizko(const TScene& scena, const
         s.x = NahodnaSouradnice(g, scena.sirka);
         const double dx = s.x - cil.x;
         if (!posledni && mez.Mimo(dx * dx)) {
-            g.discard(2);
+            g.Preskoc(2);
             continue;
         }
         s.y = NahodnaSouradnice(g, scena.vyska);
         const double dy = s.y - cil.y;
         if (!posledni && mez.Mimo(dx * dx + dy * dy)) {
-            g.discard(1);
+            g.Preskoc(1);
             continue;
         }
         s.natoceni = NahodneNatoceni(g);

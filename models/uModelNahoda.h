@@ -12,16 +12,16 @@ namespace model_pomoc {
 
 // A heading drawn uniformly from (−π, π].
 double NahodneNatoceni();
-inline double NahodneNatoceni(std::mt19937_64& g) {
+inline double NahodneNatoceni(TGenerator& g) {
     return std::numbers::pi - 2 * std::numbers::pi * Random(g);
 }
 // A coordinate drawn uniformly from [0, delka).
-inline double NahodnaSouradnice(std::mt19937_64& g, double delka) {
+inline double NahodnaSouradnice(TGenerator& g, double delka) {
     return Random(g) * delka;
 }
 // A position drawn uniformly over the scene rectangle (x first, then y).
 TBod NahodnaPozice(const TScene& scena);
-inline TBod NahodnaPozice(const TScene& scena, std::mt19937_64& g) {
+inline TBod NahodnaPozice(const TScene& scena, TGenerator& g) {
     const double x = NahodnaSouradnice(g, scena.sirka);
     const double y = NahodnaSouradnice(g, scena.vyska);
     return {x, y};

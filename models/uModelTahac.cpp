@@ -136,7 +136,7 @@ void TTahac::ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* s
         Integruj(Tahac(k), doba, scena, kolize, krok, koliduje);
 }
 
-TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice, std::mt19937_64& g) const {
+TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice, TGenerator& g) const {
     TKonfiguraceTahac k(pozice.x, pozice.y, 0, 0, 0);
     do {
         k.natoceni = NahodneNatoceni(g);
@@ -148,7 +148,7 @@ TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice, std::mt19937_64& g) const
 }
 
 std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfigurace(const TScene& scena) const {
-    std::mt19937_64& g = GeneratorVlakna();
+    TGenerator& g = GeneratorVlakna();
     return std::make_unique<TKonfiguraceTahac>(NahodnaNatoceni(NahodnaPozice(scena, g), g));
 }
 
@@ -162,7 +162,7 @@ TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred,
 // values); the distance is taken only for a position within the radius.
 void TTahac::NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
                                       int opakovani, TKonfigurace& vysledek) const {
-    std::mt19937_64& g = GeneratorVlakna();
+    TGenerator& g = GeneratorVlakna();
     const TMezOblasti mez(polomer);
     auto& s = static_cast<TKonfiguraceTahac&>(vysledek);
     for (int i = 0;; ++i) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -27,12 +28,34 @@ TEST(Random, GeneratorVlaknaPokracujeRadou) {
         a.push_back(Random());
     }
     RandSeed(42);
-    std::mt19937_64& g = GeneratorVlakna();
+    TGenerator& g = GeneratorVlakna();
     for (int i = 0; i < 700; ++i) {
         EXPECT_EQ(i % 2 == 0 ? Random(g) : Random(), a[static_cast<std::size_t>(i)]);
     }
     RandSeed(42);
     EXPECT_EQ(Random(g), a[0]);
+}
+
+// The generator gives the library's 64-bit Mersenne Twister's numbers, across renewals of its
+// state, with skips of every size around the state's length, from the default seed and others.
+TEST(Random, GeneratorJakoMersennuvTwister) {
+    for (const std::uint64_t seed : {5489ULL, 0ULL, 42ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+        TGenerator g(seed);
+        std::mt19937_64 vzor(seed);
+        for (int i = 0; i < 5000; ++i) {
+            ASSERT_EQ(g(), vzor()) << seed << " " << i;
+            if (i % 97 == 0) {
+                const std::uint64_t skok = static_cast<std::uint64_t>(i % 5 == 0 ? 313 : i % 625);
+                g.Preskoc(skok);
+                vzor.discard(skok);
+            }
+        }
+    }
+    RandSeed(7);
+    std::mt19937_64 vzor(7);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(Random(), static_cast<double>(vzor() >> 11) * 0x1.0p-53);
+    }
 }
 
 TEST(Random, RozsahyTahu) {
