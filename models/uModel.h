@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ inline constexpr TCelyRozsah rozsahDobyAkce{1, 1000};
 // configuration returned is new and owned by the caller.
 class TModel {
     std::vector<TAkce> zasoba_; // storage of all actions; never resized, so addresses are stable
+    std::vector<std::array<int, 2>> dvojice_;
 
 public:
     virtual ~TModel() = default;
@@ -98,6 +100,15 @@ public:
     // owned by the caller (k itself allowed); allocates nothing. The same values bit for bit.
     virtual void ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena,
                               bool& kolize, int doba, TKonfigurace& vysledek) const = 0;
+    // The indices of akce in pairs {i, j}, i < j, of actions whose steps turn the heading alike,
+    // and alone as {i, −1}; every index once, in increasing order of the first.
+    const std::vector<std::array<int, 2>>& DvojiceAkci() const { return dvojice_; }
+    // ProvedAkciDo with the collision test for akce[d[0]] into va, ka and, unless d[1] is −1, for
+    // akce[d[1]] into vb, kb, d an entry of DvojiceAkci: the same values bit for bit, the two
+    // integrated side by side where the model can share their work.
+    virtual void ProvedDvojiciDo(std::array<int, 2> d, const TKonfigurace& k, const TScene& scena,
+                                 int doba, TKonfigurace& va, bool& ka, TKonfigurace& vb,
+                                 bool& kb) const;
     virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const = 0;
     virtual std::unique_ptr<TKonfigurace>
     NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const = 0;
@@ -128,8 +139,11 @@ public:
     virtual TObrys Obrys(const TKonfigurace& k) const = 0;
 
 protected:
-    // The forward list and, index-parallel, the reversed list.
+    // The forward list and, index-parallel, the reversed list. Every action stands alone in
+    // DvojiceAkci until Sparuj pairs them.
     TModel(const std::vector<TAkce>& hodnotyAkci, const std::vector<TAkce>& hodnotyZpet);
+    // Pairs every action of akce with the first later one left whose key is equal bit for bit.
+    void Sparuj(const std::vector<double>& klice);
 };
 
 // A model whose body is one rectangle and whose configuration is a position and one heading: the
@@ -148,6 +162,9 @@ public:
                                                    double y) const override;
     void ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena, bool& kolize,
                       int doba, TKonfigurace& vysledek) const override;
+    // A pair's actions share the heading at every step, and with it its cosine and sine.
+    void ProvedDvojiciDo(std::array<int, 2> d, const TKonfigurace& k, const TScene& scena, int doba,
+                         TKonfigurace& va, bool& ka, TKonfigurace& vb, bool& kb) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
                                                            const TKonfigurace& stred,
@@ -181,10 +198,17 @@ protected:
     // and sine of w.natoceni, zmena what ZmenaNatoceni gives for a.
     virtual void Krok(K& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
                       double zmena) const = 0;
+    // Pairs the actions whose heading change is the same; called by the constructors of the
+    // derived models, once ZmenaNatoceni is theirs.
+    void SparujPodleZmeny();
 
 private:
     bool KolizeTela(const TScene& scena, const K& k) const;
     bool KolizeTela(const TScene& scena, const K& k, double cosTheta, double sinTheta) const;
+    // The integration loop of ProvedAkciDo for one action or two that turn alike, from k into w,
+    // kolize in and out per action as in ProvedAkciDo.
+    void Integruj(std::span<const TAkce* const> akce, const K& k, const TScene* scena,
+                  std::span<bool> kolize, std::span<K> w, int doba) const;
 
     double vahaUhlu_;
     const char* jmenoTridy_;

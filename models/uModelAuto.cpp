@@ -23,7 +23,10 @@ std::vector<TAkce> AkceAuta(double smer) {
 
 } // namespace
 
-TAuto::TAuto() : TModelJednohoTelesa(AkceAuta(1), AkceAuta(-1), {2, 14, 8, 10}, "TAuto") {}
+// Forward action j and backward action 20 − j turn the heading alike.
+TAuto::TAuto() : TModelJednohoTelesa(AkceAuta(1), AkceAuta(-1), {2, 14, 8, 10}, "TAuto") {
+    SparujPodleZmeny();
+}
 
 double TAuto::ZmenaNatoceni(const TAkce& a, double dt) const {
     return std::tan(a.u2) * a.u1 * dt / rozvor;

@@ -21,7 +21,9 @@ std::vector<TAkce> AkceDiff(double smer) {
 
 } // namespace
 
-TDiff::TDiff() : TModelJednohoTelesa(AkceDiff(1), AkceDiff(-1), {15, 30, 8, 8}, "TDiff") {}
+TDiff::TDiff() : TModelJednohoTelesa(AkceDiff(1), AkceDiff(-1), {15, 30, 8, 8}, "TDiff") {
+    SparujPodleZmeny();
+}
 
 double TDiff::ZmenaNatoceni(const TAkce& a, double dt) const {
     return (a.u1 - a.u2) * dt * polomerKola / rozchod;

@@ -58,32 +58,82 @@ std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std
 }
 
 template <class K>
+void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const K& k,
+                                      const TScene* scena, std::span<bool> kolize, std::span<K> w,
+                                      int doba) const {
+    // The heading change is the same in every step (and for both actions), and the cosine and
+    // sine of a heading serve the collision tests after a step and the next step.
+    constexpr double dt = 0.5;
+    const double zmena = ZmenaNatoceni(*akce[0], dt);
+    std::array<bool, 2> testovat{};
+    std::array<bool, 2> srazka{};
+    for (std::size_t n = 0; n < akce.size(); ++n) {
+        testovat[n] = kolize[n] && scena != nullptr;
+        w[n] = k;
+    }
+    double c = std::cos(k.natoceni);
+    double s = std::sin(k.natoceni);
+    for (int i = 0; i < 2 * doba; ++i) {
+        bool dalsi = i + 1 < 2 * doba;
+        for (std::size_t n = 0; n < akce.size(); ++n) {
+            Krok(w[n], *akce[n], dt, c, s, zmena);
+            // Once a step has collided, testing the later ones cannot change the answer.
+            testovat[n] = testovat[n] && !srazka[n];
+            dalsi = dalsi || testovat[n];
+        }
+        if (dalsi) {
+            c = std::cos(w[0].natoceni);
+            s = std::sin(w[0].natoceni);
+        }
+        for (std::size_t n = 0; n < akce.size(); ++n) {
+            if (testovat[n] && KolizeTela(*scena, w[n], c, s)) {
+                srazka[n] = true;
+            }
+        }
+    }
+    for (std::size_t n = 0; n < akce.size(); ++n) {
+        kolize[n] = srazka[n];
+    }
+}
+
+template <class K>
 void TModelJednohoTelesa<K>::ProvedAkciDo(const TAkce& a, const TKonfigurace& k,
                                           const TScene* scena, bool& kolize, int doba,
                                           TKonfigurace& vysledek) const {
-    // The heading change is the same in every step, and the cosine and sine of a heading serve
-    // both the collision test after a step and the next step.
-    constexpr double dt = 0.5;
-    const double zmena = ZmenaNatoceni(a, dt);
-    const bool testovat = kolize && scena != nullptr;
-    bool srazka = false;
-    K w = Telo<K>(k);
-    double c = std::cos(w.natoceni);
-    double s = std::sin(w.natoceni);
-    for (int i = 0; i < 2 * doba; ++i) {
-        Krok(w, a, dt, c, s, zmena);
-        const bool testovatKrok = testovat && !srazka;
-        if (testovatKrok || i + 1 < 2 * doba) {
-            c = std::cos(w.natoceni);
-            s = std::sin(w.natoceni);
-        }
-        // Once a step has collided, testing the later ones cannot change the answer.
-        if (testovatKrok && KolizeTela(*scena, w, c, s)) {
-            srazka = true;
-        }
+    const std::array<const TAkce*, 1> akce{&a};
+    std::array<bool, 1> kol{kolize};
+    std::array<K, 1> w;
+    Integruj(akce, Telo<K>(k), scena, kol, w, doba);
+    kolize = kol[0];
+    static_cast<K&>(vysledek) = w[0];
+}
+
+template <class K>
+void TModelJednohoTelesa<K>::ProvedDvojiciDo(std::array<int, 2> d, const TKonfigurace& k,
+                                             const TScene& scena, int doba, TKonfigurace& va,
+                                             bool& ka, TKonfigurace& vb, bool& kb) const {
+    if (d[1] < 0) {
+        ka = true;
+        ProvedAkciDo(*akce[static_cast<std::size_t>(d[0])], k, &scena, ka, doba, va);
+        return;
     }
-    kolize = srazka;
-    static_cast<K&>(vysledek) = w;
+    const std::array<const TAkce*, 2> dvojice{akce[static_cast<std::size_t>(d[0])],
+                                              akce[static_cast<std::size_t>(d[1])]};
+    std::array<bool, 2> kol{true, true};
+    std::array<K, 2> w;
+    Integruj(dvojice, Telo<K>(k), &scena, kol, w, doba);
+    ka = kol[0];
+    kb = kol[1];
+    static_cast<K&>(va) = w[0];
+    static_cast<K&>(vb) = w[1];
+}
+
+template <class K> void TModelJednohoTelesa<K>::SparujPodleZmeny() {
+    std::vector<double> zmeny;
+    for (const TAkce* a : akce) {
+        zmeny.push_back(ZmenaNatoceni(*a, 0.5));
+    }
+    Sparuj(zmeny);
 }
 
 template <class K>

@@ -51,26 +51,37 @@ TUzelRRT* TMetodaRRT::NejblizsiUzel(const TKonfigurace& k) const {
     return i < 0 ? nullptr : uzly[static_cast<std::size_t>(i)].get();
 }
 
+// The actions are integrated in the model's pairs, then weighed in their own order.
 const TAkce* TMetodaRRT::NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const {
-    if (!pracovni_) {
-        pracovni_ = model.KopieKonfigurace(*uzel.konfigurace);
+    if (!pracovni_[0]) {
+        pracovni_ = {model.KopieKonfigurace(*uzel.konfigurace),
+                     model.KopieKonfigurace(*uzel.konfigurace)};
+        zkousky_.resize(model.akce.size());
     }
-    double nejlepe = nekonecno;
-    const TAkce* vysledek = nullptr;
-    for (const TAkce* a : model.akce) {
-        bool kolize = true;
-        model.ProvedAkciDo(*a, *uzel.konfigurace, &scena, kolize, dobaAkce, *pracovni_);
-        const double d = model.Vzdalenost(*pracovni_, cil);
-        if (d < nejlepe && !kolize) {
-            nejlepe = d;
-            vysledek = a;
+    for (const std::array<int, 2>& d : model.DvojiceAkci()) {
+        bool ka = true;
+        bool kb = true;
+        model.ProvedDvojiciDo(d, *uzel.konfigurace, scena, dobaAkce, *pracovni_[0], ka,
+                              *pracovni_[1], kb);
+        for (int n = 0; n < 2 && d[n] >= 0; ++n) {
+            const bool kolize = n == 0 ? ka : kb;
+            zkousky_[static_cast<std::size_t>(d[n])] = {
+                kolize ? nekonecno : model.Vzdalenost(*pracovni_[n], cil), kolize};
+            // Long actions in a dense scene can make one extension last; the window stays
+            // live. The clock is read once per so many integration steps, not per action.
+            krokuBezUdalosti_ += 2 * dobaAkce;
         }
-        // Long actions in a dense scene can make one extension last; the window stays live. The
-        // clock is read once per so many integration steps rather than after every action.
-        krokuBezUdalosti_ += 2 * dobaAkce;
         if (beh_ != nullptr && krokuBezUdalosti_ >= krokuMeziUdalostmi) {
             krokuBezUdalosti_ = 0;
             beh_->Udalosti();
+        }
+    }
+    double nejlepe = nekonecno;
+    const TAkce* vysledek = nullptr;
+    for (std::size_t i = 0; i < zkousky_.size(); ++i) {
+        if (zkousky_[i].vzdalenost < nejlepe && !zkousky_[i].kolize) {
+            nejlepe = zkousky_[i].vzdalenost;
+            vysledek = model.akce[i];
         }
     }
     return vysledek;

@@ -9,6 +9,7 @@
 #include "uModel.h"
 #include "uScene.h"
 
+#include <array>
 #include <memory>
 #include <numbers>
 #include <string_view>
@@ -93,7 +94,13 @@ private:
     std::unique_ptr<TKonfigurace> VzorekPriblizeni(const TKonfigurace& cil, TBeh& beh) const;
 
     TBeh* beh_ = nullptr; // the search in progress, for event processing inside an extension
-    mutable std::unique_ptr<TKonfigurace> pracovni_; // where NejlepsiAkce tries the actions
-    mutable TIndexPoloh index_;                      // positions of uzly, by their order
+    // Where NejlepsiAkce tries the actions (a pair at a time), and what each trial gave.
+    struct TZkouskaAkce {
+        double vzdalenost = 0; // from the goal of the trial
+        bool kolize = false;
+    };
+    mutable std::array<std::unique_ptr<TKonfigurace>, 2> pracovni_;
+    mutable std::vector<TZkouskaAkce> zkousky_;
+    mutable TIndexPoloh index_;        // positions of uzly, by their order
     mutable int krokuBezUdalosti_ = 0; // steps NejlepsiAkce integrated since it let events in
 };

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -462,6 +463,57 @@ TEST_P(KazdyModel, DveVlaknaJakoJedno) {
     EXPECT_EQ(prvni, sama);
     EXPECT_EQ(druha, sama);
     EXPECT_TRUE(ui.zpravy.empty());
+}
+
+// Every action once among the pairs, and a pair integrated side by side exactly as each of its
+// actions alone, collisions included, from poses spread over a scene with obstacles.
+TEST_P(KazdyModel, DvojiceJakoJednotliveAkce) {
+    const auto prekazky = GenerujScenu(3, 60);
+    std::vector<int> pocet(model->akce.size(), 0);
+    int dvojic = 0;
+    for (const auto& d : model->DvojiceAkci()) {
+        ++pocet[static_cast<std::size_t>(d[0])];
+        if (d[1] >= 0) {
+            ++pocet[static_cast<std::size_t>(d[1])];
+            ++dvojic;
+            EXPECT_LT(d[0], d[1]);
+            if (GetParam().nazev == "Auto") {
+                EXPECT_EQ(d[1], 41 - d[0]); // forward j with backward 20 − j
+            }
+        }
+    }
+    EXPECT_EQ(pocet, std::vector<int>(model->akce.size(), 1));
+    // The car's straight actions stay apart: their heading changes are 0 and −0.
+    const int dvojicModelu = GetParam().nazev == "Auto" ? 20 : GetParam().nazev == "Diff" ? 3 : 0;
+    EXPECT_EQ(dvojic, dvojicModelu);
+
+    std::mt19937_64 gen(11);
+    std::uniform_real_distribution<double> poloha(30, 970);
+    std::uniform_real_distribution<double> uhel(-pi, pi);
+    auto va = K(0, 0, 0);
+    auto vb = K(0, 0, 0);
+    std::array<int, 2> kolizi{};
+    for (int i = 0; i < 200; ++i) {
+        const double x = poloha(gen);
+        const double y = poloha(gen);
+        const auto k = K(x, y, uhel(gen));
+        const int doba = i % 3 == 0 ? 1 : i % 3 == 1 ? 5 : 30;
+        for (const auto& d : model->DvojiceAkci()) {
+            bool ka = false;
+            bool kb = false;
+            model->ProvedDvojiciDo(d, *k, *prekazky, doba, *va, ka, *vb, kb);
+            for (int n = 0; n < 2 && d[n] >= 0; ++n) {
+                bool kolize = true;
+                const auto sama = model->ProvedAkci(*model->akce[static_cast<std::size_t>(d[n])],
+                                                    *k, prekazky.get(), kolize, doba);
+                EXPECT_TRUE(StejneKonfigurace(*sama, n == 0 ? *va : *vb)) << i << " " << d[n];
+                EXPECT_EQ(kolize, n == 0 ? ka : kb) << i << " " << d[n];
+                ++kolizi[kolize ? 1 : 0];
+            }
+        }
+    }
+    EXPECT_GT(kolizi[0], 100);
+    EXPECT_GT(kolizi[1], 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modely, KazdyModel, ::testing::Values(modelAuto, modelDiff, modelTahac),
