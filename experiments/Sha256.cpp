@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "RecordFile.h"
+#include "uScene.h"
 
 #include <openssl/evp.h>
 
@@ -27,4 +28,16 @@ std::string Sha256(const std::string& data) {
 std::string Sha256Souboru(const std::string& soubor) {
     const std::vector<std::uint8_t> data = NactiSoubor(soubor);
     return Sha256({data.begin(), data.end()});
+}
+
+std::string Sha256Sceny(std::string& soubor, const TScene& scena) {
+    if (!soubor.empty()) {
+        try {
+            return Sha256Souboru(soubor);
+        } catch (const EPlatformError&) {
+            soubor.clear();
+        }
+    }
+    const std::vector<std::uint8_t> obsah = scena.Obsah();
+    return Sha256({obsah.begin(), obsah.end()});
 }

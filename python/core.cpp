@@ -623,14 +623,6 @@ void ParametryPlanovace(TDotaz& d, py::dict& kw) {
     }
 }
 
-std::string HashSceny(const TScenaPythonu& s) {
-    if (!s.soubor.empty()) {
-        return Sha256Souboru(s.soubor);
-    }
-    const std::vector<std::uint8_t> bajty = s.scena->Obsah();
-    return Sha256({bajty.begin(), bajty.end()});
-}
-
 py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const std::string& robot,
                const std::vector<double>& start, const std::vector<double>& cil,
                const py::object& seed, const py::object& casovyLimit, const py::object& prubeh,
@@ -651,7 +643,7 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
     if (const std::string chyba = ChybaDotazu(d, TJmenaPoli::klice); !chyba.empty()) {
         throw py::value_error(chyba);
     }
-    const std::string hash = HashSceny(scena);
+    const std::string hash = Sha256Sceny(d.scena, *scena.scena);
     TRozhraniPythonu rozhrani(prubeh);
     TVysledekDotazu v = BezGil(rozhrani, [&] { return SpustDotaz(d); });
     if (v.odmitnuti != nullptr) {

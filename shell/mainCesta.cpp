@@ -87,18 +87,7 @@ void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz,
     behCesty_ = beh;
     // The file's own bytes, as travik-batch hashes them; without a file those the scene is saved
     // as.
-    hashCesty_.clear();
-    if (!dotaz.scena.empty()) {
-        try {
-            hashCesty_ = Sha256Souboru(dotaz.scena);
-        } catch (const EPlatformError&) {
-            dotazCesty_.scena.clear(); // gone since it was loaded
-        }
-    }
-    if (hashCesty_.empty()) {
-        const std::vector<std::uint8_t> obsah = ws.scena->Obsah();
-        hashCesty_ = Sha256({obsah.begin(), obsah.end()});
-    }
+    hashCesty_ = Sha256Sceny(dotazCesty_.scena, *ws.scena);
     // The measures in the figures' order, the verdict last.
     std::string mery;
     std::string verdikt;

@@ -159,19 +159,13 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     popis.program = "travik";
     popis.seed = nastaveni.seed;
     popis.zacatek = nastaveni.zacatek;
-    const std::vector<std::uint8_t> scena = ws.scena->Obsah();
     const std::vector<std::uint8_t> mnozina = ws.testovaciMnozina->Obsah();
-    popis.hashSceny = Sha256({scena.begin(), scena.end()});
     // The scene's file while the scene is as it was loaded or saved, hashed as travik-batch
     // hashes it.
-    if (!ScenaZmenena() && !SouborSceny().isEmpty()) {
-        try {
-            popis.hashSceny = Sha256Souboru(SouborSceny().toStdString());
-            popis.scena = SouborSceny().toStdString();
-        } catch (const EPlatformError&) {
-            // gone since it was loaded: the bytes the scene is saved as, without a name
-        }
+    if (!ScenaZmenena()) {
+        popis.scena = SouborSceny().toStdString();
     }
+    popis.hashSceny = Sha256Sceny(popis.scena, *ws.scena);
     popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
     popis.typRobota = ws.testovaciMnozina->typ;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();

@@ -56,6 +56,19 @@ def test_seeded_query_equals_travik_batch(tmp_path, planner, call, options):
                                   np.array(expected["poses"])[:, :2])
 
 
+def test_scene_whose_file_is_gone_still_plans_and_records_its_bytes(tmp_path):
+    path = tmp_path / "s.sce"
+    path.write_bytes(pathlib.Path(SCENE).read_bytes())
+    scene = travik.Scene.load(path)
+    named = json.loads(travik.visibility_graph(scene, START[:2], GOAL[:2]).to_json())
+    path.unlink()
+    gone = json.loads(travik.visibility_graph(scene, START[:2], GOAL[:2]).to_json())
+    assert named["scene"]["file"] == str(path)
+    assert gone["scene"]["file"] is None
+    assert gone["scene"]["sha256"] == named["scene"]["sha256"]
+    assert gone["poses"] == named["poses"]
+
+
 def test_file_errors_carry_the_core_message(tmp_path):
     with pytest.raises(travik.FileError, match="Soubor nelze otevřít"):
         travik.Scene.load(str(tmp_path / "missing.sce"))
