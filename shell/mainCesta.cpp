@@ -131,10 +131,12 @@ void TForm1::UlozitCestu1Click() {
             beh.analyza = &*analyzaCesty_;
             text = JsonDotazu(dotazCesty_, beh, hashCesty_, vse, "travik");
         } else if (json) {
-            // The case graph has no query of travik-batch to name.
-            text = JsonCesty(
-                {{"program", "travik"}, {"planner", dotazCesty_.planovac}, {"found", true}},
-                cestaAnalyzy_, &*analyzaCesty_, vse);
+            // The case graph has no query of travik-batch to name; its path counts as found as a
+            // query's does, when its own analysis finds it valid.
+            text = JsonCesty({{"program", "travik"},
+                              {"planner", dotazCesty_.planovac},
+                              {"found", analyzaCesty_->metriky.platna}},
+                             cestaAnalyzy_, &*analyzaCesty_, vse);
         }
         ZapisCele(soubor, text); // a failed write leaves the previous file as it was
     });
