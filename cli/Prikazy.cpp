@@ -349,13 +349,16 @@ std::string ZpravaOArgumentech(const CLI::ParseError& e) {
 }
 
 // The console of the command in progress. A signal may arrive on any thread of the process, and
-// the installed user interface is per thread, so the handler stops this one.
+// the installed user interface is per thread, so the handler stops this one; it touches nothing
+// but this atomic and the console's atomic stop flag.
 std::atomic<TUserInterface*> konzoleSignalu{nullptr};
+static_assert(std::atomic<TUserInterface*>::is_always_lock_free);
 
 // A second Ctrl+C ends the process at once.
 extern "C" void Zastav(int signal) {
-    TUserInterface* ui = konzoleSignalu.load();
-    (ui != nullptr ? *ui : UserInterface()).RequestStop();
+    if (TUserInterface* ui = konzoleSignalu.load()) {
+        ui->RequestStop();
+    }
     std::signal(signal, SIG_DFL);
 }
 

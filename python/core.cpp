@@ -396,11 +396,6 @@ using TPolePythonu = py::array_t<double, py::array::c_style | py::array::forceca
 // (too few or too many vertices, one outside the scene) and leaves it as it was.
 void PridejPrekazkuZPythonu(TScene& scena, const TPolePythonu& body) {
     const std::vector<TBod> b = BodyZPythonu(body);
-    for (const TBod& v : b) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
-            throw py::value_error("an obstacle's vertices must be finite numbers");
-        }
-    }
     TRozhraniPythonu rozhrani;
     const std::size_t predtim = scena.prekazky.size();
     {
@@ -926,9 +921,6 @@ PYBIND11_MODULE(_core, m) {
                               "and a start and a goal point. x points right and y down, as in "
                               "the picture.")
         .def(py::init([](double sirka, double vyska) {
-                 if (!(sirka > 0 && vyska > 0)) {
-                     throw py::value_error("width and height must be positive");
-                 }
                  // What the scene file holds, so that a scene made here can be saved and loaded.
                  const TRozsah rozmer{nejmensiRozmerSceny, nejvetsiRozmerSceny};
                  for (const auto& [nazev, v] : {std::pair{"width", sirka}, {"height", vyska}}) {

@@ -18,10 +18,9 @@
 #
 # The nodes must see the program, the input files and DIR at the same paths. The program is
 # $TRAVIK_BATCH, or build/default/cli/travik-batch of this repository. --sbatch passes options
-# such as "--partition=short --time=04:00:00" to both submissions. Each task writes its output to
+# such as "--partition=short --time=04:00:00" to both submissions. Each task adds its output to
 # DIR/shard-K.log, Slurm's own messages about it (a time limit, a cancel) go to
 # DIR/slurm-JOB_TASK.log.
-set -euo pipefail
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -62,6 +61,14 @@ job_state() {
     echo "${state:-UNKNOWN}"
 }
 
+# A shard has finished when its results' side file says it was not stopped and no mark of an
+# unfinished run is left beside them.
+finished() {
+    local dir="$1"
+    compgen -G "$dir/*.run" >/dev/null && return 1
+    grep -qsx 'stopped=false' "$dir"/Testlog_*_vysledky.csv.meta
+}
+
 if [ -n "$status" ]; then
     if [ ! -f "$jobs_file" ]; then
         echo "Ve složce $output nejsou úlohy Slurmu (chybí $jobs_file)" >&2
@@ -84,6 +91,8 @@ if [ -n "$status" ]; then
         echo "shard $k: úloha ${job[$k]} $state"
         case "$state" in
         COMPLETED | PENDING | RUNNING | CONFIGURING | COMPLETING | REQUEUED | SUSPENDED) ;;
+        # Forgotten by a controller without accounting: the shard's folder tells.
+        UNKNOWN) finished "$output/shard-$k" || failed+=("$k ($state)") ;;
         *) failed+=("$k ($state)") ;;
         esac
     done
@@ -121,14 +130,6 @@ for a in "$@"; do
 done
 read -r -a extra <<<"$sbatch_options"
 
-# A shard has finished when its results' side file says it was not stopped and no mark of an
-# unfinished run is left beside them.
-finished() {
-    local dir="$1"
-    compgen -G "$dir/*.run" >/dev/null && return 1
-    grep -qsx 'stopped=false' "$dir"/Testlog_*_vysledky.csv.meta
-}
-
 todo=()
 continue_run=""
 if [ -n "$resume" ]; then
@@ -154,7 +155,7 @@ submit_array() {
         indices+="${indices:+,}$((k - base))"
     done
     local wrap
-    wrap="k=\$((SLURM_ARRAY_TASK_ID + $base)); d=$(printf '%q' "$output")/shard-\$k; exec >\"\$d.log\" 2>&1; $(printf '%q' "$batch") experiment$quoted --shard \"\$k/$shards\" --output-dir \"\$d\"$continue_run"
+    wrap="k=\$((SLURM_ARRAY_TASK_ID + $base)); d=$(printf '%q' "$output")/shard-\$k; exec >>\"\$d.log\" 2>&1; $(printf '%q' "$batch") experiment$quoted --shard \"\$k/$shards\" --output-dir \"\$d\"$continue_run"
     local id
     id=$(sbatch --parsable "${extra[@]}" --array="$indices" --job-name=travik-shard \
         --output="$output/slurm-%A_%a.log" --wrap="$wrap")

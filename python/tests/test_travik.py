@@ -201,8 +201,8 @@ def test_scene_built_in_memory_saves_and_loads(tmp_path):
 
 
 @pytest.mark.parametrize("points, message", [
-    ([(10, 10), (float("nan"), 10), (30, 40)], "finite"),
-    ([(10, 10), (50, -float("inf")), (30, 40)], "finite"),
+    ([(10, 10), (float("nan"), 10), (30, 40)], "konečné číslo"),
+    ([(10, 10), (50, -float("inf")), (30, 40)], "konečné číslo"),
     ([(10, 10), (-1e300, 10), (30, 40)], "konečné číslo"),
     ([(100, 100), (200, 200), (200, 100), (100, 200)], "se kříží"),
 ])
@@ -384,8 +384,8 @@ def test_runs_on_many_threads_keep_their_samples_messages_and_stop():
     [
         ([(10, 10), (2000, 10), (30, 40)], "Chyba TScene.PridejPrekazku - prekazku nelze pridat\n"
                                            "10, 10; 2000, 10; "),
-        ([(10, 10), (np.inf, 10), (30, 40)], "finite"),
-        ([(10, 10), (np.nan, 10), (30, 40)], "finite"),
+        ([(10, 10), (np.inf, 10), (30, 40)], "Chyba TScene.PridejPrekazku - prekazku nelze pridat"),
+        ([(10, 10), (np.nan, 10), (30, 40)], "konečné číslo"),
         ([(10 + k % 2, 10 + k) for k in range(99)], "chyba - pridani prekazky - prilis mnoho bodu"),
         ([(10, 10), (20, 20)], "chyba - pridani prekazky - malo bodu"),
     ],
