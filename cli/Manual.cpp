@@ -101,9 +101,9 @@ std::string ManualBatch() {
     });
     stranka << ".SH NÁVRATOVÝ KÓD\n"
                ".TP\n0\nhotovo\n"
-               ".TP\n1\nsoubor nelze číst nebo zapsat (i start nebo cíl mimo scénu, experiment "
-               "do složky s nedokončeným během) nebo jiné selhání\n"
-               ".TP\n2\nchybné argumenty\n"
+               ".TP\n1\nsoubor nelze číst nebo zapsat (i start nebo cíl mimo scénu nebo v "
+               "překážce, experiment do složky s nedokončeným během) nebo jiné selhání\n"
+               ".TP\n2\nchybné argumenty (i množina bodů pro test 3 nebo 4)\n"
                ".TP\n3\ndotaz, experiment nebo benchmark zastavený Ctrl+C nebo SIGTERM; soubory "
                "obsahují každý dokončený běh\n"
                ".SH SOUBORY\n"

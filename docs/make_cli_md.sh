@@ -37,8 +37,9 @@ workbench into `build/default/cli/`. Its help and its messages are in Czech, as 
 Below is the help of the program and of each subcommand as the program prints it (trailing blank
 lines left out).
 
-Exit codes: 0 done; 1 a file that could not be read or written, or another failure; 2 bad
-arguments; 3 a query, an experiment or a benchmark stopped by Ctrl+C or SIGTERM (the files hold
+Exit codes: 0 done; 1 a file that could not be read or written (also a start or goal outside
+the scene or in an obstacle), or another failure; 2 bad arguments (also a set of points for Test 3
+or 4); 3 a query, an experiment or a benchmark stopped by Ctrl+C or SIGTERM (the files hold
 every finished run).
 
 The files the subcommands read and write are described in [files.md](files.md).
