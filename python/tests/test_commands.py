@@ -75,6 +75,10 @@ def test_merged_shards_are_the_whole_run(tmp_path):
     for k in (1, 2):
         travik.run_experiment(4, SCENE, test_set, seed=5, max_run=10, shard=f"{k}/2",
                               output_dir=tmp_path / f"shard{k}")
+    # The folder holds an earlier merge of another test: its rows are not the ones returned.
+    (tmp_path / "merged").mkdir()
+    (tmp_path / "merged" / "Testlog_2_vysledky.csv").write_text("not these rows\n")
+    (tmp_path / "merged" / "Testlog_2_vysledky.csv.meta").write_text("experiment=2\n")
     merged = travik.merge([tmp_path / "shard1", tmp_path / "shard2"], tmp_path / "merged")
     for name in ("planner", "pair", "solved", "length", "changes", "nodes"):
         assert column(merged, name) == column(whole, name), name

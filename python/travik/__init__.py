@@ -525,11 +525,13 @@ def merge(shards: Sequence[PathLike], output_dir: PathLike = ".") -> Any:
     output_dir, as ``travik-batch merge`` does, and returns the merged per-pair rows as
     ``run_experiment`` does (a pandas DataFrame, else a list of dicts)."""
     folder = os.fspath(output_dir)
-    _ended(*_core.merge(folder, [os.fspath(s) for s in shards]))
+    shard_folders = [os.fspath(s) for s in shards]
+    _ended(*_core.merge(folder, shard_folders))
+    # The test the shards ran, not another whose merge the folder may hold from before.
     for test in range(1, 5):
-        path = os.path.join(folder, _core.results_file(test))
-        if os.path.exists(path + ".meta"):
-            return _rows(path)
+        name = _core.results_file(test)
+        if shard_folders and os.path.exists(os.path.join(shard_folders[0], name + ".meta")):
+            return _rows(os.path.join(folder, name))
     raise FileError(f"no merged results in {folder}")
 
 
