@@ -116,7 +116,7 @@ bool VolnyObdelnik(const TScene& scena, const std::array<TBod, 4>& o) {
 
 std::unique_ptr<TModel> ModelTypu(int typ) {
     const TDruhRobota* druh = DruhRobotaKodu(typ);
-    return druh != nullptr && !druh->Holonomni() ? druh->Model() : nullptr;
+    return druh != nullptr && !druh->Holonomni() ? druh->Model({}) : nullptr;
 }
 
 bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obraz) {

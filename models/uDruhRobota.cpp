@@ -4,8 +4,8 @@
 
 namespace {
 
-template <class M> std::unique_ptr<TModel> Vytvor() {
-    return std::make_unique<M>();
+template <class M, auto clen> std::unique_ptr<TModel> Vytvor(const TRozmeryRobota& r) {
+    return std::make_unique<M>(r.*clen);
 }
 
 std::vector<double> HodnotyBodu(const TKonfigurace& k) {
@@ -35,11 +35,13 @@ std::unique_ptr<TKonfigurace> Tahac(std::span<const double> h) {
 
 constexpr std::array<TDruhRobota, 4> druhy{{
     {typHolonomni, "point", "Holonomní", "", 0, nullptr, HodnotyBodu, Bod},
-    {typAuto, "car", "Automobil", "Auto", 1, Vytvor<TAuto>, HodnotyJednohoTelesa<TKonfiguraceAuto>,
-     JednoTeleso<TKonfiguraceAuto>},
-    {typTahac, "tractor", "Tahač", "Tahac", 3, Vytvor<TTahac>, HodnotyTahace, Tahac},
-    {typDiff, "diff", "Difer. řízení", "Diferencialni rizeni", 1, Vytvor<TDiff>,
-     HodnotyJednohoTelesa<TKonfiguraceDiff>, JednoTeleso<TKonfiguraceDiff>},
+    {typAuto, "car", "Automobil", "Auto", 1, Vytvor<TAuto, &TRozmeryRobota::auto_>,
+     HodnotyJednohoTelesa<TKonfiguraceAuto>, JednoTeleso<TKonfiguraceAuto>},
+    {typTahac, "tractor", "Tahač", "Tahac", 3, Vytvor<TTahac, &TRozmeryRobota::tahac>,
+     HodnotyTahace, Tahac},
+    {typDiff, "diff", "Difer. řízení", "Diferencialni rizeni", 1,
+     Vytvor<TDiff, &TRozmeryRobota::diff>, HodnotyJednohoTelesa<TKonfiguraceDiff>,
+     JednoTeleso<TKonfiguraceDiff>},
 }};
 
 } // namespace

@@ -22,8 +22,8 @@ struct TDruhRobota {
     std::string_view popisekTestu;  // the choice of the tab "Testy"
     std::string_view popisekRobota; // the choice of the tab "Robot"; empty for the point
     int pocetUhlu;                  // headings after x and y
-    // A new model of the kind; null for the point.
-    std::unique_ptr<TModel> (*Model)();
+    // A new model of the kind, of its part of the dimensions; null for the point.
+    std::unique_ptr<TModel> (*Model)(const TRozmeryRobota& rozmery);
     // x, y and the headings of a configuration of the kind.
     std::vector<double> (*Hodnoty)(const TKonfigurace& k);
     // The configuration of x, y and the headings (2 + pocetUhlu values).

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Random.h"
 #include "uClasses.h"
+#include "uRozmeryRobota.h"
 #include "uScene.h"
 
 #include <array>
@@ -217,9 +218,9 @@ private:
 // The car: front-wheel steering, forwards or backwards at unit speed, 21 steering angles.
 class TAuto final : public TModelJednohoTelesa<TKonfiguraceAuto> {
 public:
-    TAuto();
+    explicit TAuto(const TRozmeryAuta& rozmery = {});
 
-    const double rozvor = 10; // wheelbase; also the angle weight
+    const double rozvor; // wheelbase; also the angle weight
 
     TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
@@ -234,9 +235,9 @@ protected:
 // The differential drive: one axle with two driven wheels, a long body centred on it.
 class TDiff final : public TModelJednohoTelesa<TKonfiguraceDiff> {
 public:
-    TDiff();
+    explicit TDiff(const TRozmeryDiff& rozmery = {});
 
-    const double rozchod = 8;     // distance of the wheels; also the angle weight
+    const double rozchod;         // distance of the wheels; also the angle weight
     const double polomerKola = 1; // wheel speed times this is the wheel's ground speed
 
     TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
@@ -252,17 +253,17 @@ protected:
 // The tractor with two trailers, each hitched on the axle of the vehicle in front. Forward only.
 class TTahac final : public TModel {
 public:
-    TTahac();
+    explicit TTahac(const TRozmeryTahace& rozmery = {});
 
-    const double rozvor = 10;
-    const double delkaOje1 = 14;
-    const double delkaOje2 = 14;
-    const double zadniPresah = 2;
-    const double delka = 14;
-    const double sirka = 8;
-    const double zadniPresahPrivesu = 2;
-    const double delkaPrivesu = 10;
-    const double sirkaPrivesu = 8;
+    const double rozvor;
+    const double delkaOje1;
+    const double delkaOje2;
+    const double zadniPresah;
+    const double delka;
+    const double sirka;
+    const double zadniPresahPrivesu;
+    const double delkaPrivesu;
+    const double sirkaPrivesu;
 
     void Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva,
                   double meritko) const override;

@@ -3,19 +3,18 @@
 #include "uModelAkce.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace model_pomoc;
 
 namespace {
 
-// Two groups of 21: forward, then backward; steering from −π/4 to π/4 in steps of π/40, index
+// Two groups of 21: forward, then backward; steering from −max to max in steps of max/10, index
 // 10 of each group exactly straight. smer −1 gives the reversed list.
-std::vector<TAkce> AkceAuta(double smer) {
+std::vector<TAkce> AkceAuta(double smer, double maxNatoceni) {
     std::vector<TAkce> akce;
     for (const double rychlost : {1.0, -1.0}) {
         for (int j = 0; j <= 20; ++j) {
-            akce.push_back({smer * rychlost, (j - 10) * (std::numbers::pi / 40)});
+            akce.push_back({smer * rychlost, (j - 10) * (maxNatoceni / 10)});
         }
     }
     return akce;
@@ -24,7 +23,10 @@ std::vector<TAkce> AkceAuta(double smer) {
 } // namespace
 
 // Forward action j and backward action 20 − j turn the heading alike.
-TAuto::TAuto() : TModelJednohoTelesa(AkceAuta(1), AkceAuta(-1), {2, 14, 8, 10}, "TAuto") {
+TAuto::TAuto(const TRozmeryAuta& r)
+    : TModelJednohoTelesa(AkceAuta(1, r.maxNatoceni), AkceAuta(-1, r.maxNatoceni),
+                          {r.zadniPresah, r.delka, r.sirka, r.rozvor}, "TAuto"),
+      rozvor(r.rozvor) {
     SparujPodleZmeny();
 }
 

@@ -21,7 +21,10 @@ std::vector<TAkce> AkceDiff(double smer) {
 
 } // namespace
 
-TDiff::TDiff() : TModelJednohoTelesa(AkceDiff(1), AkceDiff(-1), {15, 30, 8, 8}, "TDiff") {
+TDiff::TDiff(const TRozmeryDiff& r)
+    : TModelJednohoTelesa(AkceDiff(1), AkceDiff(-1), {r.delka / 2, r.delka, r.sirka, r.rozchod},
+                          "TDiff"),
+      rozchod(r.rozchod) {
     SparujPodleZmeny();
 }
 

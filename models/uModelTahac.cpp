@@ -6,7 +6,6 @@
 #include "uModelTelo.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace model_pomoc;
 
@@ -17,10 +16,10 @@ const TKonfiguraceTahac& Tahac(const TKonfigurace& k) {
 }
 
 // The car's forward group; smer −1 gives the reversed list.
-std::vector<TAkce> AkceTahace(double smer) {
+std::vector<TAkce> AkceTahace(double smer, double maxNatoceni) {
     std::vector<TAkce> akce;
     for (int j = 0; j <= 20; ++j) {
-        akce.push_back({smer, (j - 10) * (std::numbers::pi / 40)});
+        akce.push_back({smer, (j - 10) * (maxNatoceni / 10)});
     }
     return akce;
 }
@@ -70,7 +69,11 @@ TTahacTvar Tvar(const TTahac& m, const TKonfiguraceTahac& k) {
 
 } // namespace
 
-TTahac::TTahac() : TModel(AkceTahace(1), AkceTahace(-1)) {}
+TTahac::TTahac(const TRozmeryTahace& r)
+    : TModel(AkceTahace(1, r.maxNatoceni), AkceTahace(-1, r.maxNatoceni)), rozvor(r.rozvor),
+      delkaOje1(r.delkaOje1), delkaOje2(r.delkaOje2), zadniPresah(r.zadniPresah), delka(r.delka),
+      sirka(r.sirka), zadniPresahPrivesu(r.zadniPresahPrivesu), delkaPrivesu(r.delkaPrivesu),
+      sirkaPrivesu(r.sirkaPrivesu) {}
 
 bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const {
     const TTahacTvar t = Tvar(*this, k);

@@ -576,7 +576,7 @@ py::dict AnalyzaPoloh(const TScenaPythonu& scena, const std::string& robot,
         for (const std::vector<double>& r : radky) {
             konfigurace.push_back(druh->Konfigurace(r));
         }
-        return AnalyzujPolohy(konfigurace, *druh->Model(), scena.Cti());
+        return AnalyzujPolohy(konfigurace, *druh->Model({}), scena.Cti());
     });
     const auto n = static_cast<py::ssize_t>(analyza.posudky.size());
     py::array_t<bool> platne(n);
@@ -671,7 +671,7 @@ public:
             throw py::value_error("robot must be car, tractor or diff, not " + robot);
         }
         druh_ = druh;
-        model_ = druh->Model();
+        model_ = druh->Model({});
         TParametryGrafu p = PopisParametruGrafu().Vychozi();
         py::dict kw = Slovnik(parametry);
         NastavParametry(PopisVzdalenostiTransformace(), zvetseni_, kw);
@@ -1238,7 +1238,7 @@ PYBIND11_MODULE(_core, m) {
                 throw py::value_error("outline needs a robot and one of its configurations");
             }
             const TObrys obrys =
-                SVarovanim([&] { return druh->Model()->Obrys(*druh->Konfigurace(poloha)); });
+                SVarovanim([&] { return druh->Model({})->Obrys(*druh->Konfigurace(poloha)); });
             py::list telesa;
             for (int i = 0; i < obrys.pocetTeles; ++i) {
                 telesa.append(PoleBodu(obrys.telesa[static_cast<std::size_t>(i)]));

@@ -493,7 +493,7 @@ void TForm1::ZvolModel(int typ) {
     if (Odmitnout()) {
         return;
     }
-    std::unique_ptr<TModel> model = DruhRobotaKodu(typ)->Model();
+    std::unique_ptr<TModel> model = DruhRobotaKodu(typ)->Model({});
     const TModel& novy = *model;
     if (const TModel* stary = ws.model.get(); stary != nullptr && typeid(*stary) == typeid(novy)) {
         return;

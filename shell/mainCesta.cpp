@@ -48,7 +48,7 @@ namespace {
 const TDruhRobota& DruhModelu(const TModel& model) {
     for (const TDruhRobota& druh : DruhyRobotu()) {
         if (!druh.Holonomni()) {
-            const std::unique_ptr<TModel> vzor = druh.Model();
+            const std::unique_ptr<TModel> vzor = druh.Model({});
             if (typeid(*vzor) == typeid(model)) {
                 return druh;
             }

@@ -160,6 +160,28 @@ TEST_F(RRTTest, StejnySeedStejnyStrom) {
     EXPECT_EQ(strom(), prvni);
 }
 
+// A car given today's dimensions grows today's tree; a longer wheelbase and a smaller lock grow
+// another from the same seed.
+TEST_F(RRTTest, RozmeryAutaUrcujiStrom) {
+    const TKonfiguraceAuto start{100, 100, 0};
+    const TKonfiguraceAuto cil{250, 180, 0.5};
+    const auto strom = [&](const TAuto& auto_) {
+        RandSeed(42);
+        TMetodaRRT rrt(auto_, scena);
+        rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60 * sekunda);
+        std::vector<double> stopa;
+        for (const auto& u : rrt.uzly) {
+            stopa.push_back(u->konfigurace->x);
+            stopa.push_back(u->konfigurace->y);
+            stopa.push_back(Auto(u->konfigurace).natoceni);
+        }
+        return stopa;
+    };
+    const auto dnes = strom(model);
+    EXPECT_EQ(strom(TAuto(TRozmeryAuta{14, 8, 10, 2, pi / 4})), dnes);
+    EXPECT_NE(strom(TAuto(TRozmeryAuta{20, 10, 16, 3, 0.4})), dnes);
+}
+
 // Each variant ends at its node bound with its own outcome: B and Z with exactly as many nodes,
 // R counting its kept samples too (one extension adds a sample and a node). A seed repeats the
 // tree; a run that ends at its limit does not claim the bound.
