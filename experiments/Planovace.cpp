@@ -163,7 +163,7 @@ TKonceDotazu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& 
         return {std::make_unique<TKonfigurace>(s.x, s.y), std::make_unique<TKonfigurace>(c.x, c.y)};
     }
     const TDruhRobota& druh = *DruhRobotaJmena(d.robot);
-    v.model = druh.Model({});
+    v.model = druh.Model(d.rozmery);
     return {Konfigurace(druh, d.start, scena.start), Konfigurace(druh, d.cil, scena.cil)};
 }
 

@@ -14,6 +14,7 @@
 #include "uGvisib.h"
 #include "uModel.h"
 #include "uRRT.h"
+#include "uRozmeryRobota.h"
 #include "uScene.h"
 #include "uTrans.h"
 
@@ -33,6 +34,7 @@ struct TDotaz {
     const TScene* scenaVPameti = nullptr; // planned on instead of the file's scene when set
     std::string planovac = "gv";          // a name of the table below
     std::string robot = "car";            // car, tractor, diff (not used by gv)
+    TRozmeryRobota rozmery;               // the robot's kind takes its part
     std::vector<double> start;            // x, y and the robot's headings; empty: the scene's
     std::vector<double> cil;              // the same for the goal
     std::uint64_t seed = 1;

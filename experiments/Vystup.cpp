@@ -3,6 +3,8 @@
 #include "Convert.h"
 #include "DruhyPlanovacu.h"
 #include "Errors.h"
+#include "Popis.h"
+#include "uDruhRobota.h"
 #include "uVystupCesty.h"
 
 #include <cstdio>
@@ -21,6 +23,18 @@ TJson Parametry(const TDotaz& d) {
     return PlanovacDotazu(d.planovac)->Parametry(d);
 }
 
+// The dimensions of the query's robot by their keys; null for a point.
+TJson Rozmery(const TDotaz& d) {
+    const TDruhRobota* druh = DruhRobotaJmena(d.robot);
+    if (Holonomni(d) || druh == nullptr) {
+        return TJson();
+    }
+    TJson r;
+    SRozmery(*druh, d.rozmery,
+             [&](const auto& popis, const auto& cast) { r = HodnotyParametru(popis, cast); });
+    return r;
+}
+
 } // namespace
 
 std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string& hash,
@@ -30,6 +44,7 @@ std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string
          {"version", verzeProgramu},
          {"planner", d.planovac},
          {"robot", Holonomni(d) ? TJson() : TJson(d.robot)},
+         {"robot_dimensions", Rozmery(d)},
          {"seed", d.seed},
          {"start", beh.start},
          {"goal", beh.cil},

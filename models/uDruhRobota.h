@@ -37,3 +37,21 @@ std::span<const TDruhRobota> DruhyRobotu();
 // The kind of a code or a name; null for an unknown one.
 const TDruhRobota* DruhRobotaKodu(int kod);
 const TDruhRobota* DruhRobotaJmena(std::string_view jmeno);
+
+// Calls f(description, part) with the description of the kind's dimensions and its part of r
+// (a TRozmeryRobota, const or not); nothing for the point.
+template <class R, class F> void SRozmery(const TDruhRobota& druh, R& r, F f) {
+    switch (druh.kod) {
+    case typAuto:
+        f(PopisRozmeruAuta(), r.auto_);
+        break;
+    case typTahac:
+        f(PopisRozmeruTahace(), r.tahac);
+        break;
+    case typDiff:
+        f(PopisRozmeruDiff(), r.diff);
+        break;
+    default:
+        break;
+    }
+}

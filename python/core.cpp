@@ -193,6 +193,31 @@ void ZadneDalsi(const py::dict& kw, const std::string& kde) {
     }
 }
 
+// The dimensions of the robot's kind from the keywords named by the description's keys after
+// predpona, checked against their ranges; the used ones leave kw, the rest keep their defaults.
+TRozmeryRobota RozmeryRobota(const TDruhRobota& druh, py::dict& kw, const std::string& predpona) {
+    TRozmeryRobota r;
+    SRozmery(druh, r,
+             [&](const auto& popis, auto& cast) { NastavParametry(popis, cast, kw, predpona); });
+    return r;
+}
+
+// The dimensions as Python keywords: each key after predpona and its value.
+py::dict SlovnikRozmeru(const TDruhRobota& druh, const TRozmeryRobota& r,
+                        const std::string& predpona) {
+    py::dict d;
+    SRozmery(druh, r, [&](const auto& popis, const auto& cast) {
+        for (const auto& p : popis.pole) {
+            std::visit([&](auto m) { d[py::str(predpona + std::string(p.klic))] = cast.*m; },
+                       p.clen);
+        }
+    });
+    return d;
+}
+
+// The robot's keywords of a call that takes the robot's kind by name: its dimensions.
+const char* const predponaRobota = "robot_";
+
 // --- Runs -----------------------------------------------------------------------------------
 
 // The services the core calls during one call from Python, installed on the calling thread (and
@@ -539,11 +564,14 @@ py::dict OsyVzorku(const TRozhraniPythonu& rozhrani) {
 // point an N x 2 polyline: per pose (per piece of a polyline) whether it is valid and its
 // clearance, the first failure and the path's figures, as every planner's path is measured.
 py::dict AnalyzaPoloh(const TScenaPythonu& scena, const std::string& robot,
-                      const TPolePythonu& pole) {
+                      const TPolePythonu& pole, const py::kwargs& rozmery) {
     const TDruhRobota* druh = DruhRobotaJmena(robot);
     if (druh == nullptr) {
         throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
     }
+    py::dict kw = Slovnik(rozmery);
+    const TRozmeryRobota rozmeryRobota = RozmeryRobota(*druh, kw, predponaRobota);
+    ZadneDalsi(kw, "analyse");
     const py::ssize_t sloupcu = 2 + druh->pocetUhlu;
     if (pole.ndim() != 2 || pole.shape(1) != sloupcu) {
         throw py::value_error("poses of " + robot + " must be an N x " + std::to_string(sloupcu) +
@@ -576,7 +604,7 @@ py::dict AnalyzaPoloh(const TScenaPythonu& scena, const std::string& robot,
         for (const std::vector<double>& r : radky) {
             konfigurace.push_back(druh->Konfigurace(r));
         }
-        return AnalyzujPolohy(konfigurace, *druh->Model({}), scena.Cti());
+        return AnalyzujPolohy(konfigurace, *druh->Model(rozmeryRobota), scena.Cti());
     });
     const auto n = static_cast<py::ssize_t>(analyza.posudky.size());
     py::array_t<bool> platne(n);
@@ -634,6 +662,11 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
     d.scenaVPameti = scena.scena.get();
     py::dict kw = Slovnik(parametry);
     ParametryPlanovace(d, kw);
+    const TPlanovacDotazu* p = PlanovacDotazu(planovac);
+    if (const TDruhRobota* druh = DruhRobotaJmena(robot);
+        p != nullptr && !p->Druh().holonomni && druh != nullptr) {
+        d.rozmery = RozmeryRobota(*druh, kw, predponaRobota);
+    }
     ZadneDalsi(kw, planovac);
     if (const std::string chyba = ChybaDotazu(d, TJmenaPoli::klice); !chyba.empty()) {
         throw py::value_error(chyba);
@@ -671,9 +704,9 @@ public:
             throw py::value_error("robot must be car, tractor or diff, not " + robot);
         }
         druh_ = druh;
-        model_ = druh->Model({});
-        TParametryGrafu p = PopisParametruGrafu().Vychozi();
         py::dict kw = Slovnik(parametry);
+        model_ = druh->Model(RozmeryRobota(*druh, kw, predponaRobota));
+        TParametryGrafu p = PopisParametruGrafu().Vychozi();
         NastavParametry(PopisVzdalenostiTransformace(), zvetseni_, kw);
         NastavParametry(PopisParametruGrafu(), p, kw);
         NastavParametry(PopisParametruTransformace(), p.trans, kw);
@@ -1073,7 +1106,22 @@ PYBIND11_MODULE(_core, m) {
           "package's planner functions call it.");
     m.def("analyse", &AnalyzaPoloh, py::arg("scene"), py::arg("robot"), py::arg("poses"),
           "Per pose validity and clearance, the first failure and the figures of poses of one's "
-          "own; the package's analyse() calls it.");
+          "own (the robot's dimensions as robot_ keywords); the package's analyse() calls it.");
+    m.def(
+        "robot_dimensions",
+        [](const std::string& robot, const std::string& kde, const py::kwargs& rozmery) {
+            const TDruhRobota* druh = DruhRobotaJmena(robot);
+            if (druh == nullptr || druh->Holonomni()) {
+                throw py::value_error("robot must be car, tractor or diff, not " + robot);
+            }
+            py::dict kw = Slovnik(rozmery);
+            const TRozmeryRobota r = RozmeryRobota(*druh, kw, "");
+            ZadneDalsi(kw, kde);
+            return SlovnikRozmeru(*druh, r, "");
+        },
+        py::arg("robot"), py::arg("caller"),
+        "The robot's dimensions, the given ones checked against their ranges and the rest at "
+        "their defaults; caller names the function in errors.");
     m.def(
         "planners",
         [] {
@@ -1113,6 +1161,13 @@ PYBIND11_MODULE(_core, m) {
                 l += PopisProPython(PopisParametruTransformace());
                 l += PopisProPython(PopisParametruGATransformace(), "ga_");
                 l += PopisProPython(PopisZapominani());
+                return l;
+            }
+            if (const TDruhRobota* druh = DruhRobotaJmena(skupina);
+                druh != nullptr && !druh->Holonomni()) {
+                py::list l;
+                TRozmeryRobota r;
+                SRozmery(*druh, r, [&](const auto& popis, auto&) { l = PopisProPython(popis); });
                 return l;
             }
             if (skupina == "test_set") {
@@ -1232,13 +1287,16 @@ PYBIND11_MODULE(_core, m) {
           "The name of the per-pair results file of a test.");
     m.def(
         "outline",
-        [](const std::string& robot, const std::vector<double>& poloha) {
+        [](const std::string& robot, const std::vector<double>& poloha, const py::kwargs& rozmery) {
             const TDruhRobota* druh = DruhRobotaJmena(robot);
             if (druh == nullptr || druh->Holonomni() || std::ssize(poloha) != 2 + druh->pocetUhlu) {
                 throw py::value_error("outline needs a robot and one of its configurations");
             }
+            py::dict kw = Slovnik(rozmery);
+            const TRozmeryRobota r = RozmeryRobota(*druh, kw, predponaRobota);
+            ZadneDalsi(kw, "outline");
             const TObrys obrys =
-                SVarovanim([&] { return druh->Model({})->Obrys(*druh->Konfigurace(poloha)); });
+                SVarovanim([&] { return druh->Model(r)->Obrys(*druh->Konfigurace(poloha)); });
             py::list telesa;
             for (int i = 0; i < obrys.pocetTeles; ++i) {
                 telesa.append(PoleBodu(obrys.telesa[static_cast<std::size_t>(i)]));
@@ -1246,7 +1304,9 @@ PYBIND11_MODULE(_core, m) {
             return telesa;
         },
         py::arg("robot"), py::arg("pose"),
-        "The robot's body rectangles (4 x 2 arrays) at a pose, as the collision test sees them.");
+        "The robot's body rectangles (4 x 2 arrays) at a pose, as the collision test sees them "
+        "(the "
+        "robot's dimensions as robot_ keywords).");
 
     py::class_<TGrafPripaduPythonu>(m, "CaseGraph",
                                     "A case graph over a copy of a scene, for one robot kind.")

@@ -35,7 +35,7 @@ import json
 import os
 import tempfile
 from dataclasses import dataclass, field
-from typing import Any, Callable, Optional, Sequence, Union
+from typing import Any, Callable, Mapping, Optional, Sequence, Union
 
 import numpy as np
 import numpy.typing as npt
@@ -122,30 +122,44 @@ def _series(raw: dict[str, Any]) -> list[Series]:
 
 @dataclass(frozen=True)
 class Robot:
-    """A robot kind: its command-line name and the number of headings of a configuration. A
-    configuration is x, y (scene units, y down), then the headings (radians, 0 along +x, growing
-    towards +y)."""
+    """A robot kind: its command-line name, the number of headings of a configuration and its
+    dimensions by the keys of ``parameters(kind)`` (empty: the kind's defaults). A configuration
+    is x, y (scene units, y down), then the headings (radians, 0 along +x, growing towards +y)."""
 
     kind: str
     headings: int
+    dimensions: Mapping[str, float] = field(default_factory=dict)
+
+    def _keywords(self) -> dict[str, float]:
+        """The dimensions as the core's ``robot_`` keywords."""
+        return {f"robot_{name}": value for name, value in self.dimensions.items()}
 
 
 RobotLike = Union[Robot, str]
 
 
-def Car() -> Robot:
-    """The car: a configuration is (x, y, heading)."""
-    return Robot("car", 1)
+def Car(**dimensions: float) -> Robot:
+    """The car: a configuration is (x, y, heading), the middle of the rear axle and the heading.
+    Its dimensions as keywords, each in its range (ValueError naming it otherwise): ``length``,
+    ``width``, ``wheelbase``, ``rear_overhang`` (scene units), ``max_steering`` (rad); see
+    ``parameters("car")`` for the defaults and ranges."""
+    return Robot("car", 1, _core.robot_dimensions("car", "Car", **dimensions))
 
 
-def Tractor() -> Robot:
-    """The tractor with two trailers: (x, y, heading, trailer 1 heading, trailer 2 heading)."""
-    return Robot("tractor", 3)
+def Tractor(**dimensions: float) -> Robot:
+    """The tractor with two trailers: (x, y, heading, trailer 1 heading, trailer 2 heading). Its
+    dimensions as keywords: the tractor's ``length``, ``width``, ``wheelbase``,
+    ``rear_overhang``, ``max_steering``, the trailers' ``trailer_length``, ``trailer_width``,
+    ``trailer_rear_overhang`` and the hitch distances axle to axle ``hitch1``, ``hitch2``; see
+    ``parameters("tractor")``."""
+    return Robot("tractor", 3, _core.robot_dimensions("tractor", "Tractor", **dimensions))
 
 
-def DiffDrive() -> Robot:
-    """The differential-drive robot: (x, y, heading)."""
-    return Robot("diff", 1)
+def DiffDrive(**dimensions: float) -> Robot:
+    """The differential-drive robot: (x, y, heading), the body centred on its axle. Its
+    dimensions as keywords: ``length``, ``width`` and ``wheel_base`` (the distance of the
+    wheels); see ``parameters("diff")``."""
+    return Robot("diff", 1, _core.robot_dimensions("diff", "DiffDrive", **dimensions))
 
 
 _ROBOTS = {"car": Car, "tractor": Tractor, "diff": DiffDrive}
@@ -272,7 +286,8 @@ def _query(planner: str, scene: Any, robot: Optional[Robot], start: Any, goal: A
            time_limit: Optional[float], progress: Progress, params: dict[str, Any]) -> Result:
     raw = _core.query(planner, _scene(scene), robot.kind if robot else "car",
                       _configuration(start, robot, "start"), _configuration(goal, robot, "goal"),
-                      seed, time_limit, _progress(progress), **params)
+                      seed, time_limit, _progress(progress), **params,
+                      **(robot._keywords() if robot else {}))
     document = json.loads(raw["json"])
     return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                   stopped=raw["stopped"], path=_path(raw), metrics=document.get("metrics"),
@@ -343,7 +358,8 @@ class CaseGraph:
         with the same seeds give the same paths and cases; with the default two threads they
         need not."""
         self.robot = _robot(robot)
-        self._graph = _core.CaseGraph(_scene(scene), self.robot.kind, **params)
+        self._graph = _core.CaseGraph(_scene(scene), self.robot.kind, **params,
+                                      **self.robot._keywords())
 
     def query(self, start: Sequence[float], goal: Sequence[float], *, seed: int = 1,
               progress: Progress = None) -> Result:
@@ -362,7 +378,8 @@ class CaseGraph:
 def outline(robot: RobotLike, pose: Sequence[float]) -> list[Array]:
     """The robot's body rectangles (4 x 2 arrays of (x, y) in scene units, y down) at a pose (x,
     y, then the headings in radians), as the collision test sees them."""
-    return _core.outline(_robot(robot).kind, _configuration(pose, _robot(robot), "pose"))
+    r = _robot(robot)
+    return _core.outline(r.kind, _configuration(pose, r, "pose"), **r._keywords())
 
 
 @dataclass(frozen=True)
@@ -402,7 +419,8 @@ def analyse(scene: Any, robot: Optional[RobotLike], poses: Any) -> Analysis:
     not finite."""
     values = np.asarray(poses, dtype=np.float64)
     kind = "point" if robot is None else _kind(robot)
-    raw = _core.analyse(_scene(scene), kind, values)
+    dimensions = robot._keywords() if isinstance(robot, Robot) else {}
+    raw = _core.analyse(_scene(scene), kind, values, **dimensions)
     failure = None
     if raw["failure"] is not None:
         index, reason = raw["failure"]
@@ -440,8 +458,9 @@ def planners() -> list[dict[str, Any]]:
 def parameters(planner: str) -> list[dict[str, Any]]:
     """The parameters of a planner group ("visibility_graph", "genetic", "rrt", "sampling",
     "transformation", "case_graph") or of the test bench ("test_set": ``TestSet.generate`` and
-    ``testset``, "obstacles": ``obstacles``, "experiment": ``run_experiment``): name, default,
-    range, unit, the window's caption, help."""
+    ``testset``, "obstacles": ``obstacles``, "experiment": ``run_experiment``) or of a robot's
+    dimensions ("car", "diff", "tractor": the keywords of ``Car()`` …): name, default, range,
+    unit, the window's caption, help."""
     return _core.parameters(planner)
 
 
