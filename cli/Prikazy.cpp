@@ -27,6 +27,8 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <new>
 #include <span>
 #include <system_error>
@@ -126,6 +128,7 @@ CLI::Option* PridejSeminko(CLI::App& prikaz, std::uint64_t& seed, const std::str
 
 struct TVolbyDotazu {
     TDotaz dotaz;
+    std::map<std::string, double> rozmery; // "--robot-…" by the option's name after the prefix
     std::string format = "json";
     std::string vystup; // empty: standard output
     std::string polohy = "all";
@@ -187,6 +190,62 @@ void PridejVolbyTransformace(CLI::App& prikaz, TParametryTrans& t) {
     PridejVolbyGA(prikaz, t.parametryGA, "trans-ga-", "záložky Trans.");
 }
 
+// One option "--robot-…" per name in any robot kind's dimensions, its help with each kind's
+// default; the values wait for the chosen robot (UzijRozmery).
+void PridejVolbyRozmeru(CLI::App& prikaz, std::map<std::string, double>& rozmery) {
+    std::vector<std::pair<std::string, std::string>> napovedy; // option's name, help
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        static const TRozmeryRobota vychozi;
+        SRozmery(druh, vychozi, [&](const auto& popis, const auto& cast) {
+            using S = std::remove_cvref_t<decltype(cast)>;
+            for (const auto& p : popis.pole) {
+                auto kde = std::find_if(napovedy.begin(), napovedy.end(),
+                                        [&](const auto& n) { return n.first == p.volba; });
+                if (kde == napovedy.end()) {
+                    const std::string jednotka =
+                        p.jednotka.empty() ? "" : ", " + std::string(p.jednotka);
+                    napovedy.emplace_back(std::string(p.volba),
+                                          "robot: " + std::string(p.napoveda) + jednotka + " (");
+                    kde = std::prev(napovedy.end());
+                } else {
+                    kde->second += ", ";
+                }
+                kde->second += std::string(druh.jmeno) + " " +
+                               FloatToStrPresne(cast.*std::get<double S::*>(p.clen));
+            }
+        });
+    }
+    for (const auto& [volba, napoveda] : napovedy) {
+        prikaz.add_option_function<double>(
+            "--robot-" + volba, [&rozmery, volba](double x) { rozmery[volba] = x; },
+            napoveda + ")");
+    }
+}
+
+// The "--robot-…" values given into the query's robot kind; a message for one its kind does not
+// have. The planners of a point take none.
+std::string UzijRozmery(TVolbyDotazu& v) {
+    const TDruhRobota* druh = DruhRobotaJmena(v.dotaz.robot);
+    const TPlanovacDotazu* planovac = PlanovacDotazu(v.dotaz.planovac);
+    if (druh == nullptr || planovac == nullptr || planovac->Druh().holonomni) {
+        return {};
+    }
+    std::string chyba;
+    SRozmery(*druh, v.dotaz.rozmery, [&](const auto& popis, auto& cast) {
+        using S = std::remove_cvref_t<decltype(cast)>;
+        for (const auto& [volba, hodnota] : v.rozmery) {
+            const auto p = std::find_if(popis.pole.begin(), popis.pole.end(),
+                                        [&](const auto& p) { return p.volba == volba; });
+            if (p == popis.pole.end()) {
+                chyba = "Volba --robot-" + volba + " neplatí pro robota " + v.dotaz.robot;
+                return;
+            }
+            cast.*std::get<double S::*>(p->clen) = hodnota;
+        }
+    });
+    return chyba;
+}
+
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     TDotaz& d = v.dotaz;
     dotaz.add_option("--scene", d.scena, "soubor scény (.sce)")->required();
@@ -218,6 +277,7 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
             "", ""))
         ->capture_default_str();
     dotaz.add_option("--poses-output", v.vystupPoloh, "soubor CSV s polohami cesty");
+    PridejVolbyRozmeru(dotaz, v.rozmery);
 
     for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
         for (const TSkupinaPlanovace& skupina : p.skupiny) {
@@ -232,6 +292,10 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
 }
 
 int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
+    if (const std::string chyba = UzijRozmery(v); !chyba.empty()) {
+        chyby << chyba << "\n";
+        return 2;
+    }
     if (const std::string chyba = ChybaDotazu(v.dotaz); !chyba.empty()) {
         chyby << chyba << "\n";
         return 2;

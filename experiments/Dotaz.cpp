@@ -68,6 +68,16 @@ std::string ChybaDotazu(const TDotaz& d, TJmenaPoli jmena) {
         !chyba.empty()) {
         return chyba;
     }
+    // The dimensions of the robot the planner drives.
+    if (!planovac->Druh().holonomni) {
+        std::string chyba;
+        SRozmery(*druh, d.rozmery, [&](const auto& popis, const auto& cast) {
+            chyba = ChybaVolby(popis, cast, "robot-", jmena, "robot_");
+        });
+        if (!chyba.empty()) {
+            return chyba;
+        }
+    }
     // Every planner's fields, with the window's ranges.
     for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
         for (const TSkupinaPlanovace& skupina : p.skupiny) {

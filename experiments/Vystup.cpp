@@ -75,6 +75,11 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     for (const auto& [nazev, hodnota] : parametry.items()) {
         s << "# " << nazev << "=" << JsonText(hodnota) << "\n";
     }
+    if (const TJson rozmery = Rozmery(d); !rozmery.is_null()) {
+        for (const auto& [nazev, hodnota] : rozmery.items()) {
+            s << "# robot_" << nazev << "=" << JsonText(hodnota) << "\n";
+        }
+    }
     s << "# found=" << (v.Nalezena() ? "true" : "false")
       << " stopped=" << (v.zastaveno ? "true" : "false")
       << " node_limit=" << (v.mezUzlu ? "true" : "false")

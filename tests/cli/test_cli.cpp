@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -336,6 +337,55 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     EXPECT_EQ(zCsv, zJadra);
     EXPECT_NE(csv.find("# found=true"), std::string::npos);
     EXPECT_NE(csv.find("seed=5"), std::string::npos);
+}
+
+// "--robot-…" sizes the query's robot: its actions steer within the given lock, and the JSON and
+// the CSV record the dimensions; a dimension of another kind or out of range is refused.
+TEST_F(CliTest, RozmeryRobotaVeVolbachAVystupu) {
+    const std::vector<std::string> dotaz{
+        "query",     "--scene",        scena,       "--planner",
+        "rrt",       "--seed",         "5",         "--start",
+        "100,500,0", "--goal",         "200,500,0", "--time-limit",
+        "20",        "--robot-length", "20",        "--robot-max-steering",
+        "0.5"};
+    ASSERT_EQ(Spust(dotaz), 0) << chyby.str();
+    const TJson json = TJson::parse(vystup.str());
+    EXPECT_EQ(json["robot_dimensions"]["length"], 20);
+    EXPECT_EQ(json["robot_dimensions"]["width"], 8);
+    EXPECT_EQ(json["robot_dimensions"]["max_steering"], 0.5);
+    ASSERT_FALSE(json["segments"].empty());
+    for (const TJson& a : json["segments"][0]["actions"]) {
+        const double u2 = a[1].get<double>();
+        EXPECT_LE(std::fabs(u2), 0.5);
+        EXPECT_NEAR(u2 / 0.05, std::round(u2 / 0.05), 1e-9) << u2;
+    }
+    vystup.str("");
+    std::vector<std::string> csv = dotaz;
+    csv.insert(csv.end(), {"--format", "csv"});
+    ASSERT_EQ(Spust(csv), 0) << chyby.str();
+    EXPECT_NE(vystup.str().find("\n# robot_length=20\n# robot_width=8\n"), std::string::npos);
+    vystup.str("");
+    ASSERT_EQ(Spust({"query", "--scene", scena, "--planner", "gv", "--robot-length", "20"}), 0);
+    EXPECT_TRUE(TJson::parse(vystup.str())["robot_dimensions"].is_null());
+
+    const struct {
+        std::vector<std::string> navic;
+        std::string zprava;
+    } chybne[] = {
+        {{"--robot-hitch1", "5"}, "Volba --robot-hitch1 neplatí pro robota car"},
+        {{"--robot", "diff", "--robot-wheelbase", "5"},
+         "Volba --robot-wheelbase neplatí pro robota diff"},
+        {{"--robot-length", "0"}, "Hodnota pole \"--robot-length\" musí být"},
+        {{"--robot", "tractor", "--robot-max-steering", "2"},
+         "Hodnota pole \"--robot-max-steering\" musí být"},
+    };
+    for (const auto& p : chybne) {
+        chyby.str("");
+        std::vector<std::string> argumenty{"query", "--scene", scena, "--planner", "rrt"};
+        argumenty.insert(argumenty.end(), p.navic.begin(), p.navic.end());
+        EXPECT_EQ(Spust(argumenty), 2) << p.zprava;
+        EXPECT_EQ(chyby.str().rfind(p.zprava, 0), 0U) << chyby.str();
+    }
 }
 
 // Every query in one thread that ends before its time limit gives the same document for its
