@@ -168,6 +168,7 @@ TEST_F(RRTTest, RozmeryAutaUrcujiStrom) {
     const auto strom = [&](const TAuto& auto_) {
         RandSeed(42);
         TMetodaRRT rrt(auto_, scena);
+        rrt.maxUzlu = 500;
         rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60 * sekunda);
         std::vector<double> stopa;
         for (const auto& u : rrt.uzly) {
