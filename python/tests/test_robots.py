@@ -85,3 +85,14 @@ def test_an_unknown_dimension_is_a_type_error():
         travik.Car(hitch1=3)
     with pytest.raises(TypeError, match="number"):
         travik.DiffDrive(length="long")
+
+
+def test_test_sets_refuse_a_robot_of_another_size(tmp_path):
+    scene = travik.Scene.load(SCENE)
+    assert travik.TestSet.generate(scene, travik.Car(length=14), count=2, seed=3).robot == "car"
+    with pytest.raises(ValueError, match="default size"):
+        travik.TestSet.generate(scene, travik.Car(length=20), count=2, seed=3)
+    with pytest.raises(ValueError, match="default size"):
+        travik.TestSet(travik.DiffDrive(wheel_base=4), np.zeros((2, 3)))
+    with pytest.raises(ValueError, match="default size"):
+        travik.testset(SCENE, tmp_path / "set.mn", travik.Tractor(hitch1=20), count=2)

@@ -259,12 +259,22 @@ def _generate_test_set(scene: Any, robot: Any, *args: Any, **params: Any) -> Tes
     """A test set drawn in the scene (a Scene or a path) for the robot (``Car()`` … or its name,
     "point" for the holonomic planners); ``count``, ``seed`` and ``clearance`` as keywords or in
     that order."""
-    return _generate(_scene(scene), _kind(robot), *args, **params)
+    return _generate(_scene(scene), _set_kind(robot), *args, **params)
 
 
 def _kind(robot: object) -> str:
     """A test set's robot kind: ``Car()`` … or its name, "point" among them."""
     return robot if isinstance(robot, str) else _robot(robot).kind
+
+
+def _set_kind(robot: object) -> str:
+    """The robot kind of a test set, which holds no dimensions: a robot of another size than the
+    workbench's own is a ValueError, not a set its experiments would drive at the default size."""
+    kind = _kind(robot)
+    if isinstance(robot, Robot) and robot.dimensions and \
+            dict(robot.dimensions) != _core.robot_dimensions(kind, "TestSet"):
+        raise ValueError("test sets and experiments take the robots of their default size")
+    return kind
 
 
 _construct = TestSet.__init__
@@ -275,7 +285,7 @@ def _construct_test_set(self: TestSet, robot: Any, configurations: Any) -> None:
     holonomic planners): an N x (2 + headings) array of x, y in scene units (y down) and the
     headings in radians, as ``configurations`` gives them back. ValueError for another shape or
     for values a test set file cannot hold."""
-    _construct(self, _kind(robot), configurations)
+    _construct(self, _set_kind(robot), configurations)
 
 
 setattr(TestSet, "generate", staticmethod(_generate_test_set))
@@ -522,7 +532,7 @@ def testset(scene: Any, output: PathLike, robot: Any = "car", *, progress: Progr
     path); ``count``, ``seed`` and ``clearance`` as in ``parameters("test_set")``. Returns the
     file's path; ``TestSet.load`` reads it."""
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
-        _ended(*_core.testset(_scene_file(scene, temporary), _kind(robot), os.fspath(output),
+        _ended(*_core.testset(_scene_file(scene, temporary), _set_kind(robot), os.fspath(output),
                               _progress(progress), **params))
     return os.fspath(output)
 
