@@ -215,10 +215,12 @@ void PridejVolbyRozmeru(CLI::App& prikaz, std::map<std::string, double>& rozmery
             }
         });
     }
-    for (const auto& [volba, napoveda] : napovedy) {
+    // Plain names, not structured bindings: clang 14, the fuzz build's compiler, captures none.
+    for (const auto& volbaANapoveda : napovedy) {
+        const std::string& volba = volbaANapoveda.first;
         prikaz.add_option_function<double>(
             "--robot-" + volba, [&rozmery, volba](double x) { rozmery[volba] = x; },
-            napoveda + ")");
+            volbaANapoveda.second + ")");
     }
 }
 
@@ -233,14 +235,15 @@ std::string UzijRozmery(TVolbyDotazu& v) {
     std::string chyba;
     SRozmery(*druh, v.dotaz.rozmery, [&](const auto& popis, auto& cast) {
         using S = std::remove_cvref_t<decltype(cast)>;
-        for (const auto& [volba, hodnota] : v.rozmery) {
+        for (const auto& volbaAHodnota : v.rozmery) {
+            const std::string& volba = volbaAHodnota.first;
             const auto p = std::find_if(popis.pole.begin(), popis.pole.end(),
                                         [&](const auto& p) { return p.volba == volba; });
             if (p == popis.pole.end()) {
                 chyba = "Volba --robot-" + volba + " neplatí pro robota " + v.dotaz.robot;
                 return;
             }
-            cast.*std::get<double S::*>(p->clen) = hodnota;
+            cast.*std::get<double S::*>(p->clen) = volbaAHodnota.second;
         }
     });
     return chyba;

@@ -6,7 +6,6 @@ namespace {
 
 thread_local constinit TGenerator generator(5489U);
 
-constexpr std::size_t n = 312;
 constexpr std::size_t m = 156;
 
 // One word of the renewed state from the old words at k, k + 1 and k + m (modulo n).
