@@ -309,8 +309,7 @@ int HledejZeStartu(TMetodaA& s) {
         const double deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaStart.pocet > 0 &&
                s.vysledekCil.load(std::memory_order_acquire) == nullptr &&
-               !UserInterface().StopRequested() && !s.selhani_.load(std::memory_order_relaxed) &&
-               !s.DosazenaMez()) {
+               !s.skoncitPracovnici_.load(std::memory_order_relaxed) && !s.DosazenaMez()) {
             auto& n = static_cast<TUzelA&>(*s.haldaStart.ExtractMin());
             s.Expanduj(n, *s.cil, s.model.akce, s.obsazenostStart, s.obsazenostCil, s.haldaStart,
                        s.uzlyStart, s.spojeniStart);
@@ -321,7 +320,7 @@ int HledejZeStartu(TMetodaA& s) {
         }
         return 0;
     } catch (...) {
-        s.selhani_.store(true, std::memory_order_relaxed);
+        s.skoncitPracovnici_.store(true, std::memory_order_relaxed);
         throw;
     }
 }
@@ -332,8 +331,8 @@ int HledejZCile(TMetodaA& s) {
         const double deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaCil.pocet > 0 &&
                s.vysledekStart.load(std::memory_order_acquire) == nullptr &&
-               !s.startHotov.load(std::memory_order_acquire) && !UserInterface().StopRequested() &&
-               !s.selhani_.load(std::memory_order_relaxed) && !s.DosazenaMez()) {
+               !s.startHotov.load(std::memory_order_acquire) &&
+               !s.skoncitPracovnici_.load(std::memory_order_relaxed) && !s.DosazenaMez()) {
             auto& n = static_cast<TUzelA&>(*s.haldaCil.ExtractMin());
             s.Expanduj(n, *s.start, s.model.akceZpet, s.obsazenostCil, s.obsazenostStart,
                        s.haldaCil, s.uzlyCil, s.spojeniCil);
@@ -344,7 +343,7 @@ int HledejZCile(TMetodaA& s) {
         }
         return 0;
     } catch (...) {
-        s.selhani_.store(true, std::memory_order_relaxed);
+        s.skoncitPracovnici_.store(true, std::memory_order_relaxed);
         throw;
     }
 }
@@ -358,18 +357,23 @@ std::unique_ptr<TCesta> TMetodaA::HledejVeDvouVlaknech() {
         // Whatever fails from here on (the second thread not starting included), the workers
         // are told before they are joined on the way out, so none runs on to its limit.
         const struct TZastavPriChybe {
-            std::atomic<bool>& selhani;
+            std::atomic<bool>& skoncit;
             ~TZastavPriChybe() {
                 if (std::uncaught_exceptions() > 0) {
-                    selhani.store(true, std::memory_order_relaxed);
+                    skoncit.store(true, std::memory_order_relaxed);
                 }
             }
-        } zastav{selhani_};
+        } zastav{skoncitPracovnici_};
         TVlakno zCile([this] { HledejZCile(*this); });
         // The window repaints and shows the counts meanwhile; nothing the workers compute
-        // depends on it. A worker's failure is raised here, after the other has stopped too.
+        // depends on it. The run's stop reaches the workers from here, through the run control,
+        // not through a user interface of their own. A worker's failure is raised here, after
+        // the other has stopped too.
         while (!zeStartu.CekejNejvyse(cekaniNaVlakno) || !zCile.CekejNejvyse(cekaniNaVlakno)) {
             beh.Udalosti();
+            if (beh.Zastaveno()) {
+                skoncitPracovnici_.store(true, std::memory_order_relaxed);
+            }
         }
     }
     TUzelA* konec = KoncovyUzel();

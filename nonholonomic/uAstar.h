@@ -241,5 +241,6 @@ private:
 
     TStrana stranaStart_;
     TStrana stranaCil_;
-    std::atomic<bool> selhani_{false}; // a worker failed: the other one stops too
+    // The workers end: the run was stopped, or one of them failed and the other stops too.
+    std::atomic<bool> skoncitPracovnici_{false};
 };
