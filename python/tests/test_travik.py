@@ -15,6 +15,7 @@ import numpy as np
 import pytest
 
 import travik
+from helpers import boxed_goal_scene
 
 SCENE = os.path.join(os.environ["TRAVIK_SCENES"], "b_random.sce")
 BATCH = os.environ["TRAVIK_BATCH"]
@@ -124,17 +125,6 @@ def test_test_set_takes_the_test_bench_keywords(tmp_path):
         travik.TestSet.generate(scene, "car", max_run=5)
     with pytest.raises(TypeError, match="count"):
         travik.TestSet.generate(scene, "car", 3, count=3)
-
-
-def boxed_goal_scene():
-    """A goal inside a closed box of obstacles: no planner can reach it."""
-    scene = travik.Scene(400, 400)
-    for box in ([(240, 240), (360, 240), (360, 250), (240, 250)],
-                [(240, 350), (360, 350), (360, 360), (240, 360)],
-                [(240, 240), (250, 240), (250, 360), (240, 360)],
-                [(350, 240), (360, 240), (360, 360), (350, 360)]):
-        scene.add_obstacle(np.array(box, dtype=float))
-    return scene
 
 
 def test_ctrl_c_stops_a_run_and_raises_when_it_has_ended():

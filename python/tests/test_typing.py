@@ -11,6 +11,7 @@ import numpy as np
 import pytest
 
 import travik
+from helpers import boxed_goal_scene
 
 BATCH = os.environ["TRAVIK_BATCH"]
 PACKAGE_DIR = os.path.dirname(os.path.dirname(travik.__file__))
@@ -114,17 +115,6 @@ def test_each_planner_states_its_default_time_limit(planner):
         assert f"Default time limit: {described['time_limit']:g} s" in doc
     assert {"visibility_graph": None, "genetic": 15, "rrt": 30, "sampling": 20,
             "transformation": None}[planner] == described["time_limit"]
-
-
-def boxed_goal_scene():
-    """A goal inside a closed box: the run goes on to its limit."""
-    scene = travik.Scene(400, 400)
-    for box in ([(240, 240), (360, 240), (360, 250), (240, 250)],
-                [(240, 350), (360, 350), (360, 360), (240, 360)],
-                [(240, 240), (250, 240), (250, 360), (240, 360)],
-                [(350, 240), (360, 240), (360, 360), (350, 360)]):
-        scene.add_obstacle(box)
-    return scene
 
 
 def test_progress_states_and_samples_have_fields_of_their_own():
