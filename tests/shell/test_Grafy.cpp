@@ -5,6 +5,7 @@
 #include "HodinyVUziti.h"
 #include "RadkyVysledku.h"
 #include "Random.h"
+#include "RychleHodiny.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "Statistika.h"
@@ -242,17 +243,6 @@ TEST_F(GrafyTest, GrafyNeprekryjiStavovyRadek) {
         EXPECT_FALSE(w->frameGeometry().intersects(stav)) << w->windowTitle().toStdString();
     }
 }
-
-// A clock a whole second further at every reading: every poll of a run processes events.
-class TRychleHodiny final : public THodiny {
-public:
-    double Ted() const override { return 46000 + Monotonni(); }
-    double Monotonni() const override { return static_cast<double>(++cteni_) / 86400; }
-
-private:
-    mutable long long cteni_ = 0;
-    THodinyVUziti vUziti_{*this};
-};
 
 // A large file is read as a run of the window: its rows counted in the status bar, stopped by
 // "Zastavit", the charts left as they were.

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "OknoTest.h"
+#include "RychleHodiny.h"
 
 #include <cmath>
 #include <utility>
@@ -84,9 +85,11 @@ TEST_F(TransformaceOknoTest, PripadovyGrafSeUciACekaUNeznamePrekazky) {
     EXPECT_EQ(ui.zpravy.size(), 1U);
 }
 
-// Stopped as soon as the query runs: nothing found, nothing stored, the query still counted.
+// Stopped as soon as the query runs: nothing found, nothing stored, the query still counted. The
+// fast clock makes the run's first poll process events, however soon the search would be done.
 TEST_F(TransformaceOknoTest, ZastavenyDotazPripadovehoGrafu) {
     ScenaSeZdi();
+    const TRychleHodiny hodiny;
     ui.priZpracovaniUdalosti = [&] {
         if (!ui.behy.empty()) {
             okno->ButtonZastavit->click();
