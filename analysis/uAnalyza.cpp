@@ -384,12 +384,21 @@ bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
     return KonecVKolizi(scena, model, start) || KonecVKolizi(scena, model, cil);
 }
 
+std::optional<TStavVysledku> StavKoncu(const TScene& scena, const TModel* model,
+                                       const TKonfigurace& start, const TKonfigurace& cil) {
+    if (!scena.ObsahujeBod({start.x, start.y}) || !scena.ObsahujeBod({cil.x, cil.y})) {
+        return TStavVysledku::mimoScenu;
+    }
+    if (KonceVKolizi(scena, model, start, cil)) {
+        return TStavVysledku::vKolizi;
+    }
+    return std::nullopt;
+}
+
 const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonfigurace& start,
                            const TKonfigurace& cil) {
-    if (!scena.ObsahujeBod({start.x, start.y}) || !scena.ObsahujeBod({cil.x, cil.y})) {
-        return zpravaMimoScenu;
-    }
-    return KonceVKolizi(scena, model, start, cil) ? zpravaVPrekazce : nullptr;
+    const std::optional<TStavVysledku> stav = StavKoncu(scena, model, start, cil);
+    return stav ? TextStavu(*stav) : nullptr;
 }
 
 TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polohy,

@@ -5,9 +5,11 @@
 #include "uClasses.h"
 #include "uModel.h"
 #include "uScene.h"
+#include "uStav.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -108,8 +110,11 @@ bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
                   const TKonfigurace& cil);
 // The same test of one configuration.
 bool KonecVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& k);
-// Why a single query cannot run between start and cil, or null: zpravaMimoScenu when either lies
-// outside the scene, else zpravaVPrekazce when either collides (KonceVKolizi).
+// The refusal of a single query between start and cil, or nothing: mimoScenu when either lies
+// outside the scene, else vKolizi when either collides (KonceVKolizi).
+std::optional<TStavVysledku> StavKoncu(const TScene& scena, const TModel* model,
+                                       const TKonfigurace& start, const TKonfigurace& cil);
+// Its text (zpravaMimoScenu, zpravaVPrekazce), or null.
 const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonfigurace& start,
                            const TKonfigurace& cil);
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr double dnuDoUnixu = 25569; // 1970-01-01 as a date-time value
 constexpr std::size_t stavCesta = 6; // "Exact solution"
+constexpr std::size_t stavPribl = 5; // "Approximate solution": a path that is not valid
 constexpr std::size_t stavNic = 4;   // "Timeout"
 constexpr std::size_t stavMez = 8;   // "Abort": the trees reached their node bound
 
@@ -216,15 +217,19 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
                 if (beh.Zastaveno()) {
                     break; // the run was cut short: it is not one of the log's
                 }
-                const bool vyreseno = r.analyza.has_value();
-                const TMetrikyCesty m = vyreseno ? r.analyza->metriky : TMetrikyCesty{};
+                // Solved only by a path the analysis finds valid; another path's figures are
+                // still the log's, with "valid" 0.
+                const bool vyreseno = r.Nalezena();
+                const bool cesta = r.analyza.has_value();
+                const TMetrikyCesty m = cesta ? r.analyza->metriky : TMetrikyCesty{};
                 std::vector<std::string> beh{IntToStr(r.uzlu), IntToStr(static_cast<long long>(k))};
                 for (const char* nazev : metrikyLogu) {
-                    beh.push_back(vyreseno ? HodnotaMetriky(PopisMetriky(nazev), m) : "");
+                    beh.push_back(cesta ? HodnotaMetriky(PopisMetriky(nazev), m) : "");
                 }
                 beh.insert(beh.end(), {vyreseno ? "1" : "0",
                                        IntToStr(vyreseno    ? stavCesta
                                                 : r.mezUzlu ? stavMez
+                                                : cesta     ? stavPribl
                                                             : stavNic),
                                        FloatToStrPresne(r.sekund)});
                 p.behy.push_back(std::move(beh));

@@ -306,8 +306,8 @@ int SpustDotaz(TVolbyDotazu& v, std::ostream& vystup, std::ostream& chyby) {
     try {
         const std::string hash = Sha256Souboru(v.dotaz.scena);
         const TVysledekDotazu vysledek = SpustDotaz(v.dotaz);
-        if (vysledek.odmitnuti != nullptr) {
-            chyby << vysledek.odmitnuti << "\n";
+        if (Odmitnuto(vysledek.stav)) {
+            chyby << TextStavu(vysledek.stav) << "\n";
             return 1;
         }
         const TVyberPoloh vyber = *CtiVyberPoloh(v.polohy);

@@ -5,6 +5,7 @@
 #include "Random.h"
 #include "Rozsah.h"
 #include "UserInterface.h"
+#include "Vystup.h"
 #include "uDruhRobota.h"
 
 #include <variant>
@@ -103,8 +104,9 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     }
     const TKonceDotazu konce = KonceDotazu(d, scena, v);
     // From a colliding end a planner would run its whole limit and end as at a timeout.
-    v.odmitnuti = OdmitnutiKoncu(scena, v.model.get(), *konce.start, *konce.cil);
-    if (v.odmitnuti != nullptr) {
+    if (const std::optional<TStavVysledku> odmitnuti =
+            StavKoncu(scena, v.model.get(), *konce.start, *konce.cil)) {
+        v.stav = *odmitnuti;
         return v;
     }
     v.start = HodnotyDotazu(d, d.start, scena.start);
@@ -116,5 +118,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
         v.analyza = AnalyzujCestu(*v.cesta, v.model.get(), scena, planovac.cilCesty(d, *konce.cil));
     }
     v.zastaveno = UserInterface().StopRequested();
+    v.stav = StavBehu(d, {v.cesta.get(), v.analyza ? &*v.analyza : nullptr, v.start, v.cil,
+                          v.zastaveno, v.sekund, v.uzlu, v.mezUzlu});
     return v;
 }

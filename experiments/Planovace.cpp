@@ -94,6 +94,10 @@ double OdstupTransformace(const TDotaz& d) {
 
 } // namespace
 
+double SekundLimitu(const TDotaz& d) {
+    return DnyNaSekundy(Limit(d));
+}
+
 std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
     const TDruhRobota* druh = DruhRobotaJmena(d.robot);
     const bool robot = !DruhPlanovace(d.planovac)->holonomni && druh != nullptr;

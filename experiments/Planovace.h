@@ -52,6 +52,10 @@ struct TDotaz {
     TParametryTrans trans = PopisParametruTransformace().Vychozi();
 };
 
+// The query's time limit in seconds: its own, or the window's limit of its planner; 0 for a
+// planner without one.
+double SekundLimitu(const TDotaz& d);
+
 // What a query found: the path (null when none), the planner's statistics and its time.
 struct TVysledekDotazu {
     std::unique_ptr<TModel> model; // the path's actions belong to it; null for a polyline
@@ -61,9 +65,8 @@ struct TVysledekDotazu {
     long long uzlu = 0;     // tree nodes (rrt), search nodes (sampling), graph nodes (gv); 0 for ga
     bool zastaveno = false; // the user's stop request ended the planner
     bool mezUzlu = false;   // the planner's trees reached their node bound (rrt, sampling)
-    // Why nothing ran (OdmitnutiKoncu: the start or the goal outside the scene or colliding), or
-    // null.
-    const char* odmitnuti = nullptr;
+    // Why the run ended, or why nothing ran (StavKoncu).
+    TStavVysledku stav = TStavVysledku::vycerpano;
     // The found path replayed and measured against the planner's own goal tolerances.
     std::optional<TAnalyzaCesty> analyza;
 

@@ -37,6 +37,26 @@ TJson Rozmery(const TDotaz& d) {
 
 } // namespace
 
+TStavVysledku StavBehu(const TDotaz& d, const TBehDotazu& beh) {
+    if (beh.cesta != nullptr && beh.analyza != nullptr && beh.analyza->metriky.platna) {
+        return TStavVysledku::nalezena;
+    }
+    if (beh.zastaveno) {
+        return TStavVysledku::zastaveno;
+    }
+    if (beh.mezUzlu) {
+        return TStavVysledku::mezUzlu;
+    }
+    // A planner without a limit of its own (0) runs until its search is done.
+    if (const double limit = SekundLimitu(d); limit > 0 && beh.sekund >= limit) {
+        return TStavVysledku::casovyLimit;
+    }
+    if (beh.analyza != nullptr && beh.analyza->neplatnost != TNeplatnost::cilMinut) {
+        return TStavVysledku::neplatnaCesta;
+    }
+    return TStavVysledku::vycerpano;
+}
+
 std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string& hash,
                        TVyberPoloh vyber, const std::string& program) {
     return JsonCesty(
@@ -51,6 +71,7 @@ std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string
          {"scene", {{"file", d.scena.empty() ? TJson() : TJson(d.scena)}, {"sha256", hash}}},
          {"parameters", Parametry(d)},
          {"found", beh.cesta != nullptr && beh.analyza != nullptr && beh.analyza->metriky.platna},
+         {"status", std::string(KlicStavu(StavBehu(d, beh)))},
          {"stopped", beh.zastaveno},
          {"node_limit", beh.mezUzlu},
          {"seconds", beh.sekund},
@@ -80,7 +101,7 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
             s << "# robot_" << nazev << "=" << JsonText(hodnota) << "\n";
         }
     }
-    s << "# found=" << (v.Nalezena() ? "true" : "false")
+    s << "# found=" << (v.Nalezena() ? "true" : "false") << " status=" << KlicStavu(v.stav)
       << " stopped=" << (v.zastaveno ? "true" : "false")
       << " node_limit=" << (v.mezUzlu ? "true" : "false")
       << " seconds=" << FloatToStrPresne(v.sekund) << " nodes=" << v.uzlu << "\n";

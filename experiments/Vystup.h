@@ -23,6 +23,10 @@ struct TBehDotazu {
     bool mezUzlu = false; // the trees reached their node bound
 };
 
+// Why a run that was not refused ended. A path that misses the goal is what a tree leaves at its
+// end, not a fault of the path; one that collides or leaves the scene is.
+TStavVysledku StavBehu(const TDotaz& dotaz, const TBehDotazu& beh);
+
 // The JSON of a run of the query's planner: the program, its version, the planner, the robot, the
 // seed, the start and goal, the scene's file (null when the scene has none) and SHA-256, the
 // parameters, what the run gave (found: a path its analysis finds valid) and the path (see

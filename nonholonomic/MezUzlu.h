@@ -8,6 +8,3 @@
 // million keep a run under about 2 GB.
 inline constexpr int vychoziMaxUzlu = 10'000'000;
 inline constexpr TRozsah rozsahMaxUzlu{1, 1e9};
-
-// The window's message of a search that ended at its node bound.
-inline constexpr const char* zpravaMaxUzlu = "Cesta nenalezena: dosažen nejvyšší počet uzlů";

@@ -674,8 +674,8 @@ py::dict Dotaz(const std::string& planovac, const TScenaPythonu& scena, const st
     const std::string hash = Sha256Sceny(d.scena, *scena.scena);
     TRozhraniPythonu rozhrani(prubeh);
     TVysledekDotazu v = BezGil(rozhrani, [&] { return SpustDotaz(d); });
-    if (v.odmitnuti != nullptr) {
-        throw py::value_error(v.odmitnuti);
+    if (Odmitnuto(v.stav)) {
+        throw py::value_error(TextStavu(v.stav));
     }
     py::dict r;
     r["found"] = v.Nalezena();

@@ -5,6 +5,7 @@
 #include "Pole.h"
 #include "PoleParametru.h"
 #include "UserInterface.h"
+#include "uStav.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

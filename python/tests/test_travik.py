@@ -158,7 +158,7 @@ def test_other_threads_run_while_a_planner_runs():
     during = count[0] - before
     stop.set()
     spinner.join()
-    assert not result.found
+    assert not result.found and result.status == "time_limit"
     assert during > 1000
 
 
@@ -505,10 +505,11 @@ def test_node_bound_ends_a_run_with_its_own_outcome(planner, options):
     scene = travik.Scene.load(SCENE)
     bounded = planner(scene, travik.Car(), START, GOAL, seed=7, max_nodes=25, **options)
     assert not bounded.found and bounded.node_limit and not bounded.stopped
+    assert bounded.status == "node_limit"
     assert bounded.nodes >= 25
     assert json.loads(bounded.to_json())["parameters"]["max_nodes"] == 25
     found = planner(scene, travik.Car(), START, GOAL, seed=7, **options)
-    assert found.found and not found.node_limit
+    assert found.found and not found.node_limit and found.status == "found"
     with pytest.raises(ValueError, match="max_nodes"):
         planner(scene, travik.Car(), START, GOAL, max_nodes=0)
     defaults = {p["name"]: p["default"] for p in travik.parameters(planner.__name__)}

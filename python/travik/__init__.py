@@ -195,7 +195,11 @@ class Result:
     ``samples`` holds the run's live charts as arrays of (x, y) by chart and series, e.g.
     ``samples["Velikost stromu"]["RRT"]`` for the tree's size over time; ``series`` the same as
     ``Series`` records with the axes' captions. ``node_limit`` is true when an RRT's or the
-    sampling search's trees reached ``max_nodes`` and the run ended there."""
+    sampling search's trees reached ``max_nodes`` and the run ended there. ``status`` says why
+    the run ended: "found", "time_limit", "stopped", "node_limit", "exhausted" (the search was
+    done before its limit) or "invalid_path" (a path its analysis finds colliding or leaving the
+    scene); None for a case graph's query. A start or goal outside the scene or colliding raises
+    ValueError instead."""
 
     found: bool
     seconds: float
@@ -206,6 +210,7 @@ class Result:
     samples: dict[str, dict[str, Array]] = field(repr=False)
     source: Optional[str] = None
     node_limit: bool = False
+    status: Optional[str] = None
     series: list[Series] = field(default_factory=list, repr=False)
     _json: Optional[str] = field(default=None, repr=False)
 
@@ -302,7 +307,7 @@ def _query(planner: str, scene: Any, robot: Optional[Robot], start: Any, goal: A
     return Result(found=raw["found"], seconds=raw["seconds"], nodes=raw["nodes"],
                   stopped=raw["stopped"], path=_path(raw), metrics=document.get("metrics"),
                   samples=raw["samples"], node_limit=document["node_limit"],
-                  series=_series(raw), _json=raw["json"])
+                  status=document["status"], series=_series(raw), _json=raw["json"])
 
 
 def visibility_graph(scene: Any, start: Optional[Sequence[float]] = None,

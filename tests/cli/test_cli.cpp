@@ -5,6 +5,7 @@
 #include "Json.h"
 #include "Prikazy.h"
 #include "Random.h"
+#include "RychleHodiny.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "Sha256.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,9 +248,12 @@ TEST(VystupDotazuTest, NeplatnaCestaNeniNalezena) {
         v.cesta->segmenty[0]->y2 = v.cesta->segmenty[0]->y1 = pres ? 500 : 300;
         v.analyza = AnalyzujCestu(*v.cesta, nullptr, scena);
         EXPECT_EQ(v.Nalezena(), !pres);
+        v.stav = StavBehu(d, {v.cesta.get(), &*v.analyza, {}, {}});
         const TJson json = TJson::parse(VystupJson(d, v, "0"));
         EXPECT_EQ(json["found"], !pres);
-        EXPECT_NE(VystupCsv(d, v, "0").find(pres ? "# found=false" : "# found=true"),
+        EXPECT_EQ(json["status"], pres ? "invalid_path" : "found");
+        EXPECT_NE(VystupCsv(d, v, "0").find(pres ? "# found=false status=invalid_path"
+                                                 : "# found=true status=found"),
                   std::string::npos);
     }
 }
@@ -441,6 +446,7 @@ TEST_F(CliTest, MezUzluVeVystupu) {
         const TJson json = TJson::parse(vystup.str());
         EXPECT_FALSE(json.at("found").get<bool>()) << p.planovac;
         EXPECT_TRUE(json.at("node_limit").get<bool>()) << p.planovac;
+        EXPECT_EQ(json.at("status"), "node_limit");
         EXPECT_FALSE(json.at("stopped").get<bool>());
         EXPECT_GE(json.at("nodes").get<long long>(), 30);
         EXPECT_EQ(json.at("parameters").at(p.klic).get<int>(), 30);
@@ -457,6 +463,48 @@ TEST_F(CliTest, MezUzluVeVystupu) {
     const TJson nalezeno = TJson::parse(vystup.str());
     EXPECT_TRUE(nalezeno.at("found").get<bool>());
     EXPECT_FALSE(nalezeno.at("node_limit").get<bool>());
+    EXPECT_EQ(nalezeno.at("status"), "found");
+}
+
+// Why a run ended, in the JSON and the CSV: at its time limit (on a clock a second further at
+// every reading, five seconds are five readings), or with its search done and nothing found (the
+// goal inside a closed frame of walls).
+TEST_F(CliTest, StavBehuVeVystupu) {
+    TScene s(999, 999);
+    PridejObdelnik(s, 700, 400, 900, 420);
+    PridejObdelnik(s, 700, 580, 900, 600);
+    PridejObdelnik(s, 700, 400, 720, 600);
+    PridejObdelnik(s, 880, 400, 900, 600);
+    s.start = {100, 500};
+    s.Uloz(adresar.Soubor("ram.sce"));
+    const struct {
+        std::vector<std::string> navic;
+        bool rychleHodiny;
+        std::string stav;
+    } pripady[] = {
+        {{"--planner", "rrt", "--goal", "800,500,0", "--time-limit", "5"}, true, "time_limit"},
+        {{"--planner", "ga", "--goal", "800,500", "--time-limit", "5"}, true, "time_limit"},
+        {{"--planner", "gv", "--goal", "800,500"}, false, "exhausted"},
+        {{"--planner", "gv", "--goal", "600,500"}, false, "found"},
+    };
+    for (const auto& p : pripady) {
+        for (const std::string format : {"json", "csv"}) {
+            std::vector<std::string> argumenty{"query", "--scene", adresar.Soubor("ram.sce"),
+                                               "--format", format};
+            argumenty.insert(argumenty.end(), p.navic.begin(), p.navic.end());
+            std::optional<TRychleHodiny> hodiny;
+            if (p.rychleHodiny) {
+                hodiny.emplace();
+            }
+            ASSERT_EQ(Spust(argumenty), 0) << p.navic[1] << chyby.str();
+            const std::string text = vystup.str();
+            if (format == "json") {
+                EXPECT_EQ(TJson::parse(text).at("status"), p.stav) << p.navic[1];
+            } else {
+                EXPECT_NE(text.find(" status=" + p.stav + " "), std::string::npos) << text;
+            }
+        }
+    }
 }
 
 // A seeded GA query gives the polyline of the same run in the core.
@@ -508,6 +556,9 @@ TEST_F(CliTest, ZastavenyDotazKonciTrojkou) {
             EXPECT_NE(vystup.str().find(format == "json" ? "\"stopped\": true" : "stopped=true"),
                       std::string::npos)
                 << vystup.str();
+            EXPECT_NE(
+                vystup.str().find(format == "json" ? "\"status\": \"stopped\"" : "status=stopped"),
+                std::string::npos);
         }
     }
     // A query that ends by itself is not stopped.
