@@ -730,8 +730,13 @@ private:
     void ObnovNedavne();
     // Checks every field as the commands read them: the conversion error of the first bad one.
     void KontrolujPole() const;
-    // The tabs' fields and choices with the keys they are kept under.
-    std::vector<std::pair<QString, QWidget*>> UlozenaPole() const;
+    // A field or choice of the tabs with the key it is kept under and the one of older files.
+    struct TUlozenePole {
+        QString klic;
+        QString klicDrive;
+        QWidget* pole;
+    };
+    std::vector<TUlozenePole> UlozenaPole() const;
     QString SlozkaPro(const char* druh) const;
     // What a save dialog of druh proposes: jmeno in the folder last saved to, or in the user's
     // documents when there is none that can be written (never where a file was only opened).

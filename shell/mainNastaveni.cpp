@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -21,23 +23,49 @@
 
 namespace {
 
-const QString klicPole = QStringLiteral("pole/");
+// Fields kept by their names; the older files kept them by their places.
+const QString klicPole = QStringLiteral("pole2/");
+const QString klicPoleDrive = QStringLiteral("pole/");
 
 QString Zaskrtnuti(const QWidget* w) {
     return static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("true")
                                                                : QStringLiteral("false");
 }
 
+// What names a field within its group: its description's key, else the caption of its row or its
+// own; empty when it has none.
+QString JmenoPole(QWidget* w) {
+    if (!w->objectName().isEmpty()) {
+        return w->objectName();
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        return b->text();
+    }
+    for (const QWidget* r = w->parentWidget(); r != nullptr; r = r->parentWidget()) {
+        for (const QFormLayout* f : r->findChildren<QFormLayout*>()) {
+            if (const auto* popisek = qobject_cast<const QLabel*>(f->labelForField(w))) {
+                return popisek->text();
+            }
+        }
+        if (qobject_cast<const QGroupBox*>(r) != nullptr) {
+            break;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
-// Keyed by tab, group and place within the group, so that a field added later gets a key of its
-// own without a list to keep.
-std::vector<std::pair<QString, QWidget*>> TForm1::UlozenaPole() const {
-    std::vector<std::pair<QString, QWidget*>> pole;
+// Keyed by tab, group and the field's name, so that a field added later changes no other's key;
+// a name shared within a group is told apart by its order. The key of the older files, by the
+// place within the group, goes with it.
+std::vector<TForm1::TUlozenePole> TForm1::UlozenaPole() const {
+    std::vector<TUlozenePole> pole;
     const auto* stranky = PageControl1->findChild<QStackedWidget*>();
     for (int z = 0; z < PageControl1->count(); ++z) {
         const QString zalozka = PageControl1->tabText(z);
         QMap<QString, int> poradi;
+        QMap<QString, int> stejnaJmena;
         for (QWidget* w : stranky->widget(z)->findChildren<QWidget*>()) {
             const char* druh = qobject_cast<QLineEdit*>(w)      ? "pole"
                                : qobject_cast<QCheckBox*>(w)    ? "zaskrtnuti"
@@ -54,16 +82,19 @@ std::vector<std::pair<QString, QWidget*>> TForm1::UlozenaPole() const {
                 }
             }
             const QString misto = zalozka + "|" + skupina + "|" + druh;
-            pole.emplace_back(misto + "|" + QString::number(poradi[misto]++), w);
+            const QString jmeno = misto + "|" + JmenoPole(w);
+            const int stejnych = stejnaJmena[jmeno]++;
+            pole.push_back({stejnych == 0 ? jmeno : jmeno + "#" + QString::number(stejnych),
+                            misto + "|" + QString::number(poradi[misto]++), w});
         }
     }
     return pole;
 }
 
 void TForm1::VytvorNastaveni() {
-    for (const auto& [klic, w] : UlozenaPole()) {
-        const auto* p = qobject_cast<QLineEdit*>(w);
-        vychozi_.emplace_back(w, p != nullptr ? p->text() : Zaskrtnuti(w));
+    for (const TUlozenePole& u : UlozenaPole()) {
+        const auto* p = qobject_cast<QLineEdit*>(u.pole);
+        vychozi_.emplace_back(u.pole, p != nullptr ? p->text() : Zaskrtnuti(u.pole));
     }
     Defaults1 = new QAction(QString::fromUtf8("Obnovit výchozí hodnoty"), this);
     connect(Defaults1, &QAction::triggered, this, &TForm1::Defaults1Click);
@@ -90,8 +121,11 @@ void TForm1::PouzijNastaveni(const QString& soubor) {
     QSettings& s = *nastaveni_;
     // One field at a time, the others valid: a value the commands would refuse is the one just
     // restored, and it goes back to the default.
-    for (const auto& [klic, w] : UlozenaPole()) {
-        const QVariant hodnota = s.value(klicPole + klic);
+    for (const auto& [klic, klicDrive, w] : UlozenaPole()) {
+        QVariant hodnota = s.value(klicPole + klic);
+        if (!hodnota.isValid()) {
+            hodnota = s.value(klicPoleDrive + klicDrive);
+        }
         if (!hodnota.isValid()) {
             continue;
         }
@@ -150,9 +184,11 @@ void TForm1::UlozNastaveni() {
         return;
     }
     QSettings& s = *nastaveni_;
-    for (const auto& [klic, w] : UlozenaPole()) {
-        const auto* p = qobject_cast<QLineEdit*>(w);
-        s.setValue(klicPole + klic, p != nullptr ? p->text() : Zaskrtnuti(w));
+    // The older keys go once their values are under the new ones.
+    s.remove(klicPoleDrive.chopped(1));
+    for (const TUlozenePole& u : UlozenaPole()) {
+        const auto* p = qobject_cast<QLineEdit*>(u.pole);
+        s.setValue(klicPole + u.klic, p != nullptr ? p->text() : Zaskrtnuti(u.pole));
     }
     s.setValue("okno/zalozka", PageControl1->currentIndex());
     s.setValue("okno/zvetsene", Vykreslzvets1->isChecked());

@@ -92,6 +92,8 @@ void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> 
 template <class S>
 QLineEdit* TForm1::PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic) {
     QLineEdit* pole = Pole(p.prazdne ? "" : p.Text(vychozi).c_str(), rodic);
+    // The settings keep the field under its description's key.
+    pole->setObjectName(QString::fromUtf8(p.klic.data(), static_cast<qsizetype>(p.klic.size())));
     if (p.Realny()) {
         PripojRealnePole(pole);
     }

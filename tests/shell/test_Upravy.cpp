@@ -375,6 +375,27 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     EXPECT_NE(dynamic_cast<TAuto*>(druhe.ws.model.get()), nullptr);
 }
 
+// A field is kept under its description's key, so a field added before it changes nothing; a
+// file of the older keys, by the place within the group, is read once and rewritten.
+TEST_F(UpravyTest, NastaveniPodleKliceSPrevodemStarych) {
+    const QString soubor = QString::fromStdString(Soubor("travik.ini"));
+    {
+        QSettings s(soubor, QSettings::IniFormat);
+        s.setValue("pole/NeholR.|RRT|pole|0", "3"); // "Doba akce:" of the group "RRT"
+    }
+    okno->PouzijNastaveni(soubor);
+    EXPECT_EQ(okno->Edit6->text().toStdString(), "3");
+    okno->UlozNastaveni();
+    const QSettings s(soubor, QSettings::IniFormat);
+    EXPECT_EQ(s.value("pole2/NeholR.|RRT|pole|action_time").toString().toStdString(), "3");
+    for (const QString& klic : s.allKeys()) {
+        EXPECT_FALSE(klic.startsWith("pole/")) << klic.toStdString();
+    }
+    TForm1 druhe;
+    druhe.PouzijNastaveni(soubor);
+    EXPECT_EQ(druhe.Edit6->text().toStdString(), "3");
+}
+
 TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     const QString soubor = QString::fromStdString(Soubor("travik.ini"));
     okno->PouzijNastaveni(soubor);
