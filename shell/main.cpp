@@ -407,15 +407,23 @@ void TForm1::btObsDelClick() {
     Refresh1Click();
 }
 
+void TForm1::NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) {
+    ws.rezimBodu = rezim;
+    btObsNew->setText(rezim == TPracovniProstor::TRezimBodu::prekazka ? vlozitPrekazku
+                                                                      : novaPrekazka);
+    Button34->setText(QString::fromUtf8(
+        rezim == TPracovniProstor::TRezimBodu::neznamaPrekazka ? ulozitPrekazku : vlozitNeznamou));
+}
+
 void TForm1::btObsNewClick() {
-    if (btObsNew->text() != vlozitPrekazku) {
-        btObsNew->setText(vlozitPrekazku);
+    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::prekazka) {
+        NastavRezimBodu(TPracovniProstor::TRezimBodu::prekazka);
         return;
     }
     if (Odmitnout()) {
         return;
     }
-    btObsNew->setText(novaPrekazka);
+    NastavRezimBodu(TPracovniProstor::TRezimBodu::zadny);
     const int pocet = ws.pocetZadanychBodu;
     ws.pocetZadanychBodu = 0;
     if (pocet < 3) {
@@ -448,8 +456,7 @@ void TForm1::Image1MouseDown(int x, int y) {
     if (ws.pocetZadanychBodu >= 100 || !ws.scena) {
         return;
     }
-    if (btObsNew->text() == vlozitPrekazku ||
-        Button34->text() == QString::fromUtf8(ulozitPrekazku)) {
+    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::zadny) {
         Canvas().SetPixel(x, y, clBlack);
         ws.zadaneBody[static_cast<std::size_t>(ws.pocetZadanychBodu++)] = {double(x), double(y)};
         VykresliZadaneBody();

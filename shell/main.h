@@ -172,6 +172,10 @@ struct TPracovniProstor {
     // The experiments' set of robot configurations; it brings its own model.
     std::unique_ptr<TestMnozina> testovaciMnozina;
 
+    // What the clicks on the scene enter: nothing, an obstacle ("Nová překážka") or the unknown
+    // obstacle of the case graph ("Vložit neznámou překážku").
+    enum class TRezimBodu { zadny, prekazka, neznamaPrekazka };
+    TRezimBodu rezimBodu = TRezimBodu::zadny;
     std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
     int pocetZadanychBodu = 0;
 
@@ -203,6 +207,7 @@ protected:
 
 // The caption of "Vložit neznámou překážku" while the points of the unknown obstacle are clicked.
 inline constexpr const char* ulozitPrekazku = "Uložit překážku";
+inline constexpr const char* vlozitNeznamou = "Vložit neznámou překážku";
 
 // The main window.
 class TForm1 final : public QMainWindow {
@@ -484,6 +489,9 @@ public:
     // "Překážky" and "Robot".
     void TabSheet1Show();
     void ListBox1Click();
+    // Enters rezim: the buttons of both modes say what their next click does; the points
+    // clicked so far go on into the new mode.
+    void NastavRezimBodu(TPracovniProstor::TRezimBodu rezim);
     void btObsNewClick();
     void btObsDelClick();
     void Image1MouseDown(int x, int y);

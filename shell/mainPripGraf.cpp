@@ -15,12 +15,6 @@
 #include <cmath>
 #include <typeinfo>
 
-namespace {
-
-const char* const vlozitNeznamou = "Vložit neznámou překážku";
-
-} // namespace
-
 TParametryGrafu TForm1::CtiParametryGrafu() const {
     TParametryGrafu parametry;
     parametry.trans = CtiParametryTrans();
@@ -134,11 +128,11 @@ void TForm1::Button34Click() {
         return;
     }
     ws.neznamaPrekazka.reset();
-    if (Button34->text() != QString::fromUtf8(ulozitPrekazku)) {
-        Button34->setText(QString::fromUtf8(ulozitPrekazku));
+    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::neznamaPrekazka) {
+        NastavRezimBodu(TPracovniProstor::TRezimBodu::neznamaPrekazka);
         return;
     }
-    Button34->setText(QString::fromUtf8(vlozitNeznamou));
+    NastavRezimBodu(TPracovniProstor::TRezimBodu::zadny);
     const int pocet = ws.pocetZadanychBodu;
     ws.pocetZadanychBodu = 0;
     if (pocet < 3) {

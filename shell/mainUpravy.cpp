@@ -247,8 +247,7 @@ bool TForm1::MysNaObrazku(QEvent* udalost) {
             return true;
         }
         // Entering points and placing the start or goal keep their clicks, and a run its scene.
-        const bool zadava = btObsNew->text() == QString::fromUtf8("Vložit překážku") ||
-                            Button34->text() == QString::fromUtf8(ulozitPrekazku);
+        const bool zadava = ws.rezimBodu != TPracovniProstor::TRezimBodu::zadny;
         if (mys->button() != Qt::LeftButton || !ws.scena || zadava || !btStart->isEnabled() ||
             !btGoal->isEnabled() || Odmitnout()) {
             return false;

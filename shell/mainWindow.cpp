@@ -443,7 +443,7 @@ QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
     Button36 = Tlacitko(this, "Zobrazit cestu", hledani, &TForm1::Button36Click);
     Button17 = Tlacitko(this, "Zobrazit graf", hledani, &TForm1::Button17Click);
     Button31 = Hlidany(Tlacitko(this, "Zrušit graf", hledani, &TForm1::Button31Click));
-    Button34 = Hlidany(Tlacitko(this, "Vložit neznámou překážku", hledani, &TForm1::Button34Click));
+    Button34 = Hlidany(Tlacitko(this, vlozitNeznamou, hledani, &TForm1::Button34Click));
     auto* tlacitka = new QGridLayout;
     tlacitka->addWidget(Button16, 0, 0);
     tlacitka->addWidget(Button36, 0, 1);

@@ -104,6 +104,27 @@ TEST_F(TransformaceOknoTest, ZastavenyDotazPripadovehoGrafu) {
     EXPECT_FALSE(okno->ProbihaVypocet());
 }
 
+// One entering mode at a time: "Vložit neznámou překážku" during "Nová překážka" ends the
+// obstacle's entering (its caption back) and takes the points clicked so far on.
+TEST_F(TransformaceOknoTest, JedenRezimZadavaniBodu) {
+    okno->btObsNewClick();
+    EXPECT_EQ(Text(okno->btObsNew), "Vložit překážku");
+    Klikni(100, 100);
+    Klikni(200, 100);
+    okno->Button34Click();
+    EXPECT_EQ(Text(okno->btObsNew), "Nová překážka");
+    EXPECT_EQ(Text(okno->Button34), "Uložit překážku");
+    Klikni(150, 200);
+    okno->Button34Click();
+    ASSERT_NE(okno->ws.neznamaPrekazka, nullptr);
+    EXPECT_EQ(okno->ws.neznamaPrekazka->pocet, 3);
+    EXPECT_EQ(Text(okno->Button34), "Vložit neznámou překážku");
+    EXPECT_TRUE(okno->ws.scena->prekazky.empty());
+    // Clicks outside both modes enter nothing.
+    Klikni(300, 300);
+    EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
+}
+
 TEST_F(TransformaceOknoTest, NeznamaPrekazkaZMalaBoduAZmenaModelu) {
     okno->Button34Click();
     Klikni(100, 100);
