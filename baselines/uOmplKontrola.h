@@ -34,18 +34,18 @@ private:
     const TScene& scena_;
 };
 
-// The car: its position inside the scene and its body clear by the model's collision test.
-// Allocates nothing.
+// The car: its position inside the scene and its body clear by the model's collision test
+// (called on the final class, without a virtual call). Allocates nothing.
 class TPlatnostAuta : public ompl::base::StateValidityChecker {
 public:
     TPlatnostAuta(const ompl::base::SpaceInformationPtr& si, const TScene& scena,
-                  const TModel& model)
+                  const TAuto& model)
         : StateValidityChecker(si), scena_(scena), model_(model) {}
     bool isValid(const ompl::base::State* s) const override;
 
 private:
     const TScene& scena_;
-    const TModel& model_;
+    const TAuto& model_;
 };
 
 // A straight motion of the point: valid when the segment crosses no obstacle, as drawn or
