@@ -91,7 +91,7 @@ double OdstupTransformace(const TDotaz& d) {
 } // namespace
 
 double SekundLimitu(const TDotaz& d) {
-    return DnyNaSekundy(Limit(d));
+    return DnyNaSekundy(LimitDotazu(d));
 }
 
 std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
