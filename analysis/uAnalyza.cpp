@@ -402,7 +402,7 @@ const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonf
 }
 
 TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polohy,
-                             const TModel& model, const TScene& scena) {
+                             const TModel& model, const TScene& scena, const TCilCesty& cil) {
     TAnalyzaCesty a;
     if (polohy.empty()) {
         a.neplatnost = TNeplatnost::prazdna;
@@ -418,6 +418,10 @@ TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polo
         const TKonfigurace& z = *polohy[i - 1];
         const TKonfigurace& na = *polohy[i];
         jizda.Krok(z, na, std::hypot(na.x - z.x, na.y - z.y), model.Kolize(scena, na));
+    }
+    if (cil.cil != nullptr &&
+        !model.ShodaKonfiguraci(*polohy.back(), *cil.cil, cil.vzdalenost, cil.uhel, cil.presne)) {
+        jizda.Souhrn().Chyba(TNeplatnost::cilMinut, a.metriky.kroku);
     }
     jizda.Uzavri();
     return a;

@@ -121,6 +121,7 @@ const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonf
 // Measures a sequence of model's configurations (another planner's path, poses of one's own) as
 // a driven path's poses are measured: each pose by the model's collision test and its outline,
 // each step's turn and direction alike. The distance of a step is the straight line between the
-// reference points, since no action says how it was driven. No goal is checked. Empty: prazdna.
+// reference points, since no action says how it was driven. The last pose must be in cil, as a
+// driven path's end (none checked without cil). Empty: prazdna.
 TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polohy,
-                             const TModel& model, const TScene& scena);
+                             const TModel& model, const TScene& scena, const TCilCesty& cil = {});

@@ -54,8 +54,11 @@ std::string NazevPlanovace(const std::string& planovac) {
     return nazev;
 }
 
-bool Holonomni(const std::string& planovac) {
-    return DruhPlanovace(planovac.substr(0, planovac.find('-')))->holonomni;
+// The row of a name the command line checked.
+const TPlanovacDotazu& Planovac(const std::string& planovac) {
+    TDotaz d;
+    NastavPlanovac(d, planovac);
+    return *PlanovacDotazu(d.planovac);
 }
 
 // The query of planner planovac: its planner, the variant or ordering after the dash.
@@ -175,7 +178,8 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         mnozina.Nacti(v.mnozina);
         const TDruhRobota& druh = *DruhRobotaKodu(mnozina.typ); // Nacti refuses unknown kinds
         for (const std::string& planovac : v.planovace) {
-            if (Holonomni(planovac) != druh.Holonomni()) {
+            const TPlanovacDotazu& p = Planovac(planovac);
+            if (p.Druh().holonomni != druh.Holonomni() || !PlanujePro(p, druh.jmeno)) {
                 chyby << "Plánovač " << planovac << " neplánuje pro roboty množiny " << v.mnozina
                       << "\n";
                 return 2;

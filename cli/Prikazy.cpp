@@ -30,6 +30,7 @@
 #include <iterator>
 #include <map>
 #include <new>
+#include <set>
 #include <span>
 #include <system_error>
 #include <tuple>
@@ -88,9 +89,11 @@ std::vector<std::string> JmenaRobotu(bool sBodem) {
 std::string NapovedaLimitu() {
     std::string limity;
     for (const TDruhPlanovace& p : DruhyPlanovacu()) {
-        if (!p.casovyLimit.empty()) {
-            limity += (limity.empty() ? "" : ", ") + std::string(p.kratce) + " " +
-                      FloatToStr(std::round(DnyNaSekundy(CasovyLimit(p)))) + " s";
+        const std::string limit = std::string(p.kratce) + " " +
+                                  FloatToStr(std::round(DnyNaSekundy(CasovyLimit(p)))) + " s";
+        // A module's kinds that share a short name and a limit are told once.
+        if (!p.casovyLimit.empty() && limity.find(limit) == std::string::npos) {
+            limity += (limity.empty() ? "" : ", ") + limit;
         }
     }
     return "sekund; 0: limit okna (" + limity + ")";
@@ -282,12 +285,17 @@ void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
     dotaz.add_option("--poses-output", v.vystupPoloh, "soubor CSV s polohami cesty");
     PridejVolbyRozmeru(dotaz, v.rozmery);
 
+    // A group that several planners share (a module's planner over several spaces) gives its
+    // options once.
+    std::set<std::pair<const void*, std::string_view>> pridane;
     for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
         for (const TSkupinaPlanovace& skupina : p.skupiny) {
             std::visit(
                 [&](const auto& g) {
-                    PridejVolby(dotaz, g.popis(), g.Hodnoty(d), std::string(g.volba),
-                                std::string(g.napoveda));
+                    if (pridane.emplace(&g.popis(), g.volba).second) {
+                        PridejVolby(dotaz, g.popis(), g.Hodnoty(d), std::string(g.volba),
+                                    std::string(g.napoveda));
+                    }
                 },
                 skupina);
         }

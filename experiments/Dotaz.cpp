@@ -50,6 +50,9 @@ std::string ChybaDotazu(const TDotaz& d, TJmenaPoli jmena) {
     if (druh == nullptr || druh->Holonomni()) {
         return "Neznámý robot: " + d.robot;
     }
+    if (!planovac->Druh().holonomni && !PlanujePro(*planovac, d.robot)) {
+        return "Plánovač " + d.planovac + " neplánuje pro robota " + d.robot;
+    }
     const std::size_t hodnot =
         2 + (planovac->Druh().holonomni ? 0 : static_cast<std::size_t>(druh->pocetUhlu));
     for (const auto& [nazev, v] : {std::pair{NazevPole(jmena, "start", "start"), &d.start},
@@ -115,7 +118,9 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     planovac.spust(d, scena, *konce.start, *konce.cil, v);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
     if (v.cesta) {
-        v.analyza = AnalyzujCestu(*v.cesta, v.model.get(), scena, planovac.cilCesty(d, *konce.cil));
+        const TCilCesty cil = planovac.cilCesty(d, *konce.cil);
+        v.analyza = v.polohy.empty() ? AnalyzujCestu(*v.cesta, v.model.get(), scena, cil)
+                                     : AnalyzujPolohy(v.polohy, *v.model, scena, cil);
     }
     v.zastaveno = UserInterface().StopRequested();
     v.stav = StavBehu(d, {v.cesta.get(), v.analyza ? &*v.analyza : nullptr, v.start, v.cil,

@@ -5,6 +5,7 @@
 #include "uRRT.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -16,14 +17,28 @@ constexpr std::array<TDruhPlanovace, 5> druhy{{
     {"trans", "Transformace", "transformace", false, "", ""},
 }};
 
+// The core's kinds and those that modules added.
+std::vector<TDruhPlanovace>& Tabulka() {
+    static std::vector<TDruhPlanovace> tabulka(druhy.begin(), druhy.end());
+    return tabulka;
+}
+
 } // namespace
 
 std::span<const TDruhPlanovace> DruhyPlanovacu() {
-    return druhy;
+    return Tabulka();
+}
+
+bool PridejDruhPlanovace(const TDruhPlanovace& druh) {
+    if (DruhPlanovace(druh.jmeno) != nullptr) {
+        return false;
+    }
+    Tabulka().push_back(druh);
+    return true;
 }
 
 const TDruhPlanovace* DruhPlanovace(std::string_view jmeno) {
-    for (const TDruhPlanovace& d : druhy) {
+    for (const TDruhPlanovace& d : Tabulka()) {
         if (d.jmeno == jmeno) {
             return &d;
         }

@@ -16,8 +16,12 @@ struct TDruhPlanovace {
     std::string_view varianty;    // letters of its variants or orderings; empty: none
 };
 
-// gv, ga, rrt, sampling, trans: the order of the command line's lists.
+// gv, ga, rrt, sampling, trans, then the kinds of the optional modules' planners: the order of
+// the command line's lists.
 std::span<const TDruhPlanovace> DruhyPlanovacu();
+// Adds the kind of an optional module's planner (see PridejPlanovac, which calls it); false when
+// the name is taken.
+bool PridejDruhPlanovace(const TDruhPlanovace& druh);
 // The kind of a name; null for an unknown one.
 const TDruhPlanovace* DruhPlanovace(std::string_view jmeno);
 // The planner's window limit in days; 0 for a planner without one.

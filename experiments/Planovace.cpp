@@ -7,13 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
-
-// The query's limit, or the window's limit of its planner; days.
-double Limit(const TDotaz& d) {
-    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
-}
 
 // The x, y and headings of a configuration of druh from the values, or of the scene's point with
 // the headings 0.
@@ -48,13 +44,13 @@ void SpustGV(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TK
 void SpustGA(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
              TVysledekDotazu& v) {
     TMetodaGA ga(scena, d.parametryGA);
-    v.cesta = ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, Limit(d), false);
+    v.cesta = ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, LimitDotazu(d), false);
 }
 
 void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
               TVysledekDotazu& v) {
     TMetodaRRT rrt(*v.model, scena);
-    if (rrt.HledejCestu(start, cil, nullptr, 0, d.rrt, Limit(d))) {
+    if (rrt.HledejCestu(start, cil, nullptr, 0, d.rrt, LimitDotazu(d))) {
         v.cesta = rrt.VytvorCestu();
     }
     v.uzlu = std::ssize(rrt.uzly);
@@ -64,7 +60,7 @@ void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const T
 void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
                      const TKonfigurace& cil, TVysledekDotazu& v) {
     TMetodaA hledani(*v.model, scena, nullptr, 0);
-    v.cesta = hledani.HledejCestu(start, cil, d.vzorkovani, true, Limit(d));
+    v.cesta = hledani.HledejCestu(start, cil, d.vzorkovani, true, LimitDotazu(d));
     v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
     v.mezUzlu = hledani.mezUzlu;
 }
@@ -95,7 +91,7 @@ double OdstupTransformace(const TDotaz& d) {
 } // namespace
 
 double SekundLimitu(const TDotaz& d) {
-    return DnyNaSekundy(Limit(d));
+    return DnyNaSekundy(LimitDotazu(d));
 }
 
 std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
@@ -153,7 +149,42 @@ constexpr TPlanovacDotazu planovace[] = {
      CilTransformace},
 };
 
+// The core's planners and those that modules added.
+std::vector<TPlanovacDotazu>& Tabulka() {
+    static std::vector<TPlanovacDotazu> tabulka(std::begin(planovace), std::end(planovace));
+    return tabulka;
+}
+
 } // namespace
+
+TDotaz::TDotaz() {
+    for (const TPlanovacDotazu& p : PlanovaceDotazu()) {
+        for (const TSkupinaPlanovace& skupina : p.skupiny) {
+            if (const auto* g = std::get_if<TSkupinaDotazu<TParametryModulu>>(&skupina)) {
+                g->Hodnoty(*this) = g->popis().Vychozi();
+            }
+        }
+    }
+}
+
+double LimitDotazu(const TDotaz& d) {
+    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
+}
+
+bool PlanujePro(const TPlanovacDotazu& planovac, std::string_view robot) {
+    if (planovac.roboti.empty()) {
+        return true;
+    }
+    std::string_view zbytek = planovac.roboti;
+    while (!zbytek.empty()) {
+        const std::size_t carka = zbytek.find(',');
+        if (zbytek.substr(0, carka) == robot) {
+            return true;
+        }
+        zbytek = carka == std::string_view::npos ? std::string_view() : zbytek.substr(carka + 1);
+    }
+    return false;
+}
 
 TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod) {
     return hodnoty.empty() ? bod : TBod{hodnoty[0], hodnoty[1]};
@@ -190,31 +221,47 @@ TJson TPlanovacDotazu::Parametry(const TDotaz& d) const {
 }
 
 std::span<const TPlanovacDotazu> PlanovaceDotazu() {
-    return planovace;
+    return Tabulka();
+}
+
+bool PridejPlanovac(const TDruhPlanovace& druh, const TPlanovacDotazu& planovac) {
+    if (PlanovacDotazu(planovac.jmeno) != nullptr || PlanovacPythonu(planovac.python) != nullptr ||
+        !PridejDruhPlanovace(druh)) {
+        return false;
+    }
+    Tabulka().push_back(planovac);
+    return true;
 }
 
 const TPlanovacDotazu* PlanovacDotazu(std::string_view jmeno) {
-    const auto p = std::find_if(std::begin(planovace), std::end(planovace),
+    const auto& t = Tabulka();
+    const auto p = std::find_if(t.begin(), t.end(),
                                 [&](const TPlanovacDotazu& p) { return p.jmeno == jmeno; });
-    return p == std::end(planovace) ? nullptr : p;
+    return p == t.end() ? nullptr : &*p;
 }
 
 const TPlanovacDotazu* PlanovacPythonu(std::string_view jmeno) {
-    const auto p = std::find_if(std::begin(planovace), std::end(planovace),
+    const auto& t = Tabulka();
+    const auto p = std::find_if(t.begin(), t.end(),
                                 [&](const TPlanovacDotazu& p) { return p.python == jmeno; });
-    return p == std::end(planovace) ? nullptr : p;
+    return p == t.end() ? nullptr : &*p;
 }
 
 bool NastavPlanovac(TDotaz& d, std::string_view jmeno) {
-    const std::size_t pomlcka = jmeno.find('-');
+    if (const TPlanovacDotazu* cely = PlanovacDotazu(jmeno)) {
+        d.planovac = std::string(cely->jmeno);
+        return true;
+    }
+    // A module's names have dashes of their own: the variant's letter follows the last.
+    const std::size_t pomlcka = jmeno.rfind('-');
+    if (pomlcka == std::string_view::npos) {
+        return false;
+    }
     const TPlanovacDotazu* planovac = PlanovacDotazu(jmeno.substr(0, pomlcka));
     if (planovac == nullptr) {
         return false;
     }
     d.planovac = std::string(planovac->jmeno);
-    if (pomlcka == std::string_view::npos) {
-        return true;
-    }
     const std::string_view zbytek = jmeno.substr(pomlcka + 1);
     if (zbytek.size() != 1) {
         return false;

@@ -18,6 +18,7 @@
 #include "uScene.h"
 #include "uTrans.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,9 +28,24 @@
 #include <variant>
 #include <vector>
 
+// The values of a planner group that an optional module describes only when it runs (the OMPL
+// baselines read their planners' parameters from the library): numbered members its entries
+// point into. Each such group keeps its values in its own entry of TDotaz::modul.
+struct TParametryModulu {
+    double r0 = 0, r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0, r6 = 0, r7 = 0;
+    int c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+    bool b0 = false, b1 = false, b2 = false, b3 = false, b4 = false, b5 = false, b6 = false,
+         b7 = false, b8 = false, b9 = false, b10 = false, b11 = false, b12 = false, b13 = false,
+         b14 = false, b15 = false;
+};
+inline constexpr std::size_t slotuModulu = 8;
+
 // One planner query without the window: what to plan, on which scene, with which robot and
 // settings. The defaults are those of the window's fields.
 struct TDotaz {
+    // Every group's values at its defaults, the registered modules' groups too.
+    TDotaz();
+
     std::string scena;                    // scene file
     const TScene* scenaVPameti = nullptr; // planned on instead of the file's scene when set
     std::string planovac = "gv";          // a name of the table below
@@ -50,6 +66,8 @@ struct TDotaz {
     // "Trans."
     TVzdalenostOdPrekazek vzdalenostTrans = PopisVzdalenostiTransformace().Vychozi();
     TParametryTrans trans = PopisParametruTransformace().Vychozi();
+    // The groups of the planners that optional modules register.
+    std::array<TParametryModulu, slotuModulu> modul{};
 };
 
 // The query's time limit in seconds: its own, or the window's limit of its planner; 0 for a
@@ -61,6 +79,9 @@ struct TVysledekDotazu {
     std::unique_ptr<TModel> model; // the path's actions belong to it; null for a polyline
     std::unique_ptr<TScene> scena;
     std::unique_ptr<TCesta> cesta;
+    // The model's poses along cesta, for a planner that does not drive the model's actions (its
+    // path's segments then carry no actions): the analysis measures these instead.
+    std::vector<std::unique_ptr<TKonfigurace>> polohy;
     double sekund = 0;
     long long uzlu = 0;     // tree nodes (rrt), search nodes (sampling), graph nodes (gv); 0 for ga
     bool zastaveno = false; // the user's stop request ended the planner
@@ -109,11 +130,12 @@ constexpr TSkupinaDotazu<S> SkupinaDotazu(const TPopisParametru<S>& (*popis)(),
 using TSkupinaPlanovace =
     std::variant<TSkupinaDotazu<TParametryGV>, TSkupinaDotazu<TVzdalenostOdPrekazek>,
                  TSkupinaDotazu<TParametryGA>, TSkupinaDotazu<TParametryRRT>,
-                 TSkupinaDotazu<TParametryVzorkovani>, TSkupinaDotazu<TParametryTrans>>;
+                 TSkupinaDotazu<TParametryVzorkovani>, TSkupinaDotazu<TParametryTrans>,
+                 TSkupinaDotazu<TParametryModulu>>;
 
 struct TPlanovacDotazu {
     std::string_view jmeno;  // the command line's, as in DruhyPlanovacu()
-    std::string_view python; // the Python module's function and group of parameters
+    std::string_view python; // the Python module's function (or name) and group of parameters
     std::span<const TSkupinaPlanovace> skupiny;
     // How far a planner that keeps away from the obstacles enlarges them; null for the others.
     double (*odstup)(const TDotaz& dotaz);
@@ -124,11 +146,18 @@ struct TPlanovacDotazu {
                   const TKonfigurace& cil, TVysledekDotazu& vysledek);
     // The goal a path of the planner must end in: the tolerances of its goal test.
     TCilCesty (*cilCesty)(const TDotaz& dotaz, const TKonfigurace& cil);
+    // The robots (names, by commas) a robot's planner plans for; empty: every robot.
+    std::string_view roboti = {};
 
     const TDruhPlanovace& Druh() const { return *DruhPlanovace(jmeno); }
     // Its groups' values by their names, then the time limit of a planner that has one.
     TJson Parametry(const TDotaz& dotaz) const;
 };
+
+// The query's time limit, or the window's limit of its planner; days.
+double LimitDotazu(const TDotaz& dotaz);
+// Whether the planner plans for the robot of that name (see TPlanovacDotazu::roboti).
+bool PlanujePro(const TPlanovacDotazu& planovac, std::string_view robot);
 
 // The point of a query's values (x and y first), or bod when there are none.
 TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod);
@@ -146,12 +175,17 @@ struct TKonceDotazu {
 };
 TKonceDotazu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
 
-// In the order of DruhyPlanovacu().
+// In the order of DruhyPlanovacu(): the core's, then those of the optional modules.
 std::span<const TPlanovacDotazu> PlanovaceDotazu();
+// Adds an optional module's planner and its kind to the tables (PlanovaceDotazu, DruhyPlanovacu).
+// Called before main, by a static object of the module, since the tables hand out addresses of
+// their rows; false (nothing added) when the name is taken. Its groups of TParametryModulu each
+// keep their values in the slot their hodnoty picks.
+bool PridejPlanovac(const TDruhPlanovace& druh, const TPlanovacDotazu& planovac);
 // The planner of a name; null for an unknown one.
 const TPlanovacDotazu* PlanovacDotazu(std::string_view jmeno);
 // The planner of the Python module's name; null for an unknown one.
 const TPlanovacDotazu* PlanovacPythonu(std::string_view jmeno);
-// Sets the planner of a name: "rrt", or one of its variants' "rrt-z" (the letter goes to the
-// planner's choice that has it). False for an unknown name or letter.
+// Sets the planner of a name: "rrt", or one of its variants' "rrt-z" (the letter after the last
+// dash goes to the planner's choice that has it). False for an unknown name or letter.
 bool NastavPlanovac(TDotaz& dotaz, std::string_view jmeno);

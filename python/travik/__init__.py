@@ -46,7 +46,8 @@ from ._core import FileError, Scene, TestSet
 __all__ = [
     "Scene", "TestSet", "FileError", "Robot", "Car", "Tractor", "DiffDrive", "Path", "Result",
     "RunState", "Series", "CaseGraph", "visibility_graph", "genetic", "rrt", "sampling",
-    "transformation", "run_experiment", "parameters", "planners", "outline", "__version__",
+    "transformation", "plan", "run_experiment", "parameters", "planners", "outline",
+    "__version__",
     "Analysis", "Failure", "analyse", "is_valid", "clearance", "first_invalid", "testset",
     "obstacles", "merge", "benchmark",
 ]
@@ -308,6 +309,21 @@ def _query(planner: str, scene: Any, robot: Optional[Robot], start: Any, goal: A
                   stopped=raw["stopped"], path=_path(raw), metrics=document.get("metrics"),
                   samples=raw["samples"], node_limit=document["node_limit"],
                   status=document["status"], series=_series(raw), _json=raw["json"])
+
+
+def plan(planner: str, scene: Any, robot: Optional[RobotLike] = None,
+         start: Optional[Sequence[float]] = None, goal: Optional[Sequence[float]] = None, *,
+         seed: int = 1, time_limit: Optional[float] = None, progress: Progress = None,
+         **params: Any) -> Result:
+    """Any planner of planners() by its name (``"rrt"``, ``"ompl-bitstar-rs"``, …) with its
+    parameters() as keywords: robot None for a planner of a point, else the robot (``Car()`` or
+    its name). start, goal and time_limit as for the planner's own function."""
+    rows = [p for p in _core.planners() if planner in (p["name"], p["command"])]
+    if not rows:
+        raise ValueError(f"no planner {planner}")
+    row = rows[0]
+    chosen = None if row["holonomic"] else _robot("car" if robot is None else robot)
+    return _query(row["command"], scene, chosen, start, goal, seed, time_limit, progress, params)
 
 
 def visibility_graph(scene: Any, start: Optional[Sequence[float]] = None,
@@ -651,7 +667,9 @@ def _time_limits() -> None:
         "visibility_graph": visibility_graph, "genetic": genetic, "rrt": rrt,
         "sampling": sampling, "transformation": transformation}
     for planner in _core.planners():
-        function = functions[planner["name"]]
+        function = functions.get(planner["name"])
+        if function is None:
+            continue  # a module's planner, run through plan()
         limit = planner["time_limit"]
         text = ("Default time limit: no limit of its own." if limit is None else
                 f"Default time limit: {limit:g} s, the window's.")
