@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "DruhyPlanovacu.h"
 #include "Errors.h"
+#include "Popis.h"
 #include "Rozsah.h"
 #include "RunControl.h"
 #include "Sha256.h"
@@ -63,11 +64,12 @@ const TPlanovacDotazu& Planovac(const std::string& planovac) {
 
 // The query of planner planovac: its planner, the variant or ordering after the dash.
 TDotaz DotazPlanovace(const TVolbyBenchmarku& v, const std::string& planovac,
-                      const TDruhRobota& druh) {
+                      const TDruhRobota& druh, const TRozmeryRobota& rozmery) {
     TDotaz d;
     d.scena = v.scena;
     d.casovyLimit = v.casovyLimit;
     d.robot = std::string(druh.jmeno);
+    d.rozmery = rozmery;
     NastavPlanovac(d, planovac); // the command line checked the name
     return d;
 }
@@ -185,6 +187,16 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
                 return 2;
             }
         }
+        TRozmeryRobota rozmery;
+        if (const std::string chyba = RozmeryDruhu(druh, v.rozmery, rozmery, v.jmenaPoli);
+            !chyba.empty()) {
+            chyby << chyba << "\n";
+            return 2;
+        }
+        std::vector<std::pair<std::string, std::string>> spolecne{
+            {"time_limit", FloatToStrPresne(v.casovyLimit)}};
+        const TPopis rozmeryRobota = PojmenovaneRozmery(druh, rozmery);
+        spolecne.insert(spolecne.end(), rozmeryRobota.begin(), rozmeryRobota.end());
         TLogBenchmarku log;
         log.verze = verzeProgramu;
         log.nazev = "travik " + v.scena;
@@ -211,8 +223,8 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         for (const std::string& planovac : v.planovace) {
             TLogBenchmarku::TPlanovac p;
             p.nazev = NazevPlanovace(planovac);
-            TDotaz dotaz = DotazPlanovace(v, planovac, druh);
-            p.spolecne = {{"time_limit", FloatToStrPresne(v.casovyLimit)}};
+            TDotaz dotaz = DotazPlanovace(v, planovac, druh, rozmery);
+            p.spolecne = spolecne;
             for (std::size_t k = 0; k < dvojice.size() && !beh.Zastaveno(); ++k) {
                 dotaz.start = druh.Hodnoty(mnozina.Konfigurace(dvojice[k].first));
                 dotaz.cil = druh.Hodnoty(mnozina.Konfigurace(dvojice[k].second));

@@ -43,7 +43,8 @@ std::string TextLoguBenchmarku(const TLogBenchmarku& log);
 
 // Runs the chosen planners ("rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d", "sampling-a",
 // "sampling-b", "trans" for a robot's set; "gv", "ga" for a set of points) between consecutive
-// configurations of the test set, pair k with the seed derived from (seed, k), and writes the log.
+// configurations of the test set, pair k with the seed derived from (seed, k), and writes the log,
+// the robot's dimensions among each planner's common properties.
 // Exit code as an experiment's: 3 when stopped by a signal (the log holds the finished runs).
 struct TVolbyBenchmarku {
     std::string scena;
@@ -52,6 +53,8 @@ struct TVolbyBenchmarku {
     std::uint64_t seed = 1;
     double casovyLimit = 10; // seconds per run
     std::string vystup;
+    TZadaneRozmery rozmery;                   // of the set's robot
+    TJmenaPoli jmenaPoli = TJmenaPoli::volby; // how a refusal of them names one
 };
 int SpustBenchmark(const TVolbyBenchmarku& volby, std::ostream& chyby);
 // The planners a benchmark runs, each variant its own: those for robots first, then for points.

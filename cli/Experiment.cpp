@@ -40,6 +40,7 @@ TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, 
     e.mnozina = v.mnozina;
     e.hashMnoziny = Sha256Souboru(v.mnozina);
     e.typRobota = mnozina.typ;
+    e.rozmery = mnozina.rozmery;
     e.konfiguraci = mnozina.Pocet();
     e.zvetseni = Zvetseni(v);
     e.parametryGA = v.parametryGA;
@@ -120,6 +121,14 @@ int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
             chyby << chyba << "\n";
             return 2;
         }
+        TRozmeryRobota rozmery;
+        if (const std::string chyba =
+                RozmeryDruhu(*DruhRobotaKodu(mnozina.typ), v.rozmery, rozmery, v.jmenaPoli);
+            !chyba.empty()) {
+            chyby << chyba << "\n";
+            return 2;
+        }
+        mnozina.ZmenRozmery(rozmery);
         TBehExperimentu nastaveni;
         nastaveni.seed = static_cast<std::uint64_t>(v.testy.seminko);
         CtiShard(v.shard, nastaveni.shard, nastaveni.shardu);
@@ -303,10 +312,10 @@ int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy
 }
 
 bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int pocet,
-                             double zvetseni, std::uint64_t seed) {
+                             double zvetseni, std::uint64_t seed, const TRozmeryRobota& rozmery) {
     scena.ZvetsiPrekazky(zvetseni);
     RandSeed(seed);
-    return mnozina.Generuj(pocet, typ, scena, nullptr);
+    return mnozina.Generuj(pocet, typ, scena, nullptr, rozmery);
 }
 
 int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
@@ -314,12 +323,19 @@ int GenerujMnozinu(const TVolbyGenerovani& v, std::ostream& chyby) {
         chyby << chyba << "\n";
         return 2;
     }
+    const TDruhRobota& druh = *DruhRobotaJmena(v.robot); // the command line checked the name
+    TRozmeryRobota rozmery;
+    if (const std::string chyba = RozmeryDruhu(druh, v.rozmery, rozmery, v.jmenaPoli);
+        !chyba.empty()) {
+        chyby << chyba << "\n";
+        return 2;
+    }
     try {
         const std::unique_ptr<TScene> scena = NactiScenu(v.scena);
         TestMnozina mnozina;
-        if (!GenerujTestovaciMnozinu(mnozina, *scena, DruhRobotaJmena(v.robot)->kod,
-                                     v.testy.pocetKonfiguraci, v.testy.zvetseni,
-                                     static_cast<std::uint64_t>(v.testy.seminko))) {
+        if (!GenerujTestovaciMnozinu(mnozina, *scena, druh.kod, v.testy.pocetKonfiguraci,
+                                     v.testy.zvetseni, static_cast<std::uint64_t>(v.testy.seminko),
+                                     rozmery)) {
             return 1; // the message says why
         }
         ZapisPresDocasny(v.vystup, [&](const std::string& soubor) { mnozina.Uloz(soubor); });

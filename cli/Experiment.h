@@ -36,7 +36,9 @@ struct TVolbyExperimentu {
     TParametryGA parametryGA;     // Test 2: the GA fields of the tab "HolR."
     // Test 3: the case graph, with the fields of the tab "Trans." as the window's Test 3 has them.
     TParametryGrafu graf = PopisParametruGrafu().Vychozi();
-    TZapominani zapominani; // Test 3: the forgetting after each stored path
+    TZapominani zapominani;                   // Test 3: the forgetting after each stored path
+    TZadaneRozmery rozmery;                   // of the set's robot; the others keep their defaults
+    TJmenaPoli jmenaPoli = TJmenaPoli::volby; // how a refusal of them names one
 };
 
 // K and N of "K/N", with 1 ≤ K ≤ N ≤ 100000; false for anything else.
@@ -47,12 +49,13 @@ bool CtiShard(const std::string& text, int& k, int& n);
 std::string ChybaExperimentu(const TVolbyExperimentu& volby, TJmenaPoli jmena = TJmenaPoli::volby);
 
 // Runs it: the logs (a run of every pair), the results file and a side file next to each of them
-// with the program's version, the seed, the shard, the parameters and the SHA-256 of the scene and
-// the test set. Continuing, the interrupted run must have had the same values. A set with
-// configurations that collide as the run enlarges the obstacles is warned of first. Exit code: 0
-// done, 1 a file that cannot be read or written or a run that cannot be continued, 2 a set of the
-// wrong kind for the test (nothing written), 3 stopped by a signal (the files hold the finished
-// runs, and the run can be continued).
+// with the program's version, the seed, the shard, the parameters, the robot's dimensions and the
+// SHA-256 of the scene and the test set. Continuing, the interrupted run must have had the same
+// values. A set with configurations that collide as the run enlarges the obstacles is warned of
+// first. Exit code: 0 done, 1 a file that cannot be read or written or a run that cannot be
+// continued, 2 a set of the wrong kind for the test or dimensions its robot does not have or takes
+// (nothing written), 3 stopped by a signal (the files hold the finished runs, and the run can be
+// continued).
 int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
 
 // Writes what one process would have written for the shards' folders into slozka. Exit code 1,
@@ -60,18 +63,22 @@ int SpustExperiment(const TVolbyExperimentu& volby, std::ostream& chyby);
 int SpojShardy(const std::string& slozka, const std::vector<std::string>& shardy,
                std::ostream& chyby);
 
-// A test set of the robot ("point", "car", "tractor", "diff") drawn in the scene with its
-// obstacles enlarged, saved as ".mn"; random obstacles added to a scene, saved as ".sce". Both
-// draw from the seed as the window's commands draw from its generator.
+// A test set of the robot ("point", "car", "tractor", "diff") of the given dimensions drawn in the
+// scene with its obstacles enlarged, saved as ".mn" (which holds the kind alone); random obstacles
+// added to a scene, saved as ".sce". Both draw from the seed as the window's commands draw from its
+// generator.
 struct TVolbyGenerovani {
     std::string scena;
     std::string robot = "car";
     TParametryTestu testy = PopisParametruTestu().Vychozi(); // the counts, seed, enlargement
+    TZadaneRozmery rozmery;                                  // of the set's robot
+    TJmenaPoli jmenaPoli = TJmenaPoli::volby;                // how a refusal of them names one
     std::string vystup;
 };
 int GenerujMnozinu(const TVolbyGenerovani& volby, std::ostream& chyby);
 // The drawing itself, on scena (its obstacles enlarged by zvetseni first): the same set for the
 // same seed whichever front end asks. False when the set could not be completed.
 bool GenerujTestovaciMnozinu(TestMnozina& mnozina, TScene& scena, int typ, int pocet,
-                             double zvetseni, std::uint64_t seed);
+                             double zvetseni, std::uint64_t seed,
+                             const TRozmeryRobota& rozmery = {});
 int GenerujPrekazkyScen(const TVolbyGenerovani& volby, std::ostream& chyby);

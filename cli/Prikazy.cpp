@@ -28,7 +28,6 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <new>
 #include <set>
 #include <span>
@@ -131,7 +130,7 @@ CLI::Option* PridejSeminko(CLI::App& prikaz, std::uint64_t& seed, const std::str
 
 struct TVolbyDotazu {
     TDotaz dotaz;
-    std::map<std::string, double> rozmery; // "--robot-…" by the option's name after the prefix
+    TZadaneRozmery rozmery; // "--robot-…"
     std::string format = "json";
     std::string vystup; // empty: standard output
     std::string polohy = "all";
@@ -194,36 +193,40 @@ void PridejVolbyTransformace(CLI::App& prikaz, TParametryTrans& t) {
 }
 
 // One option "--robot-…" per name in any robot kind's dimensions, its help with each kind's
-// default; the values wait for the chosen robot (UzijRozmery).
-void PridejVolbyRozmeru(CLI::App& prikaz, std::map<std::string, double>& rozmery) {
-    std::vector<std::pair<std::string, std::string>> napovedy; // option's name, help
+// default; the values wait by their keys for the robot's kind (RozmeryDruhu), which a command
+// that reads a test set learns only from the set.
+void PridejVolbyRozmeru(CLI::App& prikaz, TZadaneRozmery& rozmery) {
+    struct TVolba {
+        std::string volba;
+        std::string klic;
+        std::string napoveda;
+    };
+    std::vector<TVolba> volby;
     for (const TDruhRobota& druh : DruhyRobotu()) {
         static const TRozmeryRobota vychozi;
         SRozmery(druh, vychozi, [&](const auto& popis, const auto& cast) {
             using S = std::remove_cvref_t<decltype(cast)>;
             for (const auto& p : popis.pole) {
-                auto kde = std::find_if(napovedy.begin(), napovedy.end(),
-                                        [&](const auto& n) { return n.first == p.volba; });
-                if (kde == napovedy.end()) {
+                auto kde = std::find_if(volby.begin(), volby.end(),
+                                        [&](const TVolba& v) { return v.volba == p.volba; });
+                if (kde == volby.end()) {
                     const std::string jednotka =
                         p.jednotka.empty() ? "" : ", " + std::string(p.jednotka);
-                    napovedy.emplace_back(std::string(p.volba),
-                                          "robot: " + std::string(p.napoveda) + jednotka + " (");
-                    kde = std::prev(napovedy.end());
+                    volby.push_back({std::string(p.volba), std::string(p.klic),
+                                     "robot: " + std::string(p.napoveda) + jednotka + " ("});
+                    kde = std::prev(volby.end());
                 } else {
-                    kde->second += ", ";
+                    kde->napoveda += ", ";
                 }
-                kde->second += std::string(druh.jmeno) + " " +
-                               FloatToStrPresne(cast.*std::get<double S::*>(p.clen));
+                kde->napoveda += std::string(druh.jmeno) + " " +
+                                 FloatToStrPresne(cast.*std::get<double S::*>(p.clen));
             }
         });
     }
-    // Plain names, not structured bindings: clang 14, the fuzz build's compiler, captures none.
-    for (const auto& volbaANapoveda : napovedy) {
-        const std::string& volba = volbaANapoveda.first;
+    for (const TVolba& v : volby) {
         prikaz.add_option_function<double>(
-            "--robot-" + volba, [&rozmery, volba](double x) { rozmery[volba] = x; },
-            volbaANapoveda.second + ")");
+            "--robot-" + v.volba, [&rozmery, klic = v.klic](double x) { rozmery[klic] = x; },
+            v.napoveda + ")");
     }
 }
 
@@ -235,21 +238,7 @@ std::string UzijRozmery(TVolbyDotazu& v) {
     if (druh == nullptr || planovac == nullptr || planovac->Druh().holonomni) {
         return {};
     }
-    std::string chyba;
-    SRozmery(*druh, v.dotaz.rozmery, [&](const auto& popis, auto& cast) {
-        using S = std::remove_cvref_t<decltype(cast)>;
-        for (const auto& volbaAHodnota : v.rozmery) {
-            const std::string& volba = volbaAHodnota.first;
-            const auto p = std::find_if(popis.pole.begin(), popis.pole.end(),
-                                        [&](const auto& p) { return p.volba == volba; });
-            if (p == popis.pole.end()) {
-                chyba = "Volba --robot-" + volba + " neplatí pro robota " + v.dotaz.robot;
-                return;
-            }
-            cast.*std::get<double S::*>(p->clen) = volbaAHodnota.second;
-        }
-    });
-    return chyba;
+    return NastavRozmery(*druh, v.rozmery, v.dotaz.rozmery);
 }
 
 void PridejVolbyDotazu(CLI::App& dotaz, TVolbyDotazu& v) {
@@ -368,6 +357,7 @@ void PridejVolbyExperimentu(CLI::App& prikaz, TVolbyExperimentu& v) {
         zvetseni->get_description() + "; bez ní jako v okně (test 1: " +
         FloatToStr(VychoziZvetseniTestu(1)) + ", test 2: " + FloatToStr(VychoziZvetseniTestu(2)) +
         ", testy 3, 4: " + FloatToStr(VychoziZvetseniTestu(3)) + ")");
+    PridejVolbyRozmeru(prikaz, v.rozmery);
     PridejVolbyGA(prikaz, v.parametryGA, "ga-", "záložky HolR. (test 2)");
     PridejVolbyTransformace(prikaz, v.graf.trans);
     PridejVolby(prikaz, PopisParametruGrafu(), v.graf, "", "test 3: ");
@@ -507,6 +497,7 @@ TPrikazovaRadka::TPrikazovaRadka() {
     prikazMnoziny->add_option("--robot", mnozina.robot, "robot: " + Vycet(JmenaRobotu(true)))
         ->check(JednaZ("--robot", JmenaRobotu(true)))
         ->capture_default_str();
+    PridejVolbyRozmeru(*prikazMnoziny, mnozina.rozmery);
     prikazPrekazek = prikaz("obstacles", "Přidá do scény náhodné obdélníkové překážky.");
     PridejVolbyGenerovani(*prikazPrekazek, prekazky, "soubor scény k zápisu (.sce)",
                           polePrekazekTestu);
@@ -525,6 +516,7 @@ TPrikazovaRadka::TPrikazovaRadka() {
     prikazBenchmarku->add_option("--time-limit", benchmark.casovyLimit, "sekund na běh")
         ->capture_default_str();
     prikazBenchmarku->add_option("--output", benchmark.vystup, "soubor logu k zápisu")->required();
+    PridejVolbyRozmeru(*prikazBenchmarku, benchmark.rozmery);
 }
 
 int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,

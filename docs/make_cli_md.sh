@@ -39,8 +39,14 @@ lines left out).
 
 Exit codes: 0 done; 1 a file that could not be read or written (also a start or goal outside
 the scene or in an obstacle), or another failure; 2 bad arguments (also a set of points for Test 3
-or 4); 3 a query, an experiment or a benchmark stopped by Ctrl+C or SIGTERM (the files hold
-every finished run).
+or 4, or a `--robot-…` dimension the robot does not have); 3 a query, an experiment or a benchmark
+stopped by Ctrl+C or SIGTERM (the files hold every finished run).
+
+The `--robot-…` options give the robot its dimensions: the query's robot, the robot `testset`
+draws a set for, and the robot of the test set's kind that `experiment` and `benchmark` drive
+(a set file holds the kind alone). Each help names the kinds that have the dimension and their
+defaults; a dimension not given keeps its default, and the side files and the benchmark log
+record the dimensions the run had.
 
 The files the subcommands read and write are described in [files.md](files.md).
 

@@ -8,6 +8,7 @@
 #include "uGA.h"
 #include "uGvisib.h"
 #include "uRRT.h"
+#include "uRozmeryRobota.h"
 #include "uTrans.h"
 
 #include <cstdio>
@@ -86,6 +87,9 @@ const std::map<std::string, std::function<std::string()>>& Skupiny() {
         {"cg", [] { return Tabulka(PopisParametruGrafu()); }},
         {"forgetting", [] { return Tabulka(PopisZapominani()); }},
         {"tests", [] { return Tabulka(PopisParametruTestu()); }},
+        {"car", [] { return Tabulka(PopisRozmeruAuta()); }},
+        {"tractor", [] { return Tabulka(PopisRozmeruTahace()); }},
+        {"diff", [] { return Tabulka(PopisRozmeruDiff()); }},
     };
     return skupiny;
 }

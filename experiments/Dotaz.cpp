@@ -8,6 +8,7 @@
 #include "Vystup.h"
 #include "uDruhRobota.h"
 
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -39,6 +40,66 @@ std::string ChybaParametruTransformace(const TParametryTrans& p, TJmenaPoli jmen
 
 std::string NazevPole(TJmenaPoli jmena, std::string_view volba, std::string_view klic) {
     return jmena == TJmenaPoli::volby ? "--" + std::string(volba) : std::string(klic);
+}
+
+namespace {
+
+// The option's name of a dimension's key, as any kind's description has it; the key itself for
+// one no kind has.
+std::string VolbaRozmeru(const std::string& klic) {
+    static const TRozmeryRobota vychozi;
+    std::string volba = klic;
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        SRozmery(druh, vychozi, [&](const auto& popis, const auto&) {
+            for (const auto& p : popis.pole) {
+                if (p.klic == klic) {
+                    volba = p.volba;
+                }
+            }
+        });
+    }
+    return volba;
+}
+
+} // namespace
+
+std::string NastavRozmery(const TDruhRobota& druh, const TZadaneRozmery& dane, TRozmeryRobota& r,
+                          TJmenaPoli jmena) {
+    for (const auto& zadany : dane) {
+        bool ma = false;
+        SRozmery(druh, r, [&](const auto& popis, auto& cast) {
+            using S = std::remove_cvref_t<decltype(cast)>;
+            for (const auto& p : popis.pole) {
+                if (p.klic == zadany.first) {
+                    cast.*std::get<double S::*>(p.clen) = zadany.second;
+                    ma = true;
+                }
+            }
+        });
+        if (!ma) {
+            return "Volba " +
+                   NazevPole(jmena, "robot-" + VolbaRozmeru(zadany.first),
+                             "robot_" + zadany.first) +
+                   " neplatí pro robota " + std::string(druh.jmeno);
+        }
+    }
+    return {};
+}
+
+std::string ChybaRozmeru(const TDruhRobota& druh, const TRozmeryRobota& r, TJmenaPoli jmena) {
+    std::string chyba;
+    SRozmery(druh, r, [&](const auto& popis, const auto& cast) {
+        chyba = ChybaVolby(popis, cast, "robot-", jmena, "robot_");
+    });
+    return chyba;
+}
+
+std::string RozmeryDruhu(const TDruhRobota& druh, const TZadaneRozmery& dane, TRozmeryRobota& r,
+                         TJmenaPoli jmena) {
+    if (const std::string chyba = NastavRozmery(druh, dane, r, jmena); !chyba.empty()) {
+        return chyba;
+    }
+    return ChybaRozmeru(druh, r, jmena);
 }
 
 std::string ChybaDotazu(const TDotaz& d, TJmenaPoli jmena) {
@@ -74,11 +135,7 @@ std::string ChybaDotazu(const TDotaz& d, TJmenaPoli jmena) {
     }
     // The dimensions of the robot the planner drives.
     if (!planovac->Druh().holonomni) {
-        std::string chyba;
-        SRozmery(*druh, d.rozmery, [&](const auto& popis, const auto& cast) {
-            chyba = ChybaVolby(popis, cast, "robot-", jmena, "robot_");
-        });
-        if (!chyba.empty()) {
+        if (const std::string chyba = ChybaRozmeru(*druh, d.rozmery, jmena); !chyba.empty()) {
             return chyba;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Planovace.h"
+#include "uDruhRobota.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,21 @@ std::string ChybaVolby(const TPopisParametru<S>& popis, const S& s, std::string_
                          std::string(predponaKlice) + std::string(p.klic));
     });
 }
+
+// Dimensions given by their keys ("rear_overhang") before the robot's kind is known: the kind of a
+// test set read later takes them.
+using TZadaneRozmery = std::map<std::string, double>;
+
+// The given dimensions into the kind's part of r; the message naming the option "--robot-…" (the
+// keyword "robot_…") of one the kind does not have (a point has none), or empty.
+std::string NastavRozmery(const TDruhRobota& druh, const TZadaneRozmery& dane, TRozmeryRobota& r,
+                          TJmenaPoli jmena = TJmenaPoli::volby);
+// The first of the kind's dimensions in r outside its range, named in the same way, or empty.
+std::string ChybaRozmeru(const TDruhRobota& druh, const TRozmeryRobota& r,
+                         TJmenaPoli jmena = TJmenaPoli::volby);
+// Both: the dimensions a command runs its robot of, or the message that refuses them.
+std::string RozmeryDruhu(const TDruhRobota& druh, const TZadaneRozmery& dane, TRozmeryRobota& r,
+                         TJmenaPoli jmena = TJmenaPoli::volby);
 
 // Why the transformation's fields cannot run (a value out of the window's range), naming the
 // options "--trans-…" (the keywords "trans_…"), or empty.

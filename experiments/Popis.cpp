@@ -9,6 +9,7 @@
 #include "Stroj.h"
 #include "Vysledky.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@ namespace {
 const std::string klicProgramu = "program";
 const std::string klicSceny = "scene";
 const std::string klicMnoziny = "test_set";
+const std::string klicTypu = "robot_type";
 
 // The results file of test and, when logy, its logs.
 std::vector<std::string> SouboryTestu(int test, bool logy) {
@@ -33,8 +35,12 @@ std::vector<std::string> SouboryTestu(int test, bool logy) {
     return soubory;
 }
 
-// An object's members with their names after predpona, each value as its JSON text.
+// An object's members with their names after predpona, each value as its JSON text; nothing for
+// null.
 void PridejSPredponou(TPopis& popis, const std::string& predpona, const TJson& hodnoty) {
+    if (hodnoty.is_null()) {
+        return;
+    }
     for (const auto& [nazev, hodnota] : hodnoty.items()) {
         popis.emplace_back(predpona + nazev, JsonText(hodnota));
     }
@@ -49,6 +55,30 @@ const std::string* Najdi(const TPopis& popis, const std::string& klic) {
     return nullptr;
 }
 
+// The default dimensions after the robot's kind of a description that has none of its kind's.
+void DoplnRozmery(TPopis& popis) {
+    const auto typ =
+        std::find_if(popis.begin(), popis.end(), [](const auto& p) { return p.first == klicTypu; });
+    if (typ == popis.end()) {
+        return;
+    }
+    const TDruhRobota* druh = nullptr;
+    try {
+        druh = DruhRobotaKodu(StrToInt(typ->second));
+    } catch (const EConvertError&) {
+        return; // the key's reader says what is wrong with it
+    }
+    if (druh == nullptr) {
+        return;
+    }
+    const TPopis vychozi = PojmenovaneRozmery(*druh, {});
+    if (std::any_of(vychozi.begin(), vychozi.end(),
+                    [&](const auto& p) { return Najdi(popis, p.first) != nullptr; })) {
+        return;
+    }
+    popis.insert(typ + 1, vychozi.begin(), vychozi.end());
+}
+
 std::string TextPopisu(const TPopis& popis) {
     std::string text;
     for (const auto& [klic, hodnota] : popis) {
@@ -58,6 +88,13 @@ std::string TextPopisu(const TPopis& popis) {
 }
 
 } // namespace
+
+TJson HodnotyRozmeru(const TDruhRobota& druh, const TRozmeryRobota& r) {
+    TJson j;
+    SRozmery(druh, r,
+             [&](const auto& popis, const auto& cast) { j = HodnotyParametru(popis, cast); });
+    return j;
+}
 
 TJson ParametryGA(const TParametryGA& g) {
     return HodnotyParametru(PopisParametruGA(), g);
@@ -69,6 +106,12 @@ TJson ParametryTransformace(const TParametryTrans& t) {
     for (const auto& [nazev, hodnota] : ga.items()) {
         p["ga_" + nazev] = hodnota;
     }
+    return p;
+}
+
+TPopis PojmenovaneRozmery(const TDruhRobota& druh, const TRozmeryRobota& r) {
+    TPopis p;
+    PridejSPredponou(p, "robot_", HodnotyRozmeru(druh, r));
     return p;
 }
 
@@ -89,9 +132,13 @@ TPopis PopisExperimentu(const TPopisExperimentu& e) {
              {"scene_sha256", e.hashSceny},
              {klicMnoziny, e.mnozina},
              {"test_set_sha256", e.hashMnoziny},
-             {"robot_type", IntToStr(e.typRobota)},
-             {"configurations", IntToStr(e.konfiguraci)},
-             {klic(&TParametryTestu::zvetseni), FloatToStrPresne(e.zvetseni)}};
+             {klicTypu, IntToStr(e.typRobota)}};
+    if (const TDruhRobota* druh = DruhRobotaKodu(e.typRobota); druh != nullptr) {
+        const TPopis rozmery = PojmenovaneRozmery(*druh, e.rozmery);
+        p.insert(p.end(), rozmery.begin(), rozmery.end());
+    }
+    p.insert(p.end(), {{"configurations", IntToStr(e.konfiguraci)},
+                       {klic(&TParametryTestu::zvetseni), FloatToStrPresne(e.zvetseni)}});
     if (e.test == 2) {
         PridejSPredponou(p, "ga_", ParametryGA(e.parametryGA));
     } else if (e.test == 3) {
@@ -176,6 +223,7 @@ TPopis NactiPopis(const std::string& soubor) {
     if (vstup.bad()) {
         throw EInOutError("Soubor nelze přečíst: " + soubor);
     }
+    DoplnRozmery(popis);
     return popis;
 }
 

@@ -31,6 +31,9 @@ template <class S> TJson HodnotyParametru(const TPopisParametru<S>& popis, const
     return p;
 }
 
+// The kind's part of the dimensions as a JSON object by their keys; null for the point.
+TJson HodnotyRozmeru(const TDruhRobota& druh, const TRozmeryRobota& r);
+
 // The GA's fields as a JSON object of exact values, for outputs and side files.
 TJson ParametryGA(const TParametryGA& g);
 // The fields of the tab "Trans." in the same way, its GA's with "ga_" before their names.
@@ -50,6 +53,7 @@ struct TPopisExperimentu {
     std::string mnozina;
     std::string hashMnoziny;
     int typRobota = 0;
+    TRozmeryRobota rozmery; // the set's kind takes its part
     int konfiguraci = 0;
     double zvetseni = 0;
     TParametryGA parametryGA; // Test 2
@@ -58,6 +62,10 @@ struct TPopisExperimentu {
     double nejdelsiBeh = 0;   // Test 4: seconds a run may take at most; 0: the test's limits
 };
 TPopis PopisExperimentu(const TPopisExperimentu& e);
+
+// The kind's dimensions as "robot_" + key and the value's JSON text, as the side files, a query's
+// CSV and the benchmark log name them; none for the point.
+TPopis PojmenovaneRozmery(const TDruhRobota& druh, const TRozmeryRobota& r);
 
 // The keys a merge of shards reads and rewrites. The host and the processor are where the run
 // ran: a merge lists those of its shards, and a continued run may run elsewhere.
@@ -81,7 +89,8 @@ void ZapisPopisy(const std::filesystem::path& slozka, int test, bool logy, TPopi
 void ZapisSpojeni(const std::filesystem::path& slozka, int test,
                   const std::vector<std::pair<std::string, std::string>>& soubory, TPopis popis);
 // Reads a side file; raises EInOutError for a file that cannot be read, a line without "=" or a
-// key given twice.
+// key given twice. A file of a robot's set written before the dimensions were recorded has none:
+// it reads as the defaults, which its run had.
 TPopis NactiPopis(const std::string& soubor);
 
 // --- Continuing an interrupted run --------------------------------------------------------

@@ -23,16 +23,15 @@ TJson Parametry(const TDotaz& d) {
     return PlanovacDotazu(d.planovac)->Parametry(d);
 }
 
+// The robot the query's planner drives; null for a point.
+const TDruhRobota* DruhRobota(const TDotaz& d) {
+    return Holonomni(d) ? nullptr : DruhRobotaJmena(d.robot);
+}
+
 // The dimensions of the query's robot by their keys; null for a point.
 TJson Rozmery(const TDotaz& d) {
-    const TDruhRobota* druh = DruhRobotaJmena(d.robot);
-    if (Holonomni(d) || druh == nullptr) {
-        return TJson();
-    }
-    TJson r;
-    SRozmery(*druh, d.rozmery,
-             [&](const auto& popis, const auto& cast) { r = HodnotyParametru(popis, cast); });
-    return r;
+    const TDruhRobota* druh = DruhRobota(d);
+    return druh == nullptr ? TJson() : HodnotyRozmeru(*druh, d.rozmery);
 }
 
 } // namespace
@@ -96,9 +95,9 @@ std::string VystupCsv(const TDotaz& d, const TVysledekDotazu& v, const std::stri
     for (const auto& [nazev, hodnota] : parametry.items()) {
         s << "# " << nazev << "=" << JsonText(hodnota) << "\n";
     }
-    if (const TJson rozmery = Rozmery(d); !rozmery.is_null()) {
-        for (const auto& [nazev, hodnota] : rozmery.items()) {
-            s << "# robot_" << nazev << "=" << JsonText(hodnota) << "\n";
+    if (const TDruhRobota* druh = DruhRobota(d); druh != nullptr) {
+        for (const auto& [nazev, hodnota] : PojmenovaneRozmery(*druh, d.rozmery)) {
+            s << "# " << nazev << "=" << hodnota << "\n";
         }
     }
     s << "# found=" << (v.Nalezena() ? "true" : "false") << " status=" << KlicStavu(v.stav)

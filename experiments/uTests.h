@@ -27,8 +27,9 @@
 
 // --- Test sets ---------------------------------------------------------------------------
 
-// A new model of the kind; null for the holonomic kind and any unknown code.
-std::unique_ptr<TModel> ModelTypu(int typ);
+// A new model of the kind, of its part of the dimensions; null for the holonomic kind and any
+// unknown code.
+std::unique_ptr<TModel> ModelTypu(int typ, const TRozmeryRobota& rozmery = {});
 
 // The most configurations of a generated test set (Test 1 over more would run for months) and the
 // most random obstacles added at once.
@@ -48,11 +49,17 @@ public:
     std::vector<std::unique_ptr<TKonfigurace>> konfigurace;
     int typ = typHolonomni;
     std::unique_ptr<TModel> model; // of the set's kind; null for a holonomic set
+    TRozmeryRobota rozmery;        // model's; a file holds none, so a set read has the defaults
 
-    // Fills the empty set with pocet configurations of the kind typ; a non-holonomic one is drawn
-    // on obraz (if given) as it is accepted. Ends early when a configuration is not found within
-    // nejvicPokusu draws (with a message) or when the user stops the run; true when all were made.
-    bool Generuj(int pocet, int typ, const TScene& scena, TCanvas* obraz);
+    // Fills the empty set with pocet configurations of the kind typ, of a robot of those
+    // dimensions; a non-holonomic one is drawn on obraz (if given) as it is accepted. Ends early
+    // when a configuration is not found within nejvicPokusu draws (with a message) or when the
+    // user stops the run; true when all were made.
+    bool Generuj(int pocet, int typ, const TScene& scena, TCanvas* obraz,
+                 const TRozmeryRobota& rozmery = {});
+    // The model of the set's kind of other dimensions; the same model (and address) when the
+    // kind's part of them is as before.
+    void ZmenRozmery(const TRozmeryRobota& noveRozmery);
     // Positions as circles, robots in blue, at the global scale.
     void Vykresli(TCanvas& obraz) const;
     // The ".mn" file: record 0 holds the kind, then one 40-byte record per configuration.

@@ -114,14 +114,16 @@ bool VolnyObdelnik(const TScene& scena, const std::array<TBod, 4>& o) {
 
 // --- Test sets ---------------------------------------------------------------------------
 
-std::unique_ptr<TModel> ModelTypu(int typ) {
+std::unique_ptr<TModel> ModelTypu(int typ, const TRozmeryRobota& rozmery) {
     const TDruhRobota* druh = DruhRobotaKodu(typ);
-    return druh != nullptr && !druh->Holonomni() ? druh->Model({}) : nullptr;
+    return druh != nullptr && !druh->Holonomni() ? druh->Model(rozmery) : nullptr;
 }
 
-bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obraz) {
+bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obraz,
+                          const TRozmeryRobota& rozmery0) {
     typ = typ0;
-    model = ModelTypu(typ);
+    rozmery = rozmery0;
+    model = ModelTypu(typ, rozmery);
     TBeh beh("Generování množiny", bezLimitu, [&] {
         return "konfigurace " + Z(konfigurace.size() + 1, static_cast<std::size_t>(pocet));
     });
@@ -147,6 +149,17 @@ bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obr
         konfigurace.push_back(std::move(k));
     }
     return true;
+}
+
+void TestMnozina::ZmenRozmery(const TRozmeryRobota& noveRozmery) {
+    const TDruhRobota* druh = DruhRobotaKodu(typ);
+    if (druh == nullptr || druh->Holonomni()) {
+        return;
+    }
+    if (!StejneRozmery(*druh, rozmery, noveRozmery)) {
+        rozmery = noveRozmery;
+        model = ModelTypu(typ, rozmery);
+    }
 }
 
 std::unique_ptr<TKonfigurace>

@@ -67,3 +67,16 @@ const TDruhRobota* DruhRobotaJmena(std::string_view jmeno) {
     }
     return nullptr;
 }
+
+bool StejneRozmery(const TDruhRobota& druh, const TRozmeryRobota& a, const TRozmeryRobota& b) {
+    switch (druh.kod) {
+    case typAuto:
+        return a.auto_ == b.auto_;
+    case typTahac:
+        return a.tahac == b.tahac;
+    case typDiff:
+        return a.diff == b.diff;
+    default:
+        return true;
+    }
+}

@@ -38,6 +38,9 @@ std::span<const TDruhRobota> DruhyRobotu();
 const TDruhRobota* DruhRobotaKodu(int kod);
 const TDruhRobota* DruhRobotaJmena(std::string_view jmeno);
 
+// Whether a and b give the kind's model the same dimensions; always for the point.
+bool StejneRozmery(const TDruhRobota& druh, const TRozmeryRobota& a, const TRozmeryRobota& b);
+
 // Calls f(description, part) with the description of the kind's dimensions and its part of r
 // (a TRozmeryRobota, const or not); nothing for the point.
 template <class R, class F> void SRozmery(const TDruhRobota& druh, R& r, F f) {

@@ -16,6 +16,8 @@ struct TRozmeryAuta {
     double rozvor = 10;     // rear axle to front axle; also the angle weight of Vzdalenost
     double zadniPresah = 2; // rear edge to the reference point
     double maxNatoceni = std::numbers::pi / 4; // largest steering angle, rad
+
+    bool operator==(const TRozmeryAuta&) const = default;
 };
 
 // The differential drive: a body centred on the axle of its two wheels.
@@ -23,6 +25,8 @@ struct TRozmeryDiff {
     double delka = 30;
     double sirka = 8;
     double rozchod = 8; // distance of the wheels; also the angle weight of Vzdalenost
+
+    bool operator==(const TRozmeryDiff&) const = default;
 };
 
 // The tractor and its two equal trailers, each hitched on the axle of the vehicle in front.
@@ -37,6 +41,8 @@ struct TRozmeryTahace {
     double zadniPresahPrivesu = 2;
     double delkaOje1 = 14; // tractor's axle to the first trailer's axle
     double delkaOje2 = 14; // first trailer's axle to the second's
+
+    bool operator==(const TRozmeryTahace&) const = default;
 };
 
 // The dimensions of every kind; a model takes its own kind's part.
@@ -44,6 +50,8 @@ struct TRozmeryRobota {
     TRozmeryAuta auto_;
     TRozmeryDiff diff;
     TRozmeryTahace tahac;
+
+    bool operator==(const TRozmeryRobota&) const = default;
 };
 
 const TPopisParametru<TRozmeryAuta>& PopisRozmeruAuta();

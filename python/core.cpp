@@ -218,6 +218,26 @@ py::dict SlovnikRozmeru(const TDruhRobota& druh, const TRozmeryRobota& r,
 // The robot's keywords of a call that takes the robot's kind by name: its dimensions.
 const char* const predponaRobota = "robot_";
 
+// The robot's keywords of any kind's dimensions, for a call whose kind comes from a test set it
+// reads; the used ones leave kw, and the run checks them against the set's kind.
+TZadaneRozmery ZadaneRozmery(py::dict& kw) {
+    static const TRozmeryRobota vychozi;
+    TZadaneRozmery dane;
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        SRozmery(druh, vychozi, [&](const auto& popis, const auto&) {
+            for (const auto& p : popis.pole) {
+                const std::string klic(p.klic);
+                const py::str jmeno(predponaRobota + klic);
+                if (kw.contains(jmeno)) {
+                    dane[klic] = Hodnota<double>(kw[jmeno], jmeno, "a number");
+                    PyDict_DelItem(kw.ptr(), jmeno.ptr());
+                }
+            }
+        });
+    }
+    return dane;
+}
+
 // --- Runs -----------------------------------------------------------------------------------
 
 // The services the core calls during one call from Python, installed on the calling thread (and
@@ -787,6 +807,8 @@ struct TMnozinaPythonu {
     TestMnozina mnozina;
 
     const TDruhRobota& Druh() const { return *DruhRobotaKodu(mnozina.typ); }
+    // The robot's dimensions by their keys; empty for a set of points.
+    py::dict Rozmery() const { return SlovnikRozmeru(Druh(), mnozina.rozmery, ""); }
     py::array_t<double> Konfigurace() const {
         const py::ssize_t sloupcu = 2 + Druh().pocetUhlu;
         py::array_t<double> a({static_cast<py::ssize_t>(mnozina.Pocet()), sloupcu});
@@ -801,12 +823,16 @@ struct TMnozinaPythonu {
     }
 };
 
-// A set of the robot kind named robot from an N x (2 + headings) array.
-TMnozinaPythonu MnozinaZPole(const std::string& robot, const TPolePythonu& pole) {
+// A set of the robot kind named robot, of the dimensions given by their keys (after predpona),
+// from an N x (2 + headings) array.
+TMnozinaPythonu MnozinaZPole(const std::string& robot, const TPolePythonu& pole, py::dict kw,
+                             const std::string& predpona) {
     const TDruhRobota* druh = DruhRobotaJmena(robot);
     if (druh == nullptr) {
         throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
     }
+    const TRozmeryRobota rozmery = RozmeryRobota(*druh, kw, predpona);
+    ZadneDalsi(kw, "TestSet");
     const py::ssize_t sloupcu = 2 + druh->pocetUhlu;
     if (pole.ndim() != 2 || pole.shape(1) != sloupcu) {
         throw py::value_error("configurations of " + robot + " must be an N x " +
@@ -826,6 +852,7 @@ TMnozinaPythonu MnozinaZPole(const std::string& robot, const TPolePythonu& pole)
                               " cannot be held by a test set file: its values must be finite and "
                               "its coordinates at most 1e9 in size");
     }
+    m.mnozina.ZmenRozmery(rozmery);
     return m;
 }
 
@@ -841,13 +868,14 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
     PozicniParametry(args, kw, PopisParametruTestu(), poleMnozinyTestu, "generate");
     TParametryTestu t = PopisParametruTestu().Vychozi();
     NastavParametry(PopisParametruTestu(), t, kw, "", poleMnozinyTestu);
+    const TRozmeryRobota rozmery = RozmeryRobota(*druh, kw, predponaRobota);
     ZadneDalsi(kw, "generate");
     TMnozinaPythonu m;
     TRozhraniPythonu rozhrani{py::none()};
     const bool hotovo = BezGil(rozhrani, [&] {
         const std::unique_ptr<TScene> kopie = scena.scena->Kopie();
         return GenerujTestovaciMnozinu(m.mnozina, *kopie, druh->kod, t.pocetKonfiguraci, t.zvetseni,
-                                       static_cast<std::uint64_t>(t.seminko));
+                                       static_cast<std::uint64_t>(t.seminko), rozmery);
     });
     if (!hotovo) {
         throw std::runtime_error("the set could not be drawn: " + (rozhrani.zpravy.empty()
@@ -880,6 +908,8 @@ std::pair<int, std::string> Experiment(const py::object& test, const std::string
     NastavParametry(PopisParametruTransformace(), v.graf.trans, kw, "trans_");
     NastavParametry(PopisParametruGATransformace(), v.graf.trans.parametryGA, kw, "trans_ga_");
     NastavParametry(PopisZapominani(), v.zapominani, kw);
+    v.rozmery = ZadaneRozmery(kw);
+    v.jmenaPoli = TJmenaPoli::klice;
     ZadneDalsi(kw, "run_experiment");
     if (const std::string chyba = ChybaExperimentu(v, TJmenaPoli::klice); !chyba.empty()) {
         throw py::value_error(chyba);
@@ -924,6 +954,8 @@ std::pair<int, std::string> Generovani(const std::string& scena, const std::stri
         ZadneDalsi(kw, "obstacles");
     } else {
         NastavParametry(PopisParametruTestu(), v.testy, kw, "", poleMnozinyTestu);
+        v.rozmery = ZadaneRozmery(kw);
+        v.jmenaPoli = TJmenaPoli::klice;
         ZadneDalsi(kw, "testset");
     }
     return Prikaz(prubeh, [&](std::ostream& chyby) {
@@ -1186,18 +1218,25 @@ PYBIND11_MODULE(_core, m) {
     py::class_<TMnozinaPythonu>(m, "TestSet",
                                 "Random free configurations of one robot kind in a scene, in "
                                 "pairs: the test bench's inputs.")
-        .def(py::init(&MnozinaZPole), py::arg("robot"), py::arg("configurations"),
+        .def(py::init(
+                 [](const std::string& robot, const TPolePythonu& pole, const py::kwargs& rozmery) {
+                     return MnozinaZPole(robot, pole, Slovnik(rozmery), predponaRobota);
+                 }),
+             py::arg("robot"), py::arg("configurations"),
              "A set of the robot kind's configurations, an N x (2 + headings) array: x, y in "
-             "scene units (y down), then the headings in radians.")
+             "scene units (y down), then the headings in radians; the robot's dimensions as "
+             "robot_ keywords.")
         .def(py::pickle(
             [](const TMnozinaPythonu& m) {
-                return py::make_tuple(std::string(m.Druh().jmeno), m.Konfigurace());
+                return py::make_tuple(std::string(m.Druh().jmeno), m.Konfigurace(), m.Rozmery());
             },
             [](const py::tuple& stav) {
-                if (stav.size() != 2) {
+                // A set pickled before the sets kept their robot's dimensions has two parts.
+                if (stav.size() != 2 && stav.size() != 3) {
                     throw py::value_error("not the state of a pickled travik.TestSet");
                 }
-                return MnozinaZPole(stav[0].cast<std::string>(), stav[1].cast<TPolePythonu>());
+                return MnozinaZPole(stav[0].cast<std::string>(), stav[1].cast<TPolePythonu>(),
+                                    stav.size() == 3 ? stav[2].cast<py::dict>() : py::dict(), "");
             }))
         .def_static("generate", &GenerujMnozinuPythonu, py::arg("scene"), py::arg("robot"),
                     "A set drawn in the scene; count, seed and clearance as keywords or in that "
@@ -1224,6 +1263,10 @@ PYBIND11_MODULE(_core, m) {
         .def_property_readonly(
             "robot", [](const TMnozinaPythonu& m) { return std::string(m.Druh().jmeno); },
             "The robot kind's name: point, car, tractor or diff.")
+        .def_property_readonly("dimensions", &TMnozinaPythonu::Rozmery,
+                               "The robot's dimensions by their keys, as Car() … takes them "
+                               "(a file holds none: a set loaded has the defaults); empty for "
+                               "points.")
         .def_property_readonly("configurations", &TMnozinaPythonu::Konfigurace,
                                "N x (2 + headings) array: x, y in scene units, headings in "
                                "radians.")
@@ -1259,8 +1302,13 @@ PYBIND11_MODULE(_core, m) {
         "benchmark",
         [](const std::string& scena, const std::string& mnozina,
            const std::vector<std::string>& planovace, const py::object& seed,
-           const py::object& casovyLimit, const std::string& vystup, const py::object& prubeh) {
+           const py::object& casovyLimit, const std::string& vystup, const py::object& prubeh,
+           const py::kwargs& rozmery) {
             TVolbyBenchmarku v;
+            py::dict kw = Slovnik(rozmery);
+            v.rozmery = ZadaneRozmery(kw);
+            v.jmenaPoli = TJmenaPoli::klice;
+            ZadneDalsi(kw, "benchmark");
             v.scena = scena;
             v.mnozina = mnozina;
             v.planovace = planovace;
@@ -1282,7 +1330,8 @@ PYBIND11_MODULE(_core, m) {
         },
         py::arg("scene"), py::arg("test_set"), py::arg("planners"), py::arg("seed"),
         py::arg("time_limit"), py::arg("output"), py::arg("progress"),
-        "travik-batch benchmark; its exit code and messages.");
+        "travik-batch benchmark (the set's robot's dimensions as robot_ keywords); its exit "
+        "code and messages.");
     m.def("results_file", &SouborVysledku, py::arg("test"),
           "The name of the per-pair results file of a test.");
     m.def(

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "GrafyBehu.h"
 #include "Pole.h"
+#include "PoleParametru.h"
 #include "Random.h"
 #include "UserInterface.h"
 #include "Zalozky.h"
@@ -189,6 +190,7 @@ void TForm1::PripojRealnePole(QLineEdit* pole) {
     // OpravReal: leaving a real-valued field turns every "." into ",".
     connect(pole, &QLineEdit::editingFinished, this, [pole] {
         pole->setText(QString::fromStdString(TeckyNaCarky(pole->text().toStdString())));
+        pole->setCursorPosition(0);
     });
 }
 
@@ -495,23 +497,74 @@ void TForm1::btGoalClick() {
 }
 
 // Paths and planners that hold the old model or its actions go with it, and so does a replay.
-// Choosing the model the window already has changes nothing.
+// Choosing the model the window already has, of the same dimensions, changes nothing.
 void TForm1::ZvolModel(int typ) {
     if (Odmitnout()) {
         return;
     }
-    std::unique_ptr<TModel> model = DruhRobotaKodu(typ)->Model({});
-    const TModel& novy = *model;
-    if (const TModel* stary = ws.model.get(); stary != nullptr && typeid(*stary) == typeid(novy)) {
+    for (const auto& [kod, pole] : poleRozmeru) {
+        pole.front()->parentWidget()->setVisible(kod == typ);
+    }
+    Prikaz([&] {
+        const TDruhRobota& druh = *DruhRobotaKodu(typ);
+        const TRozmeryRobota rozmery = CtiRozmery(typ);
+        std::unique_ptr<TModel> model = druh.Model(rozmery);
+        const TModel& novy = *model;
+        if (const TModel* stary = ws.model.get(); stary != nullptr &&
+                                                  typeid(*stary) == typeid(novy) &&
+                                                  StejneRozmery(druh, ws.rozmeryModelu, rozmery)) {
+            return;
+        }
+        ZastavPrehravani();
+        for (TSlotPlanovace* slot : ws.sloty) {
+            if (slot->zavisiNaModelu) {
+                ZrusSlot(*slot, true);
+            }
+        }
+        ws.model = std::move(model);
+        ws.rozmeryModelu = rozmery;
+    });
+}
+
+int TForm1::TypModelu() const {
+    return RadioButton11->isChecked() ? typTahac : RadioButton12->isChecked() ? typDiff : typAuto;
+}
+
+TRozmeryRobota TForm1::CtiRozmery(int typ) const {
+    TRozmeryRobota rozmery;
+    const auto pole = poleRozmeru.find(typ);
+    if (pole == poleRozmeru.end()) {
+        return rozmery;
+    }
+    SRozmery(*DruhRobotaKodu(typ), rozmery, [&](const auto& popis, auto& cast) {
+        const auto vychozi = popis.Vychozi();
+        for (std::size_t i = 0; i < popis.pole.size(); ++i) {
+            const auto& p = popis.pole[i];
+            const QLineEdit* f = pole->second[i];
+            // A field showing its default keeps the exact default: the text of π/4 is rounded.
+            if (f->text().trimmed().toStdString() != p.Text(vychozi)) {
+                CtiPoleParametru(p, f, cast);
+            }
+        }
+    });
+    return rozmery;
+}
+
+void TForm1::RozmeryZmeneny() {
+    ZvolModel(TypModelu());
+}
+
+void TForm1::RozmeryMnoziny() {
+    TestMnozina& mnozina = *ws.testovaciMnozina;
+    const TDruhRobota* druh = DruhRobotaKodu(mnozina.typ);
+    const TRozmeryRobota rozmery = CtiRozmery(mnozina.typ);
+    if (StejneRozmery(*druh, mnozina.rozmery, rozmery)) {
         return;
     }
-    ZastavPrehravani();
-    for (TSlotPlanovace* slot : ws.sloty) {
-        if (slot->zavisiNaModelu) {
-            ZrusSlot(*slot, true);
-        }
+    if (ws.pripadovyGraf && ws.pripadovyGraf->parametry.model == mnozina.model.get()) {
+        ZrusSlot(ws.slotPG, true);
     }
-    ws.model = std::move(model);
+    mnozina.ZmenRozmery(rozmery);
 }
 
 void TForm1::RadioButton10Click() {

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +129,7 @@ private:
 struct TPracovniProstor {
     std::unique_ptr<TScene> scena;
     std::unique_ptr<TModel> model;
+    TRozmeryRobota rozmeryModelu; // what model was built of (its kind's part)
 
     std::unique_ptr<TGrafViditelnosti> grafViditelnosti;
     std::unique_ptr<TCesta> cestaGV;
@@ -260,6 +262,9 @@ public:
     QRadioButton* RadioButton10 = nullptr; // "Auto"
     QRadioButton* RadioButton11 = nullptr; // "Tahac"
     QRadioButton* RadioButton12 = nullptr; // "Diferencialni rizeni"
+    // "Rozměry": the fields of each robot kind by its code, in the order of its description, on
+    // a page of their own; only the chosen robot's page is shown.
+    std::map<int, std::vector<QLineEdit*>> poleRozmeru;
 
     // "HolR." / "Graf viditelnosti"
     QLineEdit* Edit5 = nullptr;
@@ -751,8 +756,19 @@ private:
     std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const;
     void ZapamatujSlozku(const char* druh, const std::string& soubor);
     void ZrusPlanovaceSceny();
-    // Replaces the model unless it is already of the class M.
+    // Replaces the model unless it is already of the kind typ and of the dimensions its fields
+    // give; shows that kind's dimensions. A field that cannot be read keeps the model.
     void ZvolModel(int typ);
+    // The kind chosen on the tab "Robot".
+    int TypModelu() const;
+    // The kind typ's part of the dimensions from its fields, the others the defaults; a bad field
+    // raises its error.
+    TRozmeryRobota CtiRozmery(int typ) const;
+    // A dimension's field was left: the model follows the fields.
+    void RozmeryZmeneny();
+    // The test set's robot takes the dimensions of its kind's fields; a case graph Test 3 made
+    // with its old model goes with it.
+    void RozmeryMnoziny();
     void ZastavPrehravani();
     void UkazVelikostSceny();
     void VykresliZadaneBody();

@@ -64,6 +64,7 @@ TDotaz TForm1::DotazBehu(const char* planovac) {
     d.planovac = planovac;
     d.scena = ScenaZmenena() ? std::string() : SouborSceny().toStdString();
     d.robot = DruhModelu(*ws.model).jmeno;
+    d.rozmery = ws.rozmeryModelu;
     d.seed = static_cast<std::uint64_t>(Random(rozsahSeminka.do_));
     RandSeed(d.seed);
     return d;

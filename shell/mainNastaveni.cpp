@@ -111,6 +111,9 @@ void TForm1::KontrolujPole() const {
     CtiParametryVzorkovani();
     CtiVzdalenostGA();
     CtiVzdalenostTrans();
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        CtiRozmery(druh.kod);
+    }
     // An empty seed is drawn when a test starts.
     TParametryTestu testy = PopisParametruTestu().Vychozi();
     CtiPoleParametru(PopisParametruTestu(), *this, poleTestu, testy);
@@ -133,6 +136,7 @@ void TForm1::PouzijNastaveni(const QString& soubor) {
         if (auto* p = qobject_cast<QLineEdit*>(w)) {
             const QString predtim = p->text();
             p->setText(text);
+            p->setCursorPosition(0);
             try {
                 KontrolujPole();
             } catch (const EConvertError&) {
@@ -145,11 +149,7 @@ void TForm1::PouzijNastaveni(const QString& soubor) {
             }
         }
     }
-    if (RadioButton11->isChecked()) {
-        RadioButton11Click();
-    } else if (RadioButton12->isChecked()) {
-        RadioButton12Click();
-    }
+    ZvolModel(TypModelu()); // of the restored kind and dimensions
     PageControl1->setCurrentIndex(
         std::clamp(s.value("okno/zalozka", 0).toInt(), 0, PageControl1->count() - 1));
     Vykreslzvets1->setChecked(s.value("okno/zvetsene", false).toBool());
@@ -208,6 +208,7 @@ void TForm1::Defaults1Click() {
     for (const auto& [w, hodnota] : vychozi_) {
         if (auto* p = qobject_cast<QLineEdit*>(w)) {
             p->setText(hodnota);
+            p->setCursorPosition(0);
         } else if (hodnota == "true" || qobject_cast<QCheckBox*>(w) != nullptr) {
             static_cast<QAbstractButton*>(w)->setChecked(hodnota == "true");
         }

@@ -52,13 +52,14 @@ void TForm1::Button24Click() {
             CtiPoleParametru(PopisParametruTestu(), &TParametryTestu::pocetKonfiguraci, Edit26);
         const double vzdalenost = CtiVzdalenostGA();
         const int typ = VybranyTyp();
+        const TRozmeryRobota rozmery = CtiRozmery(typ);
         ZrusMnozinu();
         Refresh1Click();
         ws.scena->ZvetsiPrekazky(vzdalenost);
         auto mnozina = std::make_unique<TestMnozina>();
         {
             const TBehVypoctu beh(*this);
-            mnozina->Generuj(pocet, typ, *ws.scena, &Canvas());
+            mnozina->Generuj(pocet, typ, *ws.scena, &Canvas(), rozmery);
         }
         ws.testovaciMnozina = std::move(mnozina);
         ws.testovaciMnozina->Vykresli(Canvas());
@@ -97,6 +98,7 @@ void TForm1::Button27Click() {
         // Read first: a file that cannot be read leaves the current set as it was.
         auto mnozina = std::make_unique<TestMnozina>();
         const int typ = mnozina->Nacti(soubor);
+        mnozina->ZmenRozmery(CtiRozmery(typ)); // the file holds the kind alone
         ZrusMnozinu();
         ws.testovaciMnozina = std::move(mnozina);
         VyberTyp(typ);
@@ -168,6 +170,7 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     popis.hashSceny = Sha256Sceny(popis.scena, *ws.scena);
     popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
     popis.typRobota = ws.testovaciMnozina->typ;
+    popis.rozmery = ws.testovaciMnozina->rozmery;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();
     const TPopis zapsany = ZacniNeboNavaz(nastaveni, popis.test, PopisExperimentu(popis),
                                           std::exchange(pokracovatVTestu_, false));
@@ -205,6 +208,7 @@ void TForm1::Button28Click() {
         return;
     }
     Prikaz([this] {
+        RozmeryMnoziny();
         SpustTest(PopisTestu(1, VychoziZvetseniTestu(1)),
                   [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
                       OptimalizaceGA(*ws.testovaciMnozina, *ws.scena, kresleni, nastaveni);
@@ -219,6 +223,7 @@ void TForm1::Button29Click() {
     Prikaz([this] {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost = CtiVzdalenostGA();
+        RozmeryMnoziny();
         TPopisExperimentu popis = PopisTestu(2, vzdalenost);
         popis.parametryGA = parametry;
         SpustTest(popis, [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
@@ -236,6 +241,7 @@ void TForm1::Button32Click() {
         TParametryGrafu parametry = CtiParametryGrafu();
         const double vzdalenost = CtiVzdalenostTrans();
         TPripadyTestu pripady = CtiZapominani();
+        RozmeryMnoziny();
         const TModel* model = ws.testovaciMnozina->model.get();
         if (model != nullptr && !GrafProModel(*model)) {
             return;
@@ -276,6 +282,7 @@ void TForm1::Button35Click() {
     }
     Prikaz([this] {
         const double vzdalenost = CtiVzdalenostTrans();
+        RozmeryMnoziny();
         TPopisExperimentu popis = PopisTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.
         popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : DnyNaSekundy(nejdelsiBehRRTTestu);

@@ -94,6 +94,7 @@ QLineEdit* TForm1::PoleParametru(const TParametr<S>& p, const S& vychozi, QWidge
     QLineEdit* pole = Pole(p.prazdne ? "" : p.Text(vychozi).c_str(), rodic);
     // The settings keep the field under its description's key.
     pole->setObjectName(QString::fromUtf8(p.klic.data(), static_cast<qsizetype>(p.klic.size())));
+    pole->setCursorPosition(0); // a long default (π/4) shows its first digits
     if (p.Realny()) {
         PripojRealnePole(pole);
     }
@@ -232,10 +233,34 @@ QWidget* TForm1::VytvorZalozkuRobot() {
     RadioButton11 = prepinac(typTahac, &TForm1::RadioButton11Click);
     RadioButton12 = prepinac(typDiff, &TForm1::RadioButton12Click);
     RadioButton10->setChecked(true);
+    // Pages shown and hidden, one per kind.
+    auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry"), stranka);
+    auto* obsah = new QVBoxLayout(rozmery);
+    static const TRozmeryRobota vychozi;
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        SRozmery(druh, vychozi, [&](const auto& popis, const auto& cast) {
+            auto* strana = new QWidget(rozmery);
+            auto* radky = new QFormLayout(strana);
+            radky->setContentsMargins(0, 0, 0, 0);
+            std::vector<QLineEdit*>& pole = poleRozmeru[druh.kod];
+            for (const auto& p : popis.pole) {
+                QLineEdit* novy = Hlidany(PoleParametru(p, cast, strana));
+                // The kinds share their keys: the settings tell them apart by the kind's name.
+                novy->setObjectName(
+                    QString::fromUtf8(std::string(druh.jmeno) + "_" + std::string(p.klic)));
+                connect(novy, &QLineEdit::editingFinished, this, &TForm1::RozmeryZmeneny);
+                radky->addRow(TextPopisu(p.popisek), novy);
+                pole.push_back(novy);
+            }
+            strana->setVisible(druh.kod == typAuto);
+            obsah->addWidget(strana);
+        });
+    }
     sloupec->addWidget(startCil);
     sloupec->addWidget(robot);
+    sloupec->addWidget(rozmery);
     sloupec->addStretch(1);
-    return stranka;
+    return Posuvna(stranka);
 }
 
 QWidget* TForm1::VytvorZalozkuHolR() {

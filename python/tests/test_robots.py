@@ -3,6 +3,7 @@ used by every call that takes a robot and recorded in the run's JSON."""
 
 import json
 import os
+import pickle
 
 import numpy as np
 import pytest
@@ -87,12 +88,70 @@ def test_an_unknown_dimension_is_a_type_error():
         travik.DiffDrive(length="long")
 
 
-def test_test_sets_refuse_a_robot_of_another_size(tmp_path):
+def collisions(scene, robot, configurations):
+    """How many of the configurations the robot of that size collides in."""
+    return int((~travik.is_valid(scene, robot, configurations)).sum())
+
+
+def test_test_sets_draw_and_keep_the_robot_of_its_size(tmp_path):
     scene = travik.Scene.load(SCENE)
-    assert travik.TestSet.generate(scene, travik.Car(length=14), count=2, seed=3).robot == "car"
-    with pytest.raises(ValueError, match="default size"):
-        travik.TestSet.generate(scene, travik.Car(length=20), count=2, seed=3)
-    with pytest.raises(ValueError, match="default size"):
-        travik.TestSet(travik.DiffDrive(wheel_base=4), np.zeros((2, 3)))
-    with pytest.raises(ValueError, match="default size"):
-        travik.testset(SCENE, tmp_path / "set.mn", travik.Tractor(hitch1=20), count=2)
+    big = travik.Car(length=90, width=40)
+    default = travik.TestSet.generate(scene, travik.Car(), count=12, seed=3)
+    sized = travik.TestSet.generate(scene, big, count=12, seed=3)
+    assert default.dimensions == defaults("car")
+    assert sized.dimensions == big.dimensions
+    # Drawn free for the robot they are of: the big car fits where its set put it.
+    assert collisions(scene, big, sized.configurations) == 0
+    assert collisions(scene, big, default.configurations) > 0
+    # The file holds the kind alone; a set made of arrays or unpickled keeps its size.
+    path = travik.testset(scene, tmp_path / "big.mn", big, count=12, seed=3)
+    np.testing.assert_array_equal(travik.TestSet.load(path).configurations, sized.configurations)
+    assert travik.TestSet.load(path).dimensions == defaults("car")
+    assert travik.TestSet(big, sized.configurations).dimensions == big.dimensions
+    assert pickle.loads(pickle.dumps(sized)).dimensions == big.dimensions
+    assert travik.TestSet("point", np.zeros((2, 2))).dimensions == {}
+    with pytest.raises(TypeError, match="hitch1"):
+        travik.TestSet("car", np.zeros((2, 3)), robot_hitch1=3)
+
+
+def side_file(folder):
+    with open(os.path.join(folder, "Testlog_4_vysledky.csv.meta"), encoding="utf-8") as f:
+        return dict(line.split("=", 1) for line in f.read().splitlines())
+
+
+def test_experiments_and_benchmarks_drive_and_record_the_robot_of_its_size(tmp_path):
+    scene = travik.Scene.load(SCENE)
+    wide = travik.Car(width=10)
+    test_set = travik.TestSet.generate(scene, wide, count=2, seed=3)
+    path = tmp_path / "wide.mn"
+    test_set.save(path)
+    # The set's own robot, or the one given for a set's file; the side files record it.
+    for folder, given, robot in [("own", test_set, None), ("file", path, wide),
+                                 ("default", path, None)]:
+        travik.run_experiment(4, scene, given, robot=robot, output_dir=tmp_path / folder,
+                              seed=5, max_run=0.2)
+    recorded = {folder: {k: v for k, v in side_file(tmp_path / folder).items()
+                         if k.startswith("robot_")} for folder in ("own", "file", "default")}
+    assert recorded["own"] == recorded["file"] == {
+        "robot_type": "3", **{f"robot_{k}": f"{v:g}" if k != "max_steering" else repr(v)
+                              for k, v in wide.dimensions.items()}}
+    assert recorded["default"]["robot_width"] == "8"
+    # A run resumed with another size is refused with the Czech reason.
+    folder = tmp_path / "own"
+    meta = (folder / "Testlog_4_vysledky.csv.meta").read_text(encoding="utf-8")
+    (folder / "Testlog_4_vysledky.csv.run").write_text(meta[:meta.index("stopped=")],
+                                                       encoding="utf-8")
+    with pytest.raises(travik.FileError, match="robot_width: přerušený běh 10, nyní 8"):
+        travik.run_experiment(4, scene, path, output_dir=folder, resume=True, seed=5,
+                              max_run=0.2)
+    travik.run_experiment(4, scene, test_set, output_dir=folder, resume=True, seed=5, max_run=0.2)
+    with pytest.raises(ValueError, match="of car, not of diff"):
+        travik.run_experiment(4, scene, test_set, robot=travik.DiffDrive(), max_run=0.2)
+    with pytest.raises(ValueError, match="robot_hitch1 neplatí pro robota car"):
+        travik.run_experiment(4, scene, path, robot_hitch1=5, max_run=0.2)
+    log = tmp_path / "b.log"
+    runs = travik.benchmark(scene, test_set, time_limit=0.5, output=log)
+    assert len(runs) == 1
+    assert "\nrobot_width = 10\n" in log.read_text(encoding="utf-8")
+    with pytest.raises(ValueError, match="of car, not of tractor"):
+        travik.benchmark(scene, path, robot=travik.Tractor(), time_limit=0.5)

@@ -262,10 +262,11 @@ _generate = TestSet.generate
 
 
 def _generate_test_set(scene: Any, robot: Any, *args: Any, **params: Any) -> TestSet:
-    """A test set drawn in the scene (a Scene or a path) for the robot (``Car()`` … or its name,
-    "point" for the holonomic planners); ``count``, ``seed`` and ``clearance`` as keywords or in
-    that order."""
-    return _generate(_scene(scene), _set_kind(robot), *args, **params)
+    """A test set drawn in the scene (a Scene or a path) for the robot (``Car()`` … of any size,
+    or its name, "point" for the holonomic planners); ``count``, ``seed`` and ``clearance`` as
+    keywords or in that order. The set keeps the robot's ``dimensions``."""
+    kind, dimensions = _set_robot(robot)
+    return _generate(_scene(scene), kind, *args, **params, **dimensions)
 
 
 def _kind(robot: object) -> str:
@@ -273,25 +274,38 @@ def _kind(robot: object) -> str:
     return robot if isinstance(robot, str) else _robot(robot).kind
 
 
-def _set_kind(robot: object) -> str:
-    """The robot kind of a test set, which holds no dimensions: a robot of another size than the
-    workbench's own is a ValueError, not a set its experiments would drive at the default size."""
-    kind = _kind(robot)
-    if isinstance(robot, Robot) and robot.dimensions and \
-            dict(robot.dimensions) != _core.robot_dimensions(kind, "TestSet"):
-        raise ValueError("test sets and experiments take the robots of their default size")
-    return kind
+def _set_robot(robot: object) -> tuple[str, dict[str, float]]:
+    """The robot kind of a test set and its dimensions as the core's ``robot_`` keywords (none
+    for a robot given by its name: the defaults)."""
+    return _kind(robot), robot._keywords() if isinstance(robot, Robot) else {}
+
+
+def _driven_robot(test_set: Any, robot: Optional[RobotLike]) -> dict[str, float]:
+    """The ``robot_`` keywords of the robot an experiment or a benchmark drives over the test
+    set: robot's, which must be of the set's kind; without it a TestSet's own dimensions, and
+    the defaults for a file."""
+    if robot is None:
+        if isinstance(test_set, TestSet):
+            return {f"robot_{name}": value for name, value in test_set.dimensions.items()}
+        return {}
+    driven = _robot(robot)
+    kind = (test_set.robot if isinstance(test_set, TestSet)
+            else TestSet.load(_file(test_set, "test_set", "TestSet")).robot)
+    if kind != driven.kind:
+        raise ValueError(f"the test set holds configurations of {kind}, not of {driven.kind}")
+    return driven._keywords()
 
 
 _construct = TestSet.__init__
 
 
 def _construct_test_set(self: TestSet, robot: Any, configurations: Any) -> None:
-    """A test set of the robot's configurations (``Car()`` … or its name, "point" for the
-    holonomic planners): an N x (2 + headings) array of x, y in scene units (y down) and the
-    headings in radians, as ``configurations`` gives them back. ValueError for another shape or
-    for values a test set file cannot hold."""
-    _construct(self, _set_kind(robot), configurations)
+    """A test set of the robot's configurations (``Car()`` … of any size, or its name, "point"
+    for the holonomic planners): an N x (2 + headings) array of x, y in scene units (y down) and
+    the headings in radians, as ``configurations`` gives them back. ValueError for another shape
+    or for values a test set file cannot hold. The set keeps the robot's ``dimensions``."""
+    kind, dimensions = _set_robot(robot)
+    _construct(self, kind, configurations, **dimensions)
 
 
 setattr(TestSet, "generate", staticmethod(_generate_test_set))
@@ -549,12 +563,14 @@ def _set_file(test_set: Any, folder: str) -> str:
 def testset(scene: Any, output: PathLike, robot: Any = "car", *, progress: Progress = None,
             **params: Any) -> str:
     """Draws a test set into the file output (".mn") as ``travik-batch testset`` does, for the
-    robot (``Car()`` … or its name, "point" for the holonomic planners) in scene (a Scene or a
-    path); ``count``, ``seed`` and ``clearance`` as in ``parameters("test_set")``. Returns the
-    file's path; ``TestSet.load`` reads it."""
+    robot (``Car()`` … of any size, or its name, "point" for the holonomic planners) in scene (a
+    Scene or a path); ``count``, ``seed`` and ``clearance`` as in ``parameters("test_set")``.
+    Returns the file's path; ``TestSet.load`` reads it. The file holds the robot's kind alone:
+    give the robot to ``run_experiment`` and ``benchmark`` again."""
+    kind, dimensions = _set_robot(robot)
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
-        _ended(*_core.testset(_scene_file(scene, temporary), _set_kind(robot), os.fspath(output),
-                              _progress(progress), **params))
+        _ended(*_core.testset(_scene_file(scene, temporary), kind, os.fspath(output),
+                              _progress(progress), **params, **dimensions))
     return os.fspath(output)
 
 
@@ -587,20 +603,24 @@ def merge(shards: Sequence[PathLike], output_dir: PathLike = ".") -> Any:
 
 def benchmark(scene: Any, test_set: Any, *, planners: Sequence[str] = ("rrt-b",),
               seed: int = 1, time_limit: float = 10.0, output: Optional[PathLike] = None,
-              progress: Progress = None) -> Any:
+              progress: Progress = None, robot: Optional[RobotLike] = None) -> Any:
     """Runs the planners (``"rrt-b"``, ``"rrt-z"``, ``"rrt-r"``, ``"sampling-f"`` … ``-b``,
     ``"trans"`` for a robot's set; ``"gv"``, ``"ga"`` for a set of points) between consecutive
     configurations of the test set, pair k with the seed drawn from (seed, k), for at most
     time_limit seconds each, as ``travik-batch benchmark`` does. The benchmark log is written to
     output (kept in a temporary folder when None). Returns its runs, one row per run with its
     ``planner``, ``status`` (by name) and the log's properties: a pandas DataFrame when pandas
-    is installed, else a list of dicts."""
+    is installed, else a list of dicts. The planners drive robot (``Car(length=20)`` …, of the
+    set's kind; ValueError for another), else a TestSet's own robot, else the default one; the
+    log records its dimensions among each planner's common properties."""
     if isinstance(planners, str):
         planners = [planners]
+    dimensions = _driven_robot(test_set, robot)
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
         log = os.path.join(temporary, "benchmark.log") if output is None else os.fspath(output)
         _ended(*_core.benchmark(_scene_file(scene, temporary), _set_file(test_set, temporary),
-                                list(planners), seed, time_limit, log, _progress(progress)))
+                                list(planners), seed, time_limit, log, _progress(progress),
+                                **dimensions))
         with open(log, encoding="utf-8") as f:
             runs = _benchmark_runs(f.read())
     try:
@@ -639,7 +659,8 @@ def _benchmark_runs(text: str) -> list[dict[str, Any]]:
 
 def run_experiment(test: int, scene: Any, test_set: Any, *, shard: str = "1/1",
                    output_dir: Optional[PathLike] = None, resume: bool = False,
-                   progress: Progress = None, **params: Any) -> Any:
+                   progress: Progress = None, robot: Optional[RobotLike] = None,
+                   **params: Any) -> Any:
     """Runs Test 1–4 over a scene and a test set (file names, or a Scene and a TestSet) as
     ``travik-batch experiment`` does, into output_dir (a temporary folder when None), and returns
     the per-pair rows of its results file: a pandas DataFrame when pandas is installed, else a
@@ -648,9 +669,13 @@ def run_experiment(test: int, scene: Any, test_set: Any, *, shard: str = "1/1",
     it ran with other values). ``seed``, ``clearance`` and ``max_run`` are those of
     ``parameters("experiment")``; the GA's fields take the prefix ``ga_``, the transformation's
     ``trans_``. Test 3 with ``trans_two_threads=False`` runs both its halves in one thread and
-    repeats its rows for the seed (apart from the seconds)."""
+    repeats its rows for the seed (apart from the seconds). The experiment drives robot
+    (``Car(length=20)`` …, of the set's kind; ValueError for another), else a TestSet's own robot,
+    else the default one; the side files record its dimensions, and a run to resume must have had
+    the same."""
     if resume and output_dir is None:
         raise ValueError("resume=True continues a run in output_dir: give output_dir")
+    params.update(_driven_robot(test_set, robot))
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
         folder = temporary if output_dir is None else os.fspath(output_dir)
         os.makedirs(folder, exist_ok=True)

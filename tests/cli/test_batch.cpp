@@ -525,6 +525,195 @@ TEST_F(BatchTest, NavazaniOdmitnutoSDuvodem) {
         << chyby.str();
 }
 
+// The side files record the dimensions of the set's robot; a run continues only with the
+// dimensions it had, and a mark written before they were recorded reads as the defaults.
+TEST_F(BatchTest, RozmeryRobotaVPopisuANavazani) {
+    const std::vector<std::string> zaklad{
+        "experiment", "--test", "4",         "--scene", scena,          "--set",      auta,
+        "--seed",     "11",     "--max-run", "0.5",     "--output-dir", Slozka("beh")};
+    std::vector<std::string> argumenty = zaklad;
+    argumenty.insert(argumenty.end(), {"--robot-length", "20"});
+    ASSERT_EQ(Spust(argumenty), 0) << chyby.str();
+    const std::string vysledky = Slozka("beh") + "/" + SouborVysledku(4);
+    const std::string popis = Obsah(SouborPopisu(vysledky));
+    EXPECT_NE(popis.find("\nrobot_type=3\nrobot_length=20\nrobot_width=8\nrobot_wheelbase=10\n"
+                         "robot_rear_overhang=2\nrobot_max_steering=0.7853981633974483\n"
+                         "configurations=2\n"),
+              std::string::npos)
+        << popis;
+    for (const std::string_view log : LogyExperimentu(4)) {
+        EXPECT_EQ(Obsah(SouborPopisu(Slozka("beh") + "/" + std::string(log))), popis) << log;
+    }
+    const std::string znacka = popis.substr(0, popis.find("stopped="));
+    std::string starsi; // the mark as a run before the dimensions were recorded wrote it
+    std::istringstream radky(znacka);
+    for (std::string radek; std::getline(radky, radek);) {
+        if (!radek.starts_with("robot_") || radek.starts_with("robot_type=")) {
+            starsi += radek + "\n";
+        }
+    }
+    const std::string predtim = Obsah(vysledky);
+    const struct {
+        std::string znacka;
+        std::vector<std::string> volby;
+        int kod;
+        std::string duvod;
+    } pripady[] = {
+        {znacka, {}, 1, "robot_length: přerušený běh 20, nyní 14"},
+        {znacka,
+         {"--robot-width", "6", "--robot-length", "20"},
+         1,
+         "robot_width: přerušený běh 8, nyní 6"},
+        {starsi, {"--robot-length", "20"}, 1, "robot_length: přerušený běh 14, nyní 20"},
+        {starsi, {}, 0, ""},
+    };
+    for (const auto& p : pripady) {
+        std::ofstream(Slozka("beh") + "/" + SouborBehu(4), std::ios::binary) << p.znacka;
+        chyby.str("");
+        argumenty = zaklad;
+        argumenty.insert(argumenty.end(), p.volby.begin(), p.volby.end());
+        argumenty.push_back("--resume");
+        EXPECT_EQ(Spust(argumenty), p.kod) << chyby.str();
+        if (p.kod != 0) {
+            EXPECT_NE(
+                chyby.str().find("Přerušený běh testu 4 nelze navázat, běžel s jinou hodnotou: " +
+                                 p.duvod),
+                std::string::npos)
+                << chyby.str();
+            EXPECT_EQ(Obsah(vysledky), predtim);
+        }
+    }
+    // The continued old run's side files name the defaults it ran with.
+    EXPECT_NE(Obsah(SouborPopisu(vysledky)).find("\nrobot_length=14\nrobot_width=8\n"),
+              std::string::npos);
+}
+
+// Shards merge only when they ran the same robot; a shard's side file written before the
+// dimensions were recorded merges as the defaults, into the files one run would have written.
+TEST_F(BatchTest, SpojeniSharduSRozmery) {
+    const std::vector<std::string> zaklad{"experiment", "--test", "4",  "--scene",   scena, "--set",
+                                          auta,         "--seed", "11", "--max-run", "0.5"};
+    const auto spust = [&](const std::string& slozka, std::vector<std::string> navic) {
+        std::vector<std::string> argumenty = zaklad;
+        argumenty.insert(argumenty.end(), navic.begin(), navic.end());
+        argumenty.insert(argumenty.end(), {"--output-dir", Slozka(slozka)});
+        return Spust(argumenty);
+    };
+    ASSERT_EQ(spust("cely", {}), 0) << chyby.str();
+    ASSERT_EQ(spust("s1", {"--shard", "1/2"}), 0) << chyby.str();
+    ASSERT_EQ(spust("s2", {"--shard", "2/2", "--robot-width", "6"}), 0) << chyby.str();
+    chyby.str("");
+    EXPECT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), Slozka("s1"), Slozka("s2")}), 1);
+    EXPECT_NE(chyby.str().find("Shard ve složce " + Slozka("s2") +
+                               " běžel s jinými parametry, soubory nebo verzí než ostatní"),
+              std::string::npos)
+        << chyby.str();
+    ASSERT_EQ(spust("s2", {"--shard", "2/2"}), 0) << chyby.str();
+    const std::string popisShardu = Slozka("s2") + "/" + SouborPopisu(SouborVysledku(4));
+    std::string starsi;
+    std::istringstream radky(Obsah(popisShardu));
+    for (std::string radek; std::getline(radky, radek);) {
+        if (!radek.starts_with("robot_") || radek.starts_with("robot_type=")) {
+            starsi += radek + "\n";
+        }
+    }
+    std::ofstream(popisShardu, std::ios::binary) << starsi;
+    ASSERT_EQ(Spust({"merge", "--output-dir", Slozka("ven"), Slozka("s1"), Slozka("s2")}), 0)
+        << chyby.str();
+    EXPECT_EQ(Soubory(Slozka("ven")), Soubory(Slozka("cely")));
+}
+
+// A dimension the robot does not have, or one out of its range, is refused with its option
+// before anything is written.
+TEST_F(BatchTest, RozmeryRobotaOdmitnute) {
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string zprava;
+    } pripady[] = {
+        {{"experiment", "--test", "2", "--scene", scena, "--set", body, "--robot-length", "20"},
+         "Volba --robot-length neplatí pro robota point"},
+        {{"experiment", "--test", "4", "--scene", scena, "--set", auta, "--robot-hitch1", "5"},
+         "Volba --robot-hitch1 neplatí pro robota car"},
+        {{"experiment", "--test", "4", "--scene", scena, "--set", auta, "--robot-length", "0"},
+         "Hodnota pole \"--robot-length\" musí být"},
+        {{"testset", "--scene", scena, "--robot", "point", "--robot-width", "3"},
+         "Volba --robot-width neplatí pro robota point"},
+        {{"testset", "--scene", scena, "--robot", "diff", "--robot-wheelbase", "3"},
+         "Volba --robot-wheelbase neplatí pro robota diff"},
+        {{"testset", "--scene", scena, "--robot", "tractor", "--robot-max-steering", "2"},
+         "Hodnota pole \"--robot-max-steering\" musí být"},
+        {{"benchmark", "--scene", scena, "--set", auta, "--robot-hitch2", "1"},
+         "Volba --robot-hitch2 neplatí pro robota car"},
+        {{"benchmark", "--scene", scena, "--set", body, "--planners", "gv", "--robot-length", "9"},
+         "Volba --robot-length neplatí pro robota point"},
+    };
+    for (const auto& p : pripady) {
+        chyby.str("");
+        std::vector<std::string> argumenty = p.argumenty;
+        const std::string vystup = Slozka("ven");
+        if (argumenty[0] == "experiment") {
+            argumenty.insert(argumenty.end(), {"--output-dir", vystup});
+        } else {
+            argumenty.insert(argumenty.end(), {"--output", vystup});
+        }
+        EXPECT_EQ(Spust(argumenty), 2) << p.zprava;
+        EXPECT_EQ(chyby.str().rfind(p.zprava, 0), 0U) << chyby.str();
+        EXPECT_FALSE(fs::exists(vystup)) << p.zprava;
+    }
+}
+
+// testset draws for the robot of the given size, and the defaults given change nothing; the
+// benchmark drives the set's robot of the given size and names its dimensions in the log.
+TEST_F(BatchTest, MnozinaABenchmarkRobotaVelikosti) {
+    const std::vector<std::string> zaklad{"testset", "--scene", scena,    "--robot", "car",
+                                          "--count", "12",      "--seed", "4",       "--output"};
+    const auto mnozina = [&](const std::string& soubor, std::vector<std::string> rozmery) {
+        std::vector<std::string> argumenty = zaklad;
+        argumenty.push_back(Slozka(soubor));
+        argumenty.insert(argumenty.end(), rozmery.begin(), rozmery.end());
+        return Spust(argumenty);
+    };
+    ASSERT_EQ(mnozina("vychozi.mn", {}), 0) << chyby.str();
+    ASSERT_EQ(mnozina("dane.mn", {"--robot-length", "14", "--robot-width", "8"}), 0);
+    ASSERT_EQ(mnozina("velke.mn", {"--robot-length", "300", "--robot-width", "150"}), 0);
+    EXPECT_EQ(Obsah(Slozka("dane.mn")), Obsah(Slozka("vychozi.mn")));
+    TRozmeryAuta rozmery;
+    rozmery.delka = 300;
+    rozmery.sirka = 150;
+    const TAuto velke(rozmery);
+    const std::unique_ptr<TScene> s = NactiScenu(scena);
+    s->ZvetsiPrekazky(PopisParametruTestu().Vychozi().zvetseni);
+    const auto kolizi = [&](const std::string& soubor) {
+        TestMnozina m;
+        m.Nacti(Slozka(soubor));
+        EXPECT_EQ(m.Pocet(), 12);
+        int n = 0;
+        for (int i = 0; i < m.Pocet(); ++i) {
+            n += velke.Kolize(*s, m.Konfigurace(i)) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(kolizi("velke.mn"), 0);
+    EXPECT_GT(kolizi("vychozi.mn"), 0);
+
+    ASSERT_EQ(Spust({"benchmark", "--scene", scena, "--set", auta, "--time-limit", "5",
+                     "--robot-wheelbase", "9", "--output", Slozka("b.log")}),
+              0)
+        << chyby.str();
+    EXPECT_NE(Obsah(Slozka("b.log"))
+                  .find("\ntravik_rrt_b\n6 common properties\ntime_limit = 5\nrobot_length = 14\n"
+                        "robot_width = 8\nrobot_wheelbase = 9\nrobot_rear_overhang = 2\n"
+                        "robot_max_steering = 0.7853981633974483\n11 properties for each run\n"),
+              std::string::npos)
+        << Obsah(Slozka("b.log"));
+    ASSERT_EQ(Spust({"benchmark", "--scene", scena, "--set", body, "--planners", "gv", "--output",
+                     Slozka("g.log")}),
+              0)
+        << chyby.str();
+    EXPECT_NE(Obsah(Slozka("g.log")).find("\ntravik_gv\n1 common properties\ntime_limit = 10\n"),
+              std::string::npos);
+}
+
 // Test 3 continues from its saved graph only when the graph fits the run: a count of pairs done
 // outside the run's or a negative waiting time is refused, and the results stay as they were.
 TEST_F(BatchTest, NavazanyTest3OdmitneCiziGraf) {

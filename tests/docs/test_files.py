@@ -239,7 +239,7 @@ class Files(unittest.TestCase):
         keys = []
         table = section("Side files").split("| Key | Value |")[1].split("\n\n")[0]
         for row in re.findall(r"^\| (.*?) \|", table, re.M):
-            if "only:" in row and not row.startswith("Test 4 only:"):
+            if "only:" in row and not row.startswith(("Test 4 only:", "A car's set only:")):
                 continue
             keys += re.findall(r"`(\w+)`", row)
         meta = (out / "Testlog_4_vysledky.csv.meta").read_text()

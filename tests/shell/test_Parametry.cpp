@@ -87,6 +87,26 @@ TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
 }
 
+// Each robot kind's dimensions have a field per entry of its description, showing the default
+// with the caption beside it.
+TEST_F(ParametryOknaTest, PoleRozmeruZPopisu) {
+    static const TRozmeryRobota vychozi;
+    std::size_t druhu = 0;
+    for (const TDruhRobota& druh : DruhyRobotu()) {
+        SRozmery(druh, vychozi, [&](const auto& popis, const auto& cast) {
+            SCOPED_TRACE(std::string(druh.jmeno));
+            ++druhu;
+            const std::vector<QLineEdit*>& pole = okno->poleRozmeru.at(druh.kod);
+            ASSERT_EQ(pole.size(), popis.pole.size());
+            for (std::size_t i = 0; i < pole.size(); ++i) {
+                EXPECT_EQ(pole[i]->text().toStdString(), popis.pole[i].Text(cast));
+                EXPECT_TRUE(MaPopisek(pole[i], popis.pole[i].popisek)) << popis.pole[i].popisek;
+            }
+        });
+    }
+    EXPECT_EQ(okno->poleRozmeru.size(), druhu);
+}
+
 // The test bench's fields read back their defaults; the seed's empty field leaves the value.
 TEST_F(ParametryOknaTest, PoleTestuCtouVychoziHodnoty) {
     const TParametryTestu vychozi = PopisParametruTestu().Vychozi();
@@ -144,6 +164,9 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     pridej(*okno, TForm1::poleVzdalenostiGA);
     pridej(*okno, TForm1::poleVzdalenostiTrans);
     pridej(*okno, TForm1::poleTestu);
+    for (const auto& [typ, rozmery] : okno->poleRozmeru) {
+        popsana.insert(rozmery.begin(), rozmery.end());
+    }
     const QList<QLineEdit*> pole = okno->PageControl1->findChildren<QLineEdit*>();
     ASSERT_GT(pole.size(), 40);
     for (const QLineEdit* e : pole) {

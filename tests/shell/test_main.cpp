@@ -4,6 +4,8 @@
 #include "OknoTest.h"
 #include "Zalozky.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -448,6 +450,85 @@ TEST_F(OknoTest, SlotyPlanovacu) {
     EXPECT_EQ(okno->ws.cilRRT, nullptr);
     EXPECT_NE(okno->ws.cestaRRT, nullptr);
     EXPECT_NE(okno->ws.cestaGV, nullptr);
+}
+
+// The dimensions' fields of the tab "Robot" change the model as the choice of a robot does: what
+// depends on the old model goes, and only when the dimensions change. The chosen kind's fields
+// are in sight; a field that cannot be read keeps the model.
+TEST_F(OknoTest, ZmenaRozmeruJakoZmenaModelu) {
+    const std::vector<QLineEdit*>& auto_ = okno->poleRozmeru.at(typAuto);
+    ASSERT_EQ(auto_.size(), PopisRozmeruAuta().pole.size());
+    EXPECT_FALSE(auto_[0]->parentWidget()->isHidden());
+    EXPECT_TRUE(okno->poleRozmeru.at(typTahac)[0]->parentWidget()->isHidden());
+    QLineEdit* rozvor = auto_[2];
+    ASSERT_EQ(rozvor->text().toStdString(), "10");
+    HledejBlizkyCilRRT();
+    okno->Button8Click();
+    ASSERT_NE(okno->ws.cestaRRT, nullptr);
+    const TModel* model = okno->ws.model.get();
+
+    emit rozvor->editingFinished(); // left unchanged
+    EXPECT_EQ(okno->ws.model.get(), model);
+    EXPECT_NE(okno->ws.cestaRRT, nullptr);
+
+    rozvor->setText("12.5");
+    emit rozvor->editingFinished();
+    EXPECT_EQ(rozvor->text().toStdString(), "12,5");
+    const auto* auto12 = dynamic_cast<const TAuto*>(okno->ws.model.get());
+    ASSERT_NE(auto12, nullptr);
+    EXPECT_EQ(auto12->rozvor, 12.5);
+    EXPECT_EQ(okno->ws.rozmeryModelu.auto_.rozvor, 12.5);
+    EXPECT_EQ(okno->ws.cestaRRT, nullptr);
+    EXPECT_EQ(okno->ws.metodaRRT, nullptr);
+    EXPECT_NE(okno->ws.cestaGV, nullptr); // a point planner keeps its path
+
+    ui.zpravy.clear();
+    model = okno->ws.model.get();
+    rozvor->setText("0");
+    emit rozvor->editingFinished();
+    ASSERT_EQ(ui.zpravy.size(), 1U);
+    EXPECT_NE(ui.zpravy[0].find("Rozvor:"), std::string::npos) << ui.zpravy[0];
+    EXPECT_EQ(okno->ws.model.get(), model);
+
+    // Another kind's fields: in sight with its choice, and its model of them.
+    QLineEdit* oj = okno->poleRozmeru.at(typTahac).back();
+    oj->setText("20");
+    okno->RadioButton11->setChecked(true);
+    okno->RadioButton11Click();
+    EXPECT_FALSE(oj->parentWidget()->isHidden());
+    EXPECT_TRUE(rozvor->parentWidget()->isHidden());
+    const auto* tahac = dynamic_cast<const TTahac*>(okno->ws.model.get());
+    ASSERT_NE(tahac, nullptr);
+    EXPECT_EQ(tahac->delkaOje2, 20);
+    EXPECT_EQ(tahac->delkaOje1, 14);
+    // The defaults shown are the defaults exactly, the angle too.
+    rozvor->setText("10");
+    okno->RadioButton10->setChecked(true);
+    okno->RadioButton10Click();
+    EXPECT_EQ(okno->ws.rozmeryModelu.auto_, TRozmeryAuta{});
+}
+
+// The dimensions are kept in the settings as every field is, and the restored window's model is of
+// them; "Obnovit výchozí hodnoty" brings back the defaults' model.
+TEST_F(OknoTest, RozmeryVNastaveni) {
+    const QString soubor = QString::fromStdString(Soubor("travik.ini"));
+    okno->PouzijNastaveni(soubor);
+    okno->poleRozmeru.at(typDiff)[2]->setText("6");
+    okno->poleRozmeru.at(typAuto)[0]->setText("16");
+    okno->RadioButton12->click();
+    okno->UlozNastaveni();
+
+    TForm1 druhe;
+    druhe.PouzijNastaveni(soubor);
+    EXPECT_EQ(druhe.poleRozmeru.at(typDiff)[2]->text().toStdString(), "6");
+    EXPECT_EQ(druhe.poleRozmeru.at(typAuto)[0]->text().toStdString(), "16");
+    const auto* diff = dynamic_cast<const TDiff*>(druhe.ws.model.get());
+    ASSERT_NE(diff, nullptr);
+    EXPECT_EQ(diff->rozchod, 6);
+    druhe.Defaults1Click();
+    EXPECT_EQ(druhe.poleRozmeru.at(typAuto)[0]->text().toStdString(), "14");
+    EXPECT_NE(dynamic_cast<const TAuto*>(druhe.ws.model.get()), nullptr);
+    EXPECT_EQ(druhe.ws.rozmeryModelu.auto_, TRozmeryAuta{});
 }
 
 // A field outside its range ends the command with a message naming it, before anything is asked,

@@ -198,6 +198,51 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     EXPECT_TRUE(okno->Button24->isEnabled());
 }
 
+// A set is drawn for the robot of the tab "Robot"'s dimensions and loaded as one of them, and a
+// Test drives the set's robot of the dimensions shown when it starts and records them.
+TEST_F(TestyOknoTest, MnozinaATestyRobotaRozmeru) {
+    RandSeed(3);
+    PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
+    QLineEdit* sirka = okno->poleRozmeru.at(typAuto)[1];
+    sirka->setText("30");
+    okno->Edit26->setText("3");
+    okno->RadioButton8->setChecked(true);
+    okno->Button24Click();
+    ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
+    const TestMnozina& mnozina = *okno->ws.testovaciMnozina;
+    EXPECT_EQ(mnozina.rozmery.auto_.sirka, 30);
+    for (int i = 0; i < mnozina.Pocet(); ++i) {
+        EXPECT_FALSE(mnozina.model->Kolize(*okno->ws.scena, mnozina.Konfigurace(i))) << i;
+    }
+    const auto sirkaVPopisu = [&] {
+        return HodnotaPopisu(NactiPopis(Soubor("Testlog_4_vysledky.csv.meta")), "robot_width",
+                             "meta");
+    };
+    okno->nejdelsiBehRRTTestu = 0;
+    okno->Button35Click();
+    ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
+    EXPECT_EQ(sirkaVPopisu(), "30");
+    sirka->setText("20");
+    ui.odpovediAnoNe = {true};
+    okno->Button35Click();
+    EXPECT_EQ(okno->ws.testovaciMnozina->rozmery.auto_.sirka, 20);
+    EXPECT_EQ(sirkaVPopisu(), "20");
+
+    ui.soubory = {Soubor("a.mn")};
+    okno->Button25Click();
+    sirka->setText("25");
+    ui.soubory = {Soubor("a.mn")};
+    okno->Button27Click();
+    ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
+    EXPECT_EQ(okno->ws.testovaciMnozina->rozmery.auto_.sirka, 25);
+    const auto* model = dynamic_cast<const TAuto*>(okno->ws.testovaciMnozina->model.get());
+    ASSERT_NE(model, nullptr);
+    const TObdelnik telo = model->Obrys(TKonfiguraceAuto(100, 100, 0)).telesa[0];
+    const auto [nejmene, nejvice] = std::minmax_element(
+        telo.begin(), telo.end(), [](const TBod& a, const TBod& b) { return a.y < b.y; });
+    EXPECT_DOUBLE_EQ(nejvice->y - nejmene->y, 25); // heading 0: the width across
+}
+
 // A set with a configuration in an obstacle is warned of before the run, which then goes on.
 TEST_F(TestyOknoTest, KonfiguraceVPrekazceVarujePredTestem) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
