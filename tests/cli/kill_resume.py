@@ -8,6 +8,7 @@ import argparse
 import csv
 import pathlib
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -64,7 +65,18 @@ def run(batch, args, out_dir, resume=False, kill_after=None):
 
 def interrupt_and_resume(batch, args, out_dir, kills, runs, rng):
     """Runs the experiment into out_dir, killed up to kills times and resumed after each kill.
+    A kill drawn near the end may come after the program has already ended, on a loaded machine
+    as it reads its progress late: a run that no kill reached starts again in an empty folder.
     Returns the numbers of kills and of resumes."""
+    for _ in range(5):
+        killed, resumed = kill_and_resume(batch, args, out_dir, kills, runs, rng)
+        if killed > 0:
+            break
+        shutil.rmtree(out_dir)
+    return killed, resumed
+
+
+def kill_and_resume(batch, args, out_dir, kills, runs, rng):
     killed = resumed = 0
     first = True
     while True:
