@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include "uMovingAi.h"
 #include "uRos.h"
+#include "uSvg.h"
 
 #include <algorithm>
 #include <cctype>
@@ -220,7 +221,7 @@ TVysledekImportu ImportujMapu(const std::filesystem::path& soubor, const TVolbyI
         return ImportujRos(soubor, volby);
     }
     if (pripona == ".svg") {
-        throw EChybaMapy(soubor, 0, "mapy SVG tento program zatím neumí načíst");
+        return ImportujSvg(soubor, volby);
     }
     throw EChybaMapy(soubor, 0, "neznámý druh mapy; umím .map, .yaml a .svg");
 }
@@ -233,7 +234,7 @@ void ExportujMapu(const TScene& scena, const std::filesystem::path& soubor,
         return;
     }
     if (pripona == ".svg") {
-        throw EChybaMapy(soubor, 0, "mapy SVG tento program zatím neumí zapsat");
+        return UlozSvg(scena, soubor);
     }
     throw EChybaMapy(soubor, 0, "neznámý druh mapy; zapsat umím .yaml (s .pgm) a .svg");
 }
