@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 # One harness per file reader and one of the command line: build/fuzz/fuzz/fuzz_NAME with its seeds
 # in fuzz/corpus/NAME/.
-targets=(scene population testset results cli)
+targets=(scene population testset results svg cli)
 
 # clang with its compiler runtime; libFuzzer's runtime is in libclang-rt-dev
 # (libclang-rt-14-dev for Debian 12's clang 14); llvm brings llvm-symbolizer for the stacks.
