@@ -28,10 +28,10 @@ constexpr std::size_t vypsanychVarovani = 20;
 // The drawing may reach beyond its page by rounding alone (a page written from a scene in other
 // units) without a warning.
 constexpr double tolerancePresahu = 1e-9;
-// Two vertices in a row this near, as a share of the page's larger side, are one: relative
-// coordinates rounded by the editor leave a path's last point that far from its first (up to
-// 3e-6 of the page in Bench-MR's warehouses, whose shortest real edge is 7e-4 of it).
-constexpr double toleranceVrcholu = 1e-5;
+// An open subpath whose last point lies this near its first, as a share of the page's larger side,
+// was drawn back to its beginning: relative coordinates rounded by the editor leave it that far
+// (up to 3e-6 of the page in Bench-MR's warehouses, whose shortest edge is 7e-4 of it).
+constexpr double toleranceKonce = 1e-5;
 
 // An affine map x' = a x + c y + e, y' = b x + d y + f, as SVG writes it.
 struct TMatice {
@@ -307,10 +307,8 @@ private:
     // refused before it fills the memory.
     void ZacniObrys();
     void PridejBod(const TMatice& m, TBod p);
-    void UkonciObrys();
-    // Whether b is the vertex a again: the same point, or one nearer than the editor's rounding
-    // (counted for a warning).
-    bool Splyva(TBod a, TBod b);
+    // Ends the subpath, closed by Z or by its kind (a polygon, a rectangle) when uzavreny.
+    void UkonciObrys(bool uzavreny);
 
     TSvgScena Scena();
 
@@ -330,7 +328,7 @@ private:
     std::optional<TBod> start_;
     std::optional<TBod> cil_;
     std::vector<std::string> varovani_;
-    int sloucenych_ = 0;
+    int sloucenych_ = 0; // open subpaths whose last point was their first
 };
 
 std::optional<std::string_view> TCteniSvg::Atribut(std::string_view nazev) const {
@@ -615,7 +613,6 @@ void TCteniSvg::Kruh(std::string_view jmeno, const TMatice& m) {
 }
 
 void TCteniSvg::ZacniObrys() {
-    UkonciObrys();
     obrys_ = TObrysPrvku{{}, misto_, cisloPrvku_};
 }
 
@@ -625,7 +622,7 @@ void TCteniSvg::PridejBod(const TMatice& m, TBod p) {
         Odmitni("souřadnice po transformaci nejsou konečná čísla");
     }
     std::vector<TBod>& body = obrys_->body;
-    if (!body.empty() && Splyva(body.back(), b)) {
+    if (!body.empty() && body.back() == b) {
         return;
     }
     // One more than the limit: the last may still repeat the first.
@@ -636,24 +633,18 @@ void TCteniSvg::PridejBod(const TMatice& m, TBod p) {
     body.push_back(b);
 }
 
-bool TCteniSvg::Splyva(TBod a, TBod b) {
-    if (a == b) {
-        return true;
-    }
-    if (std::hypot(a.x - b.x, a.y - b.y) < toleranceVrcholu * std::max(sirkaMm_, vyskaMm_)) {
-        ++sloucenych_;
-        return true;
-    }
-    return false;
-}
-
-void TCteniSvg::UkonciObrys() {
+void TCteniSvg::UkonciObrys(bool uzavreny) {
     if (!obrys_) {
         return;
     }
     std::vector<TBod>& body = obrys_->body;
-    if (body.size() > 1 && Splyva(body.front(), body.back())) {
+    if (body.size() > 1 && body.front() == body.back()) {
         body.pop_back();
+    } else if (body.size() > 1 && !uzavreny &&
+               std::hypot(body.front().x - body.back().x, body.front().y - body.back().y) <
+                   toleranceKonce * std::max(sirkaMm_, vyskaMm_)) {
+        body.pop_back();
+        ++sloucenych_;
     }
     if (body.size() > static_cast<std::size_t>(maxVrcholu)) {
         Odmitni("obrys má více než " + std::to_string(maxVrcholu) +
@@ -705,7 +696,7 @@ void TCteniSvg::Cesta(const TMatice& m) {
                             : "data cesty obsahují neznámý příkaz " + std::string(1, prikaz));
             }
             if (prikaz == 'Z' || prikaz == 'z') {
-                UkonciObrys();
+                UkonciObrys(true);
                 otevreny = false;
                 bod = zacatek;
                 c.PreskocOddelovac();
@@ -723,7 +714,7 @@ void TCteniSvg::Cesta(const TMatice& m) {
         case 'm': {
             const double x = cislo();
             const TBod p{o.x + x, o.y + cislo()};
-            UkonciObrys();
+            UkonciObrys(false);
             otevreny = false;
             bod = p;
             zacatek = p;
@@ -746,7 +737,7 @@ void TCteniSvg::Cesta(const TMatice& m) {
             break;
         }
     }
-    UkonciObrys();
+    UkonciObrys(false);
 }
 
 void TCteniSvg::Obdelnik(const TMatice& m) {
@@ -764,7 +755,7 @@ void TCteniSvg::Obdelnik(const TMatice& m) {
     for (const TBod p : {TBod{x, y}, TBod{x + w, y}, TBod{x + w, y + h}, TBod{x, y + h}}) {
         PridejBod(m, p);
     }
-    UkonciObrys();
+    UkonciObrys(true);
 }
 
 void TCteniSvg::Body(const TMatice& m, std::string_view nazev) {
@@ -778,7 +769,7 @@ void TCteniSvg::Body(const TMatice& m, std::string_view nazev) {
         }
         PridejBod(m, {*x, *y});
     }
-    UkonciObrys();
+    UkonciObrys(nazev == "polygon");
 }
 
 TSvgScena TCteniSvg::Scena() {
@@ -813,9 +804,10 @@ TSvgScena TCteniSvg::Scena() {
                             FloatToStr(sirka) + " × " + FloatToStr(vyska));
     }
     if (sloucenych_ > 0) {
-        varovani_.push_back("sloučené vrcholy: " + std::to_string(sloucenych_) + " (blíže než " +
-                            FloatToStr(toleranceVrcholu * std::max(sirkaMm_, vyskaMm_)) +
-                            " mm u předchozího, jak je zaokrouhlil editor)");
+        varovani_.push_back("otevřené obrysy končící u svého začátku (blíže než " +
+                            FloatToStr(toleranceKonce * std::max(sirkaMm_, vyskaMm_)) +
+                            " mm, jak je zaokrouhlil editor): " + std::to_string(sloucenych_) +
+                            "; končí v něm");
     }
     const auto naScenu = [&](TBod b) { return TBod{b.x * j - o.minX, b.y * j - o.minY}; };
 
@@ -895,8 +887,10 @@ std::string Text(double v) {
 } // namespace
 
 TSvgScena CtiSvg(std::string_view text, const std::filesystem::path& soubor, double jednotekNaMm) {
-    if (!(jednotekNaMm > 0) || !std::isfinite(jednotekNaMm)) {
-        throw EChybaMapy(soubor, 0, "Měřítko kresby (jednotek scény na mm) musí být kladné číslo");
+    if (!rozsahJednotekNaMm.Obsahuje(jednotekNaMm)) {
+        throw EChybaMapy(soubor, 0,
+                         "měřítko kresby (jednotek scény na mm) musí být " +
+                             rozsahJednotekNaMm.Popis());
     }
     TCteniSvg cteni(soubor, jednotekNaMm);
     return cteni.Cti(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mapy.h"
+#include "Rozsah.h"
 #include "uScene.h"
 
 #include <filesystem>
@@ -36,6 +37,7 @@
 // Three scene units per millimetre make the parked cars of the parking mazes (about 4.8 × 2.5 mm)
 // the size of the workbench's car (14 × 8).
 inline constexpr double vychoziJednotekNaMm = 3;
+inline constexpr TRozsah rozsahJednotekNaMm{0, 1000, false};
 inline constexpr int nejvetsiHloubkaSvg = 64;
 inline constexpr std::size_t nejviceObrysuSvg = 20000;
 inline constexpr std::size_t nejvetsiSouborSvg = 64u << 20;

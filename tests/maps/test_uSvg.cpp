@@ -208,14 +208,23 @@ TEST(SvgTest, LeavesOutWhatHasNoAreaWithAWarningAndWhatIsNotDrawnSilently) {
     EXPECT_NE(s.varovani[3].find("méně než 3"), std::string::npos);
 }
 
-TEST(SvgTest, VerticesNearerThanTheEditorsRoundingAreOneAndSaidSo) {
+TEST(SvgTest, OpenSubpathEndingAtItsBeginningByTheEditorsRoundingEndsThereAndSaysSo) {
     // The last point lies 1e-6 mm from the first, as relative coordinates rounded to five
     // decimals leave it: kept apart, the closing edge would cross the first one.
     const TSvgScena s = Cti(Stranka(R"(<path d="m 10,10 l -1,5 l 2,0.5 l -1,-5.499999 v 0"/>)"));
     ASSERT_EQ(s.scena->prekazky.size(), 1u);
     OcekavejVrcholy(*s.scena->prekazky[0], {{10, 10}, {9, 15}, {11, 15.5}});
     ASSERT_EQ(s.varovani.size(), 1u);
-    EXPECT_NE(s.varovani[0].find("sloučené vrcholy: 1"), std::string::npos) << s.varovani[0];
+    EXPECT_NE(s.varovani[0].find("u svého začátku"), std::string::npos) << s.varovani[0];
+    EXPECT_NE(s.varovani[0].find(": 1;"), std::string::npos) << s.varovani[0];
+    // Closed by z, or a polygon, it keeps every vertex.
+    for (const char* tvar : {R"(<path d="m 10,10 h 5 v 5 l -5,-4.999999 z"/>)",
+                             R"(<polygon points="10,10 15,10 15,15 10,10.000001"/>)"}) {
+        const TSvgScena uzavreny = Cti(Stranka(tvar));
+        ASSERT_EQ(uzavreny.scena->prekazky.size(), 1u) << tvar;
+        EXPECT_EQ(uzavreny.scena->prekazky[0]->pocet, 4) << tvar;
+        EXPECT_TRUE(uzavreny.varovani.empty()) << tvar;
+    }
 }
 
 TEST(SvgTest, DrawingBeyondItsPageGrowsTheSceneWithAWarning) {
@@ -384,7 +393,8 @@ TEST(SvgFileTest, ReadsAParkingMazeOfBenchMr) {
     EXPECT_NEAR(s.scena->prekazky[0]->body[0].y, (60.16482 - 46.679786) * vychoziJednotekNaMm,
                 1e-9);
     ASSERT_EQ(s.varovani.size(), 1u);
-    EXPECT_NE(s.varovani[0].find("sloučené vrcholy: 2"), std::string::npos);
+    EXPECT_NE(s.varovani[0].find("u svého začátku"), std::string::npos);
+    EXPECT_NE(s.varovani[0].find(": 2;"), std::string::npos);
 }
 
 } // namespace
