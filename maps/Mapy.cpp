@@ -1,12 +1,17 @@
 #include "Mapy.h"
 
 #include "Convert.h"
+#include "uCteni.h"
+#include "uDruhRobota.h"
 #include "uMovingAi.h"
 #include "uRos.h"
 #include "uSvg.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 TMrizka::TMrizka(int sirka0, int vyska0, TBunka vypln)
@@ -90,7 +95,7 @@ std::string ChybaVelikosti(int sirka, int vyska, double bunka) {
     }
     if (sirka < 1 || vyska < 1 || !PlatnyRozmerSceny(sirka * bunka) ||
         !PlatnyRozmerSceny(vyska * bunka)) {
-        return "Mapa " + IntToStr(sirka) + " × " + IntToStr(vyska) + " buněk s buňkou " +
+        return "Mřížka " + IntToStr(sirka) + " × " + IntToStr(vyska) + " buněk s buňkou " +
                FloatToStr(bunka) + " nedává scénu o rozměrech od " +
                FloatToStr(nejmensiRozmerSceny) + " do " + FloatToStr(nejvetsiRozmerSceny);
     }
@@ -144,7 +149,7 @@ TVysledekImportu ImportujMrizku(const TMrizka& mrizka, const TVolbyImportu& volb
     v.blokovanych = mrizka.Pocet(TBunka::Blokovana) + (volby.neznameBlokovane ? v.neznamych : 0);
     v.prekazek = static_cast<int>(v.scena->prekazky.size());
     if (v.bazin > 0) {
-        v.varovani.push_back("Bažiny (" + IntToStr(v.bazin) + " buněk) jsou průjezdné");
+        v.varovani.push_back("Bažiny jsou průjezdné (buněk: " + IntToStr(v.bazin) + ")");
     }
     if (v.blokovanych == v.bunek) {
         v.varovani.push_back("Mapa nemá volnou buňku");
@@ -189,6 +194,112 @@ TMrizka Rastruj(const TScene& scena, double bunka) {
     return mrizka;
 }
 
+TestMnozina MnozinaDotazu(const std::vector<TDotazMapy>& dotazy, int typ) {
+    const TDruhRobota& druh = *DruhRobotaKodu(typ);
+    std::vector<std::vector<double>> hodnoty;
+    hodnoty.reserve(2 * dotazy.size());
+    for (const TDotazMapy& d : dotazy) {
+        const double k =
+            d.cil == d.start ? 0 : std::atan2(d.cil.y - d.start.y, d.cil.x - d.start.x);
+        for (const auto& [bod, uhel] :
+             {std::pair{d.start, d.uhelStartu}, std::pair{d.cil, d.uhelCile}}) {
+            std::vector<double> h{bod.x, bod.y};
+            h.resize(static_cast<std::size_t>(2 + druh.pocetUhlu), uhel.value_or(k));
+            hodnoty.push_back(std::move(h));
+        }
+    }
+    TestMnozina mnozina;
+    [[maybe_unused]] const int spatna = mnozina.Nastav(typ, hodnoty);
+    assert(spatna == -1); // every point lies in a scene, every heading is finite
+    return mnozina;
+}
+
+namespace {
+
+std::string TextCisla(double v) {
+    std::array<char, 32> text{};
+    const auto vysledek = std::to_chars(text.data(), text.data() + text.size(), v);
+    return std::string(text.data(), vysledek.ptr);
+}
+
+} // namespace
+
+std::string OptimaDotazu(const std::vector<TDotazMapy>& dotazy) {
+    std::string text = "pair,bucket,distance,optimum\n";
+    for (std::size_t k = 0; k < dotazy.size(); ++k) {
+        const TDotazMapy& d = dotazy[k];
+        text += std::to_string(k) + "," + std::to_string(d.skupina) + "," +
+                TextCisla(DelkaUsecky(d.start, d.cil)) + "," +
+                (d.optimum ? TextCisla(*d.optimum) : std::string()) + "\n";
+    }
+    return text;
+}
+
+std::filesystem::path SouborOptim(const std::filesystem::path& mnozina) {
+    std::filesystem::path p = mnozina;
+    p.replace_extension(".optima.csv");
+    return p;
+}
+
+std::vector<TDotazMapy> CtiPolohyCsv(std::string_view text, const std::filesystem::path& soubor,
+                                     const TScene& scena, const std::optional<TRamecRos>& ramec) {
+    TRadky radky(text);
+    std::string_view radek;
+    if (!radky.Dalsi(radek)) {
+        throw EChybaMapy(soubor, 1, "chybí řádek záhlaví");
+    }
+    std::vector<TDotazMapy> dotazy;
+    while (radky.Dalsi(radek)) {
+        if (BezMezer(radek).empty()) {
+            continue;
+        }
+        std::vector<double> h;
+        for (std::size_t od = 0;;) {
+            const std::size_t carka = radek.find(',', od);
+            double v = 0;
+            if (!KonecneCislo(BezMezer(radek.substr(od, carka - od)), v)) {
+                throw EChybaMapy(soubor, radky.Cislo(),
+                                 "pole " + IntToStr(std::ssize(h) + 1) + " není konečné číslo");
+            }
+            h.push_back(v);
+            if (carka == std::string_view::npos || h.size() > 6) {
+                break;
+            }
+            od = carka + 1;
+        }
+        if (h.size() != 4 && h.size() != 6) {
+            throw EChybaMapy(soubor, radky.Cislo(),
+                             "očekávají se 4 pole (x, y startu a cíle) nebo 6 (i s natočením)");
+        }
+        const bool uhly = h.size() == 6;
+        TDotazMapy d;
+        d.start = {h[0], h[1]};
+        d.cil = uhly ? TBod{h[3], h[4]} : TBod{h[2], h[3]};
+        if (uhly) {
+            d.uhelStartu = h[2];
+            d.uhelCile = h[5];
+        }
+        if (ramec) {
+            d.start = ramec->DoSceny(d.start);
+            d.cil = ramec->DoSceny(d.cil);
+            if (uhly) {
+                d.uhelStartu = ramec->UhelDoSceny(*d.uhelStartu);
+                d.uhelCile = ramec->UhelDoSceny(*d.uhelCile);
+            }
+        }
+        if (!scena.ObsahujeBod(d.start) || !scena.ObsahujeBod(d.cil)) {
+            throw EChybaMapy(soubor, radky.Cislo(), "start nebo cíl leží mimo scénu");
+        }
+        dotazy.push_back(d);
+    }
+    return dotazy;
+}
+
+std::vector<TDotazMapy> NactiPolohyCsv(const std::filesystem::path& soubor, const TScene& scena,
+                                       const std::optional<TRamecRos>& ramec) {
+    return CtiPolohyCsv(CtiSouborMapy(soubor, 100'000'000), soubor, scena, ramec);
+}
+
 namespace {
 
 std::string JmenoSouboru(const std::filesystem::path& soubor) {
@@ -205,12 +316,12 @@ std::string Pripona(const std::filesystem::path& soubor) {
 } // namespace
 
 EChybaMapy::EChybaMapy(const std::filesystem::path& soubor, int radek, const std::string& duvod)
-    : EInOutError("Mapa " + JmenoSouboru(soubor) +
+    : EInOutError("Soubor " + JmenoSouboru(soubor) +
                   (radek > 0 ? ", řádek " + IntToStr(radek) : std::string()) + ": " + duvod) {}
 
 EChybaMapy::EChybaMapy(const std::filesystem::path& soubor, const std::string& misto,
                        const std::string& duvod)
-    : EInOutError("Mapa " + JmenoSouboru(soubor) + ", " + misto + ": " + duvod) {}
+    : EInOutError("Soubor " + JmenoSouboru(soubor) + ", " + misto + ": " + duvod) {}
 
 TVysledekImportu ImportujMapu(const std::filesystem::path& soubor, const TVolbyImportu& volby) {
     const std::string pripona = Pripona(soubor);

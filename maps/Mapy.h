@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "uBod.h"
 #include "uScene.h"
+#include "uTests.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -98,6 +99,9 @@ struct TRamecRos {
 
     TBod DoSceny(TBod ros) const;
     TBod DoRos(TBod scena) const;
+    // A heading of the ROS frame as the scene's, and back: y flips, so the turn reverses.
+    double UhelDoSceny(double yawRos) const;
+    double UhelDoRos(double uhelSceny) const;
 };
 
 struct TVysledekImportu {
@@ -112,7 +116,8 @@ struct TVysledekImportu {
     std::optional<TRamecRos> ramec; // of a ROS map
 };
 
-// A map file that cannot be read: a message in Czech naming the file and the line or element.
+// A map (or its scenario or poses) that cannot be read: a message in Czech naming the file and
+// the line or element.
 class EChybaMapy : public EInOutError {
 public:
     // radek 0: the file as a whole; misto: an element or a key instead of a line, when not empty.
@@ -128,6 +133,41 @@ TVysledekImportu ImportujMrizku(const TMrizka& mrizka, const TVolbyImportu& volb
 
 // Reads a map by its extension: .map (Moving AI), .yaml (ROS map server), .svg. Raises EChybaMapy.
 TVysledekImportu ImportujMapu(const std::filesystem::path& soubor, const TVolbyImportu& volby);
+
+// --- Queries as test sets ----------------------------------------------------------------
+
+// A query of a map: start and goal in scene units, their headings when given (radians, the
+// scene's, which turn from x toward the scene's y), and the optimal length when the map knows it.
+struct TDotazMapy {
+    TBod start{};
+    TBod cil{};
+    std::optional<double> uhelStartu;
+    std::optional<double> uhelCile;
+    std::optional<double> optimum; // scene units
+    int skupina = 0;               // a Moving AI bucket
+};
+
+// The queries as a test set of the robot kind typ whose consecutive pairs (2k, 2k + 1) are the
+// queries' starts and goals, as the benchmark takes them. A robot without a given heading faces
+// from its start toward its goal at both ends (along x when the two are one point); a tractor's
+// trailers are in line with it.
+TestMnozina MnozinaDotazu(const std::vector<TDotazMapy>& dotazy, int typ);
+
+// The side file of a test set made of queries: one line per pair with its index, group, the
+// straight distance of start and goal and the optimal length (empty when unknown), in scene
+// units, so that a planner's length can be put over it.
+std::string OptimaDotazu(const std::vector<TDotazMapy>& dotazy);
+// The side file's name beside a test set: "set.mn" → "set.optima.csv".
+std::filesystem::path SouborOptim(const std::filesystem::path& mnozina);
+
+// A list of queries as CSV: a header line, then per line start_x,start_y[,start_yaw],
+// goal_x,goal_y[,goal_yaw] (both headings or none). With a ROS frame the poses are in metres and
+// radians of the ROS map and are turned into the scene's; without one they are in scene units.
+// Raises EChybaMapy naming soubor and the line, also for a pose outside the scene.
+std::vector<TDotazMapy> CtiPolohyCsv(std::string_view text, const std::filesystem::path& soubor,
+                                     const TScene& scena, const std::optional<TRamecRos>& ramec);
+std::vector<TDotazMapy> NactiPolohyCsv(const std::filesystem::path& soubor, const TScene& scena,
+                                       const std::optional<TRamecRos>& ramec);
 
 // --- Export --------------------------------------------------------------------------------
 

@@ -3,11 +3,10 @@
 #include "Convert.h"
 #include "Errors.h"
 #include "Mapy.h"
+#include "RecordFile.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 bool TRadky::Dalsi(std::string_view& radek) {
     if (pozice_ >= text_.size()) {
@@ -51,21 +50,15 @@ bool KonecneCislo(std::string_view s, double& v) {
 }
 
 std::string CtiSouborMapy(const std::filesystem::path& soubor, std::uintmax_t nejvic) {
+    // The size first, so that a hostile file is refused before it is read.
+    OverBeznySoubor(soubor.string());
     std::error_code chyba;
     const std::uintmax_t velikost = std::filesystem::file_size(soubor, chyba);
-    if (chyba) {
-        throw EChybaMapy(soubor, 0, "soubor nelze otevřít (" + CeskyDuvod(chyba) + ")");
-    }
-    if (velikost > nejvic) {
+    if (!chyba && velikost > nejvic) {
         throw EChybaMapy(soubor, 0,
                          "soubor je větší než " + IntToStr(static_cast<long long>(nejvic)) +
                              " bajtů");
     }
-    std::ifstream vstup(soubor, std::ios::binary);
-    std::ostringstream obsah;
-    obsah << vstup.rdbuf();
-    if (!vstup) {
-        throw EChybaMapy(soubor, 0, "soubor nelze přečíst");
-    }
-    return std::move(obsah).str();
+    const std::vector<std::uint8_t> obsah = NactiSoubor(soubor.string());
+    return {obsah.begin(), obsah.end()};
 }

@@ -65,8 +65,8 @@ TMrizka CtiMovingAi(std::string_view text, const std::filesystem::path& soubor) 
     // Every row is there before the grid is allocated, so a short file costs no memory.
     if (text.size() < static_cast<std::size_t>(sirka) * static_cast<std::size_t>(vyska)) {
         throw EChybaMapy(soubor, 0,
-                         "soubor je kratší než " + IntToStr(vyska) + " řádků po " +
-                             IntToStr(sirka) + " buňkách");
+                         "soubor je na mapu " + IntToStr(sirka) + " × " + IntToStr(vyska) +
+                             " příliš krátký");
     }
     TMrizka mrizka(sirka, vyska);
     for (int y = 0; y < vyska; ++y) {
@@ -76,7 +76,7 @@ TMrizka CtiMovingAi(std::string_view text, const std::filesystem::path& soubor) 
         }
         if (std::ssize(radek) != sirka) {
             throw EChybaMapy(soubor, radky.Cislo(),
-                             "řádek má " + IntToStr(std::ssize(radek)) + " buněk místo " +
+                             "řádek má délku " + IntToStr(std::ssize(radek)) + " místo " +
                                  IntToStr(sirka));
         }
         for (int x = 0; x < sirka; ++x) {
@@ -126,8 +126,8 @@ std::vector<TDotazScen> CtiScen(std::string_view text, const std::filesystem::pa
         pole.push_back(radek.substr(od));
         if (pole.size() != 9) {
             throw EChybaMapy(soubor, radky.Cislo(),
-                             "dotaz má " + IntToStr(std::ssize(pole)) +
-                                 " polí oddělených tabulátorem místo 9");
+                             "dotaz nemá 9 polí oddělených tabulátorem (má " +
+                                 IntToStr(std::ssize(pole)) + ")");
         }
         long long cisla[7] = {};
         const int indexy[7] = {0, 2, 3, 4, 5, 6, 7};
@@ -183,4 +183,19 @@ std::string ChybaScen(const std::vector<TDotazScen>& dotazy, const TMrizka& mriz
         }
     }
     return {};
+}
+
+std::vector<TDotazMapy> DotazyScen(const std::vector<TDotazScen>& dotazy, double bunka) {
+    std::vector<TDotazMapy> vysledek;
+    vysledek.reserve(dotazy.size());
+    const auto stred = [bunka](int x, int y) { return TBod{(x + 0.5) * bunka, (y + 0.5) * bunka}; };
+    for (const TDotazScen& d : dotazy) {
+        TDotazMapy q;
+        q.start = stred(d.sx, d.sy);
+        q.cil = stred(d.gx, d.gy);
+        q.optimum = d.optimum * bunka;
+        q.skupina = d.bucket;
+        vysledek.push_back(q);
+    }
+    return vysledek;
 }

@@ -36,3 +36,7 @@ std::vector<TDotazScen> NactiScen(const std::filesystem::path& soubor);
 // cell), naming the .scen file and the query's line, or empty.
 std::string ChybaScen(const std::vector<TDotazScen>& dotazy, const TMrizka& mrizka,
                       bool neznameBlokovane, const std::filesystem::path& soubor);
+
+// The queries at the cells' centres for a map imported at the cell size bunka, with their optimal
+// lengths scaled to scene units.
+std::vector<TDotazMapy> DotazyScen(const std::vector<TDotazScen>& dotazy, double bunka);

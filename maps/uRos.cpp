@@ -27,6 +27,14 @@ TBod TRamecRos::DoRos(TBod scena) const {
     return {x0 + rozliseni * (c * u - s * v), y0 + rozliseni * (s * u + c * v)};
 }
 
+double TRamecRos::UhelDoSceny(double yawRos) const {
+    return -(yawRos - yaw);
+}
+
+double TRamecRos::UhelDoRos(double uhelSceny) const {
+    return yaw - uhelSceny;
+}
+
 namespace {
 
 // The line without a comment: "#" at its start or after a blank, outside quotes.
@@ -346,8 +354,9 @@ TVysledekImportu ImportujRos(const std::filesystem::path& soubor, const TVolbyIm
     v.ramec = TRamecRos{mapa.rozliseni, mapa.x0, mapa.y0, mapa.yaw, mrizka.vyska, v.bunka};
     v.varovani.insert(v.varovani.begin(), mapa.varovani.begin(), mapa.varovani.end());
     if (v.neznamych > 0) {
-        v.varovani.push_back("Neznámé buňky (" + IntToStr(v.neznamych) + ") jsou " +
-                             (volby.neznameBlokovane ? "blokované" : "volné"));
+        v.varovani.push_back(std::string("Neznámé buňky jsou ") +
+                             (volby.neznameBlokovane ? "blokované" : "volné") +
+                             " (buněk: " + IntToStr(v.neznamych) + ")");
     }
     return v;
 }
