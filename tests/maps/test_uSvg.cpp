@@ -256,7 +256,7 @@ class SvgRefusalTest : public ::testing::TestWithParam<TPripadOdmitnuti> {};
 
 TEST_P(SvgRefusalTest, NamesTheFileTheLineAndTheElement) {
     const std::string zprava = Odmitnuti(GetParam().text);
-    EXPECT_NE(zprava.find("Mapa " + soubor), std::string::npos) << zprava;
+    EXPECT_NE(zprava.find("Soubor " + soubor), std::string::npos) << zprava;
     EXPECT_NE(zprava.find(GetParam().radekAPrvek), std::string::npos) << zprava;
     EXPECT_NE(zprava.find(GetParam().duvod), std::string::npos) << zprava;
 }
@@ -377,7 +377,7 @@ TEST(SvgFileTest, SavedFileLoadsBackAndAMissingOneIsAnInputError) {
     EXPECT_EQ(zpet.prekazek, 1);
     ASSERT_EQ(zpet.scena->prekazky.size(), 1u);
     OcekavejVrcholy(*zpet.scena->prekazky[0], Vrcholy(*scena.prekazky[0]));
-    EXPECT_THROW(ImportujSvg(adresar.Soubor("chybi.svg"), {}), EChybaMapy);
+    EXPECT_THROW(ImportujSvg(adresar.Soubor("chybi.svg"), {}), EInOutError);
 }
 
 // One of Bench-MR's parking mazes as Inkscape drew it (tests/data/maps/svg/README.md).
