@@ -285,9 +285,15 @@ private:
         misto_ = {static_cast<long>(XML_GetCurrentLineNumber(parser_)), std::move(prvek)};
     }
     [[noreturn]] void Odmitni(const std::string& duvod) const { ::Odmitni(soubor_, misto_, duvod); }
+    // Keeps the first vypsanychVarovani elements' warnings and counts the others, so that a file of
+    // a million lines does not fill the memory with them.
     void Varuj(const std::string& co) {
-        varovani_.push_back("řádek " + std::to_string(misto_.radek) + ", prvek " + misto_.prvek +
-                            ": " + co);
+        if (varovani_.size() < vypsanychVarovani) {
+            varovani_.push_back("řádek " + std::to_string(misto_.radek) + ", prvek " +
+                                misto_.prvek + ": " + co);
+        } else {
+            ++dalsichVarovani_;
+        }
     }
 
     void Prvek(const XML_Char* jmeno, const XML_Char** atributy);
@@ -328,6 +334,7 @@ private:
     std::optional<TBod> start_;
     std::optional<TBod> cil_;
     std::vector<std::string> varovani_;
+    std::size_t dalsichVarovani_ = 0;
     int sloucenych_ = 0; // open subpaths whose last point was their first
 };
 
@@ -797,6 +804,10 @@ TSvgScena TCteniSvg::Scena() {
                 " jednotek, mimo " + FloatToStr(nejmensiRozmerSceny) + " až " +
                 FloatToStr(nejvetsiRozmerSceny) + "; zvolte jiné měřítko");
     }
+    if (dalsichVarovani_ > 0) {
+        varovani_.push_back("… a " + std::to_string(dalsichVarovani_) +
+                            " dalších vynechaných prvků");
+    }
     const double presah = tolerancePresahu * std::max(sirka, vyska);
     if (stranka.minX - o.minX > presah || stranka.minY - o.minY > presah ||
         o.maxX - stranka.maxX > presah || o.maxY - stranka.maxY > presah) {
@@ -840,11 +851,6 @@ TSvgScena TCteniSvg::Scena() {
         }
     }
     scena.ObnovMrizku();
-    if (varovani_.size() > vypsanychVarovani) {
-        const std::size_t dalsich = varovani_.size() - vypsanychVarovani;
-        varovani_.resize(vypsanychVarovani);
-        varovani_.push_back("… a " + std::to_string(dalsich) + " dalších varování");
-    }
     vysledek.varovani = std::move(varovani_);
     return vysledek;
 }

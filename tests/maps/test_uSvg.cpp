@@ -208,6 +208,17 @@ TEST(SvgTest, LeavesOutWhatHasNoAreaWithAWarningAndWhatIsNotDrawnSilently) {
     EXPECT_NE(s.varovani[3].find("méně než 3"), std::string::npos);
 }
 
+TEST(SvgTest, ListsTheFirstTwentyElementsLeftOutThenCountsTheOthers) {
+    std::string cary;
+    for (int i = 0; i < 25; ++i) {
+        cary += "<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/>\n";
+    }
+    const TSvgScena s = Cti(Stranka(cary));
+    ASSERT_EQ(s.varovani.size(), 21u);
+    EXPECT_EQ(s.varovani[19].rfind("řádek 22, prvek <line>", 0), 0u) << s.varovani[19];
+    EXPECT_EQ(s.varovani[20], "… a 5 dalších vynechaných prvků");
+}
+
 TEST(SvgTest, OpenSubpathEndingAtItsBeginningByTheEditorsRoundingEndsThereAndSaysSo) {
     // The last point lies 1e-6 mm from the first, as relative coordinates rounded to five
     // decimals leave it: kept apart, the closing edge would cross the first one.
