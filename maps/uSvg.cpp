@@ -13,7 +13,6 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -23,7 +22,7 @@ namespace {
 
 constexpr std::string_view prostorSvg = "http://www.w3.org/2000/svg";
 constexpr char oddelovacProstoru = '|';
-// Past this many warnings only their number is told.
+// Past this many elements left out only their number is told.
 constexpr std::size_t vypsanychVarovani = 20;
 // The drawing may reach beyond its page by rounding alone (a page written from a scene in other
 // units) without a warning.
@@ -188,7 +187,7 @@ std::optional<double> DelkaMm(std::string_view text, std::string& chyba) {
     }
     const double mm = MmNaJednotku(jednotka);
     if (mm == 0) {
-        chyba = "délka " + std::string(text) + " nemá jednotku mm, cm, in, pt, pc ani px";
+        chyba = "délka " + std::string(text) + " nemá jednotku mm, cm, q, in, pt, pc ani px";
         return std::nullopt;
     }
     return *v * mm;
