@@ -334,7 +334,8 @@ private:
     std::optional<TBod> cil_;
     std::vector<std::string> varovani_;
     std::size_t dalsichVarovani_ = 0;
-    int sloucenych_ = 0; // open subpaths whose last point was their first
+    std::size_t obrysuPrvku_ = 0; // of the element of the last outline
+    int sloucenych_ = 0;          // open subpaths whose last point was their first
 };
 
 std::optional<std::string_view> TCteniSvg::Atribut(std::string_view nazev) const {
@@ -662,6 +663,12 @@ void TCteniSvg::UkonciObrys(bool uzavreny) {
         if (obrysy_.size() == nejviceObrysuSvg) {
             Odmitni("kresba má více než " + std::to_string(nejviceObrysuSvg) + " obrysů");
         }
+        obrysuPrvku_ =
+            obrysy_.empty() || obrysy_.back().prvek != obrys_->prvek ? 1 : obrysuPrvku_ + 1;
+        if (obrysuPrvku_ > nejviceObrysuPrvkuSvg) {
+            Odmitni("prvek má více než " + std::to_string(nejviceObrysuPrvkuSvg) +
+                    " obrysů; rozdělte jej v editoru");
+        }
         obrysy_.push_back(std::move(*obrys_));
     }
     obrys_.reset();
@@ -838,12 +845,18 @@ TSvgScena TCteniSvg::Scena() {
         }
         scena.prekazky.push_back(std::make_unique<TObs>(obrys.body));
     }
-    // A subpath inside another of the same element is a hole, which no obstacle can have.
+    // A subpath inside another of the same element is a hole, which no obstacle can have. Only
+    // one whose box lies in the other's can be inside it.
+    const auto vObalce = [&](std::size_t vnitrni, std::size_t vnejsi) {
+        const TObalka& i = scena.prekazky[vnitrni]->Obalka();
+        const TObalka& o = scena.prekazky[vnejsi]->Obalka();
+        return i.minX >= o.minX && i.maxX <= o.maxX && i.minY >= o.minY && i.maxY <= o.maxY &&
+               scena.prekazky[vnejsi]->ObsahujeBod(obrysy_[vnitrni].body[0], scena.sirka);
+    };
     for (std::size_t a = 0; a < obrysy_.size(); ++a) {
         for (std::size_t b = a + 1; b < obrysy_.size() && obrysy_[b].prvek == obrysy_[a].prvek;
              ++b) {
-            if (scena.prekazky[a]->ObsahujeBod(obrysy_[b].body[0], scena.sirka) ||
-                scena.prekazky[b]->ObsahujeBod(obrysy_[a].body[0], scena.sirka)) {
+            if (vObalce(b, a) || vObalce(a, b)) {
                 misto_ = obrysy_[b].misto;
                 Odmitni("obrys leží v jiném obrysu téhož prvku (otvor), což překážka nemůže mít");
             }

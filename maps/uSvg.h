@@ -31,8 +31,8 @@
 // and "cil" are the scene's start and goal, as SvgSceny writes them.
 //
 // Hostile files are refused, never expanded: a declared entity, groups nested deeper than
-// nejvetsiHloubkaSvg, a number beyond the double's range, more than nejviceObrysuSvg outlines or a
-// file larger than nejvetsiSouborSvg.
+// nejvetsiHloubkaSvg, a number beyond the double's range, more than nejviceObrysuSvg outlines (or
+// nejviceObrysuPrvkuSvg in one element) or a file larger than nejvetsiSouborSvg.
 
 // Three scene units per millimetre make the parked cars of the parking mazes (about 4.8 × 2.5 mm)
 // the size of the workbench's car (14 × 8).
@@ -40,6 +40,8 @@ inline constexpr double vychoziJednotekNaMm = 3;
 inline constexpr TRozsah rozsahJednotekNaMm{0, 1000, false};
 inline constexpr int nejvetsiHloubkaSvg = 64;
 inline constexpr std::size_t nejviceObrysuSvg = 20000;
+// Subpaths of one element, each of which is tested against the others for a hole.
+inline constexpr std::size_t nejviceObrysuPrvkuSvg = 1000;
 inline constexpr std::size_t nejvetsiSouborSvg = 64u << 20;
 
 // A scene read from an SVG text and what was left out of it, in Czech.

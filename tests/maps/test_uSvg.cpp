@@ -292,6 +292,15 @@ std::string MnohoVrcholu(int pocet) {
     return "<path id=\"p\" d=\"" + d + "\"/>";
 }
 
+// Side by side triangles, each a subpath of one path.
+std::string MnohoPodcest(std::size_t pocet) {
+    std::string d;
+    for (std::size_t i = 0; i < pocet; ++i) {
+        d += "M " + std::to_string(i % 90) + "," + std::to_string(i / 90 * 2) + " h 0.5 v 1 z ";
+    }
+    return "<path id=\"m\" d=\"" + d + "\"/>";
+}
+
 const std::string smichy =
     "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [\n<!ENTITY a \"hahahahahahahahahaha\">\n"
     "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n"
@@ -316,6 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                          Stranka("<path id=\"h\" d=\"M 0,0 h 10 v 10 h -10 z M 2,2 h 2 v 2 h "
                                  "-2 z\"/>"),
                          "řádek 3, prvek <path id=\"h\">", "otvor"},
+        TPripadOdmitnuti{"subpathsOfOneElement", Stranka(MnohoPodcest(nejviceObrysuPrvkuSvg + 1)),
+                         "řádek 3, prvek <path id=\"m\">", "více než 1000 obrysů"},
         TPripadOdmitnuti{"use", Stranka("<use href=\"#a\"/>"), "řádek 3, prvek <use>",
                          "odkazy <use> se nečtou"},
         TPripadOdmitnuti{"nestedGroups", Stranka(Vnorene(100000)), "prvek <g>",
