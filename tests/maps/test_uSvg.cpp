@@ -404,7 +404,7 @@ TEST(SvgFileTest, SavedFileLoadsBackAndAMissingOneIsAnInputError) {
 
 // One of Bench-MR's parking mazes as Inkscape drew it (tests/data/maps/svg/README.md).
 TEST(SvgFileTest, ReadsAParkingMazeOfBenchMr) {
-    const TVysledekImportu s = ImportujSvg(TRAVIK_TEST_DATA "/maps/svg/parking1.svg", {});
+    const TVysledekImportu s = ImportujSvg(TRAVIK_MAPS_DIR "/svg/parking1.svg", {});
     EXPECT_EQ(s.scena->prekazky.size(), 13u);
     EXPECT_EQ(s.scena->PocetVrcholu(), 224);
     EXPECT_NEAR(s.scena->sirka, 18.658882 * vychoziJednotekNaMm, 1e-9);
