@@ -9,6 +9,7 @@
 #include "Experiment.h"
 #include "GrafStromu.h"
 #include "Json.h"
+#include "Mapy.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
 #include "Popis.h"
@@ -20,6 +21,7 @@
 #include "Vystup.h"
 #include "uCaseGraph.h"
 #include "uDruhRobota.h"
+#include "uSvg.h"
 #include "uTests.h"
 #include "uVystupCesty.h"
 
@@ -403,6 +405,17 @@ struct TScenaPythonu {
     }
 };
 
+// An empty scene of a size the scene file holds, so that a scene made here can be saved and loaded.
+TScenaPythonu PrazdnaScena(double sirka, double vyska) {
+    const TRozsah rozmer{nejmensiRozmerSceny, nejvetsiRozmerSceny};
+    for (const auto& [nazev, v] : {std::pair{"width", sirka}, {"height", vyska}}) {
+        if (!PlatnyRozmerSceny(v)) {
+            throw py::value_error(ZpravaORozsahu(nazev, rozmer.Popis()));
+        }
+    }
+    return TScenaPythonu{std::make_unique<TScene>(sirka, vyska), ""};
+}
+
 // A start or goal the scene file can hold, so that the scene saved can be loaded.
 TBod BodSceny(const char* nazev, std::pair<double, double> p) {
     const TBod b{p.first, p.second};
@@ -477,6 +490,37 @@ std::unique_ptr<TScene> SPrekazkami(const TScene& s, const py::iterable& seznam)
     }
     nova->ObnovMrizku();
     return nova;
+}
+
+// A new scene of the polygons, each checked as add_obstacle checks it.
+TScenaPythonu ScenaZPolygonu(const py::iterable& polygony, double sirka, double vyska) {
+    TScenaPythonu s = PrazdnaScena(sirka, vyska);
+    int i = 0;
+    for (const py::handle& body : polygony) {
+        try {
+            PridejPrekazkuZPythonu(*s.scena, body.cast<TPolePythonu>());
+        } catch (const py::value_error& e) {
+            throw py::value_error("polygon " + std::to_string(i) + ": " + e.what());
+        }
+        ++i;
+    }
+    return s;
+}
+
+// The scene of an SVG file, its warnings as Python's; FileError (the map's error) for a refusal.
+TScenaPythonu ScenaZeSvg(const std::filesystem::path& cesta, double meritkoKresby) {
+    if (!rozsahJednotekNaMm.Obsahuje(meritkoKresby)) {
+        throw py::value_error(ZpravaORozsahu("scale", rozsahJednotekNaMm.Popis()));
+    }
+    TVolbyImportu volby;
+    volby.bunka = meritkoKresby;
+    TVysledekImportu v = ImportujSvg(cesta, volby);
+    py::module_ warnings = py::module_::import("warnings");
+    for (const std::string& varovani : v.varovani) {
+        warnings.attr("warn")(varovani);
+    }
+    // No file: it is no scene file, and the front ends' commands would read it as one.
+    return TScenaPythonu{std::move(v.scena), ""};
 }
 
 // A pickled scene: size, start, goal, the last enlargement, the obstacles' vertices and its file.
@@ -985,18 +1029,22 @@ PYBIND11_MODULE(_core, m) {
                               "A rectangle of width x height scene units with polygonal obstacles "
                               "and a start and a goal point. x points right and y down, as in "
                               "the picture.")
-        .def(py::init([](double sirka, double vyska) {
-                 // What the scene file holds, so that a scene made here can be saved and loaded.
-                 const TRozsah rozmer{nejmensiRozmerSceny, nejvetsiRozmerSceny};
-                 for (const auto& [nazev, v] : {std::pair{"width", sirka}, {"height", vyska}}) {
-                     if (!PlatnyRozmerSceny(v)) {
-                         throw py::value_error(ZpravaORozsahu(nazev, rozmer.Popis()));
-                     }
-                 }
-                 return TScenaPythonu{std::make_unique<TScene>(sirka, vyska), ""};
-             }),
-             py::arg("width"), py::arg("height"),
+        .def(py::init(&PrazdnaScena), py::arg("width"), py::arg("height"),
              "An empty scene of width x height scene units (both positive).")
+        .def_static("from_polygons", &ScenaZPolygonu, py::arg("polygons"), py::kw_only(),
+                    py::arg("width"), py::arg("height"),
+                    "A scene of width x height scene units (y down) whose obstacles are the "
+                    "polygons in order, each a K x 2 array of 3 to 98 vertices (x, y); "
+                    "ValueError naming the first polygon the core refuses, and why.")
+        .def_static("from_svg", &ScenaZeSvg, py::arg("path"),
+                    py::arg("scale") = vychoziJednotekNaMm,
+                    "The scene of an SVG drawing of polygons (paths of straight lines, "
+                    "rectangles, polygons, polylines, under group transforms): scale scene "
+                    "units per millimetre of the page, y down as in the drawing. Each subpath "
+                    "becomes an obstacle with the file's vertices; what is left out comes as a "
+                    "warning. A curve, a hole, an outline that crosses itself or has more than "
+                    "98 vertices, or a hostile file raises FileError naming the line and the "
+                    "element.")
         .def_static(
             "load",
             [](const std::filesystem::path& cesta) {

@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 # One harness per file reader and one of the command line: build/fuzz/fuzz/fuzz_NAME with its seeds
 # in fuzz/corpus/NAME/.
-targets=(scene population testset results cli)
+targets=(scene population testset results svg cli)
 
 # clang with its compiler runtime; libFuzzer's runtime is in libclang-rt-dev
 # (libclang-rt-14-dev for Debian 12's clang 14); llvm brings llvm-symbolizer for the stacks.
-scripts/install-deps.sh clang libclang-rt-dev llvm cmake ninja-build libcli11-dev nlohmann-json3-dev libssl-dev
+scripts/install-deps.sh clang libclang-rt-dev llvm cmake ninja-build libcli11-dev nlohmann-json3-dev libssl-dev libexpat1-dev
 
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -3,7 +3,7 @@
 # are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libssl-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core python3 python3-dev pybind11-dev python3-numpy python3-pytest python3-matplotlib python3-pandas python3-mypy python3-pip python3-setuptools python3-wheel libompl-dev ompl-demos)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libssl-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core python3 python3-dev pybind11-dev python3-numpy python3-pytest python3-matplotlib python3-pandas python3-mypy python3-pip python3-setuptools python3-wheel libompl-dev ompl-demos libexpat1-dev)
 if [ $# -gt 0 ]; then
     packages=("$@")
 fi

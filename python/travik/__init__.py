@@ -308,8 +308,18 @@ def _construct_test_set(self: TestSet, robot: Any, configurations: Any) -> None:
     _construct(self, kind, configurations, **dimensions)
 
 
+def _test_set_from_array(array: Any, kind: Any = "point") -> TestSet:
+    """A test set of the rows of array, taken in pairs (start, goal): an N x (2 + headings)
+    array of x, y in scene units (y down) and the kind's headings in radians (none for "point",
+    one for ``Car()`` and ``DiffDrive()``, three for ``Tractor()``), as ``configurations`` gives
+    them back. kind is a robot or its name; ValueError for another shape or for values a test
+    set file cannot hold."""
+    return TestSet(kind, array)
+
+
 setattr(TestSet, "generate", staticmethod(_generate_test_set))
 setattr(TestSet, "__init__", _construct_test_set)
+setattr(TestSet, "from_array", staticmethod(_test_set_from_array))
 
 
 def _query(planner: str, scene: Any, robot: Optional[Robot], start: Any, goal: Any, seed: int,

@@ -1,0 +1,311 @@
+#include "Mapy.h"
+#include "ScriptedUserInterface.h"
+#include "TempDir.h"
+#include "uCteni.h"
+#include "uMovingAi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path slozkaMap = TRAVIK_MAPS_DIR;
+
+// A grid from rows of '#' (blocked), '?' (unknown), '~' (swamp) and '.' (free).
+TMrizka Mrizka(const std::vector<std::string>& radky) {
+    TMrizka m(static_cast<int>(radky[0].size()), static_cast<int>(radky.size()));
+    for (int y = 0; y < m.vyska; ++y) {
+        for (int x = 0; x < m.sirka; ++x) {
+            const char c = radky[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            m.Bunka(x, y) = c == '#'   ? TBunka::Blokovana
+                            : c == '?' ? TBunka::Neznama
+                            : c == '~' ? TBunka::Bazina
+                                       : TBunka::Volna;
+        }
+    }
+    return m;
+}
+
+// The cells whose centres the scene's own point test puts inside an obstacle, each obstacle's
+// box scanned on its own, and how many times a cell was covered in all.
+struct TPokryti {
+    std::vector<char> blok;
+    long long pokrytych = 0;
+};
+TPokryti Pokryti(const TScene& scena, int sirka, int vyska, double bunka) {
+    TPokryti p{std::vector<char>(static_cast<std::size_t>(sirka) * static_cast<std::size_t>(vyska)),
+               0};
+    for (const auto& o : scena.prekazky) {
+        const TObalka& box = o->Obalka();
+        for (int y = static_cast<int>(box.minY / bunka); y < box.maxY / bunka && y < vyska; ++y) {
+            for (int x = static_cast<int>(box.minX / bunka); x < box.maxX / bunka && x < sirka;
+                 ++x) {
+                if (o->ObsahujeBod({(x + 0.5) * bunka, (y + 0.5) * bunka}, scena.sirka)) {
+                    p.blok[static_cast<std::size_t>(y) * static_cast<std::size_t>(sirka) +
+                           static_cast<std::size_t>(x)] = 1;
+                    ++p.pokrytych;
+                }
+            }
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+// Every Moving AI map of the set: the obstacles cover exactly the blocked cells, each once, within
+// the vertex limit and the scene's sizes; Rastruj gives the grid back.
+TEST(Mapy, KazdaMapaMovingAiPresneBunkuZaBunkou) {
+    int map = 0;
+    for (const auto& polozka : std::filesystem::directory_iterator(slozkaMap / "movingai")) {
+        if (polozka.path().extension() != ".map") {
+            continue;
+        }
+        ++map;
+        SCOPED_TRACE(polozka.path().filename().string());
+        const TVysledekImportu v = ImportujMapu(polozka.path(), {});
+        const TMrizka mrizka = CtiMovingAi(CtiSouborMapy(polozka.path(), 1 << 24), polozka.path());
+        const double c = vychoziBunkaMovingAi;
+        ASSERT_EQ(v.bunka, c);
+        EXPECT_EQ(v.scena->sirka, mrizka.sirka * c);
+        EXPECT_EQ(v.scena->vyska, mrizka.vyska * c);
+        EXPECT_TRUE(PlatnyRozmerSceny(v.scena->sirka) && PlatnyRozmerSceny(v.scena->vyska));
+        EXPECT_EQ(v.prekazek, std::ssize(v.scena->prekazky));
+        for (const auto& o : v.scena->prekazky) {
+            ASSERT_LE(o->pocet, maxVrcholu);
+            ASSERT_EQ(ChybaObrysu(std::span(o->body.data(), static_cast<std::size_t>(o->pocet))),
+                      "");
+        }
+        const TPokryti p = Pokryti(*v.scena, mrizka.sirka, mrizka.vyska, c);
+        long long lisi = 0;
+        long long blokovanych = 0;
+        for (std::size_t i = 0; i < mrizka.bunky.size(); ++i) {
+            const bool blok = BlokovanaBunka(mrizka.bunky[i], true);
+            blokovanych += blok ? 1 : 0;
+            lisi += (p.blok[i] != 0) != blok ? 1 : 0;
+        }
+        EXPECT_EQ(lisi, 0);
+        EXPECT_EQ(p.pokrytych, blokovanych); // no cell under two obstacles
+        EXPECT_EQ(v.blokovanych, blokovanych);
+        EXPECT_EQ(v.bunek, static_cast<long long>(mrizka.bunky.size()));
+        const TMrizka zpet = Rastruj(*v.scena, c);
+        ASSERT_EQ(zpet.sirka, mrizka.sirka);
+        ASSERT_EQ(zpet.vyska, mrizka.vyska);
+        for (std::size_t i = 0; i < mrizka.bunky.size(); ++i) {
+            ASSERT_EQ(zpet.bunky[i] == TBunka::Blokovana, BlokovanaBunka(mrizka.bunky[i], true))
+                << "cell " << i;
+        }
+    }
+    EXPECT_EQ(map, 33);
+}
+
+TEST(Mapy, ObdelnikyPokryvajiBunkyBezPrekryvu) {
+    const TMrizka m = Mrizka({
+        "##..#",
+        "##..#",
+        "....#",
+        "?~###",
+    });
+    const std::vector<TObdelnikBunek> s = ObdelnikyBunek(m, true);
+    const std::vector<TObdelnikBunek> bez = ObdelnikyBunek(m, false);
+    long long plocha = 0;
+    for (const TObdelnikBunek& o : s) {
+        plocha += static_cast<long long>(o.x1 - o.x0) * (o.y1 - o.y0);
+        for (int y = o.y0; y < o.y1; ++y) {
+            for (int x = o.x0; x < o.x1; ++x) {
+                EXPECT_TRUE(BlokovanaBunka(m.Bunka(x, y), true)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(plocha, 4 + 4 + 2 + 1);
+    // The square, the column on the right and the bottom row's rest; the unknown cell, cut off by
+    // the swamp, makes a fourth only when it counts as blocked.
+    EXPECT_EQ(s.size(), 4U);
+    EXPECT_EQ(bez.size(), 3U);
+    EXPECT_EQ(ObdelnikyBunek(Mrizka({"...", "..."}), true).size(), 0U);
+    EXPECT_EQ(ObdelnikyBunek(Mrizka({"###", "###"}), true).size(), 1U);
+}
+
+TEST(Mapy, ScenaZMrizkyMaStartACilVeVolnychBunkach) {
+    const TMrizka m = Mrizka({
+        "#..",
+        ".#.",
+        "..#",
+    });
+    const auto scena = ScenaZMrizky(m, 10, true);
+    EXPECT_EQ(scena->sirka, 30);
+    EXPECT_EQ(scena->start, (TBod{15, 5}));
+    EXPECT_EQ(scena->cil, (TBod{15, 25}));
+    EXPECT_EQ(scena->prekazky.size(), 3U);
+    EXPECT_FALSE(scena->BodVPrekazce(scena->start));
+    EXPECT_TRUE(scena->BodVPrekazce({15, 15}));
+}
+
+// Two obstacles sharing an edge, as the cover makes them: the segment tests see the union.
+TEST(Mapy, SpolecnaHranaDvouPrekazek) {
+    const TMrizka m = Mrizka({
+        ".....",
+        ".##..",
+        ".#...",
+        ".....",
+    });
+    const double c = 10;
+    const auto scena = ScenaZMrizky(m, c, true);
+    ASSERT_EQ(scena->prekazky.size(), 2U); // [10, 30] × [10, 20] and [10, 20] × [20, 30]
+    scena->ZvetsiPrekazky(1);
+    // Along the shared edge y = 20, from the free cell on the left into the union.
+    EXPECT_TRUE(scena->KolizeUsecky({5, 20}, {15, 20}));
+    // Along it from the free cell on the right, past the reflex corner (20, 20).
+    EXPECT_TRUE(scena->KolizeUsecky({45, 20}, {15, 20}));
+    // Across it, from above the union to below it.
+    EXPECT_TRUE(scena->KolizeUsecky({15, 5}, {15, 35}));
+    // Down into the union through its top and the shared edge, and along the union's left side.
+    EXPECT_TRUE(scena->KolizeUsecky({15, 5}, {15, 25}));
+    EXPECT_TRUE(scena->KolizeUsecky({10, 5}, {10, 35}));
+    // A point on the shared edge is inside the union, and the enlarged edge test refuses it too.
+    EXPECT_TRUE(scena->BodVPrekazce({15, 20}));
+    EXPECT_TRUE(scena->KolizeBodu({15, 20}));
+    EXPECT_TRUE(scena->KolizeUseckySeZvetsenymi({25, 25}, {5, 15}));
+    // Free ways around it stay free.
+    EXPECT_FALSE(scena->KolizeUsecky({5, 5}, {45, 5}));
+    EXPECT_FALSE(scena->KolizeUsecky({25, 25}, {45, 35}));
+    EXPECT_FALSE(scena->KolizeUseckySeZvetsenymi({5, 5}, {5, 35}));
+}
+
+TEST(Mapy, ChybaVelikostiHlidaRozmerySceny) {
+    EXPECT_EQ(ChybaVelikosti(1491, 656, 16), "");
+    EXPECT_EQ(ChybaVelikosti(1, 1, 1), "");
+    EXPECT_NE(ChybaVelikosti(10000, 10, 16), "");
+    EXPECT_NE(ChybaVelikosti(1, 1, 0.5), "");
+    EXPECT_NE(ChybaVelikosti(10, 10, 0), "");
+    EXPECT_NE(ChybaVelikosti(10, 10, std::nan("")), "");
+    EXPECT_EQ(ChybaVelikosti(10000, 10, 16),
+              "Mřížka 10000 × 10 buněk s buňkou 16 nedává scénu o rozměrech od 1 do 99999");
+}
+
+TEST(Mapy, ImportMrizkyHlasiPoctyAVarovani) {
+    TVolbyImportu volby;
+    volby.bunka = 5;
+    const TMrizka m = Mrizka({"#?~", "..."});
+    const TVysledekImportu b = ImportujMrizku(m, volby, 16, "mapa.map");
+    EXPECT_EQ(b.bunka, 5);
+    EXPECT_EQ(b.bunek, 6);
+    EXPECT_EQ(b.blokovanych, 2);
+    EXPECT_EQ(b.bazin, 1);
+    EXPECT_EQ(b.neznamych, 1);
+    EXPECT_EQ(b.prekazek, 1);
+    EXPECT_EQ(b.varovani, std::vector<std::string>{"Bažiny jsou průjezdné (buněk: 1)"});
+    volby.neznameBlokovane = false;
+    volby.bunka = 0;
+    const TVysledekImportu f = ImportujMrizku(m, volby, 16, "mapa.map");
+    EXPECT_EQ(f.bunka, 16);
+    EXPECT_EQ(f.blokovanych, 1);
+    EXPECT_FALSE(f.scena->BodVPrekazce({24, 8}));
+    volby.bunka = 1e6;
+    try {
+        ImportujMrizku(m, volby, 16, "mapa.map");
+        FAIL();
+    } catch (const EChybaMapy& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Soubor mapa.map: Mřížka 3 × 2 buněk s buňkou 1000000 nedává scénu o rozměrech od 1 "
+            "do 99999");
+    }
+}
+
+TEST(Mapy, RozcestnikPodlePripony) {
+    TDocasnyAdresar adresar("mapy_");
+    const auto zprava = [](const std::filesystem::path& p) {
+        try {
+            ImportujMapu(p, {});
+        } catch (const EInOutError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(zprava(adresar.cesta / "a.png"), "Soubor " + (adresar.cesta / "a.png").string() +
+                                                   ": neznámý druh mapy; umím .map, .yaml a .svg");
+    EXPECT_NE(zprava(adresar.cesta / "chybi.MAP").find("chybi.MAP"), std::string::npos);
+    const TVysledekImportu v = ImportujMapu(slozkaMap / "movingai" / "empty-8-8.map", {});
+    EXPECT_EQ(v.prekazek, 0);
+    EXPECT_EQ(v.scena->sirka, 128);
+    TScene scena(100, 50);
+    EXPECT_THROW(ExportujMapu(scena, adresar.cesta / "a.sce", {}), EChybaMapy);
+}
+
+TEST(Mapy, DotazyJakoTestovaciMnozina) {
+    TScriptedUserInterface ui;
+    std::vector<TDotazMapy> dotazy(2);
+    dotazy[0].start = {10, 10};
+    dotazy[0].cil = {10, 30};
+    dotazy[0].optimum = 20;
+    dotazy[0].skupina = 3;
+    dotazy[1].start = {5, 5};
+    dotazy[1].cil = {5, 5};
+    dotazy[1].uhelStartu = 1;
+    dotazy[1].uhelCile = 2;
+    const TestMnozina body = MnozinaDotazu(dotazy, typHolonomni);
+    ASSERT_EQ(body.Pocet(), 4);
+    EXPECT_EQ(body.Konfigurace(1).y, 30);
+    const TestMnozina auta = MnozinaDotazu(dotazy, typAuto);
+    ASSERT_EQ(auta.Pocet(), 4);
+    const auto uhel = [&](int i) {
+        return dynamic_cast<const TKonfiguraceAuto&>(auta.Konfigurace(i)).natoceni;
+    };
+    // Toward the goal, which lies at larger y: a quarter turn.
+    EXPECT_DOUBLE_EQ(uhel(0), std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(uhel(1), std::numbers::pi / 2);
+    EXPECT_EQ(uhel(2), 1);
+    EXPECT_EQ(uhel(3), 2);
+    EXPECT_EQ(MnozinaDotazu(dotazy, typTahac).Pocet(), 4);
+    EXPECT_EQ(OptimaDotazu(dotazy), "pair,bucket,distance,optimum\n0,3,20,20\n1,0,0,\n");
+    EXPECT_EQ(SouborOptim("a/set.mn"), std::filesystem::path("a/set.optima.csv"));
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
+TEST(Mapy, PolohyCsvVeSceneAVRamciRos) {
+    TScene scena(100, 50);
+    const std::vector<TDotazMapy> d =
+        CtiPolohyCsv("sx,sy,gx,gy\n10,20,30,40\n\n1.5,2,3,4\n", "p.csv", scena, std::nullopt);
+    ASSERT_EQ(d.size(), 2U);
+    EXPECT_EQ(d[0].cil, (TBod{30, 40}));
+    EXPECT_FALSE(d[0].uhelStartu);
+    EXPECT_EQ(d[1].start, (TBod{1.5, 2}));
+    // A ROS frame of 0.1 m cells, 5 rows, 10 units a cell, origin (−1, −2).
+    const TRamecRos ramec{0.1, -1, -2, 0, 5, 10};
+    const std::vector<TDotazMapy> r =
+        CtiPolohyCsv("h\n-0.9,-1.9,0.5,-0.5,-1.5,-1\n", "p.csv", scena, ramec);
+    ASSERT_EQ(r.size(), 1U);
+    EXPECT_NEAR(r[0].start.x, 10, 1e-9);
+    EXPECT_NEAR(r[0].start.y, 40, 1e-9);
+    EXPECT_NEAR(r[0].cil.x, 50, 1e-9);
+    EXPECT_NEAR(r[0].cil.y, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(*r[0].uhelStartu, -0.5);
+    EXPECT_DOUBLE_EQ(*r[0].uhelCile, 1);
+    const struct {
+        const char* text;
+        const char* zprava;
+    } spatne[] = {
+        {"", "Soubor p.csv, řádek 1: chybí řádek záhlaví"},
+        {"h\n1,2,3\n",
+         "Soubor p.csv, řádek 2: očekávají se 4 pole (x, y startu a cíle) nebo 6 (i s "
+         "natočením)"},
+        {"h\n1,2,3,4\n1,2,3,nan\n", "Soubor p.csv, řádek 3: pole 4 není konečné číslo"},
+        {"h\n1,2,3,4,5,6,7\n", "Soubor p.csv, řádek 2: očekávají se 4 pole (x, y startu a cíle) "
+                               "nebo 6 (i s natočením)"},
+        {"h\n1,2,300,4\n", "Soubor p.csv, řádek 2: start nebo cíl leží mimo scénu"},
+    };
+    for (const auto& s : spatne) {
+        try {
+            CtiPolohyCsv(s.text, "p.csv", scena, std::nullopt);
+            ADD_FAILURE() << s.text;
+        } catch (const EChybaMapy& e) {
+            EXPECT_EQ(std::string(e.what()), s.zprava);
+        }
+    }
+}
