@@ -1,8 +1,8 @@
 #include "uOmplPlanovace.h"
 
-#include "../cli/SpustPrikazy.h"
 #include "Dotaz.h"
 #include "SceneBuilders.h"
+#include "SpustPrikazy.h"
 #include "TempDir.h"
 #include "Vystup.h"
 

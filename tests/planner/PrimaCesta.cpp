@@ -1,0 +1,30 @@
+// A planner of the tests only: the straight segment from the start to the goal when it is free.
+// It is the whole of what a new planner needs: this file, whose one row registers it.
+#include "Cesty.h"
+#include "Planovace.h"
+
+namespace {
+
+void SpustPrimku(const TDotaz&, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
+                 TVysledekDotazu& v) {
+    if (scena.KolizeUsecky({start.x, start.y}, {cil.x, cil.y})) {
+        return;
+    }
+    v.cesta = std::make_unique<TCesta>();
+    v.cesta->segmenty.push_back(Segment(start.x, start.y, cil.x, cil.y));
+}
+
+TCilCesty CilPrimky(const TDotaz&, const TKonfigurace& cil) {
+    return {&cil, 0, 0, false};
+}
+
+// The obstacles as drawn: the point's refusal tests the outlines enlarged by nothing.
+double BezOdstupu(const TDotaz&) {
+    return 0;
+}
+
+[[maybe_unused]] const bool registrovano =
+    PridejPlanovac({"straight", "Přímka", "přímka", true, "", ""},
+                   {"straight", "straight", {}, BezOdstupu, SpustPrimku, CilPrimky});
+
+} // namespace
