@@ -309,6 +309,63 @@ TEST_F(GATest, GeneracePopulaceAKonvergence) {
     EXPECT_EQ(stopa(), stopa());
 }
 
+// Each run has its own settings and generation count: generations of a holonomic and of a
+// transformation-mode GA taken in turns give the populations that each gives alone.
+TEST_F(GATest, DvaBehyMajiVlastniNastaveni) {
+    PridejObdelnik(scena, 400, 300, 600, 700);
+    scena.ZvetsiPrekazky(10);
+    scena.start = {100, 500};
+    scena.cil = {900, 500};
+    const TParametryGA holonomni;
+    TParametryGA transformacni;
+    transformacni.pocetParu = 2;
+    transformacni.vahaDelky = transformacni.vahaPoctuGenu = 0.2;
+    transformacni.vahaUhlu = 0.6;
+    const auto novy = [&](bool transformace) {
+        auto ga = transformace
+                      ? std::make_unique<TMetodaGA>(scena, transformacni,
+                                                    TMezeTransformace{0, 0, 2.8, 2.8, 1.6, 60})
+                      : std::make_unique<TMetodaGA>(scena, holonomni);
+        RandSeed(transformace ? 2 : 1);
+        ga->populace = std::make_unique<TPopulace>(50, scena, 1, 5, ga->nastaveni);
+        return ga;
+    };
+    const auto generace = [&](TMetodaGA& ga, int g) {
+        RandSeed(10 * static_cast<unsigned>(g) + (ga.nastaveni.rezimTransformace ? 1 : 0));
+        ASSERT_NE(ga.DalsiGenerace(*ga.populace, ga.parametry, scena), nullptr);
+    };
+    const auto stopa = [](const TPopulace& p) {
+        std::vector<double> s;
+        for (const auto& [stitek, c] : p.chromozomy) {
+            s.insert(s.end(), {c->fitness, static_cast<double>(c->generace)});
+            for (const TBod& b : Geny(*c)) {
+                s.insert(s.end(), {b.x, b.y});
+            }
+        }
+        return s;
+    };
+    constexpr int generaci = 4;
+    std::vector<double> samotny[2];
+    for (const bool transformace : {false, true}) {
+        const auto ga = novy(transformace);
+        for (int g = 1; g <= generaci; ++g) {
+            generace(*ga, g);
+        }
+        samotny[transformace ? 1 : 0] = stopa(*ga->populace);
+    }
+    const auto a = novy(false);
+    const auto b = novy(true);
+    for (int g = 1; g <= generaci; ++g) {
+        generace(*a, g);
+        generace(*b, g);
+    }
+    EXPECT_EQ(stopa(*a->populace), samotny[0]);
+    EXPECT_EQ(stopa(*b->populace), samotny[1]);
+    EXPECT_NE(samotny[0], samotny[1]);
+    EXPECT_EQ(a->populace->pocitadloGeneraci, generaci);
+    EXPECT_EQ(b->populace->pocitadloGeneraci, generaci);
+}
+
 TEST_F(GATest, ViditelnyCilDvouGenovaCesta) {
     TMetodaGA ga(scena, TParametryGA{});
     const auto cesta = ga.HledejCestu({100, 100}, {300, 300}, 60 * sekunda, false);
