@@ -290,6 +290,13 @@ void RegistrujRRTAuta() {
 
 const bool registrovanoRRTAuta = (RegistrujRRTAuta(), true);
 
+// Transformation mode's default limits, both headings along the line from start to goal.
+TMezeTransformace MezePrimo(const TScene& scena) {
+    const double smer = SmerVektoru(scena.cil.x - scena.start.x, scena.cil.y - scena.start.y);
+    const TParametryTrans t = PopisParametruTransformace().Vychozi();
+    return {smer, smer, t.minUhelStartu, t.minUhelCile, t.minUhelHran, t.minDelkaHrany};
+}
+
 // Generations of a 50-chromosome population, seeded, in either mode with that mode's defaults.
 // The scene is its own copy: a run sets its start and goal.
 void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
@@ -297,24 +304,17 @@ void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
     const std::unique_ptr<TScene> scena = vytvor();
     const TParametryGA p =
         transformace ? PopisParametruGATransformace().Vychozi() : PopisParametruGA().Vychozi();
-    rezimTransformace = transformace;
-    if (transformace) {
-        uhelStartu = uhelCile =
-            SmerVektoru(scena->cil.x - scena->start.x, scena->cil.y - scena->start.y);
-        const TParametryTrans t = PopisParametruTransformace().Vychozi();
-        minUhelStartu = minUhelCile = t.minUhelStartu;
-        minUhelHran = t.minUhelHran;
-        minDelkaHrany = t.minDelkaHrany;
-    }
     RandSeed(7);
-    TMetodaGA ga(*scena, p);
-    ga.populace = std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu);
+    const std::unique_ptr<TMetodaGA> ga =
+        transformace ? std::make_unique<TMetodaGA>(*scena, p, MezePrimo(*scena))
+                     : std::make_unique<TMetodaGA>(*scena, p);
+    ga->populace =
+        std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu, ga->nastaveni);
     double generaci = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ga.DalsiGenerace(*ga.populace, p, *scena));
+        benchmark::DoNotOptimize(ga->DalsiGenerace(*ga->populace, p, *scena));
         ++generaci;
     }
-    rezimTransformace = false;
     state.counters["generations/s"] = benchmark::Counter(generaci, benchmark::Counter::kIsRate);
 }
 
@@ -347,7 +347,7 @@ void BM_GAHledejCestu(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)
         RandSeed(11);
         TMetodaGA ga(*scena, p);
         benchmark::DoNotOptimize(ga.HledejCestu(scena->start, scena->cil, SekundyNaDny(2), false));
-        generaci += pocitadloGeneraci; // the population counts its run's generations
+        generaci += ga.populace->pocitadloGeneraci; // the population counts its run's generations
     }
     state.counters["generations"] = generaci / static_cast<double>(state.iterations());
     state.counters["generations/s"] = benchmark::Counter(generaci, benchmark::Counter::kIsRate);

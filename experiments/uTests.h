@@ -226,6 +226,11 @@ struct TJedinec {
 // Receives the result of each planner run as it ends.
 using TZapisVysledku = std::function<void(const TVysledekDvojice&)>;
 
+// The GA's limits in Tests 1 and 2 for a pair of a non-holonomic set: the robot's headings at
+// start and cil, least angles 2.7 at both ends and 1.6 between edges, least edge 60.
+TMezeTransformace MezeTestuGA(const TModel& model, const TKonfigurace& start,
+                              const TKonfigurace& cil);
+
 // Runs the GA between the pairs of the set that the shard of nastaveni runs, pair k with the
 // generator SeminkoDvojice(nastaveni.seed, prvniIndex + k), and gives each result to zapis. A pair
 // without a path has fitness 1 and its time. False when the user stopped the run.

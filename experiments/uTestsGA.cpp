@@ -19,26 +19,6 @@ using namespace testy_pomoc;
 
 namespace {
 
-// The GA's transformation mode and its limits for a non-holonomic set, on the calling thread.
-void NastavRezimTestuGA(bool transformace) {
-    rezimTransformace = transformace;
-    if (transformace) {
-        minUhelStartu = 2.7;
-        minUhelCile = 2.7;
-        minUhelHran = 1.6;
-        minDelkaHrany = 60;
-    }
-}
-
-// The same, cleared however the run ends.
-class TRezimTestuGA {
-public:
-    explicit TRezimTestuGA(bool transformace) { NastavRezimTestuGA(transformace); }
-    ~TRezimTestuGA() { rezimTransformace = false; }
-    TRezimTestuGA(const TRezimTestuGA&) = delete;
-    TRezimTestuGA& operator=(const TRezimTestuGA&) = delete;
-};
-
 // The polyline's vertices, from the start to the goal.
 std::vector<TBod> BodyCesty(const TCesta& cesta) {
     std::vector<TBod> body;
@@ -95,11 +75,15 @@ bool SpustGV(const TKontextTestu& kontext, const TScene& scena, const TVahyFitne
 
 // --- Tests 1 and 2 -----------------------------------------------------------------------
 
+TMezeTransformace MezeTestuGA(const TModel& model, const TKonfigurace& start,
+                              const TKonfigurace& cil) {
+    return {model.NatoceniKonfigurace(start), model.NatoceniKonfigurace(cil), 2.7, 2.7, 1.6, 60};
+}
+
 bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
                           const TParametryGA& parametry, std::uint64_t prvniIndex, double limit) {
     const TestMnozina& mnozina = kontext.mnozina;
     const bool holonomni = !mnozina.model;
-    const TRezimTestuGA rezim(!holonomni);
     TDvojiceExperimentu dvojice(kontext, Dvojice(mnozina.Pocet(), DvojiceGA(mnozina.typ)));
     TBeh beh("Dvojice GA", bezLimitu, [&] { return Z(dvojice.Aktualni() + 1, dvojice.Pocet()); });
     return dvojice.Projdi(beh, [&](const TMistoKroku& misto) {
@@ -111,8 +95,6 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
         const auto stav = std::make_shared<TStav>();
         TScene* sc = &scena;
         if (misto.soubezne) {
-            // A worker's thread has settings of its own.
-            NastavRezimTestuGA(!holonomni);
             stav->kopie = scena.Kopie();
             sc = stav->kopie.get();
         }
@@ -121,14 +103,13 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
         kroky.planovac = "GA";
         kroky.prvniIndex = prvniIndex;
         kroky.pred = [&, sc, stav](const TDvojiceTestu& d) {
-            if (!holonomni) {
-                KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
-                ZpracujUdalosti();
-                // Every robot's headings, so that no run takes those of the run before it.
-                uhelStartu = mnozina.model->NatoceniKonfigurace(d.s);
-                uhelCile = mnozina.model->NatoceniKonfigurace(d.c);
+            if (holonomni) {
+                stav->ga.emplace(*sc, parametry);
+                return;
             }
-            stav->ga.emplace(*sc, parametry);
+            KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
+            ZpracujUdalosti();
+            stav->ga.emplace(*sc, parametry, MezeTestuGA(*mnozina.model, d.s, d.c));
         };
         kroky.spust = [limit, stav](const TDvojiceTestu& d) {
             stav->cesta = stav->ga->HledejCestu({d.s.x, d.s.y}, {d.c.x, d.c.y}, limit, false);
@@ -137,7 +118,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
             v.fitness = 1.0;
             if (stav->cesta) {
                 v.vyreseno = true;
-                v.fitness = stav->ga->nejlepsi->Fitness(*sc);
+                v.fitness = stav->ga->nejlepsi->Fitness(*sc, stav->ga->nastaveni);
                 v.delka = DelkaCesty(*stav->cesta);
                 const TKonfigurace cil(d.c.x, d.c.y);
                 Zmer(v, *stav->cesta, nullptr, *sc, {&cil, 0, 0, false});
@@ -458,7 +439,7 @@ double DelkaCesty(const TCesta& cesta) {
 }
 
 double OhodnotCestu(const TCesta& cesta, const TScene& scena, const TVahyFitness& vahy) {
-    return FitnessLomene(BodyCesty(cesta), scena, false, vahy);
+    return FitnessLomene(BodyCesty(cesta), scena, NastaveniHolonomni(vahy));
 }
 
 bool TestujGV(const TestMnozina& mnozina, const TScene& scena, const TVahyFitness& vahy,
@@ -531,8 +512,7 @@ void PorovnaniGAGV(const TestMnozina& mnozina, TScene& scena, const TParametryGA
     }
     vysledky.clear();
     // The visibility graph's paths are judged with the same weights as the GA's.
-    const bool hotovo =
-        SpustGV(kontext, scena, {parametry.vahaDelky, parametry.vahaPoctuGenu, parametry.vahaUhlu});
+    const bool hotovo = SpustGV(kontext, scena, VahyFitness(parametry));
     if (log) {
         // A stopped run ends the line, so that the next run starts on a line of its own.
         log->ZapisRadek(hotovo ? CastLoguGV(vysledky) : "");

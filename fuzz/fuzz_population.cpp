@@ -31,10 +31,16 @@ const TScene& Scena() {
     return scena;
 }
 
+// Fitness as the tab "HolR." evaluates it by default.
+const TNastaveniGA& Nastaveni() {
+    static const TNastaveniGA nastaveni = NastaveniHolonomni(VahyFitness(TParametryGA{}));
+    return nastaveni;
+}
+
 void PorovnejSUlozenou(const TPopulace& puvodni) {
     const std::string soubor = Adresar().Soubor("ulozena.pop");
     puvodni.Uloz(soubor);
-    TPopulace znovu(0, Scena(), 1, 5);
+    TPopulace znovu(0, Scena(), 1, 5, Nastaveni());
     // Not caught: a refusal of a file we have just written is a finding.
     znovu.Nacti(soubor);
     Over(znovu.chromozomy.size() == puvodni.chromozomy.size(), "count changed on the round trip");
@@ -53,7 +59,7 @@ void FuzzPopulace(const std::uint8_t* data, std::size_t velikost) {
     meritko = 1.0;
     TScriptedUserInterface ui;
     const std::string soubor = Adresar().Zapis("vstup.pop", data, velikost);
-    TPopulace populace(0, Scena(), 1, 5);
+    TPopulace populace(0, Scena(), 1, 5, Nastaveni());
     try {
         populace.Nacti(soubor);
     } catch (const EPlatformError&) {
@@ -67,7 +73,7 @@ void FuzzPopulace(const std::uint8_t* data, std::size_t velikost) {
         Over(c->GenyCount >= 2 && c->GenyCount <= kapacitaGenu,
              "re-anchored gene count out of range");
         c->OdstranDuplicity();
-        obraz.soucet += c->Fitness(Scena()) < 1 ? 1U : 0U;
+        obraz.soucet += c->Fitness(Scena(), Nastaveni()) < 1 ? 1U : 0U;
     }
     VykresliPopulaci(populace, obraz);
 }

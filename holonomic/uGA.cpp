@@ -13,20 +13,12 @@
 #include <numbers>
 #include <span>
 
-thread_local constinit bool rezimTransformace = false;
-thread_local constinit double uhelStartu = 0;
-thread_local constinit double uhelCile = 0;
-thread_local constinit double minUhelStartu = 0;
-thread_local constinit double minUhelCile = 0;
-thread_local constinit double minUhelHran = 0;
-thread_local constinit double minDelkaHrany = 0;
-thread_local constinit double vahaDelky = 0;
-thread_local constinit double vahaPoctuGenu = 0;
-thread_local constinit double vahaUhlu = 0;
-thread_local constinit int pocitadloGeneraci = 0;
+TNastaveniGA NastaveniHolonomni(const TVahyFitness& vahy) {
+    return {false, {}, vahy};
+}
 
-TVahyFitness VahyFitness() {
-    return {vahaDelky, vahaPoctuGenu, vahaUhlu};
+TNastaveniGA NastaveniTransformace(const TMezeTransformace& meze, const TVahyFitness& vahy) {
+    return {true, meze, vahy};
 }
 
 namespace {
@@ -39,12 +31,12 @@ double Smer(TBod od, TBod k) {
 
 // Deviation of the first segment from the start heading, and of the last segment (taken from the
 // goal backwards) from the reversed goal heading.
-double OdchylkaStartu(std::span<const TBod> body) {
-    return UhlovaVzdalenost(uhelStartu, Smer(body[0], body[1]));
+double OdchylkaStartu(std::span<const TBod> body, const TMezeTransformace& meze) {
+    return UhlovaVzdalenost(meze.uhelStartu, Smer(body[0], body[1]));
 }
-double OdchylkaCile(std::span<const TBod> body) {
+double OdchylkaCile(std::span<const TBod> body, const TMezeTransformace& meze) {
     const std::size_t n = body.size();
-    return UhlovaVzdalenost(SoucetUhlu(pi, uhelCile), Smer(body[n - 1], body[n - 2]));
+    return UhlovaVzdalenost(SoucetUhlu(pi, meze.uhelCile), Smer(body[n - 1], body[n - 2]));
 }
 std::span<const TBod> Body(const TChromozom& c) {
     return {c.Geny.data(), static_cast<std::size_t>(c.GenyCount)};
@@ -135,16 +127,19 @@ void TChromozom::PrizpusobStartCil(TBod start, TBod cil) {
     fitnessPlatna = false;
 }
 
-double TChromozom::Fitness(const TScene& scena) {
+double TChromozom::Fitness(const TScene& scena, const TNastaveniGA& nastaveni) {
     if (!fitnessPlatna) {
-        fitness = FitnessLomene(Body(*this), scena, rezimTransformace, VahyFitness());
+        fitness = FitnessLomene(Body(*this), scena, nastaveni);
         fitnessPlatna = true;
     }
     return fitness;
 }
 
-double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace,
-                     const TVahyFitness& vahy) {
+double FitnessLomene(std::span<const TBod> body, const TScene& scena,
+                     const TNastaveniGA& nastaveni) {
+    const bool transformace = nastaveni.rezimTransformace;
+    const TMezeTransformace& meze = nastaveni.meze;
+    const TVahyFitness& vahy = nastaveni.vahy;
     const int n = static_cast<int>(body.size());
     if (n < 2) {
         // Only a damaged population file brings such a chromosome: no polyline, never feasible.
@@ -158,7 +153,7 @@ double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool trans
                       scena.PocetKoliziZvetsene(bod(i), bod(i + 1)));
         const double delka = DelkaUsecky(bod(i), bod(i + 1));
         L += delka;
-        if (transformace && delka < minDelkaHrany) {
+        if (transformace && delka < meze.minDelkaHrany) {
             k += 1;
         }
     }
@@ -168,12 +163,12 @@ double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool trans
     // A polyline whose genes all coincide has no detour.
     const double tDelka = L > 0 ? 1 - DelkaUsecky(bod(0), bod(n - 1)) / L : 0;
     const double tGeny = 1 - 2.0 / n;
-    const double dS = OdchylkaStartu(body);
-    if (transformace && dS > pi - minUhelStartu) {
+    const double dS = OdchylkaStartu(body, meze);
+    if (transformace && dS > pi - meze.minUhelStartu) {
         k += 1;
     }
-    const double dC = OdchylkaCile(body);
-    if (transformace && dC > pi - minUhelCile) {
+    const double dC = OdchylkaCile(body, meze);
+    if (transformace && dC > pi - meze.minUhelCile) {
         k += 1;
     }
     const double tStartCil = (dS + dC) / (2 * pi);
@@ -181,7 +176,7 @@ double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool trans
     for (int i = 0; i + 2 < n; ++i) {
         const double alfa = VnitrniUhel(bod(i), bod(i + 1), bod(i + 2));
         S += alfa;
-        if (transformace && alfa < minUhelHran) {
+        if (transformace && alfa < meze.minUhelHran) {
             k += 1;
         }
     }
@@ -194,12 +189,12 @@ double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool trans
                         : vahy.delky * tDelka + vahy.poctuGenu * tGeny + vahy.uhlu * tUhly;
 }
 
-bool UhelStartuSpatny(const TChromozom& c) {
-    return OdchylkaStartu(Body(c)) > pi - minUhelStartu;
+bool UhelStartuSpatny(const TChromozom& c, const TMezeTransformace& meze) {
+    return OdchylkaStartu(Body(c), meze) > pi - meze.minUhelStartu;
 }
 
-bool UhelCileSpatny(const TChromozom& c) {
-    return OdchylkaCile(Body(c)) > pi - minUhelCile;
+bool UhelCileSpatny(const TChromozom& c, const TMezeTransformace& meze) {
+    return OdchylkaCile(Body(c), meze) > pi - meze.minUhelCile;
 }
 
 namespace {
@@ -210,7 +205,6 @@ constexpr int maxPokusuVolnehoBodu = 1000000;
 } // namespace
 
 std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu) {
-    pocitadloGeneraci = 0;
     auto c = std::make_unique<TChromozom>(0);
     const int m = std::max(minGenu, 1);
     const int k = m + Random(maxGenu - m + 1);
@@ -263,13 +257,15 @@ std::string Stitek(const std::string& pred, double fitness) {
 
 } // namespace
 
-TPopulace::TPopulace(int pocet, const TScene& scena0, int minGenu, int maxGenu) : scena(scena0) {
+TPopulace::TPopulace(int pocet, const TScene& scena0, int minGenu, int maxGenu,
+                     const TNastaveniGA& nastaveni)
+    : scena(scena0) {
     for (int i = 0; i < pocet; ++i) {
         auto c = NahodnyChromozom(scena, minGenu, maxGenu);
         if (!c) {
             return;
         }
-        const double f = c->Fitness(scena);
+        const double f = c->Fitness(scena, nastaveni);
         chromozomy.emplace_back(Stitek("puvodni ", f), std::move(c));
     }
 }
@@ -325,7 +321,8 @@ void VykresliPopulaci(const TPopulace& populace, TCanvas& obraz) {
 
 // --- Selection and survival --------------------------------------------------------------
 
-bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena) {
+bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena,
+             const TNastaveniGA& nastaveni) {
     const int m = populace.Pocet();
     if (pocetParu < 1 || pocetParu > maxParu) {
         ShowMessage("Výběr rodičů: počet párů musí být od 1 do " + IntToStr(maxParu) + ", ne " +
@@ -362,17 +359,18 @@ bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& 
             s = r;
         }
         doplnStred(*s);
-        const double fr = r->Fitness(scena);
-        TChromozom* vitez = s->Fitness(scena) < fr ? s : r;
+        const double fr = r->Fitness(scena, nastaveni);
+        TChromozom* vitez = s->Fitness(scena, nastaveni) < fr ? s : r;
         vitez->vybran = true;
         rodice[static_cast<std::size_t>(q - 1)] = vitez;
     }
     return true;
 }
 
-int PorovnejFitness(TChromozom& a, TChromozom& b, const TScene& scena) {
-    const double fa = a.Fitness(scena);
-    const double fb = b.Fitness(scena);
+int PorovnejFitness(TChromozom& a, TChromozom& b, const TScene& scena,
+                    const TNastaveniGA& nastaveni) {
+    const double fa = a.Fitness(scena, nastaveni);
+    const double fb = b.Fitness(scena, nastaveni);
     return fa > fb ? -1 : fa < fb ? 1 : 0;
 }
 
@@ -380,16 +378,18 @@ int PorovnejKlic(const TChromozom& a, const TChromozom& b) {
     return a.nahodnyKlic > b.nahodnyKlic ? -1 : a.nahodnyKlic < b.nahodnyKlic ? 1 : 0;
 }
 
-TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena) {
+TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena,
+                            const TNastaveniGA& nastaveni) {
     std::vector<std::unique_ptr<TChromozom>> seznam;
     seznam.reserve(populace.chromozomy.size());
     for (auto& [stitek, c] : populace.chromozomy) {
-        c->Fitness(scena); // every value cached before the sort compares them
+        c->Fitness(scena, nastaveni); // every value cached before the sort compares them
         seznam.push_back(std::move(c));
     }
     populace.chromozomy.clear();
-    std::sort(seznam.begin(), seznam.end(),
-              [&](const auto& a, const auto& b) { return PorovnejFitness(*a, *b, scena) < 0; });
+    std::sort(seznam.begin(), seznam.end(), [&](const auto& a, const auto& b) {
+        return PorovnejFitness(*a, *b, scena, nastaveni) < 0;
+    });
     // Removing more than there are stops at the empty list.
     const int odstranit = std::min(pocet, static_cast<int>(seznam.size()));
     if (odstranit < pocet) {

@@ -15,22 +15,7 @@
 #include <utility>
 #include <vector>
 
-// --- Settings shared by the functions of the genetic algorithm -----------------------------
-// One set per thread: a run sets them and its functions read them on the same thread, so GA runs
-// on several threads (the experiments' workers) keep apart. Whatever another thread needs of them
-// is passed as a parameter (TVahyFitness).
-
-extern thread_local constinit bool rezimTransformace; // transformation mode: limits for a car
-extern thread_local constinit double uhelStartu;      // robot heading at the start, radians
-extern thread_local constinit double uhelCile;        // robot heading at the goal, radians
-extern thread_local constinit double minUhelStartu;   // least angle between the start edge, seg. 0
-extern thread_local constinit double minUhelCile;     // the same at the goal
-extern thread_local constinit double minUhelHran;     // least inner angle at every inner gene
-extern thread_local constinit double minDelkaHrany;   // least segment length
-extern thread_local constinit double vahaDelky;       // weights of the fitness terms
-extern thread_local constinit double vahaPoctuGenu;
-extern thread_local constinit double vahaUhlu;
-extern thread_local constinit int pocitadloGeneraci; // generation counter
+// --- Settings of one run ----------------------------------------------------------------
 
 // The weights of the fitness terms.
 struct TVahyFitness {
@@ -38,8 +23,29 @@ struct TVahyFitness {
     double poctuGenu;
     double uhlu;
 };
-// Those of the GA's run on the calling thread.
-TVahyFitness VahyFitness();
+
+// The limits of transformation mode: the robot's headings at the start and the goal, and what a
+// car can drive between them.
+struct TMezeTransformace {
+    double uhelStartu = 0;    // robot heading at the start, radians
+    double uhelCile = 0;      // robot heading at the goal, radians
+    double minUhelStartu = 0; // least angle between the imaginary start edge and segment 0
+    double minUhelCile = 0;   // the same at the goal
+    double minUhelHran = 0;   // least inner angle at every inner gene
+    double minDelkaHrany = 0; // least segment length
+};
+
+// What the functions of one GA run share. The run's caller makes it and every function of the
+// run reads it by reference, so two runs never see each other's settings.
+struct TNastaveniGA {
+    bool rezimTransformace = false; // transformation mode: the limits of meze hold
+    TMezeTransformace meze;
+    TVahyFitness vahy{};
+};
+
+// A holonomic run, which knows only the weights, and a run in transformation mode.
+TNastaveniGA NastaveniHolonomni(const TVahyFitness& vahy);
+TNastaveniGA NastaveniTransformace(const TMezeTransformace& meze, const TVahyFitness& vahy);
 
 // --- Chromosome --------------------------------------------------------------------------
 
@@ -70,24 +76,24 @@ public:
     // Re-anchors to a new start and goal through the genes nearest to them. A walk that would not
     // fit keeps its first genes: the start, at most 298 walked genes, the goal.
     void PrizpusobStartCil(TBod start, TBod cil);
-    // The fitness with respect to scena, cached until the genes change.
-    double Fitness(const TScene& scena);
+    // The fitness with respect to scena in the run's settings, cached until the genes change.
+    double Fitness(const TScene& scena, const TNastaveniGA& nastaveni);
 
     TBod Gen(int i) const { return Geny[static_cast<std::size_t>(i)]; }
     TBod& Gen(int i) { return Geny[static_cast<std::size_t>(i)]; }
 };
 
-// The fitness of the polyline through body with respect to scena with the weights vahy, in
-// transformation mode (with the limits above) or not; lower is better.
-double FitnessLomene(std::span<const TBod> body, const TScene& scena, bool transformace,
-                     const TVahyFitness& vahy);
+// The fitness of the polyline through body with respect to scena in the settings nastaveni;
+// lower is better.
+double FitnessLomene(std::span<const TBod> body, const TScene& scena,
+                     const TNastaveniGA& nastaveni);
 
 // The first or last segment leaves or reaches the robot's heading by more than the limit allows.
-bool UhelStartuSpatny(const TChromozom& c);
-bool UhelCileSpatny(const TChromozom& c);
+bool UhelStartuSpatny(const TChromozom& c, const TMezeTransformace& meze);
+bool UhelCileSpatny(const TChromozom& c, const TMezeTransformace& meze);
 
 // A random chromosome from the scene's start to its goal through max(minGenu, 1) … maxGenu free
-// points. Resets the generation counter. Null (with a message) when no free point is found.
+// points, of generation 0. Null (with a message) when no free point is found.
 std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu);
 
 void VykresliChromozom(const TChromozom& c, TCanvas& obraz);
@@ -97,11 +103,13 @@ void VykresliChromozom(const TChromozom& c, TCanvas& obraz);
 // A labelled, ordered list of chromosomes over one scene.
 class TPopulace {
 public:
-    // pocet random chromosomes, each labelled "puvodni " and its fitness.
-    TPopulace(int pocet, const TScene& scena, int minGenu, int maxGenu);
+    // pocet random chromosomes, each labelled "puvodni " and its fitness in nastaveni.
+    TPopulace(int pocet, const TScene& scena, int minGenu, int maxGenu,
+              const TNastaveniGA& nastaveni);
 
     std::vector<std::pair<std::string, std::unique_ptr<TChromozom>>> chromozomy;
     const TScene& scena;
+    int pocitadloGeneraci = 0; // generations made from it; the generation of their offspring
 
     // The population file: one record of 4808 bytes per chromosome.
     void Uloz(const std::string& soubor) const;
@@ -129,11 +137,14 @@ using TRodice = std::array<TChromozom*, 2 * maxParu>;
 
 // 2·pocetParu binary tournaments without replacement of winners into rodice. False (with a
 // message, nothing chosen) when the population is too small or pocetParu is out of 1 … 50.
-bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena);
+bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena,
+             const TNastaveniGA& nastaveni);
 // Frees the pocet worst chromosomes, shuffles the rest and returns the best.
-TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena);
+TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena,
+                            const TNastaveniGA& nastaveni);
 // Sort comparators: −1, 0 or 1.
-int PorovnejFitness(TChromozom& a, TChromozom& b, const TScene& scena);
+int PorovnejFitness(TChromozom& a, TChromozom& b, const TScene& scena,
+                    const TNastaveniGA& nastaveni);
 int PorovnejKlic(const TChromozom& a, const TChromozom& b);
 
 // --- Driver ------------------------------------------------------------------------------
@@ -157,6 +168,9 @@ struct TParametryGA {
     double vahaUhlu = 0.33;
 };
 
+// The weights among the GA's parameters.
+TVahyFitness VahyFitness(const TParametryGA& p);
+
 // The GA's sixteen fields in the window's order, with the defaults of the tab "HolR.". The
 // transformation describes its own defaults and captions (PopisParametruGATransformace).
 const TPopisParametru<TParametryGA>& PopisParametruGA();
@@ -165,7 +179,8 @@ const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiGA();
 
 // The operators of one generation step on one offspring, each after its own draw: 8 draws in
 // holonomic mode, 9 in transformation mode, besides those inside the operators.
-void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena);
+void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena,
+                     const TNastaveniGA& nastaveni);
 
 // Why the parameters cannot run (Czech, naming the field), or empty when they can; the ranges are
 // the description's.
@@ -174,11 +189,15 @@ std::string ChybaParametru(const TParametryGA& p);
 // The genetic algorithm over one scene. One run per HledejCestu; the population stays after it.
 class TMetodaGA {
 public:
+    // Holonomic mode.
     TMetodaGA(TScene& scena, const TParametryGA& parametry);
+    // Transformation mode within meze.
+    TMetodaGA(TScene& scena, const TParametryGA& parametry, const TMezeTransformace& meze);
 
     std::unique_ptr<TPopulace> populace;
     TScene& scena;
     TParametryGA parametry;
+    const TNastaveniGA nastaveni;   // the mode and the weights of parametry
     TChromozom* nejlepsi = nullptr; // in populace, after a converged run
 
     // Generations until the best fitness is below 1 and did not change, or until casovyLimit

@@ -133,12 +133,17 @@ std::string ChybaParametru(const TParametryGA& p) {
     return {};
 }
 
-TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0)
-    : scena(scena0), parametry(parametry0) {
-    vahaDelky = parametry.vahaDelky;
-    vahaPoctuGenu = parametry.vahaPoctuGenu;
-    vahaUhlu = parametry.vahaUhlu;
+TVahyFitness VahyFitness(const TParametryGA& p) {
+    return {p.vahaDelky, p.vahaPoctuGenu, p.vahaUhlu};
 }
+
+TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0)
+    : scena(scena0), parametry(parametry0), nastaveni(NastaveniHolonomni(VahyFitness(parametry0))) {
+}
+
+TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0, const TMezeTransformace& meze)
+    : scena(scena0), parametry(parametry0),
+      nastaveni(NastaveniTransformace(meze, VahyFitness(parametry0))) {}
 
 namespace {
 
@@ -187,11 +192,13 @@ std::unique_ptr<TChromozom> Kopie(const TChromozom& rodic) {
 
 } // namespace
 
-void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena) {
+void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena,
+                     const TNastaveniGA& nastaveni) {
+    const bool transformace = nastaveni.rezimTransformace;
     if (Random() < p.pstVelkeMutace) {
         VelkaMutace(c, scena);
     }
-    if (Random() < p.pstMaleMutace && c.Fitness(scena) < 1) {
+    if (Random() < p.pstMaleMutace && c.Fitness(scena, nastaveni) < 1) {
         MalaMutace(c, scena);
     }
     if (Random() < p.pstOpravy) {
@@ -204,25 +211,25 @@ void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena) 
     if (Random() < p.pstVyhlazeni) {
         Vyhlazeni(c, scena);
     }
-    if (!rezimTransformace && Random() < p.pstZkraceni) {
+    if (!transformace && Random() < p.pstZkraceni) {
         Zkraceni(c, scena);
     }
     if (Random() < p.pstOdstraneni) {
         Odstraneni(c);
     }
-    if (!rezimTransformace && Random() < p.pstVylepseni) {
+    if (!transformace && Random() < p.pstVylepseni) {
         Vylepseni(c, scena);
     }
     c.OdstranDuplicity();
-    if (rezimTransformace) {
+    if (transformace) {
         if (Random() < p.pstZkraceni) {
-            OpravUhelStartu(c, scena);
+            OpravUhelStartu(c, scena, nastaveni.meze);
         }
         if (Random() < p.pstZkraceni) {
-            OpravUhelCile(c, scena);
+            OpravUhelCile(c, scena, nastaveni.meze);
         }
         if (Random() < p.pstVylepseni) {
-            Viditelnost(c, scena);
+            Viditelnost(c, scena, nastaveni.meze);
         }
     }
 }
@@ -248,7 +255,7 @@ std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double caso
     const TStartCilBehu startCil(scena, start, cil);
     double predchozi = 1.0; // 1: no feasible chromosome yet
     populace = std::make_unique<TPopulace>(parametry.pocetChromozomu, scena, parametry.minGenu,
-                                           parametry.maxGenu);
+                                           parametry.maxGenu, nastaveni);
     if (pouzitUlozenou) {
         populace->Nacti(souborPopulace);
         populace->PrizpusobStartCil(start, cil);
@@ -270,7 +277,7 @@ std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double caso
         }
         ++generaci;
         const double predPredchozi = predchozi;
-        predchozi = best->Fitness(scena);
+        predchozi = best->Fitness(scena, nastaveni);
         beh.Vzorek(grafFitnessGA, radaNejlepsiFitness, generaci, predchozi);
         beh.Vzorek(grafFitnessGA, radaPrumerneFitness, generaci, PrumernaFitness(*populace));
         if (predchozi < 1 && predchozi == predPredchozi) {
@@ -282,9 +289,9 @@ std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double caso
 }
 
 TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, const TScene& sc) {
-    ++pocitadloGeneraci;
+    const int generace = ++pop.pocitadloGeneraci;
     TRodice rodice{};
-    if (!Selekce(pop, p.pocetParu, rodice, sc)) {
+    if (!Selekce(pop, p.pocetParu, rodice, sc, nastaveni)) {
         return nullptr;
     }
     // The offspring's labels ("potomek " and their fitness) are never read, so neither is
@@ -297,7 +304,7 @@ TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, cons
         std::unique_ptr<TChromozom> a;
         std::unique_ptr<TChromozom> b;
         if (Random() < p.pstKrizeni) {
-            Krizeni(r1, r2, sc, a, b);
+            Krizeni(r1, r2, sc, generace, a, b);
         } else {
             a = Kopie(r1);
             b = Kopie(r2);
@@ -306,7 +313,7 @@ TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, cons
         potomci.push_back(std::move(b));
     }
     for (auto& c : potomci) {
-        PouzijOperatory(*c, p, sc);
+        PouzijOperatory(*c, p, sc, nastaveni);
         if (beh_ != nullptr) {
             beh_->Udalosti();
         }
@@ -314,7 +321,7 @@ TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, cons
     for (auto& c : potomci) {
         pop.chromozomy.emplace_back(std::string(), std::move(c));
     }
-    return OdstranNejhorsi(pop, 2 * p.pocetParu, sc);
+    return OdstranNejhorsi(pop, 2 * p.pocetParu, sc, nastaveni);
 }
 
 void TMetodaGA::VykresliPopulaci(TCanvas& obraz) const {

@@ -46,7 +46,8 @@ TBod BodKolem(TBod stred) {
 // Moves gene ip until spatny(c) is false; the candidates lie around gene ikotva. The two length
 // tests read the gene at ip as it currently is, the candidate only replaces it.
 template <class Spatny>
-bool OpravUhel(TChromozom& c, const TScene& scena, int ip, int ikotva, int isoused, Spatny spatny) {
+bool OpravUhel(TChromozom& c, const TScene& scena, double minDelkaHrany, int ip, int ikotva,
+               int isoused, Spatny spatny) {
     const TBod puvodni = c.Gen(ip);
     const bool platna = c.fitnessPlatna;
     int pokusu = 0;
@@ -77,7 +78,7 @@ bool VolnaUsecka(const TScene& scena, TBod a, TBod b) {
     return scena.PocetKolizi(a, b) == 0 && scena.PocetKoliziZvetsene(a, b) == 0;
 }
 
-bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& scena,
+bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& scena, int generace,
              std::unique_ptr<TChromozom>& potomek1, std::unique_ptr<TChromozom>& potomek2) {
     const int g1 = rodic1.GenyCount;
     const int g2 = rodic2.GenyCount;
@@ -97,8 +98,8 @@ bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& s
             }
         }
     }
-    potomek1 = std::make_unique<TChromozom>(pocitadloGeneraci);
-    potomek2 = std::make_unique<TChromozom>(pocitadloGeneraci);
+    potomek1 = std::make_unique<TChromozom>(generace);
+    potomek2 = std::make_unique<TChromozom>(generace);
     if (pocet > 0) {
         const TKrizeni& k = krizeni[static_cast<std::size_t>(Random(pocet))];
         Pridej(*potomek1, rodic1, 0, k.i);
@@ -285,23 +286,24 @@ bool Odstraneni(TChromozom& c) {
     return odstraneno;
 }
 
-bool OpravUhelStartu(TChromozom& c, const TScene& scena) {
+bool OpravUhelStartu(TChromozom& c, const TScene& scena, const TMezeTransformace& meze) {
     if (c.GenyCount < 3) {
         return false;
     }
-    return OpravUhel(c, scena, 1, 0, 2, [](const TChromozom& ch) { return UhelStartuSpatny(ch); });
+    return OpravUhel(c, scena, meze.minDelkaHrany, 1, 0, 2,
+                     [&meze](const TChromozom& ch) { return UhelStartuSpatny(ch, meze); });
 }
 
-bool OpravUhelCile(TChromozom& c, const TScene& scena) {
+bool OpravUhelCile(TChromozom& c, const TScene& scena, const TMezeTransformace& meze) {
     const int n = c.GenyCount;
     if (n < 3) {
         return false;
     }
-    return OpravUhel(c, scena, n - 2, n - 1, n - 3,
-                     [](const TChromozom& ch) { return UhelCileSpatny(ch); });
+    return OpravUhel(c, scena, meze.minDelkaHrany, n - 2, n - 1, n - 3,
+                     [&meze](const TChromozom& ch) { return UhelCileSpatny(ch, meze); });
 }
 
-bool Viditelnost(TChromozom& c, const TScene& scena) {
+bool Viditelnost(TChromozom& c, const TScene& scena, const TMezeTransformace& meze) {
     const int n = c.GenyCount;
     if (n < 2) {
         return false;
@@ -326,9 +328,9 @@ bool Viditelnost(TChromozom& c, const TScene& scena) {
         }
     }
     graf.PridejRohy();
-    graf.VytvorHrany(minDelkaHrany);
-    const auto cesta =
-        graf.NajdiCestu(s, t, uhelStartu, uhelCile, minUhelStartu, minUhelCile, minUhelHran);
+    graf.VytvorHrany(meze.minDelkaHrany);
+    const auto cesta = graf.NajdiCestu(s, t, meze.uhelStartu, meze.uhelCile, meze.minUhelStartu,
+                                       meze.minUhelCile, meze.minUhelHran);
     // A path longer than the chromosome's capacity is dropped whole rather than cut short.
     const int m = cesta ? static_cast<int>(cesta->segmenty.size()) : 0;
     if (m < 1 || m > kapacitaGenu - 1) {

@@ -7,8 +7,9 @@
 // genes. The Boolean results only report what happened.
 
 // Crossover at a crossing of the two polylines (both with at least 3 genes), or at random cuts
-// when they do not cross. At most 100 crossings are considered.
-bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& scena,
+// when they do not cross; the offspring are of generation generace. At most 100 crossings are
+// considered.
+bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& scena, int generace,
              std::unique_ptr<TChromozom>& potomek1, std::unique_ptr<TChromozom>& potomek2);
 bool VelkaMutace(TChromozom& c, const TScene& scena);
 bool MalaMutace(TChromozom& c, const TScene& scena);
@@ -18,9 +19,10 @@ bool Vymena(TChromozom& c);
 bool Vyhlazeni(TChromozom& c, const TScene& scena);
 bool Zkraceni(TChromozom& c, const TScene& scena);
 bool Odstraneni(TChromozom& c);
-bool OpravUhelStartu(TChromozom& c, const TScene& scena);
-bool OpravUhelCile(TChromozom& c, const TScene& scena);
-bool Viditelnost(TChromozom& c, const TScene& scena);
+// The operators of transformation mode, within its limits meze.
+bool OpravUhelStartu(TChromozom& c, const TScene& scena, const TMezeTransformace& meze);
+bool OpravUhelCile(TChromozom& c, const TScene& scena, const TMezeTransformace& meze);
+bool Viditelnost(TChromozom& c, const TScene& scena, const TMezeTransformace& meze);
 
 // A segment is free when it crosses neither an obstacle nor an enlarged outline.
 bool VolnaUsecka(const TScene& scena, TBod a, TBod b);

@@ -406,7 +406,8 @@ std::unique_ptr<TCesta> TCaseGraph::NajdiCestu(const TKonfigurace& start, const 
         return nullptr;
     }
     std::unique_ptr<TCesta> u = UpravCestu(*g);
-    if (u && KontrolujCestu(*u)) {
+    const TMezeTransformace meze = MezeGA(start, cil);
+    if (u && KontrolujCestu(*u, meze.uhelStartu, meze.uhelCile)) {
         zdroj = 'U';
         faze = "cesta upravená ke grafu";
         PripravCestu(*u, start);
@@ -468,10 +469,10 @@ std::unique_ptr<TCesta> TCaseGraph::UpravCestu(const TCesta& cesta) const {
             const TBod c = Bod(*u);
             const double da = DelkaUsecky(a, c);
             const double db = DelkaUsecky(b, c);
-            // The genetic algorithm's least edge length, as its run has just set it. A point on an
-            // end would make a segment without length.
-            if (da < minDelkaHrany || db < minDelkaHrany || da == 0 || db == 0 || !Volna(a, c) ||
-                !Volna(b, c)) {
+            // The genetic algorithm's least edge length. A point on an end would make a segment
+            // without length.
+            if (da < parametry.minDelkaHrany || db < parametry.minDelkaHrany || da == 0 ||
+                db == 0 || !Volna(a, c) || !Volna(b, c)) {
                 continue;
             }
             const double d = VzdalenostBoduOdUsecky(c.x, c.y, a.x, a.y, b.x, b.y);
@@ -495,7 +496,7 @@ std::unique_ptr<TCesta> TCaseGraph::UpravCestu(const TCesta& cesta) const {
     return zmeneno ? std::move(nova) : nullptr;
 }
 
-bool TCaseGraph::KontrolujCestu(const TCesta& cesta) const {
+bool TCaseGraph::KontrolujCestu(const TCesta& cesta, double uhelStartu, double uhelCile) const {
     const auto& segmenty = cesta.segmenty;
     if (segmenty.empty()) {
         return false;

@@ -106,7 +106,9 @@ public:
     std::unique_ptr<TCesta> NajdiCestu(const TKonfigurace& start, const TKonfigurace& cil);
     // A copy of the polyline pulled onto the graph's vertices, or null when nothing moved.
     std::unique_ptr<TCesta> UpravCestu(const TCesta& cesta) const;
-    bool KontrolujCestu(const TCesta& cesta) const;
+    // The polyline leaves the start heading uhelStartu and reaches the goal heading uhelCile
+    // within the graph's angle limits, and its edges keep its length and angle limits.
+    bool KontrolujCestu(const TCesta& cesta, double uhelStartu, double uhelCile) const;
     // Stores the driven segments; false for a path without segments.
     bool PridejCestu(const TCesta& cesta);
     // Forgets edge pairs older than minStari queries that were driven seldom.

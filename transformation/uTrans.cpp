@@ -20,14 +20,6 @@ constexpr double limitUseku = SekundyNaDny(20);
 // Failed attempts in a row after which the drive gives up (the seventh one ends it).
 constexpr int nejvicNavratu = 5;
 
-// Resets the genetic algorithm's transformation mode however its run ends.
-struct TRezimTransformace {
-    TRezimTransformace() { rezimTransformace = true; }
-    ~TRezimTransformace() { rezimTransformace = false; }
-    TRezimTransformace(const TRezimTransformace&) = delete;
-    TRezimTransformace& operator=(const TRezimTransformace&) = delete;
-};
-
 } // namespace
 
 bool JeProjizdna(const TCesta* cesta) {
@@ -138,16 +130,18 @@ std::unique_ptr<TCesta> Ttrans::HledejCestu(const TKonfigurace& start, const TKo
     return cesta;
 }
 
+TMezeTransformace Ttrans::MezeGA(const TKonfigurace& start, const TKonfigurace& cil) const {
+    return {parametry.model->NatoceniKonfigurace(start),
+            parametry.model->NatoceniKonfigurace(cil),
+            parametry.minUhelStartu,
+            parametry.minUhelCile,
+            parametry.minUhelHran,
+            parametry.minDelkaHrany};
+}
+
 std::unique_ptr<TCesta> Ttrans::SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
                                         double limit) {
-    uhelStartu = parametry.model->NatoceniKonfigurace(start);
-    uhelCile = parametry.model->NatoceniKonfigurace(cil);
-    minUhelStartu = parametry.minUhelStartu;
-    minUhelCile = parametry.minUhelCile;
-    minUhelHran = parametry.minUhelHran;
-    minDelkaHrany = parametry.minDelkaHrany;
-    const TRezimTransformace rezim;
-    TMetodaGA ga(*parametry.scena, parametry.parametryGA);
+    TMetodaGA ga(*parametry.scena, parametry.parametryGA, MezeGA(start, cil));
     return ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, limit, false);
 }
 

@@ -79,8 +79,11 @@ public:
     // The whole transformation. Null when the genetic algorithm finds no polyline; otherwise the
     // path, with empty action lists when the drive failed.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil);
-    // The genetic algorithm's polyline between the two positions, in transformation mode, or
-    // null. limit is a duration in days.
+    // The limits of the genetic algorithm's transformation mode between the two configurations:
+    // their headings and the parameters' least angles and edge length.
+    TMezeTransformace MezeGA(const TKonfigurace& start, const TKonfigurace& cil) const;
+    // The genetic algorithm's polyline between the two positions, in transformation mode within
+    // MezeGA, or null. limit is a duration in days.
     std::unique_ptr<TCesta> SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
                                     double limit);
     // Halves every segment longer than maxDelkaHrany until none is; true when it split any.

@@ -651,7 +651,6 @@ TEST_F(Test1Test, SestnactGeneraciMa528Radku) {
                             radky.begin() + static_cast<std::ptrdiff_t>(z) + 31, nejlepsi),
                   radky.begin() + static_cast<std::ptrdiff_t>(z) + 31);
     }
-    EXPECT_FALSE(rezimTransformace);
 }
 
 // The individuals evaluated on two threads give the same log and results, line by line, as on
@@ -679,7 +678,6 @@ TEST_F(Test1Test, DveVlaknaPisiJakoJedno) {
         fitness.insert(*v.fitness);
     }
     EXPECT_GT(fitness.size(), 1U);
-    EXPECT_FALSE(rezimTransformace);
 }
 
 // Scripted services whose user stops the run once it has given on so many pair results.
@@ -756,12 +754,15 @@ TEST_F(TestyTest, TestujGAPrumeryAZaporneVysledky) {
     PrumeryGA(vysledky, doba, fitness);
     EXPECT_EQ(fitness, 1.0);
 
-    // A car set: transformation mode for the runs, cleared after them.
+    // A car set: transformation mode for the runs, within the tests' limits and each pair's
+    // headings.
     const TestMnozina auta = Auta({{100, 100, 0}, {900, 200, 1}});
     ASSERT_TRUE(TestujGA(auta, scena, p, {}, 0, zapis, bezKresleni, 0));
-    EXPECT_FALSE(rezimTransformace);
-    EXPECT_EQ(minDelkaHrany, 60);
-    EXPECT_EQ(uhelStartu, 1); // the last pair's start heading
+    const TMezeTransformace meze =
+        MezeTestuGA(*auta.model, *auta.konfigurace[1], *auta.konfigurace[0]);
+    EXPECT_EQ(meze.minDelkaHrany, 60);
+    EXPECT_EQ(meze.uhelStartu, 1); // the start's heading
+    EXPECT_EQ(meze.uhelCile, 0);
 }
 
 // --- Test 2 ------------------------------------------------------------------------------
@@ -786,7 +787,7 @@ TEST_F(TestyTest, OhodnotCestuJakoFitnessGA) {
     EXPECT_EQ(OhodnotCestu(cesta({{100, 500}, {900, 500}}), scena, vahy), 3); // 2 crossings + 1
     const std::vector<TBod> lomena{{100, 100}, {700, 100}, {700, 900}};
     const double f = OhodnotCestu(cesta(lomena), scena, vahy);
-    EXPECT_DOUBLE_EQ(f, FitnessLomene(lomena, scena, false, vahy));
+    EXPECT_DOUBLE_EQ(f, FitnessLomene(lomena, scena, NastaveniHolonomni(vahy)));
     EXPECT_GT(f, 0);
     EXPECT_LT(f, 1);
 }

@@ -31,23 +31,13 @@ std::vector<TBod> Geny(const TChromozom& c) {
     return {c.Geny.begin(), c.Geny.begin() + c.GenyCount};
 }
 
-// The GA settings are process-wide: each test starts from the initial ones and leaves them so.
 class GATest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Vychozi();
-        RandSeed(11);
-    }
-    void TearDown() override { Vychozi(); }
-    static void Vychozi() {
-        rezimTransformace = false;
-        uhelStartu = uhelCile = minUhelStartu = minUhelCile = minUhelHran = minDelkaHrany = 0;
-        vahaDelky = vahaPoctuGenu = vahaUhlu = 0.33;
-        pocitadloGeneraci = 0;
-    }
+    void SetUp() override { RandSeed(11); }
 
     TScriptedUserInterface ui;
     TScene scena{999, 999};
+    TNastaveniGA nastaveni = NastaveniHolonomni({0.33, 0.33, 0.33});
 };
 
 TEST_F(GATest, VlozeniASmazaniGenu) {
@@ -90,9 +80,9 @@ TEST_F(GATest, StartVCiliDrziDvaGeny) {
     c.OdstranDuplicity();
     c.SmazGen(0);
     EXPECT_EQ(c.GenyCount, 2);
-    EXPECT_EQ(c.Fitness(scena), 0);
+    EXPECT_EQ(c.Fitness(scena, nastaveni), 0);
     TChromozom jeden = Z({{5, 5}});
-    EXPECT_EQ(jeden.Fitness(scena), 1);
+    EXPECT_EQ(jeden.Fitness(scena, nastaveni), 1);
     TMetodaGA ga(scena, TParametryGA{});
     const auto cesta = ga.HledejCestu({300, 300}, {300, 300}, 5 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
@@ -145,11 +135,11 @@ TEST_F(GATest, NahodnyChromozomAPocetGenu) {
 TEST_F(GATest, SouborPopulace) {
     TDocasnyAdresar adresar("travik_ga_");
     const std::string soubor = adresar.Soubor("GA.pop");
-    TPopulace p(50, scena, 1, 5);
+    TPopulace p(50, scena, 1, 5, nastaveni);
     p.Chromozom(3).Geny[299] = {7, 8}; // a slot beyond the genes is kept too
     p.Uloz(soubor);
     EXPECT_EQ(fs::file_size(soubor), 240400U);
-    TPopulace q(0, scena, 1, 5);
+    TPopulace q(0, scena, 1, 5, nastaveni);
     q.Nacti(soubor);
     ASSERT_EQ(q.Pocet(), 50);
     for (int i = 0; i < 50; ++i) {
@@ -186,54 +176,50 @@ TEST_F(GATest, SouborPopulace) {
 
 TEST_F(GATest, FitnessHolonomni) {
     TChromozom primy = Z({{100, 100}, {900, 100}});
-    EXPECT_EQ(primy.Fitness(scena), 0);
+    EXPECT_EQ(primy.Fitness(scena, nastaveni), 0);
     TChromozom stred = Z({{100, 500}, {500, 500}, {900, 500}});
-    EXPECT_NEAR(stred.Fitness(scena), 0.11, 1e-12);
+    EXPECT_NEAR(stred.Fitness(scena, nastaveni), 0.11, 1e-12);
     TChromozom roh = Z({{100, 100}, {200, 100}, {200, 200}});
-    EXPECT_NEAR(roh.Fitness(scena), 0.33 * (1 - std::sqrt(0.5) + 1.0 / 3 + 0.5), 1e-12);
-    EXPECT_NEAR(roh.Fitness(scena), 0.3717, 1e-4);
+    EXPECT_NEAR(roh.Fitness(scena, nastaveni), 0.33 * (1 - std::sqrt(0.5) + 1.0 / 3 + 0.5), 1e-12);
+    EXPECT_NEAR(roh.Fitness(scena, nastaveni), 0.3717, 1e-4);
     // Three crossings in all (per segment the larger of the two counts): 4, whatever the weights.
     PridejObdelnik(scena, 400, 50, 450, 150);
     scena.ZvetsiPrekazky(5);
     TChromozom kolidujici = Z({{100, 100}, {900, 100}, {900, 120}, {425, 120}});
-    vahaDelky = 7;
-    EXPECT_EQ(kolidujici.Fitness(scena), 4);
+    nastaveni.vahy.delky = 7;
+    EXPECT_EQ(kolidujici.Fitness(scena, nastaveni), 4);
     // Cached until the genes change.
     kolidujici.fitness = 42;
-    EXPECT_EQ(kolidujici.Fitness(scena), 42);
+    EXPECT_EQ(kolidujici.Fitness(scena, nastaveni), 42);
     kolidujici.SmazGen(1);
     kolidujici.SmazGen(1);
-    EXPECT_EQ(kolidujici.Fitness(scena), 2); // into the obstacle: one crossing
+    EXPECT_EQ(kolidujici.Fitness(scena, nastaveni), 2); // into the obstacle: one crossing
 }
 
 TEST_F(GATest, FitnessTransformacni) {
-    rezimTransformace = true;
-    minDelkaHrany = 60;
-    minUhelStartu = minUhelCile = 2.8;
-    minUhelHran = 1.6;
-    vahaDelky = vahaPoctuGenu = 0.2;
-    vahaUhlu = 0.6;
+    nastaveni = NastaveniTransformace({0, 0, 2.8, 2.8, 1.6, 60}, {0.2, 0.2, 0.6});
+    const TMezeTransformace& meze = nastaveni.meze;
     TChromozom kratky = Z({{100, 100}, {150, 100}});
-    EXPECT_EQ(kratky.Fitness(scena), 2);
+    EXPECT_EQ(kratky.Fitness(scena, nastaveni), 2);
     TChromozom nahoru = Z({{100, 100}, {100, 300}});
-    EXPECT_TRUE(UhelStartuSpatny(nahoru)); // π/2 away from heading 0
-    EXPECT_EQ(nahoru.Fitness(scena), 3);   // and π/2 from the goal heading 0 too
-    uhelStartu = uhelCile = pi / 2;
+    EXPECT_TRUE(UhelStartuSpatny(nahoru, meze));    // π/2 away from heading 0
+    EXPECT_EQ(nahoru.Fitness(scena, nastaveni), 3); // and π/2 from the goal heading 0 too
+    nastaveni.meze.uhelStartu = nastaveni.meze.uhelCile = pi / 2;
     nahoru.fitnessPlatna = false;
-    EXPECT_FALSE(UhelStartuSpatny(nahoru));
-    EXPECT_FALSE(UhelCileSpatny(nahoru));
+    EXPECT_FALSE(UhelStartuSpatny(nahoru, meze));
+    EXPECT_FALSE(UhelCileSpatny(nahoru, meze));
     // Straight along both headings, one gene in the middle: only the gene-count term is left.
     TChromozom dobre = Z({{100, 100}, {100, 200}, {100, 300}});
-    EXPECT_NEAR(dobre.Fitness(scena), 0.2 * (1.0 / 3), 1e-12);
+    EXPECT_NEAR(dobre.Fitness(scena, nastaveni), 0.2 * (1.0 / 3), 1e-12);
 }
 
 TEST_F(GATest, SelekceAPreziti) {
-    TPopulace p(50, scena, 1, 5);
+    TPopulace p(50, scena, 1, 5, nastaveni);
     p.Chromozom(0).GenyCount = 0;
     p.Chromozom(0).GenyAdd(scena.start);
     p.Chromozom(0).GenyAdd(scena.cil);
     TRodice rodice{};
-    ASSERT_TRUE(Selekce(p, 24, rodice, scena));
+    ASSERT_TRUE(Selekce(p, 24, rodice, scena, nastaveni));
     const std::set<TChromozom*> ruzni(rodice.begin(), rodice.begin() + 48);
     EXPECT_EQ(ruzni.size(), 48U);
     for (int i = 0; i < 48; ++i) {
@@ -243,7 +229,7 @@ TEST_F(GATest, SelekceAPreziti) {
     const int sVlozenym = p.Chromozom(0).GenyCount;
     EXPECT_TRUE(sVlozenym == 2 ||
                 (sVlozenym == 3 && p.Chromozom(0).Gen(1) == (TBod{499.5, 499.5})));
-    EXPECT_FALSE(Selekce(p, 26, rodice, scena));
+    EXPECT_FALSE(Selekce(p, 26, rodice, scena, nastaveni));
     EXPECT_FALSE(ui.zpravy.empty());
 
     for (int i = 0; i < 48; ++i) {
@@ -251,15 +237,15 @@ TEST_F(GATest, SelekceAPreziti) {
     }
     double nejnizsi = 1e300;
     for (int i = 0; i < p.Pocet(); ++i) {
-        nejnizsi = std::min(nejnizsi, p.Chromozom(i).Fitness(scena));
+        nejnizsi = std::min(nejnizsi, p.Chromozom(i).Fitness(scena, nastaveni));
     }
-    TChromozom* nejlepsi = OdstranNejhorsi(p, 48, scena);
+    TChromozom* nejlepsi = OdstranNejhorsi(p, 48, scena, nastaveni);
     ASSERT_EQ(p.Pocet(), 50);
     EXPECT_EQ(nejlepsi->fitness, nejnizsi);
     const std::string stitek = p.chromozomy[0].first;
     EXPECT_EQ(stitek.find("  prezil "), 1U) << stitek; // generace 0
     ui.zpravy.clear();
-    OdstranNejhorsi(p, 60, scena);
+    OdstranNejhorsi(p, 60, scena, nastaveni);
     EXPECT_EQ(p.Pocet(), 0);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Chyba v OdstranNejhorsi"});
 }
@@ -271,10 +257,10 @@ TEST_F(GATest, PocetTahuNaPotomka) {
     nic.pstVelkeMutace = nic.pstMaleMutace = nic.pstOpravy = nic.pstVymeny = nic.pstVyhlazeni =
         nic.pstZkraceni = nic.pstOdstraneni = nic.pstVylepseni = 0;
     for (const auto& [transformace, tahu] : {std::pair{false, 8}, std::pair{true, 9}}) {
-        rezimTransformace = transformace;
+        nastaveni.rezimTransformace = transformace;
         TChromozom c = Z({{100, 100}, {500, 500}, {900, 900}});
         RandSeed(3);
-        PouzijOperatory(c, nic, scena);
+        PouzijOperatory(c, nic, scena, nastaveni);
         const double dalsi = Random();
         RandSeed(3);
         for (int i = 0; i < tahu; ++i) {
@@ -297,7 +283,7 @@ TEST_F(GATest, GeneracePopulaceAKonvergence) {
     ASSERT_NE(cesta, nullptr);
     EXPECT_EQ(scena.start, (TBod{1, 1})); // given back
     ASSERT_NE(ga.nejlepsi, nullptr);
-    EXPECT_LT(ga.nejlepsi->Fitness(scena), 1);
+    EXPECT_LT(ga.nejlepsi->Fitness(scena, ga.nastaveni), 1);
     EXPECT_EQ(ga.populace->Pocet(), 50);
     ASSERT_EQ(static_cast<int>(cesta->segmenty.size()), ga.nejlepsi->GenyCount - 1);
     EXPECT_EQ(cesta->segmenty.front()->x1, 100);
@@ -323,12 +309,69 @@ TEST_F(GATest, GeneracePopulaceAKonvergence) {
     EXPECT_EQ(stopa(), stopa());
 }
 
+// Each run has its own settings and generation count: generations of a holonomic and of a
+// transformation-mode GA taken in turns give the populations that each gives alone.
+TEST_F(GATest, DvaBehyMajiVlastniNastaveni) {
+    PridejObdelnik(scena, 400, 300, 600, 700);
+    scena.ZvetsiPrekazky(10);
+    scena.start = {100, 500};
+    scena.cil = {900, 500};
+    const TParametryGA holonomni;
+    TParametryGA transformacni;
+    transformacni.pocetParu = 2;
+    transformacni.vahaDelky = transformacni.vahaPoctuGenu = 0.2;
+    transformacni.vahaUhlu = 0.6;
+    const auto novy = [&](bool transformace) {
+        auto ga = transformace
+                      ? std::make_unique<TMetodaGA>(scena, transformacni,
+                                                    TMezeTransformace{0, 0, 2.8, 2.8, 1.6, 60})
+                      : std::make_unique<TMetodaGA>(scena, holonomni);
+        RandSeed(transformace ? 2 : 1);
+        ga->populace = std::make_unique<TPopulace>(50, scena, 1, 5, ga->nastaveni);
+        return ga;
+    };
+    const auto generace = [&](TMetodaGA& ga, int g) {
+        RandSeed(10 * static_cast<unsigned>(g) + (ga.nastaveni.rezimTransformace ? 1 : 0));
+        ASSERT_NE(ga.DalsiGenerace(*ga.populace, ga.parametry, scena), nullptr);
+    };
+    const auto stopa = [](const TPopulace& p) {
+        std::vector<double> s;
+        for (const auto& [stitek, c] : p.chromozomy) {
+            s.insert(s.end(), {c->fitness, static_cast<double>(c->generace)});
+            for (const TBod& b : Geny(*c)) {
+                s.insert(s.end(), {b.x, b.y});
+            }
+        }
+        return s;
+    };
+    constexpr int generaci = 4;
+    std::vector<double> samotny[2];
+    for (const bool transformace : {false, true}) {
+        const auto ga = novy(transformace);
+        for (int g = 1; g <= generaci; ++g) {
+            generace(*ga, g);
+        }
+        samotny[transformace ? 1 : 0] = stopa(*ga->populace);
+    }
+    const auto a = novy(false);
+    const auto b = novy(true);
+    for (int g = 1; g <= generaci; ++g) {
+        generace(*a, g);
+        generace(*b, g);
+    }
+    EXPECT_EQ(stopa(*a->populace), samotny[0]);
+    EXPECT_EQ(stopa(*b->populace), samotny[1]);
+    EXPECT_NE(samotny[0], samotny[1]);
+    EXPECT_EQ(a->populace->pocitadloGeneraci, generaci);
+    EXPECT_EQ(b->populace->pocitadloGeneraci, generaci);
+}
+
 TEST_F(GATest, ViditelnyCilDvouGenovaCesta) {
     TMetodaGA ga(scena, TParametryGA{});
     const auto cesta = ga.HledejCestu({100, 100}, {300, 300}, 60 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
     EXPECT_EQ(cesta->segmenty.size(), 1U);
-    EXPECT_EQ(ga.nejlepsi->Fitness(scena), 0);
+    EXPECT_EQ(ga.nejlepsi->Fitness(scena, ga.nastaveni), 0);
 }
 
 // The limit, the user's stop and a damaged population file all end the run without a path,

@@ -70,26 +70,9 @@ double Delka(TBod a, TBod b) {
 
 class GAfceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ulozeno_ = {uhelStartu, uhelCile, minUhelStartu, minUhelCile, minUhelHran, minDelkaHrany};
-        generace_ = pocitadloGeneraci;
-    }
-    void TearDown() override {
-        uhelStartu = ulozeno_[0];
-        uhelCile = ulozeno_[1];
-        minUhelStartu = ulozeno_[2];
-        minUhelCile = ulozeno_[3];
-        minUhelHran = ulozeno_[4];
-        minDelkaHrany = ulozeno_[5];
-        pocitadloGeneraci = generace_;
-    }
-
     TScriptedUserInterface ui;
     TScene scena{1000, 1000};
-
-private:
-    std::vector<double> ulozeno_;
-    int generace_ = 0;
+    TMezeTransformace meze; // of the operators of transformation mode
 };
 
 // --- VolnaUsecka ---------------------------------------------------------------------------
@@ -147,7 +130,7 @@ TEST_P(KrizeniTest, VybiraZeZaznamenanychKrizeni) {
     scena.ZvetsiPrekazky(5);
     const TChromozom r1 = Chromozom(cik1);
     const TChromozom r2 = Chromozom(cik2);
-    pocitadloGeneraci = 7;
+    const int generace = 7;
     std::set<int> videno;
     for (std::uint64_t seed = 0; seed < 60; ++seed) {
         RandSeed(seed);
@@ -156,7 +139,7 @@ TEST_P(KrizeniTest, VybiraZeZaznamenanychKrizeni) {
         RandSeed(seed);
         std::unique_ptr<TChromozom> p1;
         std::unique_ptr<TChromozom> p2;
-        ASSERT_TRUE(Krizeni(r1, r2, scena, p1, p2));
+        ASSERT_TRUE(Krizeni(r1, r2, scena, generace, p1, p2));
         EXPECT_EQ(Random(), dalsi) << "one draw only";
         const auto& [o1, o2] = potomciCiku[p.krizeni[static_cast<std::size_t>(k)]];
         ASSERT_EQ(D(*p1), D(o1)) << "seed " << seed;
@@ -185,7 +168,7 @@ TEST_F(GAfceTest, KrizeniJenVeStartu) {
     RandSeed(3);
     std::unique_ptr<TChromozom> p1;
     std::unique_ptr<TChromozom> p2;
-    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, p1, p2));
+    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, 0, p1, p2));
     EXPECT_EQ(D(*p1), D(Body{s, s, b[1], b[2], g}));
     EXPECT_EQ(D(*p2), D(Body{s, s, a[1], a[2], g}));
     EXPECT_EQ(TahuOd(3), 1);
@@ -212,7 +195,7 @@ TEST_F(GAfceTest, KrizeniBezKrizeniRezeNahodne) {
         RandSeed(seed);
         std::unique_ptr<TChromozom> p1;
         std::unique_ptr<TChromozom> p2;
-        ASSERT_TRUE(Krizeni(r1, r2, scena, p1, p2));
+        ASSERT_TRUE(Krizeni(r1, r2, scena, 0, p1, p2));
         ASSERT_EQ(D(*p1), D(o1)) << "seed " << seed;
         ASSERT_EQ(D(*p2), D(o2)) << "seed " << seed;
         EXPECT_EQ(Random(), dalsi);
@@ -224,7 +207,7 @@ TEST_F(GAfceTest, KrizeniBezKrizeniRezeNahodne) {
     std::unique_ptr<TChromozom> p2;
     const Body a3{{500, 100}, {700, 100}, {600, 100}};
     const Body b3{{500, 100}, {300, 100}, {600, 100}};
-    ASSERT_TRUE(Krizeni(Chromozom(a3), Chromozom(b3), scena, p1, p2));
+    ASSERT_TRUE(Krizeni(Chromozom(a3), Chromozom(b3), scena, 0, p1, p2));
     EXPECT_EQ(D(*p1), D(a3));
     EXPECT_EQ(D(*p2), D(b3));
 }
@@ -265,7 +248,7 @@ TEST_F(GAfceTest, KrizeniNejvyseSetKrizeni) {
         RandSeed(seed);
         std::unique_ptr<TChromozom> p1;
         std::unique_ptr<TChromozom> p2;
-        ASSERT_TRUE(Krizeni(r1, r2, scena, p1, p2));
+        ASSERT_TRUE(Krizeni(r1, r2, scena, 0, p1, p2));
         const Zaznam& z = krizeni[static_cast<std::size_t>(k)];
         EXPECT_EQ(p1->Gen(z.i + 1), z.x) << "seed " << seed;
         EXPECT_EQ(p1->Gen(z.i), a[static_cast<std::size_t>(z.i)]);
@@ -287,7 +270,7 @@ TEST_F(GAfceTest, KrizeniPotomekNejvyse300Genu) {
     }
     std::unique_ptr<TChromozom> p1;
     std::unique_ptr<TChromozom> p2;
-    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, p1, p2));
+    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, 0, p1, p2));
     EXPECT_EQ(p1->GenyCount, kapacitaGenu);
     EXPECT_EQ(p1->Gen(299), (TBod{300, 398}));
     EXPECT_EQ(D(*p2), D(Body{b[0], {300, 398}, a[299]}));
@@ -751,8 +734,8 @@ TEST_F(GAfceTest, OdstraneniZbytecnychGenu) {
 
 struct StranaCase {
     const char* nazev;
-    bool (*oprav)(TChromozom&, const TScene&);
-    bool (*spatny)(const TChromozom&);
+    bool (*oprav)(TChromozom&, const TScene&, const TMezeTransformace&);
+    bool (*spatny)(const TChromozom&, const TMezeTransformace&);
     bool cil;
 };
 
@@ -764,11 +747,11 @@ protected:
         const StranaCase& p = GetParam();
         if (p.cil) {
             std::reverse(odKonce.begin(), odKonce.end());
-            uhelCile = SoucetUhlu(smer, pi);
-            minUhelCile = minUhel;
+            meze.uhelCile = SoucetUhlu(smer, pi);
+            meze.minUhelCile = minUhel;
         } else {
-            uhelStartu = smer;
-            minUhelStartu = minUhel;
+            meze.uhelStartu = smer;
+            meze.minUhelStartu = minUhel;
         }
         return Chromozom(odKonce);
     }
@@ -778,15 +761,15 @@ protected:
 
 TEST_P(OpravaUhluTest, NajdeSmer) {
     const StranaCase& p = GetParam();
-    minDelkaHrany = 20;
+    meze.minDelkaHrany = 20;
     TChromozom c = Vytvor({{500, 500}, {300, 500}, {900, 900}, {100, 900}}, 0, pi / 2);
     const TChromozom puvodni = c;
-    ASSERT_TRUE(p.spatny(c));
+    ASSERT_TRUE(p.spatny(c, meze));
     // Replay: candidates until one is accepted with a good direction.
     RandSeed(6);
     TChromozom k = c;
     int tahu = 0;
-    while (p.spatny(k)) {
+    while (p.spatny(k, meze)) {
         const TBod kotva = k.Gen(Kotva(k));
         TBod q;
         q.x = Random() * 200 + kotva.x - 100;
@@ -799,8 +782,8 @@ TEST_P(OpravaUhluTest, NajdeSmer) {
         }
     }
     RandSeed(6);
-    EXPECT_TRUE(p.oprav(c, scena));
-    EXPECT_FALSE(p.spatny(c));
+    EXPECT_TRUE(p.oprav(c, scena, meze));
+    EXPECT_FALSE(p.spatny(c, meze));
     EXPECT_EQ(D(c), D(k));
     EXPECT_GT(c.Gen(Posouvany(c)).x, 500);
     EXPECT_FALSE(c.fitnessPlatna);
@@ -814,7 +797,7 @@ TEST_P(OpravaUhluTest, NajdeSmer) {
 
 TEST_P(OpravaUhluTest, KratkaHranaVzdaPo1001Pokusech) {
     const StranaCase& p = GetParam();
-    minDelkaHrany = 20;
+    meze.minDelkaHrany = 20;
     // The moved gene lies 5 from the end, or 5 from its other neighbour: the length test of the
     // current gene rejects every candidate.
     const struct {
@@ -826,10 +809,10 @@ TEST_P(OpravaUhluTest, KratkaHranaVzdaPo1001Pokusech) {
     };
     for (const auto& k : pripady) {
         const TChromozom puvodni = Vytvor(k.geny, k.smer, pi / 2);
-        ASSERT_TRUE(p.spatny(puvodni));
+        ASSERT_TRUE(p.spatny(puvodni, meze));
         TChromozom c = puvodni;
         RandSeed(9);
-        EXPECT_FALSE(p.oprav(c, scena));
+        EXPECT_FALSE(p.oprav(c, scena, meze));
         EXPECT_EQ(D(c), D(puvodni));
         EXPECT_EQ(TahuOd(9), 2 * 1001);
     }
@@ -837,14 +820,14 @@ TEST_P(OpravaUhluTest, KratkaHranaVzdaPo1001Pokusech) {
 
 TEST_P(OpravaUhluTest, VzdaAVratiPuvodniGen) {
     const StranaCase& p = GetParam();
-    minDelkaHrany = 20;
+    meze.minDelkaHrany = 20;
     // The required direction leaves the scene at once: free candidates are accepted and move the
     // gene, yet none of them satisfies the direction.
     const TBod konec = p.cil ? TBod{999, 500} : TBod{1, 500};
     const double smer = p.cil ? 0 : pi;
     const TBod gen = p.cil ? TBod{700, 500} : TBod{300, 500};
     const TChromozom puvodni = Vytvor({konec, gen, {500, 900}}, smer, pi - 0.3);
-    ASSERT_TRUE(p.spatny(puvodni));
+    ASSERT_TRUE(p.spatny(puvodni, meze));
     // A seed whose first candidate lies in the scene, so the gene moves at least once.
     std::uint64_t seed = 0;
     for (;; ++seed) {
@@ -858,7 +841,7 @@ TEST_P(OpravaUhluTest, VzdaAVratiPuvodniGen) {
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
     RandSeed(seed);
-    EXPECT_FALSE(p.oprav(c, scena));
+    EXPECT_FALSE(p.oprav(c, scena, meze));
     EXPECT_EQ(D(c), D(puvodni));
     EXPECT_TRUE(c.fitnessPlatna);
     EXPECT_EQ(TahuOd(seed), 2 * 1001);
@@ -868,7 +851,7 @@ TEST_P(OpravaUhluTest, DvaGenyNic) {
     const StranaCase& p = GetParam();
     TChromozom c = Vytvor({{500, 500}, {300, 500}}, 0, pi / 2);
     RandSeed(1);
-    EXPECT_FALSE(p.oprav(c, scena));
+    EXPECT_FALSE(p.oprav(c, scena, meze));
     EXPECT_EQ(TahuOd(1), 0);
 }
 
@@ -884,12 +867,7 @@ class ViditelnostTest : public GAfceTest {
 protected:
     void SetUp() override {
         GAfceTest::SetUp();
-        uhelStartu = 0;
-        uhelCile = 0;
-        minUhelStartu = pi / 2;
-        minUhelCile = pi / 2;
-        minUhelHran = pi / 2;
-        minDelkaHrany = 10;
+        meze = {0, 0, pi / 2, pi / 2, pi / 2, 10};
     }
     TBod obsRoh(int k) const { return scena.prekazky[0]->zvetsene[static_cast<std::size_t>(k)]; }
 };
@@ -900,7 +878,7 @@ TEST_F(ViditelnostTest, DvaGenyJenStartCilARohy) {
     TChromozom c = Chromozom({{100, 450}, {900, 450}});
     c.fitnessPlatna = true;
     RandSeed(13);
-    ASSERT_TRUE(Viditelnost(c, scena));
+    ASSERT_TRUE(Viditelnost(c, scena, meze));
     EXPECT_EQ(TahuOd(13), 0) << "no random points without inner genes";
     EXPECT_FALSE(c.fitnessPlatna);
     // Around the obstacle over its two near enlarged corners.
@@ -928,18 +906,18 @@ TEST_F(ViditelnostTest, VnitrniGenyPridavajiDesetBodu) {
     ASSERT_GT(tahu, 40) << "gene 2 lies near the border: some candidates are rejected";
     TChromozom c = Chromozom(geny);
     RandSeed(17);
-    ASSERT_TRUE(Viditelnost(c, scena));
+    ASSERT_TRUE(Viditelnost(c, scena, meze));
     EXPECT_EQ(TahuOd(17), tahu);
     EXPECT_EQ(c.Gen(0), geny[0]);
     EXPECT_EQ(c.Gen(c.GenyCount - 1), geny[3]);
     for (int i = 0; i + 1 < c.GenyCount; ++i) {
         EXPECT_TRUE(VolnaUsecka(scena, c.Gen(i), c.Gen(i + 1))) << "segment " << i;
-        EXPECT_GE(Delka(c.Gen(i), c.Gen(i + 1)), minDelkaHrany);
+        EXPECT_GE(Delka(c.Gen(i), c.Gen(i + 1)), meze.minDelkaHrany);
     }
     for (int i = 1; i + 1 < c.GenyCount; ++i) {
         EXPECT_GE(VnitrniUhel(c.Gen(i - 1).x, c.Gen(i - 1).y, c.Gen(i).x, c.Gen(i).y,
                               c.Gen(i + 1).x, c.Gen(i + 1).y),
-                  minUhelHran);
+                  meze.minUhelHran);
     }
 }
 
@@ -949,7 +927,7 @@ TEST_F(ViditelnostTest, BezVolnehoBoduBezZmeny) {
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
     RandSeed(19);
-    EXPECT_FALSE(Viditelnost(c, scena));
+    EXPECT_FALSE(Viditelnost(c, scena, meze));
     EXPECT_EQ(D(c), D(puvodni));
     EXPECT_TRUE(c.fitnessPlatna);
     EXPECT_EQ(TahuOd(19), 2 * 1000);
@@ -959,12 +937,12 @@ TEST_F(ViditelnostTest, BezCestyBezZmeny) {
     // The start heading points into a wall right in front of the start.
     PridejObdelnik(scena, 130, 100, 150, 900);
     scena.ZvetsiPrekazky(5);
-    uhelStartu = pi;
-    minUhelStartu = pi - 0.2;
+    meze.uhelStartu = pi;
+    meze.minUhelStartu = pi - 0.2;
     const TChromozom puvodni = Chromozom({{200, 450}, {900, 450}});
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
-    EXPECT_FALSE(Viditelnost(c, scena));
+    EXPECT_FALSE(Viditelnost(c, scena, meze));
     EXPECT_EQ(D(c), D(puvodni));
     EXPECT_TRUE(c.fitnessPlatna);
 }

@@ -309,7 +309,7 @@ TEST_F(GrafyTest, ZivyGrafFitnessGA) {
     okno->casovyLimitGA = "00:00:05";
     okno->Button7Click();
     ASSERT_NE(okno->ws.cestaGA, nullptr);
-    const int generaci = pocitadloGeneraci;
+    const int generaci = okno->ws.metodaGA->populace->pocitadloGeneraci;
     ASSERT_GT(generaci, 5);
     const QLineSeries* nejlepsi =
         okno->GrafyBehu->Rada("Fitness GA", QString::fromUtf8("nejlepší"));
@@ -359,7 +359,7 @@ TEST_F(GrafyTest, SkryteGrafySeNekresli) {
     ASSERT_NE(nejlepsi, nullptr);
     EXPECT_EQ(nejlepsi->count(), 0);
     okno->DockGrafyBehu->show();
-    EXPECT_EQ(nejlepsi->count(), pocitadloGeneraci);
+    EXPECT_EQ(nejlepsi->count(), okno->ws.metodaGA->populace->pocitadloGeneraci);
 }
 
 // The number of ticks of an axis at every change of its range and interval.

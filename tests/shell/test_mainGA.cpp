@@ -75,7 +75,7 @@ TEST_F(OknoTest, GenetickyAlgoritmusSpatneParametry) {
         p.pole->setText(puvodni);
     }
     // A saved population too small for the pairs: a message, no endless selection.
-    TPopulace mala(5, *okno->ws.scena, 1, 5);
+    TPopulace mala(5, *okno->ws.scena, 1, 5, NastaveniHolonomni(VahyFitness(TParametryGA{})));
     mala.Uloz(Soubor("GA.pop"));
     okno->CheckBox7->setChecked(true);
     ui.zpravy.clear();

@@ -264,37 +264,32 @@ TEST_F(CaseGraphTest, ZapominaniPodleStari) {
 }
 
 TEST_F(CaseGraphTest, KontrolaCesty) {
-    uhelStartu = 0;
-    uhelCile = 0;
     auto g = Graf();
     // One segment, arriving along the goal heading: the first edge's deviation from the start
-    // heading is held against the parameter itself.
-    const auto cesta = [](double smer) {
+    // heading 0 is held against the parameter itself.
+    const auto kontroluj = [&](double smer) {
         TCesta c;
         c.segmenty.push_back(
             Usecka({500, 500}, {500 + 100 * std::cos(smer), 500 + 100 * std::sin(smer)}));
-        uhelCile = smer;
-        return c;
+        return g->KontrolujCestu(c, 0, smer);
     };
-    EXPECT_TRUE(g->KontrolujCestu(cesta(2.5)));
-    EXPECT_FALSE(g->KontrolujCestu(cesta(2.9)));
-    EXPECT_FALSE(g->KontrolujCestu(cesta(-2.9)));
+    EXPECT_TRUE(kontroluj(2.5));
+    EXPECT_FALSE(kontroluj(2.9));
+    EXPECT_FALSE(kontroluj(-2.9));
     // A turn sharper than minUhelHran, an edge too short, a blocked edge.
     TCesta ostra = Jizda({{100, 500}, {300, 500}, {200, 560}});
-    uhelCile = std::atan2(60, -100);
-    EXPECT_FALSE(g->KontrolujCestu(ostra));
-    uhelCile = 0;
-    EXPECT_FALSE(g->KontrolujCestu(Jizda({{100, 500}, {300, 500}, {320, 500}})));
-    EXPECT_TRUE(g->KontrolujCestu(Jizda({{100, 500}, {300, 500}, {400, 500}})));
+    EXPECT_FALSE(g->KontrolujCestu(ostra, 0, std::atan2(60, -100)));
+    EXPECT_FALSE(g->KontrolujCestu(Jizda({{100, 500}, {300, 500}, {320, 500}}), 0, 0));
+    EXPECT_TRUE(g->KontrolujCestu(Jizda({{100, 500}, {300, 500}, {400, 500}}), 0, 0));
     PridejObdelnik(scena, 340, 480, 360, 520);
-    EXPECT_FALSE(g->KontrolujCestu(Jizda({{100, 500}, {300, 500}, {400, 500}})));
+    EXPECT_FALSE(g->KontrolujCestu(Jizda({{100, 500}, {300, 500}, {400, 500}}), 0, 0));
 }
 
 TEST_F(CaseGraphTest, UpravaCestyPritahneKUzlum) {
+    ASSERT_EQ(p.trans.minDelkaHrany, 60);
     auto g = Graf();
     TCesta ulozena = Jizda({{300, 300}, {500, 303}});
     g->PridejCestu(ulozena);
-    minDelkaHrany = 60;
     // Its inner vertex 3 from the stored (300, 300): moved there; the stored (500, 303) lies 3
     // from the second segment: inserted into it.
     const TCesta ga = Jizda({{100, 300}, {300, 297}, {700, 309}});
@@ -306,11 +301,12 @@ TEST_F(CaseGraphTest, UpravaCestyPritahneKUzlum) {
     EXPECT_EQ(g->UpravCestu(Jizda({{100, 800}, {400, 800}})), nullptr);
     EXPECT_EQ(g->UpravCestu(TCesta()), nullptr);
     // Without a least edge length a vertex could be inserted next to itself for ever.
-    minDelkaHrany = 0;
-    const std::unique_ptr<TCesta> bezMeze = g->UpravCestu(ga);
+    p.trans.minDelkaHrany = 0;
+    auto bezMezeDelky = Graf();
+    bezMezeDelky->PridejCestu(ulozena);
+    const std::unique_ptr<TCesta> bezMeze = bezMezeDelky->UpravCestu(ga);
     ASSERT_NE(bezMeze, nullptr);
-    EXPECT_LE(bezMeze->segmenty.size(), 3 + g->uzly.size());
-    minDelkaHrany = 60;
+    EXPECT_LE(bezMeze->segmenty.size(), 3 + bezMezeDelky->uzly.size());
 }
 
 // More edges than the heap holds: one message, not one per edge.
