@@ -155,3 +155,42 @@ TEST_F(ImportTest, PolohyRosNaMnozinu) {
     EXPECT_NEAR(mnozina.Konfigurace(0).y, (307 - 20) * 1.25, 1e-9);
     EXPECT_NEAR(mnozina.Konfigurace(1).x, 125, 1e-9);
 }
+
+// The set of an imported scenario runs in the benchmark as a set drawn in the window would.
+TEST_F(ImportTest, MnozinaScenarePoslouziBenchmarku) {
+    const fs::path scen = slozkaMap / "movingai" / "random-32-32-10-random-1.scen";
+    const std::vector<TDotazMapy> dotazy = DotazyScen(NactiScen(scen), 16);
+    std::string csv = "start_x,start_y,goal_x,goal_y\n";
+    for (std::size_t i = 0; i < 2; ++i) {
+        csv += std::to_string(dotazy[i].start.x) + "," + std::to_string(dotazy[i].start.y) + "," +
+               std::to_string(dotazy[i].cil.x) + "," + std::to_string(dotazy[i].cil.y) + "\n";
+    }
+    Zapis("p.csv", csv);
+    const std::string sce = adresar.Soubor("r.sce");
+    const std::string mn = adresar.Soubor("r.mn");
+    ASSERT_EQ(Spust({"import", "--map", (slozkaMap / "movingai" / "random-32-32-10.map").string(),
+                     "--output", sce, "--poses", adresar.Soubor("p.csv"), "--set", mn}),
+              0)
+        << chyby.str();
+    ASSERT_EQ(Spust({"benchmark", "--scene", sce, "--set", mn, "--planners", "gv", "--time-limit",
+                     "5", "--output", adresar.Soubor("b.log")}),
+              0)
+        << chyby.str();
+    std::ifstream log(adresar.Soubor("b.log"));
+    int behu = 0;
+    int platnych = 0;
+    for (std::string radek; std::getline(log, radek);) {
+        if (radek.ends_with("; ")) {
+            ++behu;
+            // The pair, then the length, clearance, smoothness and whether the path is valid.
+            std::vector<std::string> hodnoty;
+            for (std::size_t od = 0, k; (k = radek.find("; ", od)) != std::string::npos;
+                 od = k + 2) {
+                hodnoty.push_back(radek.substr(od, k - od));
+            }
+            platnych += hodnoty.size() > 5 && hodnoty[5] == "1" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(behu, 2);
+    EXPECT_EQ(platnych, 2);
+}
