@@ -1,6 +1,7 @@
 // libFuzzer target for Moving AI maps and scenarios: the input is read as a ".map" and as a
-// ".scen". A map that reads becomes a scene whose obstacles, rasterised back, are exactly its
-// blocked cells; a scenario that reads fits its own map or is refused cleanly.
+// ".scen". A map that reads becomes a scene whose obstacles are simple outlines within the vertex
+// limit that, rasterised back, are exactly its blocked cells, each covered once; a scenario that
+// reads fits its own map or is refused cleanly.
 
 #include "Errors.h"
 #include "FuzzSupport.h"
@@ -8,6 +9,7 @@
 #include "ScriptedUserInterface.h"
 #include "uMovingAi.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -26,12 +28,19 @@ void OverMrizku(const TMrizka& mrizka) {
         return;
     }
     const auto scena = ScenaZMrizky(mrizka, bunka, true);
+    // Twice the area of every outline, in cells: each blocked cell under one obstacle.
     long long plocha = 0;
     for (const auto& o : scena->prekazky) {
-        Over(o->pocet == 4, "an obstacle is not a rectangle");
-        const TObalka& b = o->Obalka();
-        plocha += static_cast<long long>((b.maxX - b.minX) / bunka + 0.5) *
-                  static_cast<long long>((b.maxY - b.minY) / bunka + 0.5);
+        Over(o->pocet >= 4 && o->pocet <= maxVrcholu, "an outline beyond the vertex limit");
+        Over(ChybaObrysu(std::span(o->body.data(), static_cast<std::size_t>(o->pocet))).empty(),
+             "an outline meets itself");
+        double dvojnasobek = 0;
+        for (int k = 0; k < o->pocet; ++k) {
+            const TBod a = o->body[k];
+            const TBod b = o->body[k + 1];
+            dvojnasobek += a.x * b.y - b.x * a.y;
+        }
+        plocha += std::llround(std::abs(dvojnasobek) / (bunka * bunka));
     }
     const TMrizka zpet = Rastruj(*scena, bunka);
     long long blokovanych = 0;
@@ -40,7 +49,7 @@ void OverMrizku(const TMrizka& mrizka) {
         blokovanych += blok ? 1 : 0;
         Over((zpet.bunky[i] == TBunka::Blokovana) == blok, "a cell came back different");
     }
-    Over(plocha == blokovanych, "the obstacles overlap or leave cells out");
+    Over(plocha == 2 * blokovanych, "the obstacles overlap or leave cells out");
 }
 
 void FuzzMovingAi(const std::uint8_t* data, std::size_t velikost) {

@@ -13,14 +13,31 @@ MAPS = os.environ["TRAVIK_MAPS"]
 MOVINGAI = os.path.join(MAPS, "movingai")
 
 
+def inside(outline, points):
+    """Whether each point lies inside the polygon, by the parity of the edges a ray crosses."""
+    x, y = points[:, 0], points[:, 1]
+    result = np.zeros(len(points), dtype=bool)
+    for (ax, ay), (bx, by) in zip(outline, np.roll(outline, -1, axis=0)):
+        crosses = (ay <= y) != (by <= y)
+        with np.errstate(divide="ignore", invalid="ignore"):
+            at = ax + (y - ay) * (bx - ax) / (by - ay)
+        result ^= crosses & (x < at)
+    return result
+
+
 def blocked_cells(scene, cell, rows, columns):
-    """The cells whose centres lie in an obstacle, found by scanning each obstacle's box."""
-    blocked = np.zeros((rows, columns), dtype=bool)
+    """The cells whose centres lie in an obstacle."""
+    ys, xs = np.mgrid[0:rows, 0:columns]
+    centres = np.column_stack([(xs.ravel() + 0.5) * cell, (ys.ravel() + 0.5) * cell])
+    blocked = np.zeros(len(centres), dtype=bool)
     for outline in scene.obstacles:
-        x0, y0 = (outline.min(axis=0) / cell).astype(int)
-        x1, y1 = np.ceil(outline.max(axis=0) / cell).astype(int)
-        blocked[y0:y1, x0:x1] = True  # the obstacles are rectangles of whole cells
-    return blocked
+        blocked |= inside(outline, centres)
+    return blocked.reshape(rows, columns)
+
+
+def area(outline):
+    x, y = outline[:, 0], outline[:, 1]
+    return abs(np.dot(x, np.roll(y, -1)) - np.dot(y, np.roll(x, -1))) / 2
 
 
 def test_a_grid_becomes_its_blocked_cells_exactly():
@@ -28,11 +45,10 @@ def test_a_grid_becomes_its_blocked_cells_exactly():
     grid = rng.random((23, 31)) < 0.3
     scene = travik.Scene.from_grid(grid, cell=4)
     assert (scene.width, scene.height) == (31 * 4, 23 * 4)
-    assert all(len(o) == 4 for o in scene.obstacles)
+    assert all(4 <= len(o) <= 98 for o in scene.obstacles)
     np.testing.assert_array_equal(blocked_cells(scene, 4, 23, 31), grid)
     # Every blocked cell is under exactly one obstacle.
-    area = sum(np.prod(o.max(axis=0) - o.min(axis=0)) for o in scene.obstacles)
-    assert area == grid.sum() * 16
+    assert sum(area(o) for o in scene.obstacles) == grid.sum() * 16
     assert travik.Scene.from_grid(np.zeros((2, 3), dtype=bool)).obstacles == []
 
 
@@ -50,7 +66,7 @@ def test_a_grid_that_makes_no_scene_is_refused(grid, cell, message):
 def test_a_movingai_map_and_its_scenario_plan_within_the_optimal_lengths():
     path = os.path.join(MOVINGAI, "random-32-32-10.map")
     scene = travik.Scene.from_movingai(path, cell=10)
-    assert (scene.width, scene.height, len(scene.obstacles)) == (320, 320, 81)
+    assert (scene.width, scene.height, len(scene.obstacles)) == (320, 320, 78)
     assert travik.Scene.from_movingai(path).width == 32 * 16
     scen = os.path.join(MOVINGAI, "random-32-32-10-random-1.scen")
     queries = travik.scen_queries(scen, cell=10)

@@ -45,10 +45,10 @@ TEST_F(ImportTest, MapaAScenarNaScenuAMnozinu) {
               0)
         << chyby.str();
     EXPECT_EQ(vystup.str(), "buňka: 10\nscéna: 320 × 320\nbuněk: 1024\nblokovaných: 102\n"
-                            "překážek: 81\nbažin: 0\nneznámých: 0\ndotazů: 461\n");
+                            "překážek: 78\nbažin: 0\nneznámých: 0\ndotazů: 461\n");
     const std::unique_ptr<TScene> scena = NactiScenu(sce);
     EXPECT_EQ(scena->sirka, 320);
-    EXPECT_EQ(scena->prekazky.size(), 81U);
+    EXPECT_EQ(scena->prekazky.size(), 78U);
     TestMnozina mnozina;
     EXPECT_EQ(mnozina.Nacti(mn), typAuto);
     EXPECT_EQ(mnozina.Pocet(), 2 * 461);
