@@ -128,11 +128,20 @@ int ImportujMapuPrikazem(const TVolbyImportuMapy& v, std::ostream& vystup, std::
         for (const std::string& varovani : import.varovani) {
             chyby << varovani << "\n";
         }
-        vystup << "buňka: " << FloatToStr(import.bunka)
-               << "\nscéna: " << FloatToStr(import.scena->sirka) << " × "
-               << FloatToStr(import.scena->vyska) << "\nbuněk: " << import.bunek
-               << "\nblokovaných: " << import.blokovanych << "\npřekážek: " << import.prekazek
-               << "\nbažin: " << import.bazin << "\nneznámých: " << import.neznamych << "\n";
+        // A drawing of polygons has no cells to count.
+        const bool mrizka = import.bunek > 0;
+        if (mrizka) {
+            vystup << "buňka: " << FloatToStr(import.bunka) << "\n";
+        }
+        vystup << "scéna: " << FloatToStr(import.scena->sirka) << " × "
+               << FloatToStr(import.scena->vyska) << "\n";
+        if (mrizka) {
+            vystup << "buněk: " << import.bunek << "\nblokovaných: " << import.blokovanych << "\n";
+        }
+        vystup << "překážek: " << import.prekazek << "\n";
+        if (mrizka) {
+            vystup << "bažin: " << import.bazin << "\nneznámých: " << import.neznamych << "\n";
+        }
         if (!v.mnozina.empty()) {
             vystup << "dotazů: " << dotazu << "\n";
         }

@@ -135,6 +135,13 @@ TEST_F(ImportTest, ExportRosANactiZpet) {
     const std::unique_ptr<TScene> a = NactiScenu(sce);
     const std::unique_ptr<TScene> b = NactiScenu(zpet);
     EXPECT_EQ(Rastruj(*a, 1.25).bunky, Rastruj(*b, 1.25).bunky);
+    // Through the dispatcher to SVG and back: the drawing keeps the obstacles.
+    const std::string svg = adresar.Soubor("d.svg");
+    ASSERT_EQ(Spust({"export", "--scene", sce, "--output", svg}), 0) << chyby.str();
+    ASSERT_EQ(Spust({"import", "--map", svg, "--output", adresar.Soubor("s.sce")}), 0)
+        << chyby.str();
+    EXPECT_EQ(vystup.str().find("buněk"), std::string::npos);
+    EXPECT_EQ(NactiScenu(adresar.Soubor("s.sce"))->prekazky.size(), a->prekazky.size());
     EXPECT_EQ(Spust({"export", "--scene", sce, "--output", adresar.Soubor("d.png")}), 1);
     EXPECT_NE(chyby.str().find("neznámý druh mapy"), std::string::npos);
 }
