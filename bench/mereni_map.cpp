@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path slozka = argv[1];
-    std::printf("| map | cells | import ms | cells | blocked | obstacles | cells differing |\n"
+    std::printf("| map | size | import ms | cells | blocked | obstacles | cells differing |\n"
                 "|---|---|---|---|---|---|---|\n");
     for (const fs::path& mapa : Soubory(slozka / "movingai", ".map")) {
         const TMrizka m = CtiMovingAi(CtiSouborMapy(mapa, 1 << 26), mapa);

@@ -8,6 +8,7 @@
 #include "DruhyPlanovacu.h"
 #include "Errors.h"
 #include "Experiment.h"
+#include "Import.h"
 #include "Konzole.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
@@ -397,7 +398,9 @@ std::string ZpravaOArgumentech(const CLI::ParseError& e) {
         if (!volba.empty()) {
             co = "Chybí povinná volba " + volba;
         } else if (text.starts_with("A subcommand")) {
-            co = "Chybí příkaz: query, experiment, merge, testset, obstacles nebo benchmark";
+            co = "Chybí příkaz: query, experiment, merge, testset, obstacles, benchmark, import "
+                 "nebo "
+                 "export";
         } else {
             co = "Chybí povinný argument " + text.substr(0, text.find(' '));
         }
@@ -451,12 +454,16 @@ struct TPrikazovaRadka {
     TVolbyGenerovani mnozina;
     TVolbyGenerovani prekazky;
     TVolbyBenchmarku benchmark;
+    TVolbyImportuMapy importMapy;
+    TVolbyExportuMapy exportMapy;
     CLI::App* prikazDotazu = nullptr;
     CLI::App* prikazExperimentu = nullptr;
     CLI::App* prikazSpojeni = nullptr;
     CLI::App* prikazMnoziny = nullptr;
     CLI::App* prikazPrekazek = nullptr;
     CLI::App* prikazBenchmarku = nullptr;
+    CLI::App* prikazImportu = nullptr;
+    CLI::App* prikazExportu = nullptr;
 };
 
 TPrikazovaRadka::TPrikazovaRadka() {
@@ -517,6 +524,11 @@ TPrikazovaRadka::TPrikazovaRadka() {
         ->capture_default_str();
     prikazBenchmarku->add_option("--output", benchmark.vystup, "soubor logu k zápisu")->required();
     PridejVolbyRozmeru(*prikazBenchmarku, benchmark.rozmery);
+    prikazImportu = prikaz("import", "Převede mapu (Moving AI, ROS, SVG) na scénu (.sce), "
+                                     "scénář nebo polohy na testovací množinu.");
+    PridejVolbyImportu(*prikazImportu, importMapy);
+    prikazExportu = prikaz("export", "Zapíše scénu jako mapu ROS (.yaml a .pgm) nebo SVG.");
+    PridejVolbyExportu(*prikazExportu, exportMapy);
 }
 
 int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream& chyby,
@@ -567,6 +579,12 @@ int Proved(int argc, const char* const* argv, std::ostream& vystup, std::ostream
     }
     if (radka.prikazBenchmarku->parsed()) {
         return SpustBenchmark(radka.benchmark, chyby);
+    }
+    if (radka.prikazImportu->parsed()) {
+        return ImportujMapuPrikazem(radka.importMapy, vystup, chyby);
+    }
+    if (radka.prikazExportu->parsed()) {
+        return ExportujMapuPrikazem(radka.exportMapy, chyby);
     }
     return SpustDotaz(dotaz, vystup, chyby);
 }

@@ -104,13 +104,13 @@ std::string ChybaVelikosti(int sirka, int vyska, double bunka) {
 
 std::unique_ptr<TScene> ScenaZMrizky(const TMrizka& mrizka, double bunka, bool neznameBlokovane) {
     auto scena = std::make_unique<TScene>(mrizka.sirka * bunka, mrizka.vyska * bunka);
-    for (const TObdelnikBunek& o : ObdelnikyBunek(mrizka, neznameBlokovane)) {
-        const double x0 = o.x0 * bunka;
-        const double y0 = o.y0 * bunka;
-        const double x1 = o.x1 * bunka;
-        const double y1 = o.y1 * bunka;
-        const TBod rohy[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-        scena->prekazky.push_back(std::make_unique<TObs>(rohy));
+    std::vector<TBod> vrcholy;
+    for (const std::vector<TRohBunky>& obrys : ObrysyBunek(mrizka, neznameBlokovane)) {
+        vrcholy.clear();
+        for (const TRohBunky& r : obrys) {
+            vrcholy.push_back({r.x * bunka, r.y * bunka});
+        }
+        scena->prekazky.push_back(std::make_unique<TObs>(vrcholy));
     }
     scena->ObnovMrizku();
     // The start and goal in the centres of the first and the last free cell, so that a planner

@@ -59,9 +59,21 @@ inline bool BlokovanaBunka(TBunka b, bool neznameBlokovane) {
 // overlap and whose union is exactly those cells.
 std::vector<TObdelnikBunek> ObdelnikyBunek(const TMrizka& mrizka, bool neznameBlokovane);
 
-// A scene of mrizka.sirka · bunka × mrizka.vyska · bunka units whose obstacles cover exactly the
-// blocked cells (cell (x, y) is the square [x · bunka, (x + 1) · bunka] × [y · bunka, …]). The
-// caller checks the size with ChybaVelikosti.
+// A corner of a cell, in cell coordinates.
+struct TRohBunky {
+    int x = 0, y = 0;
+    friend bool operator==(const TRohBunky&, const TRohBunky&) = default;
+};
+
+// The blocked cells as polygons that do not overlap and whose union is exactly those cells: the
+// rectangles of ObdelnikyBunek joined with their neighbours while the union stays a simple
+// rectilinear polygon without holes of at most maxVrcholu vertices and within a box of 16 × 16
+// cells (a larger rectangle stays alone). The corners in order.
+std::vector<std::vector<TRohBunky>> ObrysyBunek(const TMrizka& mrizka, bool neznameBlokovane);
+
+// A scene of mrizka.sirka · bunka × mrizka.vyska · bunka units whose obstacles (ObrysyBunek) cover
+// exactly the blocked cells (cell (x, y) is the square [x · bunka, (x + 1) · bunka] × [y · bunka,
+// …]). The caller checks the size with ChybaVelikosti.
 std::unique_ptr<TScene> ScenaZMrizky(const TMrizka& mrizka, double bunka, bool neznameBlokovane);
 
 // The cells of a scene at the given cell size: blocked where the cell's centre lies inside an

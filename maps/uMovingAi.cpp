@@ -167,22 +167,20 @@ std::vector<TDotazScen> NactiScen(const std::filesystem::path& soubor) {
     return CtiScen(CtiSouborMapy(soubor, 100'000'000), soubor);
 }
 
-std::string ChybaScen(const std::vector<TDotazScen>& dotazy, const TMrizka& mrizka,
-                      bool neznameBlokovane, const std::filesystem::path& soubor) {
+void OverScen(const std::vector<TDotazScen>& dotazy, const TMrizka& mrizka, bool neznameBlokovane,
+              const std::filesystem::path& soubor) {
     for (const TDotazScen& d : dotazy) {
-        const auto chyba = [&](const std::string& duvod) {
-            return std::string(EChybaMapy(soubor, d.radek, duvod).what());
-        };
         if (d.sirka != mrizka.sirka || d.vyska != mrizka.vyska) {
-            return chyba("dotaz je pro mapu " + IntToStr(d.sirka) + " × " + IntToStr(d.vyska) +
-                         ", mapa má " + IntToStr(mrizka.sirka) + " × " + IntToStr(mrizka.vyska));
+            throw EChybaMapy(soubor, d.radek,
+                             "dotaz je pro mapu " + IntToStr(d.sirka) + " × " + IntToStr(d.vyska) +
+                                 ", mapa má " + IntToStr(mrizka.sirka) + " × " +
+                                 IntToStr(mrizka.vyska));
         }
         if (BlokovanaBunka(mrizka.Bunka(d.sx, d.sy), neznameBlokovane) ||
             BlokovanaBunka(mrizka.Bunka(d.gx, d.gy), neznameBlokovane)) {
-            return chyba("start nebo cíl leží v blokované buňce");
+            throw EChybaMapy(soubor, d.radek, "start nebo cíl leží v blokované buňce");
         }
     }
-    return {};
 }
 
 std::vector<TDotazMapy> DotazyScen(const std::vector<TDotazScen>& dotazy, double bunka) {

@@ -32,10 +32,10 @@ struct TDotazScen {
 std::vector<TDotazScen> CtiScen(std::string_view text, const std::filesystem::path& soubor);
 std::vector<TDotazScen> NactiScen(const std::filesystem::path& soubor);
 
-// Why the queries do not fit the grid (another size, a start or goal outside or in a blocked
-// cell), naming the .scen file and the query's line, or empty.
-std::string ChybaScen(const std::vector<TDotazScen>& dotazy, const TMrizka& mrizka,
-                      bool neznameBlokovane, const std::filesystem::path& soubor);
+// Raises EChybaMapy naming the .scen file and the query's line when a query does not fit the
+// grid: another size, a start or goal in a blocked cell.
+void OverScen(const std::vector<TDotazScen>& dotazy, const TMrizka& mrizka, bool neznameBlokovane,
+              const std::filesystem::path& soubor);
 
 // The queries at the cells' centres for a map imported at the cell size bunka, with their optimal
 // lengths scaled to scene units.

@@ -21,6 +21,8 @@
 #include "Vystup.h"
 #include "uCaseGraph.h"
 #include "uDruhRobota.h"
+#include "uMovingAi.h"
+#include "uRos.h"
 #include "uSvg.h"
 #include "uTests.h"
 #include "uVystupCesty.h"
@@ -1007,6 +1009,142 @@ std::pair<int, std::string> Generovani(const std::string& scena, const std::stri
     });
 }
 
+// --- Maps from outside ---------------------------------------------------------------------
+
+// A cell size the keyword cell may give: positive, or none for the format's default.
+double BunkaPythonu(std::optional<double> bunka) {
+    constexpr TRozsah rozsah{0, 1e6, false};
+    if (bunka && !rozsah.Obsahuje(*bunka)) {
+        throw py::value_error(ZpravaORozsahu("cell", rozsah.Popis()));
+    }
+    return bunka.value_or(0);
+}
+
+bool NeznameBlokovane(const std::string& nezname) {
+    if (nezname != "blocked" && nezname != "free") {
+        throw py::value_error(ZpravaORozsahu("unknown", "jedna z hodnot free, blocked"));
+    }
+    return nezname == "blocked";
+}
+
+// The import's scene; its warnings (swamps, unknown cells) arrive as Python's warnings.
+template <class F> TScenaPythonu ScenaImportu(F&& import) {
+    return SVarovanim([&] {
+        TVysledekImportu v = import();
+        for (const std::string& varovani : v.varovani) {
+            ShowMessage(varovani);
+        }
+        return TScenaPythonu{std::move(v.scena), ""};
+    });
+}
+
+TScenaPythonu ScenaZPole(const py::array_t<bool, py::array::c_style | py::array::forcecast>& pole,
+                         double bunka) {
+    if (pole.ndim() != 2 || pole.shape(0) < 1 || pole.shape(1) < 1) {
+        throw py::value_error("grid must be a 2-D array of at least one cell");
+    }
+    if (pole.shape(0) > nejvicBunekStrany || pole.shape(1) > nejvicBunekStrany) {
+        throw py::value_error("grid must have at most " + std::to_string(nejvicBunekStrany) +
+                              " cells along a side");
+    }
+    const int radku = static_cast<int>(pole.shape(0));
+    const int sloupcu = static_cast<int>(pole.shape(1));
+    BunkaPythonu(bunka);
+    if (const std::string chyba = ChybaVelikosti(sloupcu, radku, bunka); !chyba.empty()) {
+        throw py::value_error(chyba);
+    }
+    TMrizka mrizka(sloupcu, radku);
+    const auto a = pole.unchecked<2>();
+    for (int y = 0; y < radku; ++y) {
+        for (int x = 0; x < sloupcu; ++x) {
+            mrizka.Bunka(x, y) = a(y, x) ? TBunka::Blokovana : TBunka::Volna;
+        }
+    }
+    TVolbyImportu volby;
+    volby.bunka = bunka;
+    return ScenaImportu([&] { return ImportujMrizku(mrizka, volby, bunka, "grid"); });
+}
+
+// The scenario's queries at the cells' centres of its map imported at cell units a cell.
+std::vector<TDotazMapy> DotazyScenPythonu(const std::filesystem::path& soubor, double bunka) {
+    return SVarovanim([&] { return DotazyScen(NactiScen(soubor), bunka); });
+}
+
+void PridejMapy(py::module_& m) {
+    auto scena = py::reinterpret_borrow<py::class_<TScenaPythonu>>(m.attr("Scene"));
+    scena
+        .def_static(
+            "from_movingai",
+            [](const std::filesystem::path& cesta, std::optional<double> bunka) {
+                TVolbyImportu volby;
+                volby.bunka = BunkaPythonu(bunka);
+                return ScenaImportu([&] { return ImportujMovingAi(cesta, volby); });
+            },
+            py::arg("path"), py::arg("cell") = py::none(),
+            "The scene of a Moving AI grid map (\".map\"): its blocked cells as obstacles, "
+            "exactly, cell scene units a cell (default 16, so that the car fits a cell "
+            "lengthwise); row 0 at the top, y down. Swamps are passable (a warning tells how "
+            "many). FileError naming the file and the line when it cannot be read.")
+        .def_static(
+            "from_ros",
+            [](const std::filesystem::path& cesta, std::optional<double> bunka,
+               const std::string& nezname) {
+                TVolbyImportu volby;
+                volby.bunka = BunkaPythonu(bunka);
+                volby.neznameBlokovane = NeznameBlokovane(nezname);
+                return ScenaImportu([&] { return ImportujRos(cesta, volby); });
+            },
+            py::arg("path"), py::arg("cell") = py::none(), py::arg("unknown") = "blocked",
+            "The scene of a ROS map server's map (the YAML beside its PGM): cell scene units a "
+            "pixel (default 25 a metre of the map's resolution); the unknown cells \"blocked\" "
+            "or \"free\". The map's y points up, the scene's y down: the map's top row is the "
+            "scene's y = 0. FileError naming the file and the line when it cannot be read.")
+        .def_static("from_grid", &ScenaZPole, py::arg("grid"), py::arg("cell") = 1.0,
+                    "The scene of a boolean array, True for a blocked cell: row 0 at the top "
+                    "(y down), column 0 on the left, cell scene units a cell; its blocked cells "
+                    "become obstacles exactly.");
+    auto mnozina = py::reinterpret_borrow<py::class_<TMnozinaPythonu>>(m.attr("TestSet"));
+    mnozina.def_static(
+        "from_scen",
+        [](const std::filesystem::path& cesta, const std::string& robot, double bunka) {
+            const TDruhRobota* druh = DruhRobotaJmena(robot);
+            if (druh == nullptr) {
+                throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
+            }
+            const std::vector<TDotazMapy> dotazy = DotazyScenPythonu(cesta, BunkaPythonu(bunka));
+            return TMnozinaPythonu{MnozinaDotazu(dotazy, druh->kod)};
+        },
+        py::arg("path"), py::arg("robot") = "point", py::arg("cell") = vychoziBunkaMovingAi,
+        "The queries of a Moving AI scenario (\".scen\") as a test set: query k's start at 2k, "
+        "its goal at 2k + 1 (the benchmark's consecutive pairs), at the cells' centres of the "
+        "map imported with the same cell; a robot faces from its start toward its goal. "
+        "travik.scen_queries gives their optimal lengths.");
+    m.def(
+        "scen_queries",
+        [](const std::filesystem::path& cesta, double bunka) {
+            const std::vector<TDotazMapy> dotazy = DotazyScenPythonu(cesta, BunkaPythonu(bunka));
+            py::array_t<double> a({static_cast<py::ssize_t>(dotazy.size()), py::ssize_t{6}});
+            auto w = a.mutable_unchecked<2>();
+            for (std::size_t i = 0; i < dotazy.size(); ++i) {
+                const TDotazMapy& d = dotazy[i];
+                const double radek[] = {d.start.x,
+                                        d.start.y,
+                                        d.cil.x,
+                                        d.cil.y,
+                                        d.optimum.value_or(0),
+                                        static_cast<double>(d.skupina)};
+                for (py::ssize_t k = 0; k < 6; ++k) {
+                    w(static_cast<py::ssize_t>(i), k) = radek[k];
+                }
+            }
+            return a;
+        },
+        py::arg("path"), py::arg("cell") = vychoziBunkaMovingAi,
+        "The queries of a Moving AI scenario as an N x 6 array: start x, y, goal x, y, the "
+        "optimal octile length, all in scene units of a map imported with the same cell (y "
+        "down), and the bucket.");
+}
+
 } // namespace
 
 PYBIND11_MODULE(_core, m) {
@@ -1412,4 +1550,5 @@ PYBIND11_MODULE(_core, m) {
         .def("query", &TGrafPripaduPythonu::Dotaz, py::arg("start"), py::arg("goal"),
              py::arg("seed"), py::arg("progress"),
              "One query: the graph's route or a new transformed path, which it then learns.");
+    PridejMapy(m);
 }

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 # One harness per file reader and one of the command line: build/fuzz/fuzz/fuzz_NAME with its seeds
 # in fuzz/corpus/NAME/.
-targets=(scene population testset results svg cli)
+targets=(scene population testset results movingai ros svg cli)
 
 # clang with its compiler runtime; libFuzzer's runtime is in libclang-rt-dev
 # (libclang-rt-14-dev for Debian 12's clang 14); llvm brings llvm-symbolizer for the stacks.
@@ -31,6 +31,10 @@ fuzz_one() {
     cp -R "fuzz/corpus/$t/." "$work/$t/"
     if [ "$t" = scene ]; then
         cp scenes/*.sce "$work/$t/"
+    fi
+    # The small real maps the tests keep (the large ones exceed the inputs' length).
+    if [ "$t" = movingai ]; then
+        find tests/data/maps/movingai -size -8k -type f -exec cp {} "$work/$t/" \;
     fi
     local rc=0
     "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -41,7 +41,7 @@ import numpy as np
 import numpy.typing as npt
 
 from . import _core
-from ._core import FileError, Scene, TestSet
+from ._core import FileError, Scene, TestSet, scen_queries
 
 __all__ = [
     "Scene", "TestSet", "FileError", "Robot", "Car", "Tractor", "DiffDrive", "Path", "Result",
@@ -49,7 +49,7 @@ __all__ = [
     "transformation", "plan", "run_experiment", "parameters", "planners", "outline",
     "__version__",
     "Analysis", "Failure", "analyse", "is_valid", "clearance", "first_invalid", "testset",
-    "obstacles", "merge", "benchmark",
+    "obstacles", "merge", "benchmark", "scen_queries",
 ]
 
 __version__: str = _core.__version__

@@ -78,6 +78,7 @@ TEST(Mapy, KazdaMapaMovingAiPresneBunkuZaBunkou) {
         EXPECT_EQ(v.prekazek, std::ssize(v.scena->prekazky));
         for (const auto& o : v.scena->prekazky) {
             ASSERT_LE(o->pocet, maxVrcholu);
+            ASSERT_GE(o->pocet, 4);
             ASSERT_EQ(ChybaObrysu(std::span(o->body.data(), static_cast<std::size_t>(o->pocet))),
                       "");
         }
@@ -146,35 +147,68 @@ TEST(Mapy, ScenaZMrizkyMaStartACilVeVolnychBunkach) {
     EXPECT_TRUE(scena->BodVPrekazce({15, 15}));
 }
 
-// Two obstacles sharing an edge, as the cover makes them: the segment tests see the union.
+// Neighbouring rectangles join into one polygon; a ring cannot be one without a hole.
+TEST(Mapy, ObrysySlucujiObdelniky) {
+    const std::vector<std::vector<TRohBunky>> l = ObrysyBunek(Mrizka({
+                                                                  ".....",
+                                                                  ".##..",
+                                                                  ".#...",
+                                                              }),
+                                                              true);
+    ASSERT_EQ(l.size(), 1U);
+    EXPECT_EQ(l[0], (std::vector<TRohBunky>{{1, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 3}}));
+    const std::vector<std::vector<TRohBunky>> prsten = ObrysyBunek(Mrizka({
+                                                                       "###",
+                                                                       "#.#",
+                                                                       "###",
+                                                                   }),
+                                                                   true);
+    EXPECT_EQ(prsten.size(), 2U);
+    // Two cells touching only at a corner stay apart: one outline would meet itself there.
+    EXPECT_EQ(ObrysyBunek(Mrizka({"#.", ".#"}), true).size(), 2U);
+    EXPECT_EQ(ObrysyBunek(Mrizka({"##.", "#.#", ".##"}), true).size(), 2U);
+    // A polygon stays within 16 × 16 cells: a long L is left as its two rectangles.
+    EXPECT_EQ(ObrysyBunek(Mrizka({std::string(16, '#'), "#" + std::string(15, '.')}), true).size(),
+              1U);
+    EXPECT_EQ(ObrysyBunek(Mrizka({std::string(17, '#'), "#" + std::string(16, '.')}), true).size(),
+              2U);
+}
+
+// Two obstacles sharing edges, as a ring of cells becomes: the segment tests see their union.
 TEST(Mapy, SpolecnaHranaDvouPrekazek) {
     const TMrizka m = Mrizka({
         ".....",
-        ".##..",
-        ".#...",
+        ".###.",
+        ".#.#.",
+        ".###.",
         ".....",
     });
     const double c = 10;
     const auto scena = ScenaZMrizky(m, c, true);
-    ASSERT_EQ(scena->prekazky.size(), 2U); // [10, 30] × [10, 20] and [10, 20] × [20, 30]
+    // The U of the top row and both sides, and the cell closing it at (20 … 30, 30 … 40), which
+    // shares the edges x = 20 and x = 30 with it.
+    ASSERT_EQ(scena->prekazky.size(), 2U);
+    ASSERT_EQ(scena->prekazky[0]->pocet, 8);
+    ASSERT_EQ(scena->prekazky[1]->pocet, 4);
     scena->ZvetsiPrekazky(1);
-    // Along the shared edge y = 20, from the free cell on the left into the union.
-    EXPECT_TRUE(scena->KolizeUsecky({5, 20}, {15, 20}));
-    // Along it from the free cell on the right, past the reflex corner (20, 20).
-    EXPECT_TRUE(scena->KolizeUsecky({45, 20}, {15, 20}));
-    // Across it, from above the union to below it.
-    EXPECT_TRUE(scena->KolizeUsecky({15, 5}, {15, 35}));
-    // Down into the union through its top and the shared edge, and along the union's left side.
-    EXPECT_TRUE(scena->KolizeUsecky({15, 5}, {15, 25}));
-    EXPECT_TRUE(scena->KolizeUsecky({10, 5}, {10, 35}));
-    // A point on the shared edge is inside the union, and the enlarged edge test refuses it too.
-    EXPECT_TRUE(scena->BodVPrekazce({15, 20}));
-    EXPECT_TRUE(scena->KolizeBodu({15, 20}));
-    EXPECT_TRUE(scena->KolizeUseckySeZvetsenymi({25, 25}, {5, 15}));
-    // Free ways around it stay free.
-    EXPECT_FALSE(scena->KolizeUsecky({5, 5}, {45, 5}));
-    EXPECT_FALSE(scena->KolizeUsecky({25, 25}, {45, 35}));
-    EXPECT_FALSE(scena->KolizeUseckySeZvetsenymi({5, 5}, {5, 35}));
+    // Along the shared edge x = 20, from the free cell's side down into the union.
+    EXPECT_TRUE(scena->KolizeUsecky({20, 25}, {20, 35}));
+    EXPECT_TRUE(scena->KolizeUsecky({30, 25}, {30, 45}));
+    // Across a shared edge, and from the free cell into the closing one.
+    EXPECT_TRUE(scena->KolizeUsecky({15, 35}, {25, 35}));
+    EXPECT_TRUE(scena->KolizeUsecky({25, 25}, {25, 35}));
+    // Along the whole shared edge from outside the union to outside it.
+    EXPECT_TRUE(scena->KolizeUsecky({20, 45}, {20, 25}));
+    // A point on a shared edge is inside the union, and so is every point of the closing cell.
+    EXPECT_TRUE(scena->BodVPrekazce({20, 35}));
+    EXPECT_TRUE(scena->BodVPrekazce({25, 35}));
+    EXPECT_TRUE(scena->KolizeBodu({30, 35}));
+    EXPECT_FALSE(scena->BodVPrekazce({25, 25}));
+    // The free cell inside the ring and the way around the ring stay free.
+    EXPECT_FALSE(scena->KolizeUsecky({22, 22}, {28, 28}));
+    EXPECT_FALSE(scena->KolizeUseckySeZvetsenymi({22, 22}, {28, 28}));
+    EXPECT_FALSE(scena->KolizeUsecky({5, 5}, {5, 45}));
+    EXPECT_FALSE(scena->KolizeUseckySeZvetsenymi({5, 45}, {45, 45}));
 }
 
 TEST(Mapy, ChybaVelikostiHlidaRozmerySceny) {

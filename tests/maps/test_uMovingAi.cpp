@@ -88,12 +88,18 @@ TEST(MovingAi, ScenarioNaDotazy) {
     EXPECT_EQ(q[0].skupina, 3);
 
     const TMrizka m = CtiMovingAi("type octile\nheight 2\nwidth 4\nmap\n....\n.@..\n", "m.map");
-    EXPECT_EQ(ChybaScen({d[0]}, m, true, "m.scen"), "");
-    EXPECT_EQ(ChybaScen(d, m, true, "m.scen"),
-              "Soubor m.scen, řádek 4: start nebo cíl leží v blokované buňce");
+    const auto chyba = [](const std::vector<TDotazScen>& dotazy, const TMrizka& mrizka) {
+        try {
+            OverScen(dotazy, mrizka, true, "m.scen");
+        } catch (const EChybaMapy& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(chyba({d[0]}, m), "");
+    EXPECT_EQ(chyba(d, m), "Soubor m.scen, řádek 4: start nebo cíl leží v blokované buňce");
     const TMrizka jina = CtiMovingAi("type octile\nheight 2\nwidth 3\nmap\n...\n...\n", "m.map");
-    EXPECT_EQ(ChybaScen(d, jina, true, "m.scen"),
-              "Soubor m.scen, řádek 2: dotaz je pro mapu 4 × 2, mapa má 3 × 2");
+    EXPECT_EQ(chyba(d, jina), "Soubor m.scen, řádek 2: dotaz je pro mapu 4 × 2, mapa má 3 × 2");
 }
 
 TEST(MovingAi, SpatneScenare) {
@@ -132,7 +138,7 @@ TEST(MovingAi, SkutecneScenarePasujiNaMapy) {
         const TVysledekImportu v =
             ImportujMapu(slozkaMap / "movingai" / (std::string(jmeno) + ".map"), {});
         const TMrizka mapa = Rastruj(*v.scena, v.bunka);
-        EXPECT_EQ(ChybaScen(d, mapa, true, scen), "");
+        EXPECT_NO_THROW(OverScen(d, mapa, true, scen));
         EXPECT_EQ(d[0].mapa, std::string(jmeno) + ".map");
     }
 }
