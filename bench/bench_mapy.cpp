@@ -42,7 +42,7 @@ std::vector<TMapaBench>& Mapy() {
         generovana->ZvetsiPrekazky(zvetseni);
         m.push_back({"generated_150", std::move(generovana), 0, {}});
         for (const char* jmeno : {"den520d", "brc202d"}) {
-            const fs::path slozka = fs::path(TRAVIK_MAPY_DIR) / "movingai";
+            const fs::path slozka = fs::path(TRAVIK_MAPS_DIR) / "movingai";
             TVysledekImportu v = ImportujMapu(slozka / (std::string(jmeno) + ".map"), {});
             v.scena->ZvetsiPrekazky(zvetseni);
             m.push_back({jmeno, std::move(v.scena), v.bunka,

@@ -2,9 +2,12 @@
 // "Exportovat..." and the run an import is shown as.
 
 #include "DialogImportu.h"
+#include "KrokoveHodiny.h"
 #include "Mapy.h"
 #include "OknoTest.h"
 #include "RychleHodiny.h"
+#include "SluzbyOkna.h"
+#include "uMovingAi.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -336,6 +339,82 @@ TEST_F(MapyOknoTest, ImportBeziJakoBeh) {
                  EChybaMapy);
     EXPECT_FALSE(okno->ProbihaVypocet());
     EXPECT_EQ(ui.ukoncenychBehu, 3);
+}
+
+// Planning on a large imported map keeps the window on the run control's schedule: events every
+// 0.05 s and the state every 0.1 s of computing (checked at 0.2 s), the end within 0.2 s of a
+// stop. The step clock makes the schedule a count of polls, the same on every machine.
+TEST_F(MapyOknoTest, VelkaMapaOdpovidaPodleRozvrhu) {
+    const fs::path slozka = fs::path(TRAVIK_MAPS_DIR) / "movingai";
+    {
+        TOdpovedImportu uzivatel;
+        okno->ImportujMapuZeSouboru((slozka / "den520d.map").string());
+    }
+    ASSERT_EQ(okno->ws.scena->sirka, 256 * vychoziBunkaMovingAi);
+    // The scenarios' longest query whose car poses, headed along x, are free.
+    const TAuto auto0;
+    const auto stred = [](int bunka) { return (bunka + 0.5) * vychoziBunkaMovingAi; };
+    const std::vector<TDotazScen> dotazy = NactiScen(slozka / "den520d-random-1.scen");
+    for (auto d = dotazy.rbegin(); d != dotazy.rend(); ++d) {
+        const TKonfiguraceAuto s(stred(d->sx), stred(d->sy), 0);
+        const TKonfiguraceAuto c(stred(d->gx), stred(d->gy), 0);
+        if (!auto0.Kolize(*okno->ws.scena, s) && !auto0.Kolize(*okno->ws.scena, c)) {
+            okno->ws.scena->start = {s.x, s.y};
+            okno->ws.scena->cil = {c.x, c.y};
+            break;
+        }
+    }
+    for (const char* nazev : {"Graf viditelnosti", "RRT-Z kreslený", "Vzorkování"}) {
+        SCOPED_TRACE(nazev);
+        const auto druh =
+            std::find_if(DruhyBehu().begin(), DruhyBehu().end(),
+                         [&](const TDruhBehu& d) { return d.nazev == std::string(nazev); });
+        ASSERT_NE(druh, DruhyBehu().end());
+        RandSeed(11);
+        TKrokoveHodiny hodiny;
+        TSluzbyOkna sluzby(*okno, [&hodiny] { return hodiny.Sekundy(); });
+        sluzby.zastavitPo = 0.3;
+        druh->spust(*okno, sluzby);
+        ASSERT_EQ(sluzby.sledovane.size(), 1u) << (sluzby.zpravy.empty() ? "" : sluzby.zpravy[0]);
+        const TSluzbyOkna::TBehSledovany& beh = sluzby.sledovane[0];
+        EXPECT_LE(beh.NejdelsiMezera(beh.udalosti), 0.2);
+        EXPECT_LE(beh.NejdelsiMezera(beh.stavy), 0.2);
+        if (beh.zastaven >= 0) {
+            EXPECT_LE(beh.konec - beh.zastaven, 0.2);
+        }
+    }
+    // The graph of some 2400 vertices was built whole, not stopped, and found the way.
+    EXPECT_NE(okno->ws.cestaGV, nullptr);
+}
+
+// A stop during the visibility graph's build ends it at the next row: no search, no graph kept.
+TEST_F(MapyOknoTest, ZastavenyGrafViditelnosti) {
+    const TRychleHodiny hodiny; // every poll processes events
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {900, 900};
+    for (int i = 0; i < 30; ++i) {
+        PridejObdelnik(*okno->ws.scena, 20 + 30 * i, 400, 35 + 30 * i, 420);
+    }
+    ui.priZpracovaniUdalosti = [&] { okno->ButtonZastavit->click(); };
+    okno->Button8Click();
+    EXPECT_EQ(ui.zpracovaniUdalosti, 1);
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"Graf viditelnosti"});
+    EXPECT_EQ(okno->ws.grafViditelnosti, nullptr);
+    EXPECT_EQ(okno->ws.cestaGV, nullptr);
+    EXPECT_TRUE(ui.zpravy.empty());
+    // Not stopped: the same graph as built outside a run.
+    ui.priZpracovaniUdalosti = nullptr;
+    okno->Button8Click();
+    ASSERT_NE(okno->ws.grafViditelnosti, nullptr);
+    ASSERT_NE(okno->ws.cestaGV, nullptr);
+    TGrafViditelnosti mimoBeh(*okno->ws.scena);
+    EXPECT_TRUE(mimoBeh.VytvorGraf());
+    const auto cesta = mimoBeh.HledejAStar(std::make_unique<TKonfigurace>(100, 100),
+                                           std::make_unique<TKonfigurace>(900, 900));
+    ASSERT_NE(cesta, nullptr);
+    EXPECT_EQ(okno->ws.grafViditelnosti->hrany.size(), mimoBeh.hrany.size());
+    EXPECT_EQ(okno->ws.cestaGV->segmenty.size(), cesta->segmenty.size());
+    EXPECT_EQ(okno->ws.cestaGV->segmenty.back()->x1, cesta->segmenty.back()->x1);
 }
 
 } // namespace
