@@ -297,6 +297,36 @@ TEST_F(MapyOknoTest, ExportRosSeNacteZpet) {
     EXPECT_EQ(ImportujMapu(Soubor("vystup.yaml"), volby).bunek, 12);
 }
 
+// An SVG maze: its option is the scale, its preview the obstacles; "Exportovat..." to SVG writes a
+// drawing the reader gives back with the same outlines.
+TEST_F(MapyOknoTest, SvgTamAZpet) {
+    const std::string mapa = (fs::path(TRAVIK_MAPS_DIR) / "svg" / "parking1.svg").string();
+    std::string popisek;
+    TOdpovedImportu uzivatel([&](TDialogImportu& d) {
+        popisek = d.EditBunka->text().toStdString();
+        EXPECT_EQ(d.CheckNezname, nullptr);
+    });
+    okno->ImportujMapuZeSouboru(mapa);
+    ASSERT_TRUE(ui.zpravy.empty()) << ui.zpravy[0];
+    ASSERT_EQ(uzivatel.nahledy.size(), 1u);
+    const std::size_t prekazek = okno->ws.scena->prekazky.size();
+    ASSERT_GT(prekazek, 0u);
+    EXPECT_EQ(popisek, "3");
+    EXPECT_EQ(uzivatel.nahledy[0].rfind("Překážek: " + std::to_string(prekazek) + "\n", 0), 0u)
+        << uzivatel.nahledy[0];
+    EXPECT_EQ(uzivatel.nahledy[0].find("Buněk"), std::string::npos);
+
+    ui.soubory = {Soubor("bludiste")};
+    okno->Export1Click();
+    ASSERT_TRUE(ui.zpravy.empty()) << ui.zpravy[0];
+    EXPECT_TRUE(ui.otazky.empty());
+    const TVysledekImportu zpet = ImportujMapu(Soubor("bludiste.svg"), {});
+    ASSERT_EQ(zpet.scena->prekazky.size(), prekazek);
+    for (std::size_t i = 0; i < prekazek; ++i) {
+        EXPECT_EQ(zpet.scena->prekazky[i]->pocet, okno->ws.scena->prekazky[i]->pocet);
+    }
+}
+
 // An import is a run of the window: its name and state in the status bar, events processed on
 // the run control's schedule while the worker reads, the commands that would replace the scene
 // refused meanwhile, and a stop asked for drops its result.
