@@ -121,6 +121,7 @@ TEST_F(MapyOknoTest, ImportMovingAiSNahledem) {
                                        std::to_string(okno->ws.scena->prekazky.size()) +
                                        "\nScéna: 64 × 48");
     EXPECT_TRUE(ui.zpravy.empty());
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"Import mapy"}); // read as a run of the window
     EXPECT_EQ(okno->ws.scena->sirka, 64);
     EXPECT_EQ(okno->ws.scena->vyska, 48);
     const TMrizka zpet = Rastruj(*okno->ws.scena, vychoziBunkaMovingAi);
