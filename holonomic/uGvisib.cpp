@@ -91,7 +91,10 @@ bool TGrafViditelnosti::VytvorGraf(TBeh* beh) {
     const std::size_t n = uzly.size();
     for (std::size_t i = 0; i < n; ++i) {
         // A row is short (its pairs' segment tests); a map of thousands of vertices has as many.
-        if (beh != nullptr && beh->Skoncit()) {
+        // Without a run of its own the graph still lets the run around it process events.
+        if (beh == nullptr) {
+            TBeh::UdalostiBehu();
+        } else if (beh->Skoncit()) {
             return false;
         }
         for (std::size_t j = i + 1; j < n; ++j) {

@@ -49,9 +49,9 @@ public:
     TUzelGV* PridejUzel(TBod bod);
     // Joins u and v when the segment between them is free of obstacles and enlarged obstacles.
     bool PridejHranu(TUzelGV* u, TUzelGV* v);
-    // Joins every pair of vertices that see each other. Inside the run beh the window processes
-    // its events between the rows of pairs, and the run's stop request ends the build early:
-    // false then, with the graph incomplete.
+    // Joins every pair of vertices that see each other. Between the rows of pairs the window
+    // processes its events: in the run beh, whose stop request ends the build early (false then,
+    // with the graph incomplete), or without one in the innermost run there is, which waits.
     bool VytvorGraf(TBeh* beh = nullptr);
     // Both searches take the two configurations over; one search per graph. Dijkstra returns a
     // path without segments when the goal cannot be reached, A* returns null.
