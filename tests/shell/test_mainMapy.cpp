@@ -4,10 +4,10 @@
 #include "DialogImportu.h"
 #include "KrokoveHodiny.h"
 #include "Mapy.h"
+#include "MapyOkna.h"
 #include "OknoTest.h"
 #include "RychleHodiny.h"
 #include "SluzbyOkna.h"
-#include "uMovingAi.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -301,7 +301,7 @@ TEST_F(MapyOknoTest, ExportRosSeNacteZpet) {
 // An SVG maze: its option is the scale, its preview the obstacles; "Exportovat..." to SVG writes a
 // drawing the reader gives back with the same outlines.
 TEST_F(MapyOknoTest, SvgTamAZpet) {
-    const std::string mapa = (fs::path(TRAVIK_MAPS_DIR) / "svg" / "parking1.svg").string();
+    const std::string mapa = SouborMapy("svg/parking1.svg").string();
     std::string popisek;
     TOdpovedImportu uzivatel([&](TDialogImportu& d) {
         popisek = d.EditBunka->text().toStdString();
@@ -376,25 +376,13 @@ TEST_F(MapyOknoTest, ImportBeziJakoBeh) {
 // 0.05 s and the state every 0.1 s of computing (checked at 0.2 s), the end within 0.2 s of a
 // stop. The step clock makes the schedule a count of polls, the same on every machine.
 TEST_F(MapyOknoTest, VelkaMapaOdpovidaPodleRozvrhu) {
-    const fs::path slozka = fs::path(TRAVIK_MAPS_DIR) / "movingai";
     {
         TOdpovedImportu uzivatel;
-        okno->ImportujMapuZeSouboru((slozka / "den520d.map").string());
+        okno->ImportujMapuZeSouboru(SouborMapy("movingai/den520d.map").string());
     }
     ASSERT_EQ(okno->ws.scena->sirka, 256 * vychoziBunkaMovingAi);
-    // The scenarios' longest query whose car poses, headed along x, are free.
-    const TAuto auto0;
-    const auto stred = [](int bunka) { return (bunka + 0.5) * vychoziBunkaMovingAi; };
-    const std::vector<TDotazScen> dotazy = NactiScen(slozka / "den520d-random-1.scen");
-    for (auto d = dotazy.rbegin(); d != dotazy.rend(); ++d) {
-        const TKonfiguraceAuto s(stred(d->sx), stred(d->sy), 0);
-        const TKonfiguraceAuto c(stred(d->gx), stred(d->gy), 0);
-        if (!auto0.Kolize(*okno->ws.scena, s) && !auto0.Kolize(*okno->ws.scena, c)) {
-            okno->ws.scena->start = {s.x, s.y};
-            okno->ws.scena->cil = {c.x, c.y};
-            break;
-        }
-    }
+    ASSERT_TRUE(NejdelsiVolnyDotaz(*okno->ws.scena, SouborMapy("movingai/den520d-random-1.scen"),
+                                   vychoziBunkaMovingAi));
     for (const char* nazev : {"Graf viditelnosti", "RRT-Z kreslený", "Vzorkování"}) {
         SCOPED_TRACE(nazev);
         const auto druh =
