@@ -402,7 +402,7 @@ TEST_F(MapyOknoTest, VelkaMapaOdpovidaPodleRozvrhu) {
             EXPECT_LE(beh.konec - beh.zastaven, 0.2);
         }
     }
-    // The graph of some 2400 vertices was built whole, not stopped, and found the way.
+    // The graph of some 2100 vertices was built whole, not stopped, and found the way.
     EXPECT_NE(okno->ws.cestaGV, nullptr);
 }
 
