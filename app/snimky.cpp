@@ -1,7 +1,9 @@
 // travik-snimky SCENES OUTPUT: renders the real window offscreen through the guide's first steps
-// and writes the pictures the guide shows into OUTPUT. Seeded, so a picture shows the same tree
-// and path every time. Exits non-zero when a step fails or a picture cannot be written.
+// and its page on maps (the real maps of TRAVIK_MAPS_DIR), and writes the pictures the guide shows
+// into OUTPUT. Seeded, so a picture shows the same tree and path every time. Exits non-zero when a
+// step fails or a picture cannot be written.
 
+#include "DialogImportu.h"
 #include "GrafyVysledku.h"
 #include "QtUserInterface.h"
 #include "Random.h"
@@ -13,14 +15,17 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -176,6 +181,63 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     s.Uloz(*okno.OknoGrafu, "10-grafy-vysledku.png");
 }
 
+// Imports the map through "Importovat mapu...", whose dialog the user answers with odpoved and
+// then confirms; with obrazek, the dialog is saved as it first shows.
+void Importuj(TForm1& okno, TSnimky& s, const std::string& mapa, const char* obrazek = nullptr,
+              const std::function<void(TDialogImportu&)>& odpoved = {}) {
+    bool otevren = false;
+    QTimer casovac;
+    QObject::connect(&casovac, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TDialogImportu*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || otevren) {
+            return;
+        }
+        otevren = true;
+        if (obrazek != nullptr) {
+            s.Uloz(*dialog, obrazek);
+        }
+        if (odpoved) {
+            odpoved(*dialog);
+        }
+        dialog->ButtonOK->click();
+    });
+    casovac.start(0);
+    okno.ImportujMapuZeSouboru(mapa);
+    if (!otevren || okno.Undo1->text() != QString::fromUtf8("Zpět: Importovat mapu")) {
+        throw std::runtime_error("map not imported: " + mapa);
+    }
+}
+
+void Mapy(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::string& slozka) {
+    const auto mapa = [&slozka](const char* soubor) { return slozka + "/" + soubor; };
+    // A Moving AI game map with the visibility graph's path between the import's start and goal
+    // (its first and last free cells).
+    s.Zalozka("HolR.");
+    Importuj(okno, s, mapa("movingai/den520d.map"), "11-import-movingai.png");
+    okno.Button8Click();
+    s.Uloz("12-movingai-den520d.png");
+
+    // A ROS map server's grid; its unknown cells, outside the walls, are obstacles.
+    Importuj(okno, s, mapa("ros/depot.yaml"), "13-import-ros.png");
+    okno.ws.scena->start = {40, 200};
+    okno.ws.scena->cil = {720, 330};
+    okno.Button8Click();
+    s.Uloz("14-ros-depot.png");
+
+    // A parking maze of Bench-MR: the car drives along the lane and parks in the wide gap of the
+    // lower row.
+    Importuj(okno, s, mapa("svg/parking1.svg"));
+    okno.ws.scena->start = {4, 21};
+    okno.ws.scena->cil = {31, 28};
+    s.Zalozka("NeholR.");
+    okno.CheckBox4->setChecked(false);
+    RandSeed(7);
+    ui.odpovedi = {"0", "1.5708"};
+    okno.Refresh1Click();
+    okno.Button12Click();
+    s.Uloz("15-parkovani-auta.png");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -209,6 +271,7 @@ int main(int argc, char* argv[]) {
         TSnimky snimky(okno, ui, vystup);
         try {
             PrvniKroky(okno, ui, snimky, scena);
+            Mapy(okno, ui, snimky, TRAVIK_MAPS_DIR);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             vysledek = 1;

@@ -1,5 +1,6 @@
 #include "uGvisib.h"
 
+#include "RunControl.h"
 #include "UserInterface.h"
 #include "uHeap.h"
 
@@ -78,7 +79,7 @@ bool TGrafViditelnosti::PridejHranu(TUzelGV* u, TUzelGV* v) {
     return true;
 }
 
-void TGrafViditelnosti::VytvorGraf() {
+bool TGrafViditelnosti::VytvorGraf(TBeh* beh) {
     for (const auto& o : scena.prekazky) {
         for (int i = 0; i < o->pocet; ++i) {
             PridejUzel(o->zvetsene[i]);
@@ -89,10 +90,18 @@ void TGrafViditelnosti::VytvorGraf() {
     }
     const std::size_t n = uzly.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // A row is short (its pairs' segment tests); a map of thousands of vertices has as many.
+        // Without a run of its own the graph still lets the run around it process events.
+        if (beh == nullptr) {
+            TBeh::UdalostiBehu();
+        } else if (beh->Skoncit()) {
+            return false;
+        }
         for (std::size_t j = i + 1; j < n; ++j) {
             PridejHranu(uzly[i].get(), uzly[j].get());
         }
     }
+    return true;
 }
 
 std::unique_ptr<TCesta> TGrafViditelnosti::CestaDo(const TUzelGV& t) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class TBeh;
+
 // The fields of the group "Graf viditelnosti", with the window's defaults.
 struct TParametryGV {
     double vzdalenostOdPrekazek = 1; // the obstacles are enlarged by it first
@@ -47,7 +49,10 @@ public:
     TUzelGV* PridejUzel(TBod bod);
     // Joins u and v when the segment between them is free of obstacles and enlarged obstacles.
     bool PridejHranu(TUzelGV* u, TUzelGV* v);
-    void VytvorGraf();
+    // Joins every pair of vertices that see each other. Between the rows of pairs the window
+    // processes its events: in the run beh, whose stop request ends the build early (false then,
+    // with the graph incomplete), or without one in the innermost run there is, which waits.
+    bool VytvorGraf(TBeh* beh = nullptr);
     // Both searches take the two configurations over; one search per graph. Dijkstra returns a
     // path without segments when the goal cannot be reached, A* returns null.
     std::unique_ptr<TCesta> HledejDijkstra(std::unique_ptr<TKonfigurace> start,

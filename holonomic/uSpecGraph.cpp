@@ -61,7 +61,9 @@ void TSpecGraf::VytvorHrany(double minDelka) {
 bool TSpecGraf::PridejHranu(TSpecUzel* u, TSpecUzel* v) {
     const TBod a{u->x, u->y};
     const TBod b{v->x, v->y};
-    if (scena.PocetKolizi(a, b) != 0 || scena.PocetKoliziZvetsene(a, b) != 0) {
+    // Both counts zero, asked at once: the scene skips the obstacles away from the segment and
+    // stops at the first crossing, which a map of thousands of obstacles needs.
+    if (scena.KolizeUseckySeZvetsenymi(a, b)) {
         return false;
     }
     hrany.push_back(std::make_unique<TSpecHrana>(u, v));

@@ -225,6 +225,8 @@ public:
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* CloseScene1 = nullptr;
+    QAction* Import1 = nullptr; // "Importovat mapu..."
+    QAction* Export1 = nullptr; // "Exportovat..."
     QAction* Refresh1 = nullptr;
     QAction* Zoom1 = nullptr;
     QAction* Zoom2 = nullptr;
@@ -490,6 +492,21 @@ public:
     void Zoom1Click();
     void Zoom2Click();
     void Savescreen1Click();
+
+    // "Importovat mapu...": a Moving AI, ROS or SVG map chosen in the file dialog, imported with
+    // the options and preview of its dialog.
+    void Import1Click();
+    // Imports soubor as "Importovat mapu..." does once the file is chosen (a dropped map too):
+    // OK in the dialog replaces the scene, after the question about its changes not saved.
+    void ImportujMapuZeSouboru(const std::string& soubor);
+    // "Exportovat...": the scene as an SVG drawing or a ROS map (YAML and PGM).
+    void Export1Click();
+    // Runs prace on a worker thread while this one shows it as a run named nazev with the state
+    // popis, processing events on the run control's schedule; the commands a run refuses are
+    // refused meanwhile. The worker's exception is raised here. False when the user asked to stop
+    // (the work cannot be cut short: its result is to be dropped).
+    bool PracujNaPozadi(const std::string& nazev, const std::string& popis,
+                        const std::function<void()>& prace);
 
     // "Překážky" and "Robot".
     void TabSheet1Show();

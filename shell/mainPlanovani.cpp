@@ -2,14 +2,18 @@
 #include "main.h"
 
 #include "Clock.h"
+#include "Convert.h"
 #include "Pole.h"
 #include "PoleParametru.h"
+#include "RunControl.h"
 #include "UserInterface.h"
 #include "uStav.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <limits>
 
 bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
     return !Odmitnout() && slot.drzeno == 0 && ws.scena;
@@ -123,8 +127,23 @@ void TForm1::Button8Click() {
         dotaz.gv = parametry;
         const TBehDotazu beh{nullptr, nullptr, {s->x, s->y}, {c->x, c->y}};
         const double t0 = MonotonicNow();
-        ws.grafViditelnosti->VytvorGraf();
+        bool uplny = false;
+        {
+            // A large map's graph takes a while: it is built as a run of the window.
+            const TBehVypoctu blokovani(*this, &ws.slotGV);
+            const TGrafViditelnosti& graf = *ws.grafViditelnosti;
+            TBeh beh("Graf viditelnosti", std::numeric_limits<double>::infinity(),
+                     [&graf] { return "hran: " + IntToStr(std::ssize(graf.hrany)); });
+            uplny = ws.grafViditelnosti->VytvorGraf(&beh);
+        }
         const double t1 = MonotonicNow();
+        if (!uplny) {
+            // Stopped: nothing is searched in a graph without all its edges.
+            ZrusSlot(ws.slotGV, true);
+            Refresh1Click();
+            UkazDobu("Doba výpočtu pomocí Grafu viditelnosti: ", {t0, t1});
+            return;
+        }
         const double t2 = MonotonicNow();
         ws.cestaGV = parametry.dijkstra
                          ? ws.grafViditelnosti->HledejDijkstra(std::move(s), std::move(c))

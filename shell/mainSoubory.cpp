@@ -1,6 +1,8 @@
-// Scene files beside "Načíst...": the recent ones, a file dropped on the window, the last folders.
+// Scene files beside "Načíst...": the recent ones, a file dropped on the window (a map is
+// imported), the last folders.
 #include "main.h"
 
+#include "DialogImportu.h"
 #include "Dialogy.h"
 
 #include <QAction>
@@ -20,13 +22,14 @@ namespace {
 
 constexpr int nejvicNedavnych = 10;
 
-// The one scene file among the dropped ones, or nothing.
-QString PretazenaScena(const QMimeData* data) {
+// The one scene or map file among the dropped ones, or nothing.
+QString PretazenySoubor(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
         return {};
     }
     const QString soubor = data->urls().front().toLocalFile();
-    return soubor.endsWith(".sce", Qt::CaseInsensitive) ? soubor : QString();
+    const bool scena = soubor.endsWith(".sce", Qt::CaseInsensitive);
+    return scena || DruhMapy(soubor.toStdString()) != TDruhMapy::zadna ? soubor : QString();
 }
 
 } // namespace
@@ -150,16 +153,20 @@ void TForm1::ZapamatujSlozku(const char* druh, const std::string& soubor) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* udalost) {
-    if (!PretazenaScena(udalost->mimeData()).isEmpty() && !ProbihaVypocet()) {
+    if (!PretazenySoubor(udalost->mimeData()).isEmpty() && !ProbihaVypocet()) {
         udalost->acceptProposedAction();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* udalost) {
-    const QString soubor = PretazenaScena(udalost->mimeData());
+    const QString soubor = PretazenySoubor(udalost->mimeData());
     if (soubor.isEmpty()) {
         return;
     }
     udalost->acceptProposedAction();
-    OtevriScenu(soubor.toStdString());
+    if (DruhMapy(soubor.toStdString()) != TDruhMapy::zadna) {
+        ImportujMapuZeSouboru(soubor.toStdString());
+    } else {
+        OtevriScenu(soubor.toStdString());
+    }
 }

@@ -138,7 +138,9 @@ void TForm1::VytvorMenu() {
     QMenu* scena = MenuScena = menuBar()->addMenu(QString::fromUtf8("Scéna"));
     NEW1 = polozka(scena, "Nová...", &TForm1::NEW1Click);
     Open1 = polozka(scena, "Načíst...", &TForm1::Open1Click);
+    Import1 = polozka(scena, "Importovat mapu...", &TForm1::Import1Click);
     Save1 = polozka(scena, "Uložit...", &TForm1::Save1Click);
+    Export1 = polozka(scena, "Exportovat...", &TForm1::Export1Click);
     CloseScene1 = polozka(scena, "Zavřít scénu", &TForm1::CloseScene1Click);
     VytvorPanelCesty(scena);
     NEW1->setShortcut(QKeySequence::New);
@@ -160,7 +162,7 @@ void TForm1::VytvorMenu() {
     GrafyBehu1 = DockGrafyBehu->toggleViewAction();
     zobrazeni->addAction(GrafyBehu1);
     GrafyVysledku1 = polozka(zobrazeni, "Grafy výsledků...", &TForm1::ButtonGrafyClick);
-    blokovanePolozky_ = {NEW1, Open1, CloseScene1};
+    blokovanePolozky_ = {NEW1, Open1, Import1, CloseScene1};
     Napoveda = new TNapoveda(*this);
 }
 

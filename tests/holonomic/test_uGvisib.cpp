@@ -1,4 +1,6 @@
 #include "RecordingCanvas.h"
+#include "RunControl.h"
+#include "RychleHodiny.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "uGvisib.h"
@@ -8,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -236,6 +239,51 @@ TEST(GrafZaznam, CestaNaHusteSceneJakoPrimyTest) {
     EXPECT_EQ(g.hrany.size(), 4508U);
     EXPECT_EQ(cesta->segmenty.size(), 10U);
     EXPECT_EQ(h, 0xd239d88e68dde019ULL);
+}
+
+// Between its rows of vertex pairs the build lets the window process events: in a run given to
+// it, whose stop ends the build early, or else in the run around it, which waits for it. Neither
+// changes the graph.
+class GrafVBehuTest : public GrafTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 12; ++i) {
+            PridejObdelnik(scena, 40 + 75 * i, 300, 90 + 75 * i, 340);
+        }
+        scena.ZvetsiPrekazky(1);
+        TGrafViditelnosti g(scena);
+        ASSERT_TRUE(g.VytvorGraf());
+        hranMimoBeh = g.hrany.size();
+    }
+    std::size_t hranMimoBeh = 0;
+};
+
+TEST_F(GrafVBehuTest, UdalostiVBehuKolem) {
+    const TRychleHodiny hodiny; // every poll processes events
+    TBeh beh("Test 2", std::numeric_limits<double>::infinity(), nullptr);
+    TGrafViditelnosti g(scena);
+    ASSERT_TRUE(g.VytvorGraf());
+    EXPECT_EQ(g.hrany.size(), hranMimoBeh);
+    EXPECT_EQ(ui.zpracovaniUdalosti, static_cast<int>(g.uzly.size()));
+}
+
+TEST_F(GrafVBehuTest, ZastaveniVlastnihoBehu) {
+    const TRychleHodiny hodiny;
+    TBeh beh("Graf viditelnosti", std::numeric_limits<double>::infinity(), nullptr);
+    TGrafViditelnosti g(scena);
+    ui.priZpracovaniUdalosti = [&] {
+        if (ui.zpracovaniUdalosti == 3) {
+            ui.RequestStop();
+        }
+    };
+    EXPECT_FALSE(g.VytvorGraf(&beh));
+    EXPECT_EQ(ui.zpracovaniUdalosti, 3);
+    EXPECT_LT(g.hrany.size(), hranMimoBeh);
+    ui.priZpracovaniUdalosti = nullptr;
+    ui.ClearStop();
+    TGrafViditelnosti cely(scena);
+    EXPECT_TRUE(cely.VytvorGraf(&beh));
+    EXPECT_EQ(cely.hrany.size(), hranMimoBeh);
 }
 
 } // namespace

@@ -217,6 +217,40 @@ TEST_F(SpecGrafTest, VytvorHranyVPoradiDvojicAOstreNadMinDelkou) {
     EXPECT_EQ(c->hrany.size(), 1U);
 }
 
+// The edges of a scene of many obstacles are those of the plain counts, pair by pair and in order:
+// the one query that stops at the first crossing changes nothing.
+TEST_F(SpecGrafTest, HranyJakoSProstymiPocty) {
+    const auto sc = GenerujScenu(3, 60);
+    sc->ZvetsiPrekazky(5);
+    TSpecGraf g(*sc);
+    g.PridejRohy();
+    constexpr double minDelka = 30;
+    g.VytvorHrany(minDelka);
+    std::vector<std::pair<std::size_t, std::size_t>> ocekavane;
+    const std::size_t n = g.uzly.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const TBod a{g.uzly[i]->x, g.uzly[i]->y};
+            const TBod b{g.uzly[j]->x, g.uzly[j]->y};
+            if (DelkaUsecky(a, b) > minDelka && sc->PocetKolizi(a, b) == 0 &&
+                sc->PocetKoliziZvetsene(a, b) == 0) {
+                ocekavane.emplace_back(i, j);
+                ocekavane.emplace_back(j, i);
+            }
+        }
+    }
+    std::unordered_map<const TSpecUzel*, std::size_t> index;
+    for (std::size_t i = 0; i < n; ++i) {
+        index[g.uzly[i].get()] = i;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> hrany;
+    for (const auto& h : g.hrany) {
+        hrany.emplace_back(index.at(h->odkud), index.at(h->kam));
+    }
+    ASSERT_GT(ocekavane.size(), 100U);
+    EXPECT_EQ(hrany, ocekavane);
+}
+
 // Start and goal 200 apart on a free line, both headings from start to goal.
 TEST_F(SpecGrafTest, PrimaCestaZavisiNaMinDelce) {
     scena.ZvetsiPrekazky(1);

@@ -1,8 +1,10 @@
 // The window's responsiveness, measured on the real window (Qt's offscreen platform unless a
 // display is chosen): the longest real gap between two event-processing calls in each kind of
-// long run, with the live charts shown; and the times the window's Test 4 records against the
+// long run, with the live charts shown, on two benchmark scenes and the imported Moving AI map
+// brc202d; and the times the window's Test 4 records against the
 // same test run headless, as travik-batch runs it, for the same seed.
 #include "Clock.h"
+#include "MapyOkna.h"
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "SluzbyOkna.h"
@@ -29,9 +31,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The live charts shown and a benchmark scene loaded with its first start/goal pair.
+// The live charts shown and a benchmark scene loaded with its first start/goal pair, or the Moving
+// AI map imported at the default cell with its scenarios' longest query of free car poses.
 void PripravOkno(TForm1& okno, const std::string& jmeno) {
     okno.DockGrafyBehu->show();
+    if (jmeno == "brc202d") {
+        okno.ws.scena = ImportujMapu(SouborMapy("movingai/brc202d.map"), {}).scena;
+        NejdelsiVolnyDotaz(*okno.ws.scena, SouborMapy("movingai/brc202d-random-1.scen"),
+                           vychoziBunkaMovingAi);
+        return;
+    }
     okno.ws.scena = NactiScenu(SouborSceny(jmeno + ".sce"));
     const TDvojiceCfg d = NactiDvojice(SouborSceny(jmeno + ".cfg")).at(0);
     okno.ws.scena->start = {d.sx, d.sy};
@@ -162,8 +171,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication aplikace(argc, argv);
-    // The maze where an RRT once froze the window, and the densest scene.
-    for (const std::string scena : {"c_maze", "e_dense"}) {
+    // The maze where an RRT once froze the window, the densest scene and a large real map.
+    for (const std::string scena : {"c_maze", "e_dense", "brc202d"}) {
         for (std::size_t i = 0; i < DruhyBehu().size(); ++i) {
             const std::string nazev = "BM_OdezvaOkna/" + scena + "/" + DruhyBehu()[i].nazev;
             benchmark::RegisterBenchmark(nazev.c_str(), BM_OdezvaOkna, i, scena)
