@@ -107,10 +107,33 @@ void BM_KolizeObrysuAuta(benchmark::State& state) {
 }
 BENCHMARK(BM_KolizeObrysuAuta);
 
+// How the pose check grows with the obstacles: generated scenes of range(0) obstacles, the poses
+// at random (range(1) 0) or only the free ones among them (1).
+void BM_KolizeAutaPrekazek(benchmark::State& state) {
+    const TAuto model;
+    const auto scena = GenerujScenu(3, static_cast<int>(state.range(0)));
+    std::vector<TKonfiguraceAuto> pozy;
+    for (const TKonfiguraceAuto& k : NahodnePozy()) {
+        if (state.range(1) == 0 || !model.Kolize(*scena, k)) {
+            pozy.push_back(k);
+        }
+    }
+    std::size_t i = 0;
+    int koliznich = 0;
+    for (auto _ : state) {
+        koliznich += model.Kolize(*scena, pozy[i++ % pozy.size()]) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(koliznich);
+    state.counters["poses/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KolizeAutaPrekazek)->ArgsProduct({{25, 50, 100, 200, 400, 800}, {0, 1}});
+
 // The limit a pose check is measured against: only the plain segment tests that the same poses
-// need, with nothing to find them. They are the body's edges against the border's and every
-// obstacle edge whose box meets theirs (the pairs no box can rule out), in the order of the plain
-// count, up to the first crossing of a colliding pose.
+// need, with nothing to find them, in the order of the plain count, up to the first crossing of a
+// colliding pose. Argument 1: the body's edges against the border's and every obstacle edge whose
+// box meets theirs (the pairs no box rules out). Argument 0: against every edge of the obstacles
+// whose box meets the body's, and the border's when the body's box reaches it.
 void BM_SegmentoveTestyPozy(benchmark::State& state) {
     const TAuto model;
     const TScene& scena = Scena();
@@ -123,9 +146,15 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
     std::vector<std::size_t> zacatky{0};
     for (const TKonfiguraceAuto& k : NahodnePozy()) {
         const TObdelnik o = model.Obrys(k).telesa[0];
+        TObalka telo = ObalkaUsecky(o[0], o[2]);
+        for (const TBod& b : o) {
+            telo = {std::min(telo.minX, b.x), std::min(telo.minY, b.y), std::max(telo.maxX, b.x),
+                    std::max(telo.maxY, b.y)};
+        }
+        const bool poHranach = state.range(0) == 1;
         bool protnuta = false;
         const auto pridej = [&](TBod a1, TBod a2, TBod b1, TBod b2) {
-            if (protnuta || ObalkaUsecky(a1, a2).Miji(ObalkaUsecky(b1, b2))) {
+            if (protnuta || (poHranach && ObalkaUsecky(a1, a2).Miji(ObalkaUsecky(b1, b2)))) {
                 return;
             }
             dvojice.push_back({a1, a2, b1, b2});
@@ -137,11 +166,13 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
             const TBod b1 = o[e];
             const TBod b2 = o[(e + 1) % 4];
             for (const auto& p : scena.prekazky) {
-                for (int j = 0; j < p->pocet; ++j) {
+                for (int j = 0; j < p->pocet && (poHranach || !p->Obalka().Miji(telo)); ++j) {
                     pridej(p->body[j], p->body[j + 1], b1, b2);
                 }
             }
-            for (std::size_t j = 0; j < 4; ++j) {
+            const bool uvnitr = telo.minX > 0 && telo.maxX < scena.sirka && telo.minY > 0 &&
+                                telo.maxY < scena.vyska;
+            for (std::size_t j = 0; j < 4 && (poHranach || !uvnitr); ++j) {
                 pridej(okraj[j], okraj[j + 1], b1, b2);
             }
         }
@@ -167,7 +198,7 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
     state.counters["tests/pose"] =
         static_cast<double>(dvojice.size()) / static_cast<double>(zacatky.size() - 1);
 }
-BENCHMARK(BM_SegmentoveTestyPozy);
+BENCHMARK(BM_SegmentoveTestyPozy)->Arg(0)->Arg(1);
 
 BENCHMARK(BM_ProvedAkci<TAuto>);
 BENCHMARK(BM_ProvedAkci<TDiff>);
