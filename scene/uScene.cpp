@@ -865,6 +865,19 @@ bool TScene::KolizeObrysu(std::span<const TBod> obrys) const {
     return false;
 }
 
+bool TScene::VolnaOblast(const TObalka& o) const {
+    // Written so that a box with a NaN is never free.
+    if (!(o.minX > 0 && o.maxX < sirka && o.minY > 0 && o.maxY < vyska)) {
+        return false;
+    }
+    if (mrizka_.Platna(prekazky)) {
+        return !hrany_.ProjdiObalku(
+            o, [&](const TMrizkaHran::THrana& h) { return !h.obalka.Miji(o); });
+    }
+    return std::all_of(prekazky.begin(), prekazky.end(),
+                       [&](const auto& p) { return p->Obalka().Miji(o); });
+}
+
 bool TScene::KolizeBodu(TBod P) const {
     const double z = zvetseni;
     return P.x < z || sirka - z < P.x || P.y < z || vyska - z < P.y || BodVZvetsenePrekazce(P);

@@ -218,6 +218,9 @@ public:
     // Whether an edge of the closed outline (last point back to the first) has PocetKolizi != 0:
     // the robot's body in one query, with the obstacles near its box gathered once.
     bool KolizeObrysu(std::span<const TBod> obrys) const;
+    // Whether no outline within the box o can collide: o lies strictly inside the scene and no
+    // obstacle edge's box meets it. KolizeObrysu is then false for every such outline.
+    bool VolnaOblast(const TObalka& o) const;
     // P lies in the border band or inside an enlarged outline.
     bool KolizeBodu(TBod P) const;
     // P lies inside an obstacle as drawn.

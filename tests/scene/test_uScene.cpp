@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -455,6 +456,34 @@ TEST(SceneShortcut, ObrysJakoPrimyPocet) {
     // Both answers are common.
     EXPECT_GT(kolizi, poz / 5);
     EXPECT_LT(kolizi, poz * 4 / 5);
+}
+
+// A box is free only strictly inside the scene and apart from every obstacle edge's box, also
+// from an obstacle added to the list directly, before the grid is rebuilt.
+TEST_F(SceneTest, VolnaOblastJenMimoHranyAOkraj) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(scena.VolnaOblast({1, 1, 998, 998}));
+    EXPECT_FALSE(scena.VolnaOblast({0, 1, 998, 998}));
+    EXPECT_FALSE(scena.VolnaOblast({1, 1, 999, 998}));
+    PridejObs(scena, {{100, 100}, {200, 100}, {150, 200}});
+    const struct {
+        TObalka o;
+        bool volna;
+    } pripady[] = {
+        {{300, 300, 400, 400}, true},  {{201, 100, 250, 150}, true}, // beside the obstacle's box
+        {{200, 190, 250, 199}, false}, // the box of the edge (200, 100)–(150, 200) reaches x 200
+        {{120, 120, 130, 130}, false}, // inside the obstacle: within its edges' boxes
+        {{-5, 300, 10, 310}, false},   {{nan, 300, 400, 400}, false},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(scena.VolnaOblast(p.o), p.volna) << p.o.minX << " " << p.o.minY;
+    }
+    scena.prekazky.push_back(
+        std::make_unique<TObs>(std::vector<TBod>{{310, 310}, {320, 310}, {315, 320}}));
+    EXPECT_FALSE(scena.VolnaOblast({300, 300, 400, 400}));
+    scena.ObnovMrizku();
+    EXPECT_FALSE(scena.VolnaOblast({300, 300, 400, 400}));
+    EXPECT_TRUE(scena.VolnaOblast({330, 330, 400, 400}));
 }
 
 // Moving an obstacle: every vertex must stay in the closed rectangle of the scene.
