@@ -6,12 +6,14 @@
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "Thread.h"
+#include "uFce.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -514,6 +516,75 @@ TEST_P(KazdyModel, DvojiceJakoJednotliveAkce) {
     }
     EXPECT_GT(kolizi[0], 100);
     EXPECT_GT(kolizi[1], 100);
+}
+
+// The collision result of the car and the differential drive against the plain integration: every
+// Euler step by the models' formulas, each step's configuration tested with Kolize. Starts in open
+// space (where no body the action reaches can meet an obstacle), next to obstacles and the border,
+// for short and long actions, and for both ways a long action's reach can end.
+TEST(KolizeIntegrace, JakoKolizeKazdehoKroku) {
+    TScriptedUserInterface ui;
+    const TAuto autoModel;
+    const TDiff diff;
+    using TKrok = std::function<void(double&, double&, double&, const TAkce&)>;
+    const TKrok krokAuta = [&](double& x, double& y, double& t, const TAkce& a) {
+        const double c = std::cos(t);
+        const double s = std::sin(t);
+        x += c * a.u1 * 0.5;
+        y += s * a.u1 * 0.5;
+        t = SoucetUhlu(t, std::tan(a.u2) * a.u1 * 0.5 / autoModel.rozvor);
+    };
+    const TKrok krokDiff = [&](double& x, double& y, double& t, const TAkce& a) {
+        const double c = std::cos(t);
+        const double s = std::sin(t);
+        const double r = diff.polomerKola;
+        x += c * (a.u1 + a.u2) * 0.5 * r / 2;
+        y += s * (a.u1 + a.u2) * 0.5 * r / 2;
+        t = SoucetUhlu(t, (a.u1 - a.u2) * 0.5 * r / diff.rozchod);
+    };
+    const std::pair<const TModel*, TKrok> modely[] = {{&autoModel, krokAuta}, {&diff, krokDiff}};
+    std::vector<std::unique_ptr<TScene>> sceny;
+    sceny.push_back(GenerujScenu(5, 12));
+    sceny.push_back(GenerujScenu(6, 150));
+    std::mt19937_64 gen(19);
+    std::uniform_real_distribution<double> poloha(-10, 1009);
+    std::uniform_real_distribution<double> uhel(-pi, pi);
+    std::array<int, 2> vysledku{};
+    for (const auto& [model, krok] : modely) {
+        const auto konfigurace = [&](double x, double y,
+                                     double t) -> std::unique_ptr<TKonfigurace> {
+            if (model == &diff) {
+                return std::make_unique<TKonfiguraceDiff>(x, y, t);
+            }
+            return std::make_unique<TKonfiguraceAuto>(x, y, t);
+        };
+        for (const auto& scena : sceny) {
+            auto vysledek = konfigurace(0, 0, 0);
+            for (int i = 0; i < 1500; ++i) {
+                const double x0 = poloha(gen);
+                const double y0 = poloha(gen);
+                const double t0 = uhel(gen);
+                const TAkce& a = *model->akce[static_cast<std::size_t>(i) % model->akce.size()];
+                const int doba = i % 4 == 0 ? 1 : i % 4 == 3 ? 40 : 5;
+                bool primo = false;
+                double x = x0;
+                double y = y0;
+                double t = t0;
+                for (int j = 0; j < 2 * doba; ++j) {
+                    krok(x, y, t, a);
+                    primo = primo || model->Kolize(*scena, *konfigurace(x, y, t));
+                }
+                bool kolize = true;
+                model->ProvedAkciDo(a, *konfigurace(x0, y0, t0), scena.get(), kolize, doba,
+                                    *vysledek);
+                ASSERT_EQ(kolize, primo) << i;
+                ASSERT_TRUE(StejneKonfigurace(*vysledek, *konfigurace(x, y, t))) << i;
+                ++vysledku[kolize ? 1 : 0];
+            }
+        }
+    }
+    EXPECT_GT(vysledku[0], 1000);
+    EXPECT_GT(vysledku[1], 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modely, KazdyModel, ::testing::Values(modelAuto, modelDiff, modelTahac),
