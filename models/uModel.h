@@ -301,6 +301,10 @@ public:
 
 private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
+    // Whether every robot that doba time units of a can reach from k lies where no outline can
+    // collide: then only the jack-knife limits can make a step inadmissible.
+    bool VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
+                    int doba) const;
     // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
     // jack-knife limit in size (the collision test wraps them; sampling does not).
     TKonfiguraceTahac NahodnaNatoceni(TBod pozice, TGenerator& g) const;
