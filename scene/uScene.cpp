@@ -521,8 +521,10 @@ void TMrizkaHran::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky) {
     bunky_.Nastav(SjednoceniVsech(obalky), strana);
     std::vector<TBunky::TRozsah> rozsahy;
     rozsahy.reserve(obalky.size());
-    for (const TObalka& o : obalky) {
-        rozsahy.push_back(bunky_.Rozsah(o));
+    for (std::size_t i = 0; i < obalky.size(); ++i) {
+        rozsahy.push_back(bunky_.Rozsah(obalky[i]));
+        vsechny[i].prvniX = rozsahy.back().x0;
+        vsechny[i].prvniY = rozsahy.back().y0;
     }
     RozdelDoBunek(bunky_, rozsahy, zacatky_, hrany_, [&](std::size_t i) { return vsechny[i]; });
 }
@@ -553,22 +555,21 @@ template <class F> bool TMrizkaPrekazek::ProjdiObalku(const TObalka& o, F&& f) c
     return false;
 }
 
-// An edge that spans several cells of o is visited in each: the callers only ask whether one of
-// them counts, and skipping repeats would cost more than the repeats.
 template <class F> bool TMrizkaHran::ProjdiObalku(const TObalka& o, F&& f) const {
     if (hrany_.empty() || bunky_.Mimo(o)) {
         return false;
     }
     const TBunky::TRozsah r = bunky_.Rozsah(o);
     for (int y = r.y0; y <= r.y1; ++y) {
-        const auto radek = static_cast<std::size_t>(bunky_.Bunka(0, y));
-        const auto od = static_cast<std::size_t>(zacatky_[radek + static_cast<std::size_t>(r.x0)]);
-        const auto po =
-            static_cast<std::size_t>(zacatky_[radek + static_cast<std::size_t>(r.x1) + 1]);
-        // The cells of a row are stored one after another.
-        for (std::size_t k = od; k < po; ++k) {
-            if (f(hrany_[k])) {
-                return true;
+        for (int x = r.x0; x <= r.x1; ++x) {
+            const auto c = static_cast<std::size_t>(bunky_.Bunka(x, y));
+            for (auto k = static_cast<std::size_t>(zacatky_[c]);
+                 k < static_cast<std::size_t>(zacatky_[c + 1]); ++k) {
+                const THrana& h = hrany_[k];
+                // An edge is visited in one cell only: the first that it and o share.
+                if (x == std::max(h.prvniX, r.x0) && y == std::max(h.prvniY, r.y0) && f(h)) {
+                    return true;
+                }
             }
         }
     }

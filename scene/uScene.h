@@ -154,14 +154,14 @@ class TMrizkaHran {
 public:
     struct THrana {
         TObalka obalka;
-        TBod a; // from vertex i
-        TBod b; // to vertex i + 1
+        TBod a;                     // from vertex i
+        TBod b;                     // to vertex i + 1
+        int prvniX = 0, prvniY = 0; // the first cell of the box
     };
 
     void Postav(const std::vector<std::unique_ptr<TObs>>& prekazky);
-    // Calls f(hrana) for the edges listed in the cells that the box o covers, an edge possibly
-    // more than once; stops and returns true when f does. Every edge whose box meets o is among
-    // them.
+    // Calls f(hrana) once for every edge listed in the cells that the box o covers, in no fixed
+    // order; stops and returns true when f does. Every edge whose box meets o is among them.
     template <class F> bool ProjdiObalku(const TObalka& o, F&& f) const;
     // The largest size of an edge's coordinate.
     double NejvetsiSouradnice() const { return nejvetsi_; }
