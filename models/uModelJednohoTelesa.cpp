@@ -58,9 +58,8 @@ std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std
     return std::make_unique<K>(x, y, (*uhly)[0]);
 }
 
-// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size, and a
-// corner lies at most the longer end of the body plus half its width from the reference point on
-// either axis. The margin is far above the rounding of those sums over the whole integration.
+// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size. The
+// margin is far above the rounding of those sums over the whole integration.
 template <class K>
 bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
                                         std::span<const TAkce* const> akce, int doba) const {
@@ -68,7 +67,7 @@ bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
     for (const TAkce* a : akce) {
         krok = std::max(krok, PosunKroku(*a, 0.5));
     }
-    const double dosah = 2 * doba * krok + std::max(zadniPresah, delka - zadniPresah) + sirka / 2;
+    const double dosah = 2 * doba * krok + DosahObdelniku(zadniPresah, delka, sirka);
     const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
     return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
 }

@@ -92,16 +92,15 @@ bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const
            KolizeUsecky(scena, t.A1, t.F2);
 }
 
-// Every point of the robot lies, on either axis, within the longer end of the tractor plus half
-// its width from the reference point, or within the drawbars and the longer end of a trailer plus
-// half its width; a step moves the reference point by |u1|·dt at most. The margin is far above
-// the rounding of those sums.
+// Every point of the robot lies, on either axis, within the tractor's rectangle's reach from the
+// reference point, or within the drawbars and a trailer's rectangle's reach; a step moves the
+// reference point by |u1|·dt at most. The margin is far above the rounding of those sums.
 bool TTahac::VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
                         int doba) const {
-    const double prives =
-        std::max(zadniPresahPrivesu, delkaPrivesu - zadniPresahPrivesu) + sirkaPrivesu / 2;
-    const double telo = std::max({std::max(zadniPresah, delka - zadniPresah) + sirka / 2,
-                                  delkaOje1 + prives, delkaOje1 + delkaOje2 + prives});
+    const double prives = DosahObdelniku(zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu);
+    const double oje = std::fabs(delkaOje1);
+    const double telo = std::max({DosahObdelniku(zadniPresah, delka, sirka), oje + prives,
+                                  oje + std::fabs(delkaOje2) + prives});
     const double dosah = 2 * doba * std::fabs(a.u1) * 0.5 + telo;
     const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
     return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});

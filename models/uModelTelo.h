@@ -5,7 +5,9 @@
 
 #include "uModel.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -24,6 +26,11 @@ inline TObdelnik Obdelnik(TBod ref, double c, double s, double zadniPresah, doub
              {zadni.x - n.x, zadni.y - n.y},
              {predni.x - n.x, predni.y - n.y},
              {predni.x + n.x, predni.y + n.y}}};
+}
+
+// How far, on either axis, a corner of that rectangle lies from its reference point at most.
+inline double DosahObdelniku(double zadniPresah, double delka, double sirka) {
+    return std::max(std::fabs(zadniPresah), std::fabs(delka - zadniPresah)) + std::fabs(sirka) / 2;
 }
 
 // Whether one of the four edges crosses the scene (PocetKolizi != 0 for it).
