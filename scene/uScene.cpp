@@ -515,16 +515,31 @@ void TMrizkaHran::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky) {
     if (vsechny.empty()) {
         return;
     }
-    // About two cells per edge: a body then meets a few cells of one or two edges each.
-    const int strana =
-        std::clamp(static_cast<int>(std::lround(std::sqrt(2.0 * vsechny.size()))), 1, 128);
-    bunky_.Nastav(SjednoceniVsech(obalky), strana);
+    // About two cells per edge: a body then meets a few cells of one or two edges each. Long
+    // slanted edges cover many cells with their boxes; a coarser grid keeps the lists within a
+    // few entries per edge.
+    const TObalka vse = SjednoceniVsech(obalky);
+    const std::size_t nejvicZapisu = 16 * vsechny.size();
     std::vector<TBunky::TRozsah> rozsahy;
-    rozsahy.reserve(obalky.size());
-    for (std::size_t i = 0; i < obalky.size(); ++i) {
-        rozsahy.push_back(bunky_.Rozsah(obalky[i]));
-        vsechny[i].prvniX = rozsahy.back().x0;
-        vsechny[i].prvniY = rozsahy.back().y0;
+    for (int strana =
+             std::clamp(static_cast<int>(std::lround(std::sqrt(2.0 * vsechny.size()))), 1, 128);
+         ; strana /= 2) {
+        bunky_.Nastav(vse, strana);
+        rozsahy.clear();
+        std::size_t zapisu = 0;
+        for (const TObalka& o : obalky) {
+            const TBunky::TRozsah r = bunky_.Rozsah(o);
+            rozsahy.push_back(r);
+            zapisu += static_cast<std::size_t>(r.x1 - r.x0 + 1) *
+                      static_cast<std::size_t>(r.y1 - r.y0 + 1);
+        }
+        if (zapisu <= nejvicZapisu || strana == 1) {
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < rozsahy.size(); ++i) {
+        vsechny[i].prvniX = rozsahy[i].x0;
+        vsechny[i].prvniY = rozsahy[i].y0;
     }
     RozdelDoBunek(bunky_, rozsahy, zacatky_, hrany_, [&](std::size_t i) { return vsechny[i]; });
 }

@@ -355,10 +355,10 @@ TEST(SceneShortcut, RychleDotazyJakoPocty) {
 
 // The body outline test against the plain count (every edge of every obstacle and the border,
 // for each of the outline's edges) over many poses and scenes: generated ones of few and many
-// slanted obstacles, the maze of axis-parallel walls and a lattice of squares. Besides poses at
-// random, bodies of the three models' sizes placed where the degenerate cases are: a corner on
-// an obstacle's vertex, an edge along an obstacle's edge (collinear and parallel, which never
-// counts) and bodies at right angles, touching the border.
+// slanted obstacles, the maze of axis-parallel walls, a lattice of squares and a star of long
+// edges. Besides poses at random, bodies of the three models' sizes placed where the degenerate
+// cases are: a corner on an obstacle's vertex, an edge along an obstacle's edge (collinear and
+// parallel, which never counts) and bodies at right angles, touching the border.
 TEST(SceneShortcut, ObrysJakoPrimyPocet) {
     std::vector<std::unique_ptr<TScene>> sceny;
     for (const int pocet : {1, 20, 150, 400}) {
@@ -374,6 +374,16 @@ TEST(SceneShortcut, ObrysJakoPrimyPocet) {
     }
     mriz->ObnovMrizku();
     sceny.push_back(std::move(mriz));
+    // A star of long slanted edges across the whole scene, whose boxes cover most of any grid.
+    auto hvezda = std::make_unique<TScene>(999, 999);
+    std::vector<TBod> paprsky;
+    for (int i = 0; i < 96; ++i) {
+        const double r = i % 2 == 0 ? 490 : 40;
+        const double fi = 2 * std::numbers::pi * i / 96;
+        paprsky.push_back({500 + r * std::cos(fi), 500 + r * std::sin(fi)});
+    }
+    PridejObs(*hvezda, paprsky);
+    sceny.push_back(std::move(hvezda));
     std::mt19937_64 gen(41);
     std::uniform_real_distribution<double> jednotka(0, 1);
     const double rozmery[][3] = {{2, 14, 8}, {15, 30, 8}, {2, 10, 8}}; // rear, length, width
