@@ -1,9 +1,11 @@
 // ProvedAkci with the collision test: the step of every sampling planner.
 #include "SceneBuilders.h"
+#include "uFce.h"
 #include "uModel.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <random>
 #include <vector>
@@ -55,10 +57,9 @@ template <class Model> void BM_ProvedAkci(benchmark::State& state) {
     state.counters["integrations/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// Car pose checks on the dense scene: uniform positions and headings over the whole scene, the
-// colliding ones included, as the samples of a planner fall.
-void BM_KolizeAuta(benchmark::State& state) {
-    const TAuto model;
+// Uniform positions and headings over the whole scene, the colliding ones included, as the
+// samples of a planner fall.
+std::vector<TKonfiguraceAuto> NahodnePozy() {
     std::mt19937_64 gen(29);
     std::uniform_real_distribution<double> poloha(0, 999);
     std::uniform_real_distribution<double> uhel(-3.14, 3.14);
@@ -68,6 +69,13 @@ void BM_KolizeAuta(benchmark::State& state) {
         const double y = poloha(gen);
         pozy.emplace_back(x, y, uhel(gen));
     }
+    return pozy;
+}
+
+// Car pose checks on the dense scene.
+void BM_KolizeAuta(benchmark::State& state) {
+    const TAuto model;
+    const std::vector<TKonfiguraceAuto> pozy = NahodnePozy();
     std::size_t i = 0;
     int koliznich = 0;
     for (auto _ : state) {
@@ -79,6 +87,118 @@ void BM_KolizeAuta(benchmark::State& state) {
     state.counters["colliding"] = koliznich / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_KolizeAuta);
+
+// The same poses' body rectangles tested by the scene, their corners computed beforehand: the
+// outline test alone.
+void BM_KolizeObrysuAuta(benchmark::State& state) {
+    const TAuto model;
+    std::vector<TObdelnik> obdelniky;
+    for (const TKonfiguraceAuto& k : NahodnePozy()) {
+        obdelniky.push_back(model.Obrys(k).telesa[0]);
+    }
+    std::size_t i = 0;
+    int koliznich = 0;
+    for (auto _ : state) {
+        koliznich += Scena().KolizeObrysu(obdelniky[i++ % obdelniky.size()]) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(koliznich);
+    state.counters["poses/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KolizeObrysuAuta);
+
+// How the pose check grows with the obstacles: generated scenes of range(0) obstacles, the poses
+// at random (range(1) 0) or only the free ones among them (1).
+void BM_KolizeAutaPrekazek(benchmark::State& state) {
+    const TAuto model;
+    const auto scena = GenerujScenu(3, static_cast<int>(state.range(0)));
+    std::vector<TKonfiguraceAuto> pozy;
+    for (const TKonfiguraceAuto& k : NahodnePozy()) {
+        if (state.range(1) == 0 || !model.Kolize(*scena, k)) {
+            pozy.push_back(k);
+        }
+    }
+    std::size_t i = 0;
+    int koliznich = 0;
+    for (auto _ : state) {
+        koliznich += model.Kolize(*scena, pozy[i++ % pozy.size()]) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(koliznich);
+    state.counters["poses/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KolizeAutaPrekazek)->ArgsProduct({{25, 50, 100, 200, 400, 800}, {0, 1}});
+
+// The limit a pose check is measured against: only the plain segment tests that the same poses
+// need, with nothing to find them, in the order of the plain count, up to the first crossing of a
+// colliding pose. Argument 1: the body's edges against the border's and every obstacle edge whose
+// box meets theirs (the pairs no box rules out). Argument 0: against every edge of the obstacles
+// whose box meets the body's, and the border's when the body's box reaches it.
+void BM_SegmentoveTestyPozy(benchmark::State& state) {
+    const TAuto model;
+    const TScene& scena = Scena();
+    const std::array<TBod, 5> okraj{
+        {{0, 0}, {0, scena.vyska}, {scena.sirka, scena.vyska}, {scena.sirka, 0}, {0, 0}}};
+    struct TDvojice {
+        TBod a1, a2, b1, b2;
+    };
+    std::vector<TDvojice> dvojice;
+    std::vector<std::size_t> zacatky{0};
+    for (const TKonfiguraceAuto& k : NahodnePozy()) {
+        const TObdelnik o = model.Obrys(k).telesa[0];
+        TObalka telo = ObalkaUsecky(o[0], o[2]);
+        for (const TBod& b : o) {
+            telo = {std::min(telo.minX, b.x), std::min(telo.minY, b.y), std::max(telo.maxX, b.x),
+                    std::max(telo.maxY, b.y)};
+        }
+        const bool poHranach = state.range(0) == 1;
+        bool protnuta = false;
+        const auto pridej = [&](TBod a1, TBod a2, TBod b1, TBod b2) {
+            if (protnuta || (poHranach && ObalkaUsecky(a1, a2).Miji(ObalkaUsecky(b1, b2)))) {
+                return;
+            }
+            dvojice.push_back({a1, a2, b1, b2});
+            double x = 0;
+            double y = 0;
+            protnuta = PrusecikUsecek(x, y, a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
+        };
+        for (std::size_t e = 0; e < 4; ++e) {
+            const TBod b1 = o[e];
+            const TBod b2 = o[(e + 1) % 4];
+            for (const auto& p : scena.prekazky) {
+                for (int j = 0; j < p->pocet && (poHranach || !p->Obalka().Miji(telo)); ++j) {
+                    pridej(p->body[j], p->body[j + 1], b1, b2);
+                }
+            }
+            const bool uvnitr = telo.minX > 0 && telo.maxX < scena.sirka && telo.minY > 0 &&
+                                telo.maxY < scena.vyska;
+            for (std::size_t j = 0; j < 4 && (poHranach || !uvnitr); ++j) {
+                pridej(okraj[j], okraj[j + 1], b1, b2);
+            }
+        }
+        zacatky.push_back(dvojice.size());
+    }
+    std::size_t i = 0;
+    int koliznich = 0;
+    for (auto _ : state) {
+        const std::size_t poza = i++ % (zacatky.size() - 1);
+        bool kolize = false;
+        for (std::size_t j = zacatky[poza]; j < zacatky[poza + 1] && !kolize; ++j) {
+            const TDvojice& d = dvojice[j];
+            double x = 0;
+            double y = 0;
+            kolize = PrusecikUsecek(x, y, d.a1.x, d.a1.y, d.a2.x, d.a2.y, d.b1.x, d.b1.y, d.b2.x,
+                                    d.b2.y);
+        }
+        koliznich += kolize ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(koliznich);
+    state.counters["poses/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["tests/pose"] =
+        static_cast<double>(dvojice.size()) / static_cast<double>(zacatky.size() - 1);
+}
+BENCHMARK(BM_SegmentoveTestyPozy)->Arg(0)->Arg(1);
 
 BENCHMARK(BM_ProvedAkci<TAuto>);
 BENCHMARK(BM_ProvedAkci<TDiff>);

@@ -199,11 +199,17 @@ protected:
     // and sine of w.natoceni, zmena what ZmenaNatoceni gives for a.
     virtual void Krok(K& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
                       double zmena) const = 0;
+    // How far one step of a moves x and y at most, each.
+    virtual double PosunKroku(const TAkce& a, double dt) const = 0;
     // Pairs the actions whose heading change is the same; called by the constructors of the
     // derived models, once ZmenaNatoceni is theirs.
     void SparujPodleZmeny();
 
 private:
+    // Whether every body that the integration of akce for doba time units from k reaches lies in a
+    // part of the scene without obstacle edges, away from the border: none of them can collide.
+    bool VolnyDosah(const TScene& scena, const K& k, std::span<const TAkce* const> akce,
+                    int doba) const;
     bool KolizeTela(const TScene& scena, const K& k) const;
     bool KolizeTela(const TScene& scena, const K& k, double cosTheta, double sinTheta) const;
     // The integration loop of ProvedAkciDo for one action or two that turn alike, from k into w,
@@ -230,6 +236,7 @@ protected:
     double ZmenaNatoceni(const TAkce& a, double dt) const override;
     void Krok(TKonfiguraceAuto& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
               double zmena) const override;
+    double PosunKroku(const TAkce& a, double dt) const override;
 };
 
 // The differential drive: one axle with two driven wheels, a long body centred on it.
@@ -248,6 +255,7 @@ protected:
     double ZmenaNatoceni(const TAkce& a, double dt) const override;
     void Krok(TKonfiguraceDiff& w, const TAkce& a, double dt, double cosTheta, double sinTheta,
               double zmena) const override;
+    double PosunKroku(const TAkce& a, double dt) const override;
 };
 
 // The tractor with two trailers, each hitched on the axle of the vehicle in front. Forward only.
@@ -293,6 +301,10 @@ public:
 
 private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
+    // Whether every robot that doba time units of a can reach from k lies where no outline can
+    // collide: then only the jack-knife limits can make a step inadmissible.
+    bool VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
+                    int doba) const;
     // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
     // jack-knife limit in size (the collision test wraps them; sampling does not).
     TKonfiguraceTahac NahodnaNatoceni(TBod pozice, TGenerator& g) const;

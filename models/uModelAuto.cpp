@@ -41,6 +41,10 @@ void TAuto::Krok(TKonfiguraceAuto& w, const TAkce& a, double dt, double cosTheta
     w.natoceni = SoucetUhlu(w.natoceni, zmena);
 }
 
+double TAuto::PosunKroku(const TAkce& a, double dt) const {
+    return std::fabs(a.u1) * dt;
+}
+
 // Forward and backward actions are never neighbours.
 TSousedniAkce TAuto::SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const {
     return SousedniAkceDle(

@@ -40,6 +40,10 @@ void TDiff::Krok(TKonfiguraceDiff& w, const TAkce& a, double dt, double cosTheta
     w.natoceni = SoucetUhlu(w.natoceni, zmena);
 }
 
+double TDiff::PosunKroku(const TAkce& a, double dt) const {
+    return std::fabs(a.u1 + a.u2) * dt * polomerKola / 2;
+}
+
 // The actions form a ring: every one has two neighbours.
 TSousedniAkce TDiff::SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const {
     return SousedniAkceDle(

@@ -4,6 +4,7 @@
 #include "uModelNahoda.h"
 #include "uModelTelo.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace model_pomoc;
@@ -57,6 +58,20 @@ std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std
     return std::make_unique<K>(x, y, (*uhly)[0]);
 }
 
+// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size. The
+// margin is far above the rounding of those sums over the whole integration.
+template <class K>
+bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
+                                        std::span<const TAkce* const> akce, int doba) const {
+    double krok = 0;
+    for (const TAkce* a : akce) {
+        krok = std::max(krok, PosunKroku(*a, 0.5));
+    }
+    const double dosah = 2 * doba * krok + DosahObdelniku(zadniPresah, delka, sirka);
+    const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
+    return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
+}
+
 template <class K>
 void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const K& k,
                                       const TScene* scena, std::span<bool> kolize, std::span<K> w,
@@ -70,6 +85,9 @@ void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const 
     for (std::size_t n = 0; n < akce.size(); ++n) {
         testovat[n] = kolize[n] && scena != nullptr;
         w[n] = k;
+    }
+    if ((testovat[0] || testovat[1]) && VolnyDosah(*scena, k, akce, doba)) {
+        testovat = {};
     }
     double c = std::cos(k.natoceni);
     double s = std::sin(k.natoceni);

@@ -5,6 +5,7 @@
 #include "uModelNahoda.h"
 #include "uModelTelo.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace model_pomoc;
@@ -67,6 +68,12 @@ TTahacTvar Tvar(const TTahac& m, const TKonfiguraceTahac& k) {
     return t;
 }
 
+// A vehicle hitched to the one in front of it turned beyond the limit.
+bool Zalomeny(const TKonfiguraceTahac& k) {
+    return Zalomeni(k.natoceni, k.natoceniPrivesu1) > mezZalomeni ||
+           Zalomeni(k.natoceniPrivesu1, k.natoceniPrivesu2) > mezZalomeni;
+}
+
 } // namespace
 
 TTahac::TTahac(const TRozmeryTahace& r)
@@ -76,12 +83,27 @@ TTahac::TTahac(const TRozmeryTahace& r)
       sirkaPrivesu(r.sirkaPrivesu) {}
 
 bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const {
+    if (Zalomeny(k)) {
+        return true;
+    }
     const TTahacTvar t = Tvar(*this, k);
     return KolizeObdelniku(scena, t.tahac) || KolizeObdelniku(scena, t.prives1) ||
-           Zalomeni(k.natoceni, k.natoceniPrivesu1) > mezZalomeni ||
-           KolizeObdelniku(scena, t.prives2) ||
-           Zalomeni(k.natoceniPrivesu1, k.natoceniPrivesu2) > mezZalomeni ||
-           KolizeUsecky(scena, t.F1, t.P) || KolizeUsecky(scena, t.A1, t.F2);
+           KolizeObdelniku(scena, t.prives2) || KolizeUsecky(scena, t.F1, t.P) ||
+           KolizeUsecky(scena, t.A1, t.F2);
+}
+
+// Every point of the robot lies, on either axis, within the tractor's rectangle's reach from the
+// reference point, or within the drawbars and a trailer's rectangle's reach; a step moves the
+// reference point by |u1|·dt at most. The margin is far above the rounding of those sums.
+bool TTahac::VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
+                        int doba) const {
+    const double prives = DosahObdelniku(zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu);
+    const double oje = std::fabs(delkaOje1);
+    const double telo = std::max({DosahObdelniku(zadniPresah, delka, sirka), oje + prives,
+                                  oje + std::fabs(delkaOje2) + prives});
+    const double dosah = 2 * doba * std::fabs(a.u1) * 0.5 + telo;
+    const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
+    return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
 }
 
 void TTahac::Vykresli(TCanvas& obraz, const TKonfigurace& k, TColor barva, double meritko) const {
@@ -132,8 +154,9 @@ void TTahac::ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* s
         w.natoceniPrivesu2 = SoucetUhlu(
             theta2, std::cos(ohyb1) * std::sin(RozdilUhlu(theta1, theta2)) * v * dt / delkaOje2);
     };
-    const auto koliduje = [this](const TScene& s, const TKonfiguraceTahac& w) {
-        return KolizeTahace(s, w);
+    const bool volno = kolize && scena != nullptr && VolnyDosah(*scena, Tahac(k), a, doba);
+    const auto koliduje = [this, volno](const TScene& s, const TKonfiguraceTahac& w) {
+        return volno ? Zalomeny(w) : KolizeTahace(s, w);
     };
     static_cast<TKonfiguraceTahac&>(vysledek) =
         Integruj(Tahac(k), doba, scena, kolize, krok, koliduje);

@@ -11,22 +11,8 @@ TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, dou
     return Obdelnik(ref, std::cos(theta), std::sin(theta), zadniPresah, delka, sirka);
 }
 
-TObdelnik Obdelnik(TBod ref, double c, double s, double zadniPresah, double delka, double sirka) {
-    const TBod zadni{ref.x - zadniPresah * c, ref.y - zadniPresah * s};
-    const TBod predni{ref.x + (delka - zadniPresah) * c, ref.y + (delka - zadniPresah) * s};
-    const TBod n{sirka / 2 * s, -(sirka / 2) * c};
-    return {{{zadni.x + n.x, zadni.y + n.y},
-             {zadni.x - n.x, zadni.y - n.y},
-             {predni.x - n.x, predni.y - n.y},
-             {predni.x + n.x, predni.y + n.y}}};
-}
-
 bool KolizeUsecky(const TScene& scena, TBod a, TBod b) {
     return scena.KolizeUsecky(a, b);
-}
-
-bool KolizeObdelniku(const TScene& scena, const TObdelnik& o) {
-    return scena.KolizeObrysu(o);
 }
 
 TColor BarvaPera(TColor barva) {

@@ -5,7 +5,9 @@
 
 #include "uModel.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -14,12 +16,27 @@ namespace model_pomoc {
 // The rectangle of a body with reference point ref and heading theta: from zadniPresah behind
 // the reference point to delka − zadniPresah ahead of it, sirka wide.
 TObdelnik Obdelnik(TBod ref, double theta, double zadniPresah, double delka, double sirka);
-// The same from the cosine and sine of the heading.
-TObdelnik Obdelnik(TBod ref, double cosTheta, double sinTheta, double zadniPresah, double delka,
-                   double sirka);
+// The same from the cosine and sine of the heading. Inline: every step's collision test builds one.
+inline TObdelnik Obdelnik(TBod ref, double c, double s, double zadniPresah, double delka,
+                          double sirka) {
+    const TBod zadni{ref.x - zadniPresah * c, ref.y - zadniPresah * s};
+    const TBod predni{ref.x + (delka - zadniPresah) * c, ref.y + (delka - zadniPresah) * s};
+    const TBod n{sirka / 2 * s, -(sirka / 2) * c};
+    return {{{zadni.x + n.x, zadni.y + n.y},
+             {zadni.x - n.x, zadni.y - n.y},
+             {predni.x - n.x, predni.y - n.y},
+             {predni.x + n.x, predni.y + n.y}}};
+}
+
+// How far, on either axis, a corner of that rectangle lies from its reference point at most.
+inline double DosahObdelniku(double zadniPresah, double delka, double sirka) {
+    return std::max(std::fabs(zadniPresah), std::fabs(delka - zadniPresah)) + std::fabs(sirka) / 2;
+}
 
 // Whether one of the four edges crosses the scene (PocetKolizi != 0 for it).
-bool KolizeObdelniku(const TScene& scena, const TObdelnik& o);
+inline bool KolizeObdelniku(const TScene& scena, const TObdelnik& o) {
+    return scena.KolizeObrysu(o);
+}
 bool KolizeUsecky(const TScene& scena, TBod a, TBod b);
 
 // The pen that goes with a brush: white and silver outline themselves, so a white robot erases.

@@ -382,6 +382,7 @@ void TScene::ZvetsiPrekazky(double d) {
 
 void TScene::ObnovMrizku() {
     mrizka_.Postav(prekazky);
+    hrany_.Postav(prekazky);
 }
 
 // --- the grid of obstacle boxes
@@ -403,19 +404,70 @@ double Rezerva(double meritkoSouradnic) {
 
 // Monotone in x (a subtraction and a multiplication by a positive number round monotonically,
 // and truncation is the floor for what is not negative), so boxes that meet always share a cell.
-inline int TMrizkaPrekazek::SloupecX(double x) const {
-    const double c = (x - x0_) * naBunkuX_;
-    return !(c >= 0) ? 0 : c >= nx_ ? nx_ - 1 : static_cast<int>(c);
+inline int TBunky::SloupecX(double x) const {
+    const double c = (x - x0) * naBunkuX;
+    return !(c >= 0) ? 0 : c >= nx ? nx - 1 : static_cast<int>(c);
 }
 
-inline int TMrizkaPrekazek::RadekY(double y) const {
-    const double c = (y - y0_) * naBunkuY_;
-    return !(c >= 0) ? 0 : c >= ny_ ? ny_ - 1 : static_cast<int>(c);
+inline int TBunky::RadekY(double y) const {
+    const double c = (y - y0) * naBunkuY;
+    return !(c >= 0) ? 0 : c >= ny ? ny - 1 : static_cast<int>(c);
 }
 
-inline TMrizkaPrekazek::TRozsah TMrizkaPrekazek::Rozsah(const TObalka& o) const {
+inline TBunky::TRozsah TBunky::Rozsah(const TObalka& o) const {
     return {SloupecX(o.minX), RadekY(o.minY), SloupecX(o.maxX), RadekY(o.maxY)};
 }
+
+void TBunky::Nastav(const TObalka& vse, int strana) {
+    x0 = vse.minX;
+    y0 = vse.minY;
+    x1 = vse.maxX;
+    y1 = vse.maxY;
+    nx = ny = strana;
+    sirkaBunky = std::max((x1 - x0) / nx, 1e-9);
+    vyskaBunky = std::max((y1 - y0) / ny, 1e-9);
+    naBunkuX = 1 / sirkaBunky;
+    naBunkuY = 1 / vyskaBunky;
+}
+
+namespace {
+
+TObalka SjednoceniVsech(const std::vector<TObalka>& obalky) {
+    TObalka vse = obalky[0];
+    for (const TObalka& o : obalky) {
+        vse = Sjednoceni(vse, o);
+    }
+    return vse;
+}
+
+// Lists prvek(i) in every cell of rozsahy[i]: cell c holds seznam[zacatky[c] … zacatky[c + 1]).
+template <class T, class P>
+void RozdelDoBunek(const TBunky& bunky, const std::vector<TBunky::TRozsah>& rozsahy,
+                   std::vector<int>& zacatky, std::vector<T>& seznam, P&& prvek) {
+    zacatky.assign(static_cast<std::size_t>(bunky.Pocet()) + 1, 0);
+    const auto kazdaBunka = [&](const TBunky::TRozsah& r, auto&& f) {
+        for (int y = r.y0; y <= r.y1; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                f(static_cast<std::size_t>(bunky.Bunka(x, y)));
+            }
+        }
+    };
+    for (const TBunky::TRozsah& r : rozsahy) {
+        kazdaBunka(r, [&](std::size_t c) { ++zacatky[c + 1]; });
+    }
+    for (std::size_t c = 1; c < zacatky.size(); ++c) {
+        zacatky[c] += zacatky[c - 1];
+    }
+    seznam.resize(static_cast<std::size_t>(zacatky.back()));
+    std::vector<int> plneni(zacatky.begin(), zacatky.end() - 1);
+    for (std::size_t i = 0; i < rozsahy.size(); ++i) {
+        kazdaBunka(rozsahy[i], [&](std::size_t c) {
+            seznam[static_cast<std::size_t>(plneni[c]++)] = prvek(i);
+        });
+    }
+}
+
+} // namespace
 
 void TMrizkaPrekazek::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky) {
     pocet_ = prekazky.size();
@@ -432,63 +484,79 @@ void TMrizkaPrekazek::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky)
     for (const auto& o : prekazky) {
         obalky_.push_back(Sjednoceni(o->Obalka(), o->ObalkaZvetsene()));
     }
-    TObalka vse = obalky_[0];
-    for (const TObalka& o : obalky_) {
-        vse = Sjednoceni(vse, o);
-    }
-    x0_ = vse.minX;
-    y0_ = vse.minY;
-    x1_ = vse.maxX;
-    y1_ = vse.maxY;
     // About four cells per obstacle: a cell then holds one or two of them.
     const int strana = std::clamp(static_cast<int>(std::lround(std::sqrt(4.0 * pocet_))), 1, 64);
-    nx_ = ny_ = strana;
-    sirkaBunky_ = std::max((x1_ - x0_) / nx_, 1e-9);
-    vyskaBunky_ = std::max((y1_ - y0_) / ny_, 1e-9);
-    naBunkuX_ = 1 / sirkaBunky_;
-    naBunkuY_ = 1 / vyskaBunky_;
-    std::vector<TRozsah> rozsahy;
+    bunky_.Nastav(SjednoceniVsech(obalky_), strana);
+    std::vector<TBunky::TRozsah> rozsahy;
     rozsahy.reserve(pocet_);
-    zacatky_.assign(static_cast<std::size_t>(nx_ * ny_) + 1, 0);
     for (const TObalka& o : obalky_) {
-        const TRozsah r = Rozsah(o);
-        rozsahy.push_back(r);
-        prvniBunka_.push_back({r.x0, r.y0});
-        for (int y = r.y0; y <= r.y1; ++y) {
-            for (int x = r.x0; x <= r.x1; ++x) {
-                ++zacatky_[static_cast<std::size_t>(y * nx_ + x) + 1];
-            }
+        rozsahy.push_back(bunky_.Rozsah(o));
+        prvniBunka_.push_back({rozsahy.back().x0, rozsahy.back().y0});
+    }
+    RozdelDoBunek(bunky_, rozsahy, zacatky_, indexy_,
+                  [](std::size_t i) { return static_cast<int>(i); });
+}
+
+void TMrizkaHran::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky) {
+    std::vector<THrana> vsechny;
+    std::vector<TObalka> obalky;
+    nejvetsi_ = 0;
+    for (const auto& o : prekazky) {
+        for (int i = 0; i < o->pocet; ++i) {
+            const TBod a = o->body[i];
+            const TBod b = o->body[i + 1];
+            vsechny.push_back({ObalkaUsecky(a, b), a, b});
+            obalky.push_back(vsechny.back().obalka);
+            nejvetsi_ = std::max({nejvetsi_, std::fabs(a.x), std::fabs(a.y)});
         }
     }
-    for (std::size_t c = 1; c < zacatky_.size(); ++c) {
-        zacatky_[c] += zacatky_[c - 1];
+    zacatky_.clear();
+    hrany_.clear();
+    if (vsechny.empty()) {
+        return;
     }
-    indexy_.resize(static_cast<std::size_t>(zacatky_.back()));
-    std::vector<int> plneni(zacatky_.begin(), zacatky_.end() - 1);
+    // About two cells per edge: a body then meets a few cells of one or two edges each. Long
+    // slanted edges cover many cells with their boxes; a coarser grid keeps the lists within a
+    // few entries per edge.
+    const TObalka vse = SjednoceniVsech(obalky);
+    const std::size_t nejvicZapisu = 16 * vsechny.size();
+    std::vector<TBunky::TRozsah> rozsahy;
+    for (int strana =
+             std::clamp(static_cast<int>(std::lround(std::sqrt(2.0 * vsechny.size()))), 1, 128);
+         ; strana /= 2) {
+        bunky_.Nastav(vse, strana);
+        rozsahy.clear();
+        std::size_t zapisu = 0;
+        for (const TObalka& o : obalky) {
+            const TBunky::TRozsah r = bunky_.Rozsah(o);
+            rozsahy.push_back(r);
+            zapisu += static_cast<std::size_t>(r.x1 - r.x0 + 1) *
+                      static_cast<std::size_t>(r.y1 - r.y0 + 1);
+        }
+        if (zapisu <= nejvicZapisu || strana == 1) {
+            break;
+        }
+    }
     for (std::size_t i = 0; i < rozsahy.size(); ++i) {
-        const TRozsah& r = rozsahy[i];
-        for (int y = r.y0; y <= r.y1; ++y) {
-            for (int x = r.x0; x <= r.x1; ++x) {
-                indexy_[static_cast<std::size_t>(plneni[static_cast<std::size_t>(y * nx_ + x)]++)] =
-                    static_cast<int>(i);
-            }
-        }
+        vsechny[i].prvniX = rozsahy[i].x0;
+        vsechny[i].prvniY = rozsahy[i].y0;
     }
+    RozdelDoBunek(bunky_, rozsahy, zacatky_, hrany_, [&](std::size_t i) { return vsechny[i]; });
 }
 
 std::size_t TMrizkaPrekazek::Bunek(const TObalka& o) const {
-    const TRozsah r = Rozsah(o);
+    const TBunky::TRozsah r = bunky_.Rozsah(o);
     return static_cast<std::size_t>(r.x1 - r.x0 + 1) * static_cast<std::size_t>(r.y1 - r.y0 + 1);
 }
 
 template <class F> bool TMrizkaPrekazek::ProjdiObalku(const TObalka& o, F&& f) const {
-    if (o.maxX < x0_ || o.minX > x1_ || o.maxY < y0_ || o.minY > y1_) {
+    if (bunky_.Mimo(o)) {
         return false;
     }
-    const TRozsah r = Rozsah(o);
+    const TBunky::TRozsah r = bunky_.Rozsah(o);
     for (int y = r.y0; y <= r.y1; ++y) {
         for (int x = r.x0; x <= r.x1; ++x) {
-            const std::size_t c = static_cast<std::size_t>(y * nx_ + x);
+            const auto c = static_cast<std::size_t>(bunky_.Bunka(x, y));
             for (int k = zacatky_[c]; k < zacatky_[c + 1]; ++k) {
                 const int i = indexy_[static_cast<std::size_t>(k)];
                 // An obstacle is visited in one cell only: the first that it and o share.
@@ -502,12 +570,34 @@ template <class F> bool TMrizkaPrekazek::ProjdiObalku(const TObalka& o, F&& f) c
     return false;
 }
 
+template <class F> bool TMrizkaHran::ProjdiObalku(const TObalka& o, F&& f) const {
+    if (hrany_.empty() || bunky_.Mimo(o)) {
+        return false;
+    }
+    const TBunky::TRozsah r = bunky_.Rozsah(o);
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            const auto c = static_cast<std::size_t>(bunky_.Bunka(x, y));
+            for (auto k = static_cast<std::size_t>(zacatky_[c]);
+                 k < static_cast<std::size_t>(zacatky_[c + 1]); ++k) {
+                const THrana& h = hrany_[k];
+                // An edge is visited in one cell only: the first that it and o share.
+                if (x == std::max(h.prvniX, r.x0) && y == std::max(h.prvniY, r.y0) && f(h)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 template <class F> bool TMrizkaPrekazek::ProjdiUsecku(TBod a, TBod b, F&& f) const {
     const TObalka ab = ObalkaUsecky(a, b);
-    const double e = Rezerva(
-        std::max({std::fabs(ab.minX), std::fabs(ab.maxX), std::fabs(ab.minY), std::fabs(ab.maxY),
-                  std::fabs(x0_), std::fabs(x1_), std::fabs(y0_), std::fabs(y1_)}));
-    if (ab.maxX < x0_ - e || ab.minX > x1_ + e || ab.maxY < y0_ - e || ab.minY > y1_ + e) {
+    const double e = Rezerva(std::max(
+        {std::fabs(ab.minX), std::fabs(ab.maxX), std::fabs(ab.minY), std::fabs(ab.maxY),
+         std::fabs(bunky_.x0), std::fabs(bunky_.x1), std::fabs(bunky_.y0), std::fabs(bunky_.y1)}));
+    if (ab.maxX < bunky_.x0 - e || ab.minX > bunky_.x1 + e || ab.maxY < bunky_.y0 - e ||
+        ab.minY > bunky_.y1 + e) {
         return false;
     }
     // The last few obstacles tried: one that spans several cells along the way is tried once.
@@ -516,24 +606,24 @@ template <class F> bool TMrizkaPrekazek::ProjdiUsecku(TBod a, TBod b, F&& f) con
     std::size_t dalsi = 0;
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
-    const int r0 = RadekY(ab.minY - e);
-    const int r1 = RadekY(ab.maxY + e);
+    const int r0 = bunky_.RadekY(ab.minY - e);
+    const int r1 = bunky_.RadekY(ab.maxY + e);
     for (int r = r0; r <= r1; ++r) {
         // The part of the segment within the row's band (widened by the margin), by x.
         double xMin = ab.minX;
         double xMax = ab.maxX;
         if (dy != 0 && r0 != r1) {
-            const double yOd = std::max(ab.minY, y0_ + r * vyskaBunky_ - e);
-            const double yDo = std::min(ab.maxY, y0_ + (r + 1) * vyskaBunky_ + e);
+            const double yOd = std::max(ab.minY, bunky_.y0 + r * bunky_.vyskaBunky - e);
+            const double yDo = std::min(ab.maxY, bunky_.y0 + (r + 1) * bunky_.vyskaBunky + e);
             const double xOd = a.x + (yOd - a.y) * (dx / dy);
             const double xDo = a.x + (yDo - a.y) * (dx / dy);
             xMin = std::max(xMin, std::min(xOd, xDo));
             xMax = std::min(xMax, std::max(xOd, xDo));
         }
-        const int c0 = SloupecX(xMin - e);
-        const int c1 = SloupecX(xMax + e);
+        const int c0 = bunky_.SloupecX(xMin - e);
+        const int c1 = bunky_.SloupecX(xMax + e);
         for (int x = c0; x <= c1; ++x) {
-            const std::size_t c = static_cast<std::size_t>(r * nx_ + x);
+            const auto c = static_cast<std::size_t>(bunky_.Bunka(x, r));
             for (int k = zacatky_[c]; k < zacatky_[c + 1]; ++k) {
                 const int i = indexy_[static_cast<std::size_t>(k)];
                 if (std::find(nedavne.begin(), nedavne.end(), i) != nedavne.end()) {
@@ -662,6 +752,89 @@ bool TScene::KolizeUseckySeZvetsenymi(TBod A, TBod B) const {
                         [&](const TObs& o) { return o.ProtinaZvetsene(A, B) || o.Protina(A, B); });
 }
 
+namespace {
+
+// An obstacle edge f against the body outline, one edge at a time. PrusecikUsecek(f, e) holds for
+// a body edge e only with the point it computes inside the boxes of f and e and, up to a few units
+// in the last place, on e: within the hull of the outline. So an edge whose box lies apart from the
+// outline's box, or apart from the outline along one of two directions across its first edges (by
+// more than that rounding), meets none of the body edges; only the others get segment tests, and
+// the answer is the same. The directions are taken at the first edge that needs them: most bodies
+// have none near.
+class TTestObrysu {
+public:
+    TTestObrysu(std::span<const TBod> obrys, const TObalka& obalka, double nejvetsiSouradnice)
+        : obrys_(obrys), obalka_(obalka), nejvetsi_(nejvetsiSouradnice) {}
+
+    // Whether PrusecikUsecek(a → b, e) holds for an edge e of the outline; o is the box of a–b.
+    bool Protina(TBod a, TBod b, const TObalka& o) {
+        return !o.Miji(obalka_) && ProtinaBlizkou(a, b, o);
+    }
+
+private:
+    // Protina for an edge whose box meets the outline's.
+    bool ProtinaBlizkou(TBod a, TBod b, const TObalka& o) {
+        if (pocetOs_ < 0) {
+            UrciOsy();
+        }
+        for (int i = 0; i < pocetOs_; ++i) {
+            const TOsa& osa = osy_[static_cast<std::size_t>(i)];
+            const double stred = Prumet(osa, {(o.minX + o.maxX) / 2, (o.minY + o.maxY) / 2});
+            const double polovina =
+                (o.maxX - o.minX) / 2 * std::fabs(osa.x) + (o.maxY - o.minY) / 2 * std::fabs(osa.y);
+            if (stred + polovina < osa.od - osa.rezerva ||
+                stred - polovina > osa.do_ + osa.rezerva) {
+                return false;
+            }
+        }
+        const std::size_t n = obrys_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const TBod e1 = obrys_[k];
+            const TBod e2 = obrys_[(k + 1) % n];
+            if (!o.MijiUsecku(e1, e2) && Krizi(a, b, e1, e2)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    struct TOsa {
+        double x = 0, y = 0;    // across an edge of the outline, not normalised
+        double od = 0, do_ = 0; // the outline's extent along it
+        double rezerva = 0;     // what rounding may hide, in its units
+    };
+    static double Prumet(const TOsa& o, TBod b) { return b.x * o.x + b.y * o.y; }
+
+    void UrciOsy() {
+        const double rezerva =
+            Rezerva(std::max({nejvetsi_, std::fabs(obalka_.minX), std::fabs(obalka_.maxX),
+                              std::fabs(obalka_.minY), std::fabs(obalka_.maxY)}));
+        const std::size_t n = obrys_.size();
+        pocetOs_ = static_cast<int>(std::min<std::size_t>(n, 2));
+        for (std::size_t k = 0; k < static_cast<std::size_t>(pocetOs_); ++k) {
+            const TBod p = obrys_[k];
+            const TBod q = obrys_[(k + 1) % n];
+            TOsa& o = osy_[k];
+            o.x = p.y - q.y;
+            o.y = q.x - p.x;
+            o.od = o.do_ = Prumet(o, obrys_[0]);
+            for (const TBod& b : obrys_) {
+                o.od = std::min(o.od, Prumet(o, b));
+                o.do_ = std::max(o.do_, Prumet(o, b));
+            }
+            o.rezerva = rezerva * (std::fabs(o.x) + std::fabs(o.y));
+        }
+    }
+
+    std::span<const TBod> obrys_;
+    TObalka obalka_;
+    double nejvetsi_;
+    std::array<TOsa, 2> osy_{};
+    int pocetOs_ = -1; // not yet taken
+};
+
+} // namespace
+
 bool TScene::KolizeObrysu(std::span<const TBod> obrys) const {
     const std::size_t n = obrys.size();
     if (n == 0) {
@@ -678,27 +851,47 @@ bool TScene::KolizeObrysu(std::span<const TBod> obrys) const {
             }
         }
     }
-    const auto protina = [&](const TObs& o) {
-        if (o.Obalka().Miji(box)) {
-            return false;
+    if (prekazky.empty()) {
+        return false;
+    }
+    if (mrizka_.Platna(prekazky)) {
+        TTestObrysu test(obrys, box, hrany_.NejvetsiSouradnice());
+        return hrany_.ProjdiObalku(
+            box, [&](const TMrizkaHran::THrana& h) { return test.Protina(h.a, h.b, h.obalka); });
+    }
+    double nejvetsi = 0;
+    for (const auto& o : prekazky) {
+        const TObalka& b = o->Obalka();
+        nejvetsi = std::max(
+            {nejvetsi, std::fabs(b.minX), std::fabs(b.maxX), std::fabs(b.minY), std::fabs(b.maxY)});
+    }
+    TTestObrysu test(obrys, box, nejvetsi);
+    for (const auto& o : prekazky) {
+        if (o->Obalka().Miji(box)) {
+            continue;
         }
-        for (std::size_t k = 0; k < n; ++k) {
-            if (o.Protina(obrys[k], obrys[(k + 1) % n])) {
+        for (int i = 0; i < o->pocet; ++i) {
+            const TBod a = o->body[i];
+            const TBod b = o->body[i + 1];
+            if (test.Protina(a, b, ObalkaUsecky(a, b))) {
                 return true;
             }
         }
-        return false;
-    };
-    if (mrizka_.Platna(prekazky)) {
-        return mrizka_.ProjdiObalku(
-            box, [&](int i) { return protina(*prekazky[static_cast<std::size_t>(i)]); });
-    }
-    for (const auto& o : prekazky) {
-        if (protina(*o)) {
-            return true;
-        }
     }
     return false;
+}
+
+bool TScene::VolnaOblast(const TObalka& o) const {
+    // Written so that a box with a NaN is never free.
+    if (!(o.minX > 0 && o.maxX < sirka && o.minY > 0 && o.maxY < vyska)) {
+        return false;
+    }
+    if (mrizka_.Platna(prekazky)) {
+        return !hrany_.ProjdiObalku(
+            o, [&](const TMrizkaHran::THrana& h) { return !h.obalka.Miji(o); });
+    }
+    return std::all_of(prekazky.begin(), prekazky.end(),
+                       [&](const auto& p) { return p->Obalka().Miji(o); });
 }
 
 bool TScene::KolizeBodu(TBod P) const {

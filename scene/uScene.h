@@ -89,6 +89,30 @@ private:
     TObalka obalkaZvetsene_;
 };
 
+// A coarse grid of equal cells over a box, and the cells a box covers. The cell of a coordinate is
+// monotone in it, so two boxes that meet always share a cell.
+struct TBunky {
+    struct TRozsah {
+        int x0, y0, x1, y1;
+    };
+    // strana cells along each side of vse.
+    void Nastav(const TObalka& vse, int strana);
+    int SloupecX(double x) const;
+    int RadekY(double y) const;
+    TRozsah Rozsah(const TObalka& o) const;
+    int Bunka(int x, int y) const { return y * nx + x; }
+    int Pocet() const { return nx * ny; }
+    // The box o lies wholly outside the grid's box.
+    bool Mimo(const TObalka& o) const {
+        return o.maxX < x0 || o.minX > x1 || o.maxY < y0 || o.minY > y1;
+    }
+
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double naBunkuX = 0, naBunkuY = 0; // cells per scene unit
+    double sirkaBunky = 0, vyskaBunky = 0;
+    int nx = 0, ny = 0;
+};
+
 // The boxes of a scene's obstacles in a coarse grid over their extent, so that a query visits only
 // the obstacles near it. It answers for the obstacle list it was built from; Platna tells in
 // constant time whether the list still looks the same (count, storage, first and last obstacle).
@@ -112,17 +136,7 @@ public:
     std::size_t Bunek(const TObalka& o) const;
 
 private:
-    struct TRozsah {
-        int x0, y0, x1, y1;
-    };
-    int SloupecX(double x) const;
-    int RadekY(double y) const;
-    TRozsah Rozsah(const TObalka& o) const;
-
-    double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
-    double naBunkuX_ = 0, naBunkuY_ = 0; // cells per scene unit
-    double sirkaBunky_ = 0, vyskaBunky_ = 0;
-    int nx_ = 0, ny_ = 0;
+    TBunky bunky_;
     std::vector<int> zacatky_; // cell c holds indexy_[zacatky_[c] … zacatky_[c + 1])
     std::vector<int> indexy_;
     std::vector<TObalka> obalky_;
@@ -131,6 +145,32 @@ private:
     const void* data_ = nullptr;
     const TObs* prvni_ = nullptr;
     const TObs* posledni_ = nullptr;
+};
+
+// The obstacles' own edges (not the enlarged ones) in a finer grid, each edge with its box in every
+// cell that box covers: the body outline test reads the edges near a body one after another. It
+// answers for the obstacle list it was built from, as the obstacle grid built with it.
+class TMrizkaHran {
+public:
+    struct THrana {
+        TObalka obalka;
+        TBod a;                     // from vertex i
+        TBod b;                     // to vertex i + 1
+        int prvniX = 0, prvniY = 0; // the first cell of the box
+    };
+
+    void Postav(const std::vector<std::unique_ptr<TObs>>& prekazky);
+    // Calls f(hrana) once for every edge listed in the cells that the box o covers, in no fixed
+    // order; stops and returns true when f does. Every edge whose box meets o is among them.
+    template <class F> bool ProjdiObalku(const TObalka& o, F&& f) const;
+    // The largest size of an edge's coordinate.
+    double NejvetsiSouradnice() const { return nejvetsi_; }
+
+private:
+    TBunky bunky_;
+    std::vector<int> zacatky_; // cell c holds hrany_[zacatky_[c] … zacatky_[c + 1])
+    std::vector<THrana> hrany_;
+    double nejvetsi_ = 0;
 };
 
 // The robot's world: the rectangle [0, sirka] × [0, vyska], its obstacles and the holonomic start
@@ -178,6 +218,9 @@ public:
     // Whether an edge of the closed outline (last point back to the first) has PocetKolizi != 0:
     // the robot's body in one query, with the obstacles near its box gathered once.
     bool KolizeObrysu(std::span<const TBod> obrys) const;
+    // Whether no outline within the box o can collide: o lies strictly inside the scene and no
+    // obstacle edge's box meets it. KolizeObrysu is then false for every such outline.
+    bool VolnaOblast(const TObalka& o) const;
     // P lies in the border band or inside an enlarged outline.
     bool KolizeBodu(TBod P) const;
     // P lies inside an obstacle as drawn.
@@ -212,6 +255,7 @@ private:
     }
 
     TMrizkaPrekazek mrizka_;
+    TMrizkaHran hrany_; // built and valid with mrizka_
 };
 
 // What a sane scene holds: the bounds that the scene file and the window's "Nová..." accept. A

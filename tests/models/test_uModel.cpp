@@ -6,12 +6,14 @@
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "Thread.h"
+#include "uFce.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -514,6 +516,90 @@ TEST_P(KazdyModel, DvojiceJakoJednotliveAkce) {
     }
     EXPECT_GT(kolizi[0], 100);
     EXPECT_GT(kolizi[1], 100);
+}
+
+// The collision result of the three models against the plain integration: every Euler step by the
+// models' formulas, each step's configuration tested with Kolize. Starts in open space (where no
+// body the action reaches can meet an obstacle), next to obstacles and the border, for short and
+// long actions, and for both ways a long action's reach can end.
+TEST(KolizeIntegrace, JakoKolizeKazdehoKroku) {
+    TScriptedUserInterface ui;
+    RandSeed(23);
+    const TAuto autoModel;
+    const TDiff diff;
+    const TTahac tahac;
+    using TKrok = std::function<void(TKonfigurace&, const TAkce&)>;
+    const TKrok krokAuta = [&](TKonfigurace& k, const TAkce& a) {
+        auto& w = static_cast<TKonfiguraceAuto&>(k);
+        const double c = std::cos(w.natoceni);
+        const double s = std::sin(w.natoceni);
+        w.x += c * a.u1 * 0.5;
+        w.y += s * a.u1 * 0.5;
+        w.natoceni = SoucetUhlu(w.natoceni, std::tan(a.u2) * a.u1 * 0.5 / autoModel.rozvor);
+    };
+    const TKrok krokDiff = [&](TKonfigurace& k, const TAkce& a) {
+        auto& w = static_cast<TKonfiguraceDiff&>(k);
+        const double c = std::cos(w.natoceni);
+        const double s = std::sin(w.natoceni);
+        const double r = diff.polomerKola;
+        w.x += c * (a.u1 + a.u2) * 0.5 * r / 2;
+        w.y += s * (a.u1 + a.u2) * 0.5 * r / 2;
+        w.natoceni = SoucetUhlu(w.natoceni, (a.u1 - a.u2) * 0.5 * r / diff.rozchod);
+    };
+    const TKrok krokTahace = [&](TKonfigurace& k, const TAkce& a) {
+        auto& w = static_cast<TKonfiguraceTahac&>(k);
+        const TKonfiguraceTahac p = w;
+        const double v = a.u1;
+        w.x += std::cos(p.natoceni) * v * 0.5;
+        w.y += std::sin(p.natoceni) * v * 0.5;
+        w.natoceni = SoucetUhlu(p.natoceni, std::tan(a.u2) * v * 0.5 / tahac.rozvor);
+        const double ohyb1 = RozdilUhlu(p.natoceni, p.natoceniPrivesu1);
+        w.natoceniPrivesu1 =
+            SoucetUhlu(p.natoceniPrivesu1, std::sin(ohyb1) * v * 0.5 / tahac.delkaOje1);
+        w.natoceniPrivesu2 = SoucetUhlu(
+            p.natoceniPrivesu2, std::cos(ohyb1) *
+                                    std::sin(RozdilUhlu(p.natoceniPrivesu1, p.natoceniPrivesu2)) *
+                                    v * 0.5 / tahac.delkaOje2);
+    };
+    const std::pair<const TModel*, TKrok> modely[] = {
+        {&autoModel, krokAuta}, {&diff, krokDiff}, {&tahac, krokTahace}};
+    std::vector<std::unique_ptr<TScene>> sceny;
+    sceny.push_back(GenerujScenu(5, 12));
+    sceny.push_back(GenerujScenu(6, 150));
+    std::mt19937_64 gen(19);
+    std::uniform_real_distribution<double> poloha(-10, 1009);
+    std::uniform_real_distribution<double> uhel(-pi, pi);
+    std::array<int, 2> vysledku{};
+    for (const auto& [model, krok] : modely) {
+        for (const auto& scena : sceny) {
+            auto vysledek = model->KopieKonfigurace(*model->NahodnaKonfigurace(*scena));
+            for (int i = 0; i < 1500; ++i) {
+                // The tractor's trailers at random too; a few start beyond the jack-knife limit.
+                auto k0 = model->NahodnaKonfigurace(*scena);
+                k0->x = poloha(gen);
+                k0->y = poloha(gen);
+                auto* t = dynamic_cast<TKonfiguraceTahac*>(k0.get());
+                if (t != nullptr && i % 10 == 0) {
+                    t->natoceniPrivesu1 = t->natoceni + 0.6 * uhel(gen);
+                }
+                const TAkce& a = *model->akce[static_cast<std::size_t>(i) % model->akce.size()];
+                const int doba = i % 4 == 0 ? 1 : i % 4 == 3 ? 40 : 5;
+                bool primo = false;
+                auto w = model->KopieKonfigurace(*k0);
+                for (int j = 0; j < 2 * doba; ++j) {
+                    krok(*w, a);
+                    primo = primo || model->Kolize(*scena, *w);
+                }
+                bool kolize = true;
+                model->ProvedAkciDo(a, *k0, scena.get(), kolize, doba, *vysledek);
+                ASSERT_EQ(kolize, primo) << i;
+                ASSERT_TRUE(StejneKonfigurace(*vysledek, *w)) << i;
+                ++vysledku[kolize ? 1 : 0];
+            }
+        }
+    }
+    EXPECT_GT(vysledku[0], 2000);
+    EXPECT_GT(vysledku[1], 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modely, KazdyModel, ::testing::Values(modelAuto, modelDiff, modelTahac),

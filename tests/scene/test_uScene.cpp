@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -347,6 +351,149 @@ TEST(SceneShortcut, RychleDotazyJakoPocty) {
         }
     }
     EXPECT_GT(kolizi, 2000);
+}
+
+// The body outline test against the plain count (every edge of every obstacle and the border,
+// for each of the outline's edges) over many poses and scenes: generated ones of few and many
+// slanted obstacles, the maze of axis-parallel walls, a lattice of squares and a star of long
+// edges. Besides poses at random, bodies of the three models' sizes placed where the degenerate
+// cases are: a corner on an obstacle's vertex, an edge along an obstacle's edge (collinear and
+// parallel, which never counts) and bodies at right angles, touching the border.
+TEST(SceneShortcut, ObrysJakoPrimyPocet) {
+    std::vector<std::unique_ptr<TScene>> sceny;
+    for (const int pocet : {1, 20, 150, 400}) {
+        sceny.push_back(GenerujScenu(static_cast<std::uint64_t>(pocet), pocet));
+    }
+    sceny.push_back(NactiScenu(SouborSceny("c_maze.sce")));
+    sceny.push_back(NactiScenu(SouborSceny("e_dense.sce")));
+    auto mriz = std::make_unique<TScene>(999, 999);
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            PridejObdelnik(*mriz, 50 + 90 * i, 50 + 90 * j, 80 + 90 * i, 80 + 90 * j);
+        }
+    }
+    mriz->ObnovMrizku();
+    sceny.push_back(std::move(mriz));
+    // A star of long slanted edges across the whole scene, whose boxes cover most of any grid.
+    auto hvezda = std::make_unique<TScene>(999, 999);
+    std::vector<TBod> paprsky;
+    for (int i = 0; i < 96; ++i) {
+        const double r = i % 2 == 0 ? 490 : 40;
+        const double fi = 2 * std::numbers::pi * i / 96;
+        paprsky.push_back({500 + r * std::cos(fi), 500 + r * std::sin(fi)});
+    }
+    PridejObs(*hvezda, paprsky);
+    sceny.push_back(std::move(hvezda));
+    std::mt19937_64 gen(41);
+    std::uniform_real_distribution<double> jednotka(0, 1);
+    const double rozmery[][3] = {{2, 14, 8}, {15, 30, 8}, {2, 10, 8}}; // rear, length, width
+    const auto obdelnik = [](TBod ref, double theta, const double* r) {
+        const TBod d{std::cos(theta), std::sin(theta)};
+        const TBod n{r[2] / 2 * d.y, -(r[2] / 2) * d.x};
+        const TBod zadni{ref.x - r[0] * d.x, ref.y - r[0] * d.y};
+        const TBod predni{ref.x + (r[1] - r[0]) * d.x, ref.y + (r[1] - r[0]) * d.y};
+        return std::array<TBod, 4>{{{zadni.x + n.x, zadni.y + n.y},
+                                    {zadni.x - n.x, zadni.y - n.y},
+                                    {predni.x - n.x, predni.y - n.y},
+                                    {predni.x + n.x, predni.y + n.y}}};
+    };
+    int kolizi = 0;
+    int poz = 0;
+    for (const auto& scena : sceny) {
+        TScene prazdna(scena->sirka, scena->vyska);
+        const auto primo = [&](const std::array<TBod, 4>& o) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                const TBod A = o[k];
+                const TBod B = o[(k + 1) % 4];
+                int n = prazdna.PocetKolizi(A, B);
+                for (const auto& p : scena->prekazky) {
+                    n += p->PocetPruseciku(A, B);
+                }
+                if (n != 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto over = [&](const std::array<TBod, 4>& o) {
+            const bool kolize = primo(o);
+            ASSERT_EQ(scena->KolizeObrysu(o), kolize) << poz << " " << o[0].x << " " << o[0].y;
+            kolizi += kolize ? 1 : 0;
+            ++poz;
+        };
+        for (int i = 0; i < 6000; ++i) {
+            const double* r = rozmery[i % 3];
+            const double theta = (jednotka(gen) * 2 - 1) * 3.2;
+            const TObs& p = *scena->prekazky[static_cast<std::size_t>(
+                jednotka(gen) * static_cast<double>(scena->prekazky.size()))];
+            const int v = static_cast<int>(jednotka(gen) * p.pocet);
+            const TBod vrchol = p.body[v];
+            const TBod dalsi = p.body[v + 1];
+            switch (i % 5) {
+            case 0: // anywhere, the border included
+                over(obdelnik({jednotka(gen) * 1040 - 20, jednotka(gen) * 1040 - 20}, theta, r));
+                break;
+            case 1: { // a corner on the vertex
+                auto o = obdelnik(vrchol, theta, r);
+                const TBod posun{vrchol.x - o[i % 4].x, vrchol.y - o[i % 4].y};
+                for (TBod& b : o) {
+                    b = {b.x + posun.x, b.y + posun.y};
+                }
+                over(o);
+                break;
+            }
+            case 2: { // the rear edge along the obstacle's edge, from its vertex
+                const double smer = std::atan2(dalsi.y - vrchol.y, dalsi.x - vrchol.x);
+                auto o = obdelnik(vrchol, smer - std::numbers::pi / 2, r);
+                o[0] = vrchol;
+                o[1] = {vrchol.x + (dalsi.x - vrchol.x) * 0.5,
+                        vrchol.y + (dalsi.y - vrchol.y) * 0.5};
+                over(o);
+                break;
+            }
+            case 3: // at right angles near the vertex, near or on the grid's cell lines
+                over(obdelnik({std::round(vrchol.x) + jednotka(gen) * 4 - 2, std::round(vrchol.y)},
+                              std::numbers::pi / 2 * std::floor(jednotka(gen) * 4), r));
+                break;
+            default: // near the obstacle, slanted
+                over(obdelnik(
+                    {vrchol.x + jednotka(gen) * 30 - 15, vrchol.y + jednotka(gen) * 30 - 15}, theta,
+                    r));
+                break;
+            }
+        }
+    }
+    // Both answers are common.
+    EXPECT_GT(kolizi, poz / 5);
+    EXPECT_LT(kolizi, poz * 4 / 5);
+}
+
+// A box is free only strictly inside the scene and apart from every obstacle edge's box, also
+// from an obstacle added to the list directly, before the grid is rebuilt.
+TEST_F(SceneTest, VolnaOblastJenMimoHranyAOkraj) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(scena.VolnaOblast({1, 1, 998, 998}));
+    EXPECT_FALSE(scena.VolnaOblast({0, 1, 998, 998}));
+    EXPECT_FALSE(scena.VolnaOblast({1, 1, 999, 998}));
+    PridejObs(scena, {{100, 100}, {200, 100}, {150, 200}});
+    const struct {
+        TObalka o;
+        bool volna;
+    } pripady[] = {
+        {{300, 300, 400, 400}, true},  {{201, 100, 250, 150}, true}, // beside the obstacle's box
+        {{200, 190, 250, 199}, false}, // the box of the edge (200, 100)–(150, 200) reaches x 200
+        {{120, 120, 130, 130}, false}, // inside the obstacle: within its edges' boxes
+        {{-5, 300, 10, 310}, false},   {{nan, 300, 400, 400}, false},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(scena.VolnaOblast(p.o), p.volna) << p.o.minX << " " << p.o.minY;
+    }
+    scena.prekazky.push_back(
+        std::make_unique<TObs>(std::vector<TBod>{{310, 310}, {320, 310}, {315, 320}}));
+    EXPECT_FALSE(scena.VolnaOblast({300, 300, 400, 400}));
+    scena.ObnovMrizku();
+    EXPECT_FALSE(scena.VolnaOblast({300, 300, 400, 400}));
+    EXPECT_TRUE(scena.VolnaOblast({330, 330, 400, 400}));
 }
 
 // Moving an obstacle: every vertex must stay in the closed rectangle of the scene.
