@@ -1,4 +1,5 @@
 // travik-batch import and export of maps.
+#include "BehyLogu.h"
 #include "Mapy.h"
 #include "SpustPrikazy.h"
 #include "TempDir.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -184,20 +186,13 @@ TEST_F(ImportTest, MnozinaScenarePoslouziBenchmarku) {
               0)
         << chyby.str();
     std::ifstream log(adresar.Soubor("b.log"));
-    int behu = 0;
-    int platnych = 0;
-    for (std::string radek; std::getline(log, radek);) {
-        if (radek.ends_with("; ")) {
-            ++behu;
-            // The pair, then the length, clearance, smoothness and whether the path is valid.
-            std::vector<std::string> hodnoty;
-            for (std::size_t od = 0, k; (k = radek.find("; ", od)) != std::string::npos;
-                 od = k + 2) {
-                hodnoty.push_back(radek.substr(od, k - od));
-            }
-            platnych += hodnoty.size() > 5 && hodnoty[5] == "1" ? 1 : 0;
-        }
+    const std::vector<std::vector<std::string>> behy =
+        BehyLogu({std::istreambuf_iterator<char>(log), {}});
+    EXPECT_EQ(behy.size(), 2U);
+    for (const std::vector<std::string>& hodnoty : behy) {
+        // The graph's states and the pair, then the length, clearance, smoothness and whether the
+        // path is valid.
+        ASSERT_GT(hodnoty.size(), 5U);
+        EXPECT_EQ(hodnoty[5], "1");
     }
-    EXPECT_EQ(behu, 2);
-    EXPECT_EQ(platnych, 2);
 }

@@ -1,4 +1,5 @@
 // travik-batch's experiments, sets, shards and benchmark logs.
+#include "BehyLogu.h"
 #include "Benchmark.h"
 #include "Clock.h"
 #include "Experiment.h"
@@ -1145,30 +1146,21 @@ TEST_F(BatchTest, BenchmarkPlanovacuNaDvojicich) {
     EXPECT_NE(log.find("\n2 planners\ntravik_rrt_b\n"), std::string::npos);
     EXPECT_NE(log.find("\n.\ntravik_sampling_a\n"), std::string::npos);
     // One run per planner: the consecutive pair (0, 1), found exactly.
-    std::istringstream radky(log);
-    int behu = 0;
-    for (std::string radek; std::getline(radky, radek);) {
-        if (radek.ends_with("; ")) {
-            ++behu;
-            std::vector<std::string> hodnoty;
-            for (std::size_t od = 0, k; (k = radek.find("; ", od)) != std::string::npos;
-                 od = k + 2) {
-                hodnoty.push_back(radek.substr(od, k - od));
-            }
-            ASSERT_EQ(hodnoty.size(), 11U) << radek;
-            EXPECT_GT(std::stoll(hodnoty[0]), 0) << radek; // graph states
-            EXPECT_EQ(hodnoty[1], "0");                    // pair
-            EXPECT_GT(std::stod(hodnoty[2]), 0) << radek;  // solution length
-            EXPECT_GT(std::stod(hodnoty[3]), 0) << radek;  // solution clearance
-            EXPECT_GE(std::stod(hodnoty[4]), 0) << radek;  // solution smoothness
-            EXPECT_EQ(hodnoty[5], "1");                    // correct solution
-            EXPECT_GE(std::stoll(hodnoty[6]), 0) << radek; // solution cusps
-            EXPECT_GT(std::stod(hodnoty[7]), 0) << radek;  // solution max curvature
-            EXPECT_EQ(hodnoty[8], "1");                    // solved
-            EXPECT_EQ(hodnoty[9], "6");                    // "Exact solution"
-        }
+    const std::vector<std::vector<std::string>> behy = BehyLogu(log);
+    for (const std::vector<std::string>& hodnoty : behy) {
+        ASSERT_EQ(hodnoty.size(), 11U);
+        EXPECT_GT(std::stoll(hodnoty[0]), 0); // graph states
+        EXPECT_EQ(hodnoty[1], "0");           // pair
+        EXPECT_GT(std::stod(hodnoty[2]), 0);  // solution length
+        EXPECT_GT(std::stod(hodnoty[3]), 0);  // solution clearance
+        EXPECT_GE(std::stod(hodnoty[4]), 0);  // solution smoothness
+        EXPECT_EQ(hodnoty[5], "1");           // correct solution
+        EXPECT_GE(std::stoll(hodnoty[6]), 0); // solution cusps
+        EXPECT_GT(std::stod(hodnoty[7]), 0);  // solution max curvature
+        EXPECT_EQ(hodnoty[8], "1");           // solved
+        EXPECT_EQ(hodnoty[9], "6");           // "Exact solution"
     }
-    EXPECT_EQ(behu, 2);
+    EXPECT_EQ(behy.size(), 2U);
     EXPECT_TRUE(log.ends_with("\n.\n"));
 }
 
@@ -1268,27 +1260,6 @@ TEST(SignalTest, PreruseniNechaCeleRadky) {
     EXPECT_NE(std::find(popis.begin(), popis.end(),
                         std::pair<std::string, std::string>{"stopped", "true"}),
               popis.end());
-}
-
-} // namespace
-
-namespace {
-
-// The values of a benchmark log's run lines, each line's values in order.
-std::vector<std::vector<std::string>> BehyLogu(const std::string& log) {
-    std::vector<std::vector<std::string>> behy;
-    std::istringstream radky(log);
-    for (std::string radek; std::getline(radky, radek);) {
-        if (radek.ends_with("; ")) {
-            std::vector<std::string> hodnoty;
-            for (std::size_t od = 0, k; (k = radek.find("; ", od)) != std::string::npos;
-                 od = k + 2) {
-                hodnoty.push_back(radek.substr(od, k - od));
-            }
-            behy.push_back(std::move(hodnoty));
-        }
-    }
-    return behy;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Dialogy.h"
+#include "Pretazeni.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
 #include "TempDir.h"
@@ -7,21 +8,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QUndoStack>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -61,18 +59,7 @@ protected:
         return Obsah(soubor);
     }
     std::string Soubor(const std::string& jmeno) const { return adresar.Soubor(jmeno); }
-    // Drags the file over the window and drops it there; whether the window took the drag.
-    bool Pretahni(const std::string& soubor) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(soubor))});
-        QDragEnterEvent prichazi(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                                 Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &prichazi);
-        QDropEvent udalost(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &udalost);
-        return prichazi.isAccepted();
-    }
+    bool Pretahni(const std::string& soubor) { return PretahniSoubor(*okno, soubor); }
     // A mouse event at a point of the drawing panel, which stays where it is when the picture
     // moves under it.
     void MysVPanelu(QEvent::Type typ, QPoint vPanelu, Qt::MouseButton tlacitko) {

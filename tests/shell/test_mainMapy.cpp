@@ -6,16 +6,13 @@
 #include "Mapy.h"
 #include "MapyOkna.h"
 #include "OknoTest.h"
+#include "Pretazeni.h"
 #include "RychleHodiny.h"
 #include "SluzbyOkna.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QUndoStack>
-#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -81,18 +78,7 @@ protected:
         return Zapis("mala.yaml", "image: mala.pgm\nresolution: 0.05\norigin: [0.0, 0.0, 0.0]\n"
                                   "negate: 0\noccupied_thresh: 0.65\nfree_thresh: 0.196\n");
     }
-    // Drags the file over the window and drops it there; whether the window took the drag.
-    bool Pretahni(const std::string& soubor) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(soubor))});
-        QDragEnterEvent prichazi(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                                 Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &prichazi);
-        QDropEvent udalost(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(okno.get(), &udalost);
-        return prichazi.isAccepted();
-    }
+    bool Pretahni(const std::string& soubor) { return PretahniSoubor(*okno, soubor); }
 };
 
 TEST_F(MapyOknoTest, PolozkyMenuSceny) {
