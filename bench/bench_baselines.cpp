@@ -1,5 +1,6 @@
 // The OMPL baselines' collision callback beside Travik's own pose check: the same poses of the
 // car in the same scene, one through OMPL's state validity checker, one through TModel::Kolize.
+#include "NahodnePolohy.h"
 #include "SceneBuilders.h"
 #include "uModel.h"
 #include "uOmplKontrola.h"
@@ -21,16 +22,7 @@ const TScene& Scena() {
 
 // Poses spread over the scene, free or not, drawn once.
 std::vector<TKonfiguraceAuto> Polohy() {
-    std::mt19937_64 gen(17);
-    std::uniform_real_distribution<double> poloha(20, 980);
-    std::uniform_real_distribution<double> uhel(-3, 3);
-    std::vector<TKonfiguraceAuto> polohy;
-    for (int i = 0; i < 1024; ++i) {
-        const double x = poloha(gen);
-        const double y = poloha(gen);
-        polohy.emplace_back(x, y, uhel(gen));
-    }
-    return polohy;
+    return NahodnePolohy(17, 1024, 20, 980, 980, 3);
 }
 
 void BM_KolizeModelu(benchmark::State& state) {

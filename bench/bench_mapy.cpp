@@ -4,6 +4,7 @@
 // checks spread over each scene.
 #include "Clock.h"
 #include "Mapy.h"
+#include "NahodnePolohy.h"
 #include "Random.h"
 #include "SceneBuilders.h"
 #include "uGvisib.h"
@@ -122,16 +123,8 @@ void BM_RRTAuta(benchmark::State& state, const TMapaBench* mapa, TKonfiguraceAut
 void BM_KolizeAuta(benchmark::State& state, const TMapaBench* mapa) {
     const TAuto model;
     const TScene& scena = *mapa->scena;
-    std::mt19937_64 gen(29);
-    std::uniform_real_distribution<double> x(0, scena.sirka);
-    std::uniform_real_distribution<double> y(0, scena.vyska);
-    std::uniform_real_distribution<double> uhel(-3.14, 3.14);
-    std::vector<TKonfiguraceAuto> pozy;
-    for (int i = 0; i < 4096; ++i) {
-        const double px = x(gen);
-        const double py = y(gen);
-        pozy.emplace_back(px, py, uhel(gen));
-    }
+    const std::vector<TKonfiguraceAuto> pozy =
+        NahodnePolohy(29, 4096, 0, scena.sirka, scena.vyska, 3.14);
     std::size_t i = 0;
     int koliznich = 0;
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 // ProvedAkci with the collision test: the step of every sampling planner.
+#include "NahodnePolohy.h"
 #include "SceneBuilders.h"
 #include "uFce.h"
 #include "uModel.h"
@@ -60,16 +61,7 @@ template <class Model> void BM_ProvedAkci(benchmark::State& state) {
 // Uniform positions and headings over the whole scene, the colliding ones included, as the
 // samples of a planner fall.
 std::vector<TKonfiguraceAuto> NahodnePozy() {
-    std::mt19937_64 gen(29);
-    std::uniform_real_distribution<double> poloha(0, 999);
-    std::uniform_real_distribution<double> uhel(-3.14, 3.14);
-    std::vector<TKonfiguraceAuto> pozy;
-    for (int i = 0; i < 4096; ++i) {
-        const double x = poloha(gen);
-        const double y = poloha(gen);
-        pozy.emplace_back(x, y, uhel(gen));
-    }
-    return pozy;
+    return NahodnePolohy(29, 4096, 0, 999, 999, 3.14);
 }
 
 // Car pose checks on the dense scene.
