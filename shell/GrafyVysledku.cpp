@@ -137,14 +137,14 @@ void Krabice(QChart* graf, const std::vector<TSouhrnPlanovace>& souhrny, const Q
     graf->legend()->hide();
 }
 
-// Each planner's lengths over the optima, and the line where the two are equal across them all.
+// Each planner's lengths over the optima, and the line where the two are equal under them all.
 void GrafDelekKOptimu(QChart* graf, const std::vector<TDelkyKOptimu>& delky) {
     std::vector<QXYSeries*> serie;
     double nejvic = 0;
     for (const TDelkyKOptimu& d : delky) {
         serie.push_back(Cara(QString::fromStdString(d.planovac), d.body, true));
         for (const TBodGrafu& b : d.body) {
-            nejvic = std::max({nejvic, b.x, b.y});
+            nejvic = std::max(nejvic, b.x);
         }
     }
     serie.push_back(Cara(QString::fromUtf8("délka = optimum"), {{0, 0}, {nejvic, nejvic}}, false));

@@ -294,7 +294,8 @@ TEST_F(GrafyOptimTest, DelkyNadOptimemSCarouRovnosti) {
                                                {optima[2], optima[2] * 1.5}}));
     EXPECT_EQ(r->name(), "RRT-R");
     EXPECT_EQ(Body(r), (std::vector<TBodGrafu>{{optima[1], optima[1] * 2}}));
-    const double nejvic = std::max({optima[0] * 1.25, optima[2] * 1.5, optima[1] * 2});
+    // The line spans the optima; lengths may rise above its end.
+    const double nejvic = *std::max_element(optima.begin(), optima.end());
     EXPECT_EQ(Body(rovnost), (std::vector<TBodGrafu>{{0, 0}, {nejvic, nejvic}}));
     const auto osy = okno->OknoGrafu->Graf(QString::fromUtf8("Délka / optimum"))->chart()->axes();
     ASSERT_EQ(osy.size(), 2);
