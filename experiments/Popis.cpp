@@ -21,7 +21,6 @@ namespace {
 // start.
 const std::string klicProgramu = "program";
 const std::string klicSceny = "scene";
-const std::string klicMnoziny = "test_set";
 const std::string klicTypu = "robot_type";
 
 // The results file of test and, when logy, its logs.

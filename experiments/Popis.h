@@ -74,6 +74,8 @@ inline const std::string klicZacatku = "started";
 inline const std::string klicPocitace = "host";
 inline const std::string klicProcesoru = "cpu";
 inline const std::string klicZastaveni = "stopped";
+// The test set's file as the front end was given it; empty when it had none (the window).
+inline const std::string klicMnoziny = "test_set";
 
 // The side file of a log or results file.
 std::string SouborPopisu(const std::string& soubor);

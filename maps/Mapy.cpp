@@ -1,6 +1,7 @@
 #include "Mapy.h"
 
 #include "Convert.h"
+#include "Popis.h"
 #include "uCteni.h"
 #include "uDruhRobota.h"
 #include "uMovingAi.h"
@@ -13,6 +14,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 TMrizka::TMrizka(int sirka0, int vyska0, TBunka vypln)
     : sirka(sirka0), vyska(vyska0),
@@ -239,6 +243,128 @@ std::filesystem::path SouborOptim(const std::filesystem::path& mnozina) {
     std::filesystem::path p = mnozina;
     p.replace_extension(".optima.csv");
     return p;
+}
+
+namespace {
+
+const std::string_view hlavickaOptim = "pair,bucket,distance,optimum";
+
+// The side file's fields of a line, at most one more than it has.
+std::vector<std::string_view> PoleRadku(std::string_view radek, std::size_t nejvic) {
+    std::vector<std::string_view> pole;
+    for (std::size_t od = 0;;) {
+        const std::size_t carka = radek.find(',', od);
+        pole.push_back(BezMezer(radek.substr(od, carka - od)));
+        if (carka == std::string_view::npos || pole.size() > nejvic) {
+            return pole;
+        }
+        od = carka + 1;
+    }
+}
+
+bool NezaporneCislo(std::string_view s, double& v) {
+    return KonecneCislo(s, v) && v >= 0;
+}
+
+} // namespace
+
+std::vector<TOptimumDotazu> CtiOptima(std::string_view text, const std::filesystem::path& soubor) {
+    TRadky radky(text);
+    std::string_view radek;
+    if (!radky.Dalsi(radek) || BezMezer(radek) != hlavickaOptim) {
+        throw EChybaMapy(soubor, 1, "záhlaví není " + std::string(hlavickaOptim));
+    }
+    // Query k's configurations 2k and 2k + 1 are set indices.
+    constexpr long long nejvetsiDvojice = (std::numeric_limits<int>::max() - 1) / 2;
+    std::vector<TOptimumDotazu> optima;
+    std::unordered_set<int> dvojice;
+    while (radky.Dalsi(radek)) {
+        if (BezMezer(radek).empty()) {
+            continue;
+        }
+        const std::vector<std::string_view> pole = PoleRadku(radek, 4);
+        const auto chyba = [&](const std::string& duvod) {
+            return EChybaMapy(soubor, radky.Cislo(), duvod);
+        };
+        if (pole.size() != 4) {
+            throw chyba("očekávají se 4 pole (dvojice, skupina, vzdálenost, optimum)");
+        }
+        long long k = 0;
+        long long skupina = 0;
+        TOptimumDotazu o;
+        if (!CeleCislo(pole[0], k) || k < 0 || k > nejvetsiDvojice) {
+            throw chyba("dvojice není celé číslo od 0 do " + IntToStr(nejvetsiDvojice));
+        }
+        if (!CeleCislo(pole[1], skupina) || skupina < std::numeric_limits<int>::min() ||
+            skupina > std::numeric_limits<int>::max()) {
+            throw chyba("skupina není celé číslo");
+        }
+        if (!NezaporneCislo(pole[2], o.vzdalenost)) {
+            throw chyba("vzdálenost není konečné nezáporné číslo");
+        }
+        double optimum = 0;
+        if (!pole[3].empty()) {
+            if (!NezaporneCislo(pole[3], optimum)) {
+                throw chyba("optimum není prázdné ani konečné nezáporné číslo");
+            }
+            o.optimum = optimum;
+        }
+        o.dvojice = static_cast<int>(k);
+        o.skupina = static_cast<int>(skupina);
+        if (!dvojice.insert(o.dvojice).second) {
+            throw chyba("dvojice " + IntToStr(k) + " je v souboru podruhé");
+        }
+        optima.push_back(o);
+    }
+    return optima;
+}
+
+std::vector<TOptimumDotazu> NactiOptima(const std::filesystem::path& soubor) {
+    return CtiOptima(CtiSouborMapy(soubor, 100'000'000), soubor);
+}
+
+std::optional<std::vector<TOptimumDotazu>> OptimaVysledku(const std::filesystem::path& vysledky) {
+    const std::string popis = SouborPopisu(vysledky.string());
+    if (!std::filesystem::exists(popis)) {
+        return std::nullopt;
+    }
+    for (const auto& [klic, hodnota] : NactiPopis(popis)) {
+        if (klic == klicMnoziny && !hodnota.empty()) {
+            const std::filesystem::path optima = SouborOptim(hodnota);
+            if (!std::filesystem::exists(optima)) {
+                return std::nullopt;
+            }
+            return NactiOptima(optima);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<TDelkyKOptimu> DelkyKOptimu(const std::vector<TVysledekDvojice>& vysledky,
+                                        const std::vector<TOptimumDotazu>& optima) {
+    std::unordered_map<int, double> optimum;
+    for (const TOptimumDotazu& o : optima) {
+        if (o.optimum) {
+            optimum.emplace(o.dvojice, *o.optimum);
+        }
+    }
+    std::vector<TDelkyKOptimu> delky;
+    for (const TVysledekDvojice& v : vysledky) {
+        if (v.start % 2 != 0 || v.cil != v.start + 1 || !v.vyreseno || !v.delka) {
+            continue;
+        }
+        const auto o = optimum.find(v.start / 2);
+        if (o == optimum.end()) {
+            continue;
+        }
+        auto d = std::find_if(delky.begin(), delky.end(),
+                              [&](const TDelkyKOptimu& p) { return p.planovac == v.planovac; });
+        if (d == delky.end()) {
+            d = delky.insert(d, TDelkyKOptimu{v.planovac, {}});
+        }
+        d->body.push_back({o->second, *v.delka});
+    }
+    return delky;
 }
 
 std::vector<TDotazMapy> CtiPolohyCsv(std::string_view text, const std::filesystem::path& soubor,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Errors.h"
+#include "Statistika.h"
+#include "Vysledky.h"
 #include "uBod.h"
 #include "uScene.h"
 #include "uTests.h"
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // --- Grids ---------------------------------------------------------------------------------
@@ -171,6 +174,37 @@ TestMnozina MnozinaDotazu(const std::vector<TDotazMapy>& dotazy, int typ);
 std::string OptimaDotazu(const std::vector<TDotazMapy>& dotazy);
 // The side file's name beside a test set: "set.mn" → "set.optima.csv".
 std::filesystem::path SouborOptim(const std::filesystem::path& mnozina);
+
+// A line of the side file OptimaDotazu writes.
+struct TOptimumDotazu {
+    int dvojice = 0; // k: the set's configurations 2k and 2k + 1
+    int skupina = 0;
+    double vzdalenost = 0;         // scene units
+    std::optional<double> optimum; // scene units; none when unknown
+
+    bool operator==(const TOptimumDotazu&) const = default;
+};
+// Reads the side file's text in its order; raises EChybaMapy naming soubor and the line for a
+// header not its own, a line not of four fields, a value out of its range or a pair given twice.
+std::vector<TOptimumDotazu> CtiOptima(std::string_view text, const std::filesystem::path& soubor);
+std::vector<TOptimumDotazu> NactiOptima(const std::filesystem::path& soubor);
+
+// The optima of the test set that the side file of a results file records, when there is an
+// optima file beside that set (the path as recorded); nothing without either. Raises EInOutError
+// for a side file or an optima file that cannot be read.
+std::optional<std::vector<TOptimumDotazu>> OptimaVysledku(const std::filesystem::path& vysledky);
+
+// One planner's found paths of the queries against their optimal lengths.
+struct TDelkyKOptimu {
+    std::string planovac;
+    std::vector<TBodGrafu> body; // x the optimum, y the path's length
+
+    bool operator==(const TDelkyKOptimu&) const = default;
+};
+// Per planner, in the order of their first such row, the rows of query k (start 2k, goal 2k + 1)
+// with a found path and a known optimum; planners without one are left out.
+std::vector<TDelkyKOptimu> DelkyKOptimu(const std::vector<TVysledekDvojice>& vysledky,
+                                        const std::vector<TOptimumDotazu>& optima);
 
 // A list of queries as CSV: a header line, then per line start_x,start_y[,start_yaw],
 // goal_x,goal_y[,goal_yaw] (both headings or none). With a ROS frame the poses are in metres and

@@ -1119,6 +1119,60 @@ void PridejMapy(py::module_& m) {
         "its goal at 2k + 1 (the benchmark's consecutive pairs), at the cells' centres of the "
         "map imported with the same cell; a robot faces from its start toward its goal. "
         "travik.scen_queries gives their optimal lengths.");
+    mnozina.def_static(
+        "from_poses",
+        [](const py::object& scenaNeboMapa, const std::filesystem::path& polohy,
+           const std::string& robot, std::optional<double> bunka) {
+            const TDruhRobota* druh = DruhRobotaJmena(robot);
+            if (druh == nullptr) {
+                throw py::value_error("robot must be point, car, tractor or diff, not " + robot);
+            }
+            const std::vector<TDotazMapy> dotazy = SVarovanim([&] {
+                if (py::isinstance<TScenaPythonu>(scenaNeboMapa)) {
+                    if (bunka) {
+                        throw py::value_error("cell belongs to a map's file, not to a Scene");
+                    }
+                    return NactiPolohyCsv(polohy, scenaNeboMapa.cast<const TScenaPythonu&>().Cti(),
+                                          std::nullopt);
+                }
+                TVolbyImportu volby;
+                volby.bunka = BunkaPythonu(bunka);
+                const TVysledekImportu import =
+                    ImportujMapu(scenaNeboMapa.cast<std::filesystem::path>(), volby);
+                return NactiPolohyCsv(polohy, *import.scena, import.ramec);
+            });
+            return TMnozinaPythonu{MnozinaDotazu(dotazy, druh->kod)};
+        },
+        py::arg("scene_or_map"), py::arg("csv_path"), py::arg("robot") = "point",
+        py::arg("cell") = py::none(),
+        "The queries of a CSV of poses as a test set, as travik-batch import --poses makes it: "
+        "a header line, then start_x,start_y,goal_x,goal_y or start_x,start_y,start_yaw,"
+        "goal_x,goal_y,goal_yaw per line. Over a Scene the poses are in scene units; over a "
+        "map's file (imported with its defaults, or cell scene units a cell; an SVG's cell is "
+        "its scale, units per millimetre) a ROS map's are in metres and radians of the map, "
+        "turned into the scene's, the others' in scene units. "
+        "Query k's start at 2k, its goal at 2k + 1; a robot without headings faces from its "
+        "start toward its goal. FileError naming the file and the line for a bad line or a "
+        "pose outside the scene.");
+    m.def(
+        "optima",
+        [](const std::filesystem::path& mnozina) {
+            py::list radky;
+            for (const TOptimumDotazu& o :
+                 SVarovanim([&] { return NactiOptima(SouborOptim(mnozina)); })) {
+                py::dict r;
+                r["pair"] = o.dvojice;
+                r["bucket"] = o.skupina;
+                r["distance"] = o.vzdalenost;
+                r["optimum"] = o.optimum ? py::object(py::float_(*o.optimum)) : py::none();
+                radky.append(r);
+            }
+            return radky;
+        },
+        py::arg("test_set"),
+        "The rows of the optima file beside a test set made of queries (\"set.mn\" → "
+        "\"set.optima.csv\"), as dicts of pair, bucket, distance and optimum (None when "
+        "unknown). FileError naming the file and the line for a bad file.");
     m.def(
         "scen_queries",
         [](const std::filesystem::path& cesta, double bunka) {

@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Grafy.h"
+#include "Mapy.h"
 #include "RunControl.h"
 #include "Statistika.h"
 #include "UserInterface.h"
@@ -136,6 +137,21 @@ void Krabice(QChart* graf, const std::vector<TSouhrnPlanovace>& souhrny, const Q
     graf->legend()->hide();
 }
 
+// Each planner's lengths over the optima, and the line where the two are equal under them all.
+void GrafDelekKOptimu(QChart* graf, const std::vector<TDelkyKOptimu>& delky) {
+    std::vector<QXYSeries*> serie;
+    double nejvic = 0;
+    for (const TDelkyKOptimu& d : delky) {
+        serie.push_back(Cara(QString::fromStdString(d.planovac), d.body, true));
+        for (const TBodGrafu& b : d.body) {
+            nejvic = std::max(nejvic, b.x);
+        }
+    }
+    serie.push_back(Cara(QString::fromUtf8("délka = optimum"), {{0, 0}, {nejvic, nejvic}}, false));
+    serie.back()->setPointsVisible(false);
+    XYGraf(graf, QString::fromUtf8("optimální délka"), QString::fromUtf8("délka cesty"), serie);
+}
+
 } // namespace
 
 TGrafyVysledku::TGrafyVysledku(QWidget* rodic) : QWidget(rodic, Qt::Window) {
@@ -194,6 +210,8 @@ void TGrafyVysledku::Nacti(const std::string& soubor) {
         return;
     }
     const std::vector<TVysledekDvojice>& vysledky = *precteno;
+    // Read before the tabs go, so that a bad optima file leaves the charts as they were.
+    const std::optional<std::vector<TOptimumDotazu>> optima = OptimaVysledku(soubor);
     while (Zalozky->count() > 0) {
         QWidget* stranka = Zalozky->widget(0);
         Zalozky->removeTab(0);
@@ -241,6 +259,13 @@ void TGrafyVysledku::Nacti(const std::string& soubor) {
         }
         XYGraf(pridej("Doba na dvojici"), QString::fromUtf8("dvojice"),
                QString::fromUtf8("doba výpočtu [s]"), body);
+    }
+
+    if (optima) {
+        if (const std::vector<TDelkyKOptimu> delky = DelkyKOptimu(vysledky, *optima);
+            !delky.empty()) {
+            GrafDelekKOptimu(pridej("Délka / optimum"), delky);
+        }
     }
 
     const std::vector<TGeneraceTestu1> generace = FitnessPoGeneracich(vysledky);

@@ -22,8 +22,10 @@ class TGrafyVysledku final : public QWidget {
 public:
     explicit TGrafyVysledku(QWidget* rodic);
 
-    // Reads the results file and shows its charts. A file that cannot be read, or whose reading
-    // the user stopped, raises EInOutError and leaves the charts as they were.
+    // Reads the results file and shows its charts; with the optima of its test set (the set its
+    // side file records), also the paths' lengths over them. A file that cannot be read (the
+    // results, their side file or the optima), or whose reading the user stopped, raises
+    // EInOutError and leaves the charts as they were.
     void Nacti(const std::string& soubor);
 
     // Runs the reading as a run of the main window (its stop button, its refusal of other

@@ -2,6 +2,7 @@
 and numpy arrays, their blocked cells as obstacles exactly, and bad files as FileError."""
 
 import os
+import subprocess
 import warnings
 
 import numpy as np
@@ -128,3 +129,79 @@ def test_bad_files_raise_file_error_naming_file_and_line(tmp_path):
         travik.TestSet.from_scen(bad_scen)
     with pytest.raises(travik.FileError):
         travik.Scene.from_movingai(tmp_path / "nothing.map")
+
+
+def rows_of(table):
+    """A DataFrame's rows as dicts (NaN as None), a list of dicts as it is."""
+    if hasattr(table, "to_dict"):
+        return [{k: (None if isinstance(v, float) and np.isnan(v) else v) for k, v in r.items()}
+                for r in table.to_dict("records")]
+    return table
+
+
+def import_set(tmp_path, *arguments):
+    """travik-batch import into tmp_path: the set's path."""
+    test_set = tmp_path / "set.mn"
+    subprocess.run([os.environ["TRAVIK_BATCH"], "import", *arguments, "--output",
+                    str(tmp_path / "map.sce"), "--set", str(test_set)], check=True,
+                   capture_output=True)
+    return test_set
+
+
+def test_optima_beside_an_imported_set_are_the_scenarios(tmp_path):
+    scen = os.path.join(MOVINGAI, "random-32-32-10-random-1.scen")
+    test_set = import_set(tmp_path, "--map", os.path.join(MOVINGAI, "random-32-32-10.map"),
+                          "--scen", scen, "--cell", "10")
+    rows = rows_of(travik.optima(test_set))
+    queries = travik.scen_queries(scen, cell=10)
+    assert [r["pair"] for r in rows] == list(range(len(queries)))
+    np.testing.assert_allclose([r["optimum"] for r in rows], queries[:, 4])
+    assert [r["bucket"] for r in rows] == list(queries[:, 5].astype(int))
+    np.testing.assert_allclose([r["distance"] for r in rows],
+                               np.hypot(*(queries[:, 2:4] - queries[:, 0:2]).T))
+
+
+def test_a_bad_optima_file_raises_file_error_naming_its_line(tmp_path):
+    (tmp_path / "s.optima.csv").write_text("pair,bucket,distance,optimum\n0,1,5,\n0,1,5,6\n",
+                                           encoding="utf-8")
+    with pytest.raises(travik.FileError, match=r"s\.optima\.csv, řádek 3: dvojice 0 je"):
+        travik.optima(tmp_path / "s.mn")
+    with pytest.raises(travik.FileError, match=r"none\.optima\.csv"):
+        travik.optima(str(tmp_path / "none.mn"))
+    (tmp_path / "u.optima.csv").write_text("pair,bucket,distance,optimum\n0,0,5,\n",
+                                           encoding="utf-8")
+    assert rows_of(travik.optima(tmp_path / "u.mn")) == [
+        {"pair": 0, "bucket": 0, "distance": 5.0, "optimum": None}]
+
+
+def test_poses_make_the_set_the_import_makes(tmp_path):
+    (tmp_path / "m.yaml").write_text(
+        "image: m.pgm\nresolution: 0.1\norigin: [-1, 0, 0]\nnegate: 0\n"
+        "occupied_thresh: 0.65\nfree_thresh: 0.196\n", encoding="utf-8")
+    (tmp_path / "m.pgm").write_bytes(b"P5\n4 2\n255\n" + b"\xfe" * 8)
+    poses = tmp_path / "poses.csv"
+    poses.write_text("sx,sy,syaw,gx,gy,gyaw\n-0.95,0.05,0,-0.65,0.15,1.5\n"
+                     "-0.9,0.1,0.5,-0.7,0.1,-0.5\n", encoding="utf-8")
+    cars = travik.TestSet.from_poses(tmp_path / "m.yaml", poses, robot="car")
+    imported = travik.TestSet.load(import_set(tmp_path, "--map", str(tmp_path / "m.yaml"),
+                                              "--poses", str(poses), "--robot", "car"))
+    np.testing.assert_array_equal(cars.configurations, imported.configurations)
+    # 2.5 units a cell of 10 cm; y and the turn flip.
+    np.testing.assert_allclose(cars.configurations[0:2],
+                               [[1.25, 3.75, 0], [8.75, 1.25, -1.5]], atol=1e-12)
+
+    scene = travik.Scene(100, 50)
+    plain = tmp_path / "plain.csv"
+    plain.write_text("sx,sy,gx,gy\n10,20,30,20\n", encoding="utf-8")
+    points = travik.TestSet.from_poses(scene, plain)
+    assert points.robot == "point"
+    np.testing.assert_array_equal(points.configurations, [[10, 20], [30, 20]])
+    # A robot without headings faces its goal.
+    assert travik.TestSet.from_poses(scene, plain, robot="diff").configurations[0, 2] == 0
+    plain.write_text("sx,sy,gx,gy\n10,20,30,20\n10,20,300,20\n", encoding="utf-8")
+    with pytest.raises(travik.FileError, match=r"plain\.csv, řádek 3: start nebo cíl leží mimo"):
+        travik.TestSet.from_poses(scene, plain)
+    with pytest.raises(ValueError, match="cell"):
+        travik.TestSet.from_poses(scene, plain, cell=2)
+    with pytest.raises(ValueError, match="robot"):
+        travik.TestSet.from_poses(scene, plain, robot="boat")

@@ -49,7 +49,7 @@ __all__ = [
     "transformation", "plan", "run_experiment", "parameters", "planners", "outline",
     "__version__",
     "Analysis", "Failure", "analyse", "is_valid", "clearance", "first_invalid", "testset",
-    "obstacles", "merge", "benchmark", "scen_queries",
+    "obstacles", "merge", "benchmark", "scen_queries", "optima",
 ]
 
 __version__: str = _core.__version__
@@ -568,6 +568,22 @@ def _set_file(test_set: Any, folder: str) -> str:
         test_set.save(path)
         return path
     return _file(test_set, "test_set", "TestSet")
+
+
+def optima(set_path: PathLike) -> Any:
+    """The optimal lengths of a test set made of queries, read from the file beside it that
+    ``travik-batch import --set`` writes ("set.mn" → "set.optima.csv"): one row per query with its
+    ``pair`` k (the set's configurations 2k and 2k + 1), ``bucket`` (the scenario's, 0 for poses),
+    ``distance`` (straight from start to goal) and ``optimum`` (None when unknown, NaN in a
+    DataFrame), lengths in scene units. A pandas DataFrame when pandas is installed, else a list
+    of dicts. FileError naming the file and the line for a bad file or none."""
+    rows = _core.optima(os.fspath(set_path))
+    try:
+        import pandas
+    except ImportError:
+        return rows
+    table = pandas.DataFrame(rows, columns=["pair", "bucket", "distance", "optimum"])
+    return table.astype({"optimum": "float64"})
 
 
 def testset(scene: Any, output: PathLike, robot: Any = "car", *, progress: Progress = None,

@@ -1,6 +1,9 @@
 #include "Mapy.h"
+#include "Popis.h"
+#include "RecordFile.h"
 #include "ScriptedUserInterface.h"
 #include "TempDir.h"
+#include "Vysledky.h"
 #include "uCteni.h"
 #include "uMovingAi.h"
 
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -341,5 +345,145 @@ TEST(Mapy, PolohyCsvVeSceneAVRamciRos) {
         } catch (const EChybaMapy& e) {
             EXPECT_EQ(std::string(e.what()), s.zprava);
         }
+    }
+}
+
+namespace {
+
+std::vector<TDotazMapy> TriDotazy() {
+    std::vector<TDotazMapy> dotazy(3);
+    dotazy[0].cil = {30, 40};
+    dotazy[0].optimum = 52.5;
+    dotazy[0].skupina = 7;
+    dotazy[1].start = {1, 1};
+    dotazy[1].cil = {1, 2};
+    dotazy[2].start = {0.1, 0};
+    dotazy[2].cil = {0.3, 0};
+    dotazy[2].optimum = 0.2;
+    return dotazy;
+}
+
+} // namespace
+
+// What the import writes comes back value for value, an unknown optimum as none.
+TEST(Mapy, OptimaZpetZeSouboru) {
+    const TDocasnyAdresar adresar("travik_optima_");
+    const std::string soubor = adresar.Soubor("s.optima.csv");
+    ZapisCele(soubor, OptimaDotazu(TriDotazy()));
+    const std::vector<TOptimumDotazu> optima = NactiOptima(soubor);
+    ASSERT_EQ(optima.size(), 3U);
+    EXPECT_EQ(optima[0], (TOptimumDotazu{0, 7, 50, 52.5}));
+    EXPECT_EQ(optima[1], (TOptimumDotazu{1, 0, 1, std::nullopt}));
+    EXPECT_EQ(optima[2].vzdalenost, DelkaUsecky({0.1, 0}, {0.3, 0}));
+    EXPECT_EQ(optima[2].optimum, 0.2);
+    // Line ends of another system, blanks around the fields and empty lines are read the same.
+    EXPECT_EQ(CtiOptima("pair,bucket,distance,optimum\r\n\r\n 4 , -1 ,2.5, \r\n", "o.csv"),
+              (std::vector<TOptimumDotazu>{{4, -1, 2.5, std::nullopt}}));
+    EXPECT_TRUE(CtiOptima("pair,bucket,distance,optimum", "o.csv").empty());
+    EXPECT_THROW(NactiOptima(adresar.Soubor("zadny.optima.csv")), EInOutError);
+}
+
+TEST(Mapy, ChybneRadkyOptim) {
+    const std::string h = "pair,bucket,distance,optimum\n";
+    const struct {
+        std::string text;
+        const char* zprava;
+    } spatne[] = {
+        {"", "Soubor o.csv, řádek 1: záhlaví není pair,bucket,distance,optimum"},
+        {"pair,start,goal\n0,1,2\n",
+         "Soubor o.csv, řádek 1: záhlaví není pair,bucket,distance,optimum"},
+        {h + "0,0,1\n",
+         "Soubor o.csv, řádek 2: očekávají se 4 pole (dvojice, skupina, vzdálenost, optimum)"},
+        {h + "0,0,1,2\n1,0,1,2,3\n",
+         "Soubor o.csv, řádek 3: očekávají se 4 pole (dvojice, skupina, vzdálenost, optimum)"},
+        {h + "-1,0,1,2\n", "Soubor o.csv, řádek 2: dvojice není celé číslo od 0 do 1073741823"},
+        {h + "1073741824,0,1,2\n",
+         "Soubor o.csv, řádek 2: dvojice není celé číslo od 0 do 1073741823"},
+        {h + "x,0,1,2\n", "Soubor o.csv, řádek 2: dvojice není celé číslo od 0 do 1073741823"},
+        {h + "0,1.5,1,2\n", "Soubor o.csv, řádek 2: skupina není celé číslo"},
+        {h + "0,0,nan,2\n", "Soubor o.csv, řádek 2: vzdálenost není konečné nezáporné číslo"},
+        {h + "0,0,-1,2\n", "Soubor o.csv, řádek 2: vzdálenost není konečné nezáporné číslo"},
+        {h + "0,0,1,inf\n",
+         "Soubor o.csv, řádek 2: optimum není prázdné ani konečné nezáporné číslo"},
+        {h + "0,0,1,1,5\n",
+         "Soubor o.csv, řádek 2: očekávají se 4 pole (dvojice, skupina, vzdálenost, optimum)"},
+        {h + "0,0,1,2\n\n0,3,1,\n", "Soubor o.csv, řádek 4: dvojice 0 je v souboru podruhé"},
+    };
+    for (const auto& s : spatne) {
+        try {
+            CtiOptima(s.text, "o.csv");
+            ADD_FAILURE() << s.text;
+        } catch (const EChybaMapy& e) {
+            EXPECT_EQ(std::string(e.what()), s.zprava) << s.text;
+        }
+    }
+}
+
+// Only query k's own rows count (start 2k, goal 2k + 1), with a path and an optimum.
+TEST(Mapy, DelkyKOptimuZRadkuDotazu) {
+    const std::vector<TOptimumDotazu> optima{
+        {0, 0, 10, 12}, {1, 0, 5, std::nullopt}, {2, 0, 20, 21}};
+    const auto radek = [](const char* planovac, int start, int cil, bool vyreseno,
+                          std::optional<double> delka) {
+        TVysledekDvojice v;
+        v.experiment = 4;
+        v.planovac = planovac;
+        v.start = start;
+        v.cil = cil;
+        v.vyreseno = vyreseno;
+        v.delka = delka;
+        return v;
+    };
+    const std::vector<TVysledekDvojice> vysledky{
+        radek("RRT-R", 4, 5, true, 30),        // query 2
+        radek("RRT-Z", 0, 1, true, 15),        // query 0
+        radek("RRT-Z", 1, 0, true, 16),        // goal to start
+        radek("RRT-Z", 0, 2, true, 17),        // not a query
+        radek("RRT-Z", 1, 2, true, 18),        // configurations 1 and 2 are of two queries
+        radek("RRT-Z", 2, 3, true, 19),        // query 1 has no optimum
+        radek("RRT-Z", 4, 5, false, 20),       // not found
+        radek("RRT-Z", 4, 5, true, 22),        // query 2
+        radek("RRT-Z", 6, 7, true, 23),        // no query 3 in the file
+        radek("GV", 0, 1, true, std::nullopt), // no length
+    };
+    EXPECT_EQ(DelkyKOptimu(vysledky, optima),
+              (std::vector<TDelkyKOptimu>{{"RRT-R", {{21, 30}}}, {"RRT-Z", {{12, 15}, {21, 22}}}}));
+    EXPECT_TRUE(DelkyKOptimu(vysledky, {}).empty());
+}
+
+// The set's file as the results' side file records it, and nothing where the trail ends.
+TEST(Mapy, OptimaVysledkuPresPopisMnoziny) {
+    const TDocasnyAdresar adresar("travik_optima_");
+    const std::filesystem::path slozka = adresar.cesta;
+    const std::filesystem::path vysledky = slozka / SouborVysledku(4);
+    const auto popis = [&](const std::string& mnozina) {
+        TPopisExperimentu e;
+        e.program = "travik-batch";
+        e.test = 4;
+        e.mnozina = mnozina;
+        ZapisPopisy(slozka, 4, false, PopisExperimentu(e), false);
+    };
+    EXPECT_FALSE(OptimaVysledku(vysledky)); // no side file
+
+    const std::string mnozina = adresar.Soubor("mapa.mn");
+    popis(mnozina);
+    EXPECT_FALSE(OptimaVysledku(vysledky)); // no optima beside the set
+
+    ZapisCele(SouborOptim(mnozina).string(), OptimaDotazu(TriDotazy()));
+    const std::optional<std::vector<TOptimumDotazu>> optima = OptimaVysledku(vysledky);
+    ASSERT_TRUE(optima);
+    EXPECT_EQ(*optima, NactiOptima(SouborOptim(mnozina)));
+
+    popis(""); // the window's runs record no set file
+    EXPECT_FALSE(OptimaVysledku(vysledky));
+
+    popis(mnozina);
+    ZapisCele(SouborOptim(mnozina).string(), "pair,bucket,distance,optimum\n0,0,x,\n");
+    try {
+        OptimaVysledku(vysledky);
+        ADD_FAILURE();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "Soubor " + SouborOptim(mnozina).string() +
+                                             ", řádek 2: vzdálenost není konečné nezáporné číslo");
     }
 }

@@ -3,8 +3,11 @@
 #include "GrafyBehu.h"
 #include "GrafyVysledku.h"
 #include "HodinyVUziti.h"
+#include "MapyOkna.h"
+#include "Popis.h"
 #include "RadkyVysledku.h"
 #include "Random.h"
+#include "RecordFile.h"
 #include "RychleHodiny.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -229,6 +233,116 @@ TEST_F(GrafyTest, ChybnySouborDaZpravuABezGrafu) {
     EXPECT_NE(ui.zpravy[0].find(soubor), std::string::npos) << ui.zpravy[0];
     EXPECT_EQ(okno->OknoGrafu->Zalozky->count(), 0);
     EXPECT_FALSE(okno->OknoGrafu->ButtonPNG->isEnabled());
+}
+
+// A Test 4 run over the first queries of a Moving AI scenario, imported as travik-batch import
+// makes its set and optima, its side file naming the set as travik-batch records it.
+class GrafyOptimTest : public GrafyTest {
+protected:
+    void SetUp() override {
+        GrafyTest::SetUp();
+        std::vector<TDotazMapy> dotazy =
+            DotazyScen(NactiScen(SouborMapy("movingai/random-32-32-10-random-1.scen")), 10);
+        dotazy.resize(3);
+        MnozinaDotazu(dotazy, typAuto).Uloz(mnozina);
+        ZapisCele(SouborOptim(mnozina).string(), OptimaDotazu(dotazy));
+        for (const TDotazMapy& d : dotazy) {
+            optima.push_back(*d.optimum);
+        }
+    }
+    void Popis(const std::string& soubor) const {
+        TPopisExperimentu e;
+        e.program = "travik-batch";
+        e.test = 4;
+        e.mnozina = soubor;
+        ZapisPopisy(adresar.cesta, 4, false, PopisExperimentu(e), false);
+    }
+    static TVysledekDvojice Radek(const char* planovac, int start, int cil, bool vyreseno,
+                                  double delka) {
+        TVysledekDvojice v = Vysledek(4, planovac, 0, vyreseno, 1, delka);
+        v.start = start;
+        v.cil = cil;
+        return v;
+    }
+    std::vector<TVysledekDvojice> Radky() const {
+        return {Radek("RRT-Z", 0, 1, true, optima[0] * 1.25),
+                Radek("RRT-Z", 1, 0, true, 500), // goal to start: not a query
+                Radek("RRT-Z", 1, 2, true, 600),
+                Radek("RRT-Z", 2, 3, false, 700),
+                Radek("RRT-Z", 4, 5, true, optima[2] * 1.5),
+                Radek("RRT-R", 0, 1, false, 800),
+                Radek("RRT-R", 2, 3, true, optima[1] * 2)};
+    }
+
+    std::string mnozina = adresar.Soubor("random-32-32-10.mn");
+    std::vector<double> optima;
+};
+
+TEST_F(GrafyOptimTest, DelkyNadOptimemSCarouRovnosti) {
+    Popis(mnozina);
+    Otevri(Zapis(Radky(), 4));
+    EXPECT_TRUE(ui.zpravy.empty());
+    ASSERT_EQ(Zalozky().back(), QString::fromUtf8("Délka / optimum"));
+    const auto* z = Serie<QScatterSeries>("Délka / optimum", 0);
+    const auto* r = Serie<QScatterSeries>("Délka / optimum", 1);
+    const auto* rovnost = Serie<QLineSeries>("Délka / optimum", 2);
+    ASSERT_NE(z, nullptr);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(rovnost, nullptr);
+    EXPECT_EQ(z->name(), "RRT-Z");
+    EXPECT_EQ(Body(z), (std::vector<TBodGrafu>{{optima[0], optima[0] * 1.25},
+                                               {optima[2], optima[2] * 1.5}}));
+    EXPECT_EQ(r->name(), "RRT-R");
+    EXPECT_EQ(Body(r), (std::vector<TBodGrafu>{{optima[1], optima[1] * 2}}));
+    // The line spans the optima; lengths may rise above its end.
+    const double nejvic = *std::max_element(optima.begin(), optima.end());
+    EXPECT_EQ(Body(rovnost), (std::vector<TBodGrafu>{{0, 0}, {nejvic, nejvic}}));
+    const auto osy = okno->OknoGrafu->Graf(QString::fromUtf8("Délka / optimum"))->chart()->axes();
+    ASSERT_EQ(osy.size(), 2);
+    EXPECT_EQ(osy[0]->titleText().toStdString(), "optimální délka");
+    EXPECT_EQ(osy[1]->titleText().toStdString(), "délka cesty");
+}
+
+// No tab without a set recorded (the window's runs), without optima beside the set, or without a
+// found path of a query.
+TEST_F(GrafyOptimTest, BezOptimNeboDotazuZalozkaNeni) {
+    const std::string vysledky = Zapis(Radky(), 4);
+    const std::string bezOptim = adresar.Soubor("jina.mn");
+    const struct {
+        const char* pripad;
+        std::function<void()> priprav;
+        std::vector<TVysledekDvojice> radky;
+    } pripady[] = {
+        {"bez popisu", [] {}, Radky()},
+        {"z okna", [&] { Popis(""); }, Radky()},
+        {"bez optim", [&] { Popis(bezOptim); }, Radky()},
+        {"bez cesty dotazu",
+         [&] { Popis(mnozina); },
+         {Radek("RRT-Z", 1, 0, true, 500), Radek("RRT-Z", 2, 3, false, 700)}},
+    };
+    for (const auto& p : pripady) {
+        fs::remove(SouborPopisu(vysledky));
+        p.priprav();
+        Otevri(Zapis(p.radky, 4));
+        EXPECT_TRUE(ui.zpravy.empty()) << p.pripad;
+        EXPECT_FALSE(Zalozky().empty()) << p.pripad;
+        EXPECT_FALSE(Zalozky().contains(QString::fromUtf8("Délka / optimum"))) << p.pripad;
+    }
+}
+
+// A bad optima file is a bad file: its message, and the charts as they were.
+TEST_F(GrafyOptimTest, ChybnaOptimaDajiZpravu) {
+    Popis(mnozina);
+    TGrafyVysledku& grafy = Otevri(Zapis(Radky(), 4));
+    const QStringList pred = Zalozky();
+    ZapisCele(SouborOptim(mnozina).string(), "pair,bucket,distance,optimum\n0,0,1,2,3\n");
+    ui.soubory = {Zapis({Vysledek(4, "RRT-Z", 0, true, 1, 10)}, 4)};
+    grafy.ButtonNacistClick();
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{
+                             "Soubor " + SouborOptim(mnozina).string() +
+                             ", řádek 2: očekávají se 4 pole (dvojice, skupina, vzdálenost, "
+                             "optimum)"});
+    EXPECT_EQ(Zalozky(), pred);
 }
 
 // The chart windows open beside the main window or, without room, over its picture: never over
