@@ -1,6 +1,7 @@
 #include "GrafyVysledku.h"
 
 #include "Convert.h"
+#include "Errors.h"
 #include "Grafy.h"
 #include "Mapy.h"
 #include "RunControl.h"
@@ -210,8 +211,14 @@ void TGrafyVysledku::Nacti(const std::string& soubor) {
         return;
     }
     const std::vector<TVysledekDvojice>& vysledky = *precteno;
-    // Read before the tabs go, so that a bad optima file leaves the charts as they were.
-    const std::optional<std::vector<TOptimumDotazu>> optima = OptimaVysledku(soubor);
+    // The optima only add a chart: a bad optima or side file is said, and the results' own charts
+    // show without it.
+    std::optional<std::vector<TOptimumDotazu>> optima;
+    try {
+        optima = OptimaVysledku(soubor);
+    } catch (const EInOutError& e) {
+        ShowMessage(e.what());
+    }
     while (Zalozky->count() > 0) {
         QWidget* stranka = Zalozky->widget(0);
         Zalozky->removeTab(0);

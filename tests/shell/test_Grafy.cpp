@@ -330,19 +330,23 @@ TEST_F(GrafyOptimTest, BezOptimNeboDotazuZalozkaNeni) {
     }
 }
 
-// A bad optima file is a bad file: its message, and the charts as they were.
+// A bad optima file is said with its line; the results' own charts show, without the optima's.
 TEST_F(GrafyOptimTest, ChybnaOptimaDajiZpravu) {
     Popis(mnozina);
     TGrafyVysledku& grafy = Otevri(Zapis(Radky(), 4));
-    const QStringList pred = Zalozky();
+    const QStringList sOptimy = Zalozky();
+    ASSERT_TRUE(sOptimy.contains(QString::fromUtf8("Délka / optimum")));
     ZapisCele(SouborOptim(mnozina).string(), "pair,bucket,distance,optimum\n0,0,1,2,3\n");
-    ui.soubory = {Zapis({Vysledek(4, "RRT-Z", 0, true, 1, 10)}, 4)};
+    ui.zpravy.clear();
+    ui.soubory = {Zapis(Radky(), 4)};
     grafy.ButtonNacistClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{
                              "Soubor " + SouborOptim(mnozina).string() +
                              ", řádek 2: očekávají se 4 pole (dvojice, skupina, vzdálenost, "
                              "optimum)"});
-    EXPECT_EQ(Zalozky(), pred);
+    QStringList bezOptim = sOptimy;
+    bezOptim.removeAll(QString::fromUtf8("Délka / optimum"));
+    EXPECT_EQ(Zalozky(), bezOptim);
 }
 
 // The chart windows open beside the main window or, without room, over its picture: never over
