@@ -80,10 +80,16 @@ void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz,
     if (cesta == nullptr || !ws.scena) {
         return;
     }
-    analyzaCesty_ =
-        AnalyzujCestu(*cesta, slot.zavisiNaModelu ? ws.model.get() : nullptr, *ws.scena, cil);
+    UkazAnalyzuCesty(
+        slot, AnalyzujCestu(*cesta, slot.zavisiNaModelu ? ws.model.get() : nullptr, *ws.scena, cil),
+        dotaz, beh);
+}
+
+void TForm1::UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
+                              const TDotaz& dotaz, const TBehDotazu& beh) {
+    analyzaCesty_ = analyza;
     slotCesty_ = &slot;
-    cestaAnalyzy_ = cesta;
+    cestaAnalyzy_ = slot.Cesta();
     dotazCesty_ = dotaz;
     behCesty_ = beh;
     // The file's own bytes, as travik-batch hashes them; without a file those the scene is saved
