@@ -88,6 +88,16 @@ void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> 
     pole->addRow(popis, radek);
 }
 
+// A row's caption that wraps, breaking also after underscores: OMPL's long names would push the
+// tab wider than the column.
+QLabel* ZalomenyPopisek(std::string_view text, QWidget* rodic) {
+    QString t = TextPopisu(text);
+    t.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    auto* popisek = new QLabel(t, rodic);
+    popisek->setWordWrap(true);
+    return popisek;
+}
+
 } // namespace
 
 template <class S>
@@ -597,7 +607,6 @@ QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
         // Titled by the row: the settings keep each row's fields apart.
         radek.stranka = new QGroupBox(TextPopisu(p.Druh().popisek), stranka);
         auto* pole = new QFormLayout(radek.stranka);
-        pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
         for (const TSkupinaPlanovace& skupina : p.skupiny) {
             std::visit(
                 [&](const auto& g) {
@@ -609,13 +618,14 @@ QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
                         if (e.Pole()) {
                             QLineEdit* novy = PoleParametru(e, vychozi, radek.stranka);
                             novy->setFixedWidth(50);
-                            pole->addRow(TextPopisu(e.popisek), novy);
+                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
                             ovladace.push_back(novy);
                         } else if (prepinac != nullptr && !e.popisek.empty()) {
-                            auto* novy = new QCheckBox(TextPopisu(e.popisek), radek.stranka);
+                            // Beside its caption as the numbers are: a check box does not wrap.
+                            auto* novy = new QCheckBox(radek.stranka);
                             novy->setObjectName(TextPopisu(e.klic));
                             novy->setChecked(vychozi.**prepinac);
-                            pole->addRow(novy);
+                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
                             ovladace.push_back(novy);
                         } else {
                             ovladace.push_back(nullptr);
@@ -628,7 +638,7 @@ QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
         radek.limit->setObjectName(QStringLiteral("time_limit"));
         radek.limit->setFixedWidth(50);
         PripojRealnePole(radek.limit);
-        pole->addRow(QString::fromUtf8(popisekLimituModulu), radek.limit);
+        pole->addRow(ZalomenyPopisek(popisekLimituModulu, radek.stranka), radek.limit);
         radek.stranka->setVisible(panel.radky.size() == 1);
         sloupec->addWidget(radek.stranka);
     }

@@ -76,6 +76,23 @@ TEST_F(ModulOknaTest, PoleNasledujiZvolenyRadek) {
     EXPECT_EQ(odstup->text(), okno->Edit5->text());
 }
 
+// Every row's group fits the tab's width, OMPL's long names wrapped.
+TEST_F(ModulOknaTest, KazdyRadekSeVejde) {
+    okno->show();
+    okno->PageControl1->setCurrentIndex(okno->PageControl1->count() - 1);
+    for (int i = 0; i < Panel().volba->count(); ++i) {
+        Panel().volba->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QGroupBox* skupina = Panel().Zvoleny().stranka;
+        const auto* posuv = qobject_cast<const QScrollArea*>(
+            skupina->parentWidget()->parentWidget()->parentWidget());
+        ASSERT_NE(posuv, nullptr);
+        EXPECT_LE(skupina->geometry().right(), posuv->viewport()->width())
+            << skupina->title().toStdString();
+        EXPECT_LE(Panel().volba->geometry().right(), posuv->viewport()->width());
+    }
+}
+
 // A seeded RRT-Connect of the point through the wall's gap: found, drawn, measured.
 TEST_F(ModulOknaTest, RRTConnectBoduNajdeAVykresli) {
     RandSeed(5);
