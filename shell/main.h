@@ -762,6 +762,9 @@ private:
     // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
     // from the window's generator, which is seeded with it for the run.
     TDotaz DotazBehu(const char* planovac);
+    // The same before the seed is drawn, and the drawing of it.
+    TDotaz DotazOkna(const char* planovac) const;
+    void LosujSeminko(TDotaz& d);
     // x, y and the headings of a configuration of the current robot.
     std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const;
     // The last found path's analysis, the slot and path it measured, and its query and run.

@@ -60,14 +60,23 @@ const TDruhRobota& DruhModelu(const TModel& model) {
 } // namespace
 
 TDotaz TForm1::DotazBehu(const char* planovac) {
+    TDotaz d = DotazOkna(planovac);
+    LosujSeminko(d);
+    return d;
+}
+
+TDotaz TForm1::DotazOkna(const char* planovac) const {
     TDotaz d;
     d.planovac = planovac;
     d.scena = ScenaZmenena() ? std::string() : SouborSceny().toStdString();
     d.robot = DruhModelu(*ws.model).jmeno;
     d.rozmery = ws.rozmeryModelu;
+    return d;
+}
+
+void TForm1::LosujSeminko(TDotaz& d) {
     d.seed = static_cast<std::uint64_t>(Random(rozsahSeminka.do_));
     RandSeed(d.seed);
-    return d;
 }
 
 std::vector<double> TForm1::HodnotyKonfigurace(const TKonfigurace& k) const {

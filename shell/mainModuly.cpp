@@ -50,7 +50,7 @@ void TForm1::HledatModulClick(const TPanelModulu& panel) {
         const TRadekModulu& radek = panel.Zvoleny();
         const TPlanovacDotazu& planovac = *radek.planovac;
         // The fields first: a bad one ends the command before anything is asked or discarded.
-        TDotaz dotaz = DotazBehu(std::string(planovac.jmeno).c_str());
+        TDotaz dotaz = DotazOkna(std::string(planovac.jmeno).c_str());
         CtiPoleModulu(radek, dotaz);
         if (const std::string chyba = ChybaDotazu(dotaz); !chyba.empty()) {
             ShowMessage(chyba); // a robot the row does not plan for
@@ -69,6 +69,7 @@ void TForm1::HledatModulClick(const TPanelModulu& panel) {
             dotaz.start = HodnotyKonfigurace(*s);
             dotaz.cil = HodnotyKonfigurace(*c);
         }
+        LosujSeminko(dotaz);
         dotaz.scenaVPameti = ws.scena.get();
         TVysledekDotazu v;
         const double t0 = MonotonicNow();
@@ -100,11 +101,12 @@ void TForm1::HledatModulClick(const TPanelModulu& panel) {
 }
 
 void TForm1::ZobrazitModulClick() {
-    if (!ws.cestaModulu || !ws.vysledekModulu) {
+    if (!ws.cestaModulu) {
         return;
     }
     Refresh1Click();
-    const TModel* model = ws.vysledekModulu->model.get();
+    // Without its query (gone with a change of the scene's contents) the path is its polyline.
+    const TModel* model = ws.vysledekModulu ? ws.vysledekModulu->model.get() : nullptr;
     if (model == nullptr) {
         ws.cestaModulu->Vykresli(Canvas(), meritko);
         return;

@@ -167,6 +167,40 @@ TEST_F(ModulOknaTest, StartVPrekazceOdmitnut) {
     EXPECT_FALSE(okno->ProbihaVypocet());
 }
 
+// The run is one of the window's: shown with its limit, other commands refused meanwhile, ended
+// by the stop button as at its limit.
+TEST_F(ModulOknaTest, BehOknaOdmitaPrikazyAZastavi) {
+    // The goal walled in: nothing is found before the hour's limit.
+    PridejObdelnik(*okno->ws.scena, 800, 800, 900, 810);
+    PridejObdelnik(*okno->ws.scena, 800, 890, 900, 900);
+    PridejObdelnik(*okno->ws.scena, 800, 800, 810, 900);
+    PridejObdelnik(*okno->ws.scena, 890, 800, 900, 900);
+    okno->ws.scena->start = {100, 100};
+    okno->ws.scena->cil = {850, 850};
+    Zvol("ompl-rrtconnect");
+    Panel().Zvoleny().limit->setText("3600");
+    int udalosti = 0;
+    bool povoleno = false;
+    ui.priZpracovaniUdalosti = [&] {
+        if (++udalosti == 3) {
+            povoleno = okno->ButtonZastavit->isEnabled() && !Panel().hledat->isEnabled();
+            okno->CloseScene1Click();
+            okno->HledatModulClick(Panel());
+            okno->ButtonZastavit->click();
+        }
+    };
+    okno->HledatModulClick(Panel());
+    EXPECT_GE(udalosti, 3);
+    EXPECT_TRUE(povoleno);
+    EXPECT_NE(okno->ws.scena, nullptr);
+    EXPECT_EQ(ui.behy, std::vector<std::string>{"OMPL RRT-Connect"});
+    ASSERT_FALSE(ui.prubehy.empty());
+    EXPECT_EQ(ui.prubehy[0].limit, 3600);
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{TextStavu(TStavVysledku::zastaveno)});
+    EXPECT_EQ(okno->ws.cestaModulu, nullptr);
+    EXPECT_TRUE(Panel().hledat->isEnabled());
+}
+
 // A field out of its range ends the command before it runs, naming the field.
 TEST_F(ModulOknaTest, PoleMimoRozsahOdmitnuto) {
     Zvol("ompl-rrtconnect");
