@@ -106,13 +106,15 @@ TPopisOMPL Popis(std::span<const TDeklaraceOMPL> deklarace, TParametryModulu (*v
         const std::string rozsah(d.rozsah);
         const std::string_view klic = popis.Text(nazev);
         const std::string_view napoveda = popis.Text(nazev);
+        // The window captions a field by OMPL's name, a switch's check box without the colon.
+        const std::string_view popisekPole = popis.Text(nazev + ":");
         const auto konce = Konce(rozsah);
         if (rozsah == "0,1" && b < prepinace.size()) {
             const bool zapnuto = hodnota == "1";
             popis.vychozi.*prepinace[b] = zapnuto;
             TParametr<TParametryModulu> e{popis.Text((zapnuto ? "no-" : "") + SPomlckami(nazev)),
                                           klic,
-                                          "",
+                                          klic,
                                           napoveda,
                                           "",
                                           prepinace[b++]};
@@ -121,14 +123,14 @@ TPopisOMPL Popis(std::span<const TDeklaraceOMPL> deklarace, TParametryModulu (*v
         } else if (konce && Cele((*konce)[0]) && Cele((*konce)[1]) && Cele((*konce)[2]) &&
                    Cele(hodnota) && c < cele.size()) {
             popis.vychozi.*cele[c] = static_cast<int>(Cislo(hodnota));
-            popis.pole.push_back({popis.Text(SPomlckami(nazev)), klic, "", napoveda, "", cele[c++],
-                                  TRozsah{Cislo((*konce)[0]), Cislo((*konce)[2])}});
+            popis.pole.push_back({popis.Text(SPomlckami(nazev)), klic, popisekPole, napoveda, "",
+                                  cele[c++], TRozsah{Cislo((*konce)[0]), Cislo((*konce)[2])}});
         } else if ((konce || rozsah.empty()) && !std::isnan(Cislo(hodnota)) && r < realne.size()) {
             const TRozsah meze = konce ? TRozsah{Cislo((*konce)[0]), Cislo((*konce)[2])}
                                        : TRozsah{0, nejvetsiSouradnice};
             popis.vychozi.*realne[r] = Cislo(hodnota);
-            popis.pole.push_back(
-                {popis.Text(SPomlckami(nazev)), klic, "", napoveda, "", realne[r++], meze});
+            popis.pole.push_back({popis.Text(SPomlckami(nazev)), klic, popisekPole, napoveda, "",
+                                  realne[r++], meze});
         } else {
             continue; // a choice of words: no entry of Travik's kinds holds it
         }
@@ -161,8 +163,8 @@ TParametryModulu VychoziOdstup() {
     return p;
 }
 constexpr TParametr<TParametryModulu> parametryOdstupu[] = {
-    {"clearance", "clearance", "", "vzdálenost od překážek", "", &TParametryModulu::r0,
-     rozsahVzdalenostiOdPrekazek},
+    {"clearance", "clearance", "Vzd. od přek.:", "vzdálenost od překážek", "",
+     &TParametryModulu::r0, rozsahVzdalenostiOdPrekazek},
 };
 const TPopisParametru<TParametryModulu>& PopisOdstupu() {
     static const TPopisParametru<TParametryModulu> popis{parametryOdstupu, VychoziOdstup};

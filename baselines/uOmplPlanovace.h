@@ -16,8 +16,8 @@
 // The parameters of OMPL's planner i of planovaceOMPL as OMPL declares them (its ParamSet, in
 // the order of their names, read when the module is built): a switch for a range "0,1" (its option
 // turns it off when its default is on), a whole number for a range of whole numbers, otherwise a
-// number in the range's ends (0 … 1e9 without a range). Keys are OMPL's names, options the same
-// with dashes.
+// number in the range's ends (0 … 1e9 without a range). Keys and the window's captions are OMPL's
+// names, options the same with dashes.
 const TPopisParametru<TParametryModulu>& PopisParametruOMPL(std::size_t i);
 
 // Sets planner's parameters that differ from OMPL's defaults to the values of s.

@@ -224,6 +224,10 @@ std::span<const TPlanovacDotazu> PlanovaceDotazu() {
     return Tabulka();
 }
 
+std::span<const TPlanovacDotazu> PlanovaceModulu() {
+    return PlanovaceDotazu().subspan(std::size(planovace));
+}
+
 bool PridejPlanovac(const TDruhPlanovace& druh, const TPlanovacDotazu& planovac) {
     if (PlanovacDotazu(planovac.jmeno) != nullptr || PlanovacPythonu(planovac.python) != nullptr ||
         !PridejDruhPlanovace(druh)) {

@@ -177,6 +177,8 @@ TKonceDotazu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDota
 
 // In the order of DruhyPlanovacu(): the core's, then those of the optional modules.
 std::span<const TPlanovacDotazu> PlanovaceDotazu();
+// The rows the optional modules added, in their order; empty when none is linked.
+std::span<const TPlanovacDotazu> PlanovaceModulu();
 // Adds an optional module's planner and its kind to the tables (PlanovaceDotazu, DruhyPlanovacu).
 // Called before main, by a static object of the module, since the tables hand out addresses of
 // their rows; false (nothing added) when the name is taken. Its groups of TParametryModulu each

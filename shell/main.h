@@ -3,6 +3,7 @@
 #include "DruhyPlanovacu.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
+#include "Planovace.h"
 #include "Popis.h"
 #include "Pracovnici.h"
 #include "QtCanvas.h"
@@ -35,12 +36,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
 class QButtonGroup;
 class QFormLayout;
 class QCheckBox;
+class QComboBox;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
@@ -164,12 +167,18 @@ struct TPracovniProstor {
     std::unique_ptr<TObs> neznamaPrekazka;
     double celkovaDobaCekani = 0;
 
+    // The last query of an optional module's planner (its scene copy, the model it planned for,
+    // the poses along its path) and the path it found.
+    std::unique_ptr<TVysledekDotazu> vysledekModulu;
+    std::unique_ptr<TCesta> cestaModulu;
+
     TSlotPlanovace slotA{metodaA, cestaA, true, &startA, &cilA};
     TSlotPlanovace slotTrans{transformace, cestaTrans, true};
     TSlotPlanovace slotPG{pripadovyGraf, cestaPG, true};
+    TSlotPlanovace slotModulu{vysledekModulu, cestaModulu, true};
     // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 6> sloty{&slotGV, &slotGA,    &slotRRT,
-                                               &slotA,  &slotTrans, &slotPG};
+    const std::array<TSlotPlanovace*, 7> sloty{&slotGV,    &slotGA, &slotRRT,   &slotA,
+                                               &slotTrans, &slotPG, &slotModulu};
 
     // The experiments' set of robot configurations; it brings its own model.
     std::unique_ptr<TestMnozina> testovaciMnozina;
@@ -205,6 +214,31 @@ signals:
 protected:
     void paintEvent(QPaintEvent* udalost) override;
     void mousePressEvent(QMouseEvent* udalost) override;
+};
+
+// The caption of a module row's time limit.
+inline constexpr const char* popisekLimituModulu = "Časový limit (s):";
+
+// One planner row of an optional module on its tab: the group of its fields, shown while it is
+// chosen, with a widget per entry of each of its parameter groups (a field for a number, a check
+// box for a switch, null for an entry without a caption) and its time limit.
+struct TRadekModulu {
+    const TPlanovacDotazu* planovac = nullptr;
+    QGroupBox* stranka = nullptr;
+    std::vector<std::vector<QWidget*>> pole;
+    QLineEdit* limit = nullptr; // seconds
+};
+
+// A tab of the optional modules' planners that share a short name ("OMPL"): the choice of the
+// row, its fields and the commands.
+struct TPanelModulu {
+    std::string_view kratce;
+    QComboBox* volba = nullptr; // by the rows' captions, in the table's order
+    std::vector<TRadekModulu> radky;
+    QPushButton* hledat = nullptr;   // "Hledat cestu"
+    QPushButton* zobrazit = nullptr; // "Zobrazit cestu"
+
+    const TRadekModulu& Zvoleny() const;
 };
 
 // The caption of "Vložit neznámou překážku" while the points of the unknown obstacle are clicked.
@@ -410,6 +444,9 @@ public:
     static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceVzorkovani{
         &TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3, &TForm1::RadioButton4};
 
+    // The tabs of the optional modules' planners, after "Testy"; none when no module is linked.
+    std::vector<std::unique_ptr<TPanelModulu>> paneluModulu;
+
     // The live charts of the runs, in a dock; the charts of a results file, in their own window
     // made when first asked for.
     QDockWidget* DockGrafyBehu = nullptr;
@@ -569,6 +606,12 @@ public:
     void Button25Click();
     void Button27Click();
 
+    // The tab of an optional module: "Hledat cestu" runs the chosen row's query on a copy of the
+    // window's scene with its robot as a run of the window, then draws the path, shows its
+    // figures and the status's text; "Zobrazit cestu" draws the last path again.
+    void HledatModulClick(const TPanelModulu& panel);
+    void ZobrazitModulClick();
+
     // "Testy" / "Spouštění testů".
     void Button28Click();
     void Button29Click();
@@ -649,6 +692,10 @@ private:
     // A tab page taller than the window scrolls.
     static QWidget* Posuvna(QWidget* stranka);
     QWidget* VytvorZalozkuTesty();
+    // The tab of the module rows of the panel's short name, their fields showing their defaults.
+    QWidget* VytvorZalozkuModulu(TPanelModulu& panel);
+    // The row's fields and time limit into d; a bad field raises its error.
+    static void CtiPoleModulu(const TRadekModulu& radek, TDotaz& d);
     // The robot kind of the selected radio button of the test set, and the selection of a kind.
     int VybranyTyp() const;
     void VyberTyp(int typ);
@@ -707,11 +754,17 @@ private:
     // the query and the run that found it.
     void UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz, const TBehDotazu& beh,
                           const TCilCesty& cil);
+    // The same with the analysis made already (a query's, of the poses along its path).
+    void UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
+                          const TDotaz& dotaz, const TBehDotazu& beh);
     void UlozitCestu1Click();
     // The query of a planner command as travik-batch would run it: the planner, the robot, the
     // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
     // from the window's generator, which is seeded with it for the run.
     TDotaz DotazBehu(const char* planovac);
+    // The same before the seed is drawn, and the drawing of it.
+    TDotaz DotazOkna(const char* planovac) const;
+    void LosujSeminko(TDotaz& d);
     // x, y and the headings of a configuration of the current robot.
     std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const;
     // The last found path's analysis, the slot and path it measured, and its query and run.

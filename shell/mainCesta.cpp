@@ -60,14 +60,23 @@ const TDruhRobota& DruhModelu(const TModel& model) {
 } // namespace
 
 TDotaz TForm1::DotazBehu(const char* planovac) {
+    TDotaz d = DotazOkna(planovac);
+    LosujSeminko(d);
+    return d;
+}
+
+TDotaz TForm1::DotazOkna(const char* planovac) const {
     TDotaz d;
     d.planovac = planovac;
     d.scena = ScenaZmenena() ? std::string() : SouborSceny().toStdString();
     d.robot = DruhModelu(*ws.model).jmeno;
     d.rozmery = ws.rozmeryModelu;
+    return d;
+}
+
+void TForm1::LosujSeminko(TDotaz& d) {
     d.seed = static_cast<std::uint64_t>(Random(rozsahSeminka.do_));
     RandSeed(d.seed);
-    return d;
 }
 
 std::vector<double> TForm1::HodnotyKonfigurace(const TKonfigurace& k) const {
@@ -80,10 +89,16 @@ void TForm1::UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz,
     if (cesta == nullptr || !ws.scena) {
         return;
     }
-    analyzaCesty_ =
-        AnalyzujCestu(*cesta, slot.zavisiNaModelu ? ws.model.get() : nullptr, *ws.scena, cil);
+    UkazAnalyzuCesty(
+        slot, AnalyzujCestu(*cesta, slot.zavisiNaModelu ? ws.model.get() : nullptr, *ws.scena, cil),
+        dotaz, beh);
+}
+
+void TForm1::UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
+                              const TDotaz& dotaz, const TBehDotazu& beh) {
+    analyzaCesty_ = analyza;
     slotCesty_ = &slot;
-    cestaAnalyzy_ = cesta;
+    cestaAnalyzy_ = slot.Cesta();
     dotazCesty_ = dotaz;
     behCesty_ = beh;
     // The file's own bytes, as travik-batch hashes them; without a file those the scene is saved

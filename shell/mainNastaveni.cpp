@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,6 +31,29 @@ const QString klicPoleDrive = QStringLiteral("pole/");
 QString Zaskrtnuti(const QWidget* w) {
     return static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("true")
                                                                : QStringLiteral("false");
+}
+
+// What the settings keep of a field: its text, a list's chosen item's name, or a check.
+QString Hodnota(const QWidget* w) {
+    if (const auto* p = qobject_cast<const QLineEdit*>(w)) {
+        return p->text();
+    }
+    if (const auto* s = qobject_cast<const QComboBox*>(w)) {
+        return s->currentData().toString();
+    }
+    return Zaskrtnuti(w);
+}
+
+// A list chooses the item of the name kept; one no longer there leaves the choice.
+bool NastavSeznam(QWidget* w, const QString& hodnota) {
+    auto* s = qobject_cast<QComboBox*>(w);
+    if (s == nullptr) {
+        return false;
+    }
+    if (const int i = s->findData(hodnota); i >= 0) {
+        s->setCurrentIndex(i);
+    }
+    return true;
 }
 
 // What names a field within its group: its description's key, else the caption of its row or its
@@ -70,6 +94,7 @@ std::vector<TForm1::TUlozenePole> TForm1::UlozenaPole() const {
             const char* druh = qobject_cast<QLineEdit*>(w)      ? "pole"
                                : qobject_cast<QCheckBox*>(w)    ? "zaskrtnuti"
                                : qobject_cast<QRadioButton*>(w) ? "volba"
+                               : qobject_cast<QComboBox*>(w)    ? "seznam"
                                                                 : nullptr;
             if (druh == nullptr) {
                 continue;
@@ -93,8 +118,7 @@ std::vector<TForm1::TUlozenePole> TForm1::UlozenaPole() const {
 
 void TForm1::VytvorNastaveni() {
     for (const TUlozenePole& u : UlozenaPole()) {
-        const auto* p = qobject_cast<QLineEdit*>(u.pole);
-        vychozi_.emplace_back(u.pole, p != nullptr ? p->text() : Zaskrtnuti(u.pole));
+        vychozi_.emplace_back(u.pole, Hodnota(u.pole));
     }
     Defaults1 = new QAction(QString::fromUtf8("Obnovit výchozí hodnoty"), this);
     connect(Defaults1, &QAction::triggered, this, &TForm1::Defaults1Click);
@@ -113,6 +137,12 @@ void TForm1::KontrolujPole() const {
     CtiVzdalenostTrans();
     for (const TDruhRobota& druh : DruhyRobotu()) {
         CtiRozmery(druh.kod);
+    }
+    for (const auto& panel : paneluModulu) {
+        for (const TRadekModulu& radek : panel->radky) {
+            TDotaz d;
+            CtiPoleModulu(radek, d);
+        }
     }
     // An empty seed is drawn when a test starts.
     TParametryTestu testy = PopisParametruTestu().Vychozi();
@@ -142,7 +172,7 @@ void TForm1::PouzijNastaveni(const QString& soubor) {
             } catch (const EConvertError&) {
                 p->setText(predtim);
             }
-        } else if (text == "true" || text == "false") {
+        } else if (!NastavSeznam(w, text) && (text == "true" || text == "false")) {
             // A radio button switched off only by another one of its group switched on.
             if (text == "true" || qobject_cast<QCheckBox*>(w) != nullptr) {
                 static_cast<QAbstractButton*>(w)->setChecked(text == "true");
@@ -187,8 +217,7 @@ void TForm1::UlozNastaveni() {
     // The older keys go once their values are under the new ones.
     s.remove(klicPoleDrive.chopped(1));
     for (const TUlozenePole& u : UlozenaPole()) {
-        const auto* p = qobject_cast<QLineEdit*>(u.pole);
-        s.setValue(klicPole + u.klic, p != nullptr ? p->text() : Zaskrtnuti(u.pole));
+        s.setValue(klicPole + u.klic, Hodnota(u.pole));
     }
     s.setValue("okno/zalozka", PageControl1->currentIndex());
     s.setValue("okno/zvetsene", Vykreslzvets1->isChecked());
@@ -209,7 +238,8 @@ void TForm1::Defaults1Click() {
         if (auto* p = qobject_cast<QLineEdit*>(w)) {
             p->setText(hodnota);
             p->setCursorPosition(0);
-        } else if (hodnota == "true" || qobject_cast<QCheckBox*>(w) != nullptr) {
+        } else if (!NastavSeznam(w, hodnota) &&
+                   (hodnota == "true" || qobject_cast<QCheckBox*>(w) != nullptr)) {
             static_cast<QAbstractButton*>(w)->setChecked(hodnota == "true");
         }
     }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -85,6 +86,16 @@ void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> 
     }
     radek->addStretch(1);
     pole->addRow(popis, radek);
+}
+
+// A row's caption that wraps, breaking also after underscores: OMPL's long names would push the
+// tab wider than the column.
+QLabel* ZalomenyPopisek(std::string_view text, QWidget* rodic) {
+    QString t = TextPopisu(text);
+    t.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    auto* popisek = new QLabel(t, rodic);
+    popisek->setWordWrap(true);
+    return popisek;
 }
 
 } // namespace
@@ -577,6 +588,77 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     return Posuvna(stranka);
 }
 
+QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
+    auto* stranka = new QWidget;
+    auto* sloupec = new QVBoxLayout(stranka);
+    auto* volba = new QFormLayout;
+    panel.volba = new QComboBox(stranka);
+    panel.volba->setObjectName(QStringLiteral("planner"));
+    panel.volba->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    volba->addRow(QString::fromUtf8("Plánovač:"), panel.volba);
+    sloupec->addLayout(volba);
+    for (const TPlanovacDotazu& p : PlanovaceModulu()) {
+        if (p.Druh().kratce != panel.kratce) {
+            continue;
+        }
+        panel.volba->addItem(TextPopisu(p.Druh().popisek), TextPopisu(p.jmeno));
+        TRadekModulu& radek = panel.radky.emplace_back();
+        radek.planovac = &p;
+        // Titled by the row: the settings keep each row's fields apart.
+        radek.stranka = new QGroupBox(TextPopisu(p.Druh().popisek), stranka);
+        auto* pole = new QFormLayout(radek.stranka);
+        for (const TSkupinaPlanovace& skupina : p.skupiny) {
+            std::visit(
+                [&](const auto& g) {
+                    using S = std::remove_cvref_t<decltype(g.popis().Vychozi())>;
+                    const S vychozi = g.popis().Vychozi();
+                    std::vector<QWidget*>& ovladace = radek.pole.emplace_back();
+                    for (const TParametr<S>& e : g.popis().pole) {
+                        const auto* prepinac = std::get_if<bool S::*>(&e.clen);
+                        if (e.Pole()) {
+                            QLineEdit* novy = PoleParametru(e, vychozi, radek.stranka);
+                            novy->setFixedWidth(50);
+                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
+                            ovladace.push_back(novy);
+                        } else if (prepinac != nullptr && !e.popisek.empty()) {
+                            // Beside its caption as the numbers are: a check box does not wrap.
+                            auto* novy = new QCheckBox(radek.stranka);
+                            novy->setObjectName(TextPopisu(e.klic));
+                            novy->setChecked(vychozi.**prepinac);
+                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
+                            ovladace.push_back(novy);
+                        } else {
+                            ovladace.push_back(nullptr);
+                        }
+                    }
+                },
+                skupina);
+        }
+        radek.limit = Pole(FloatToStr(DnyNaSekundy(CasovyLimit(p.Druh()))).c_str(), radek.stranka);
+        radek.limit->setObjectName(QStringLiteral("time_limit"));
+        radek.limit->setFixedWidth(50);
+        PripojRealnePole(radek.limit);
+        pole->addRow(ZalomenyPopisek(popisekLimituModulu, radek.stranka), radek.limit);
+        radek.stranka->setVisible(panel.radky.size() == 1);
+        sloupec->addWidget(radek.stranka);
+    }
+    // The chosen row's fields alone; the others keep their values.
+    connect(panel.volba, &QComboBox::currentIndexChanged, this, [&panel](int zvoleny) {
+        for (std::size_t i = 0; i < panel.radky.size(); ++i) {
+            panel.radky[i].stranka->setVisible(static_cast<int>(i) == zvoleny);
+        }
+    });
+    panel.hledat = Hlidany(new QPushButton(QString::fromUtf8("Hledat cestu"), stranka));
+    connect(panel.hledat, &QPushButton::clicked, this, [this, &panel] { HledatModulClick(panel); });
+    panel.zobrazit = Tlacitko(this, "Zobrazit cestu", stranka, &TForm1::ZobrazitModulClick);
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(panel.hledat, 0, 0);
+    tlacitka->addWidget(panel.zobrazit, 0, 1);
+    sloupec->addLayout(tlacitka);
+    sloupec->addStretch(1);
+    return Posuvna(stranka);
+}
+
 QWidget* TForm1::VytvorKresliciPanel() {
     auto* oblast = new QWidget(this);
     auto* mrizka = new QGridLayout(oblast);
@@ -636,6 +718,16 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuTrans(), QString::fromUtf8("Trans."));
     PageControl1->addTab(VytvorZalozkuPripadovyGraf(), QString::fromUtf8("Příp. graf"));
     PageControl1->addTab(VytvorZalozkuTesty(), QString::fromUtf8("Testy"));
+    // A tab per short name of the modules' rows, in the order they came.
+    for (const TPlanovacDotazu& p : PlanovaceModulu()) {
+        const std::string_view kratce = p.Druh().kratce;
+        if (std::none_of(paneluModulu.begin(), paneluModulu.end(),
+                         [&](const auto& panel) { return panel->kratce == kratce; })) {
+            TPanelModulu& panel = *paneluModulu.emplace_back(std::make_unique<TPanelModulu>());
+            panel.kratce = kratce;
+            PageControl1->addTab(VytvorZalozkuModulu(panel), TextPopisu(kratce));
+        }
+    }
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
         if (index == 0) {
             TabSheet1Show();

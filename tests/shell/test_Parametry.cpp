@@ -167,6 +167,19 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     for (const auto& [typ, rozmery] : okno->poleRozmeru) {
         popsana.insert(rozmery.begin(), rozmery.end());
     }
+    // The modules' rows: their entries' fields and the time limit of the query.
+    for (const auto& panel : okno->paneluModulu) {
+        for (const TRadekModulu& radek : panel->radky) {
+            for (const auto& skupina : radek.pole) {
+                for (const QWidget* w : skupina) {
+                    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+                        popsana.insert(e);
+                    }
+                }
+            }
+            popsana.insert(radek.limit);
+        }
+    }
     const QList<QLineEdit*> pole = okno->PageControl1->findChildren<QLineEdit*>();
     ASSERT_GT(pole.size(), 40);
     for (const QLineEdit* e : pole) {

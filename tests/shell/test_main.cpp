@@ -26,10 +26,14 @@ TEST_F(OknoTest, StavPoStartu) {
     EXPECT_EQ(okno->ws.scena->cil, (TBod{999, 999}));
     EXPECT_NE(dynamic_cast<TAuto*>(okno->ws.model.get()), nullptr);
     EXPECT_TRUE(okno->RadioButton10->isChecked());
-    const std::vector<std::string> zalozky{"Překážky", "Robot",      "HolR.", "NeholR.",
-                                           "Trans.",   "Příp. graf", "Testy"};
-    ASSERT_EQ(okno->PageControl1->count(), 7);
-    for (int i = 0; i < 7; ++i) {
+    std::vector<std::string> zalozky{"Překážky", "Robot",      "HolR.", "NeholR.",
+                                     "Trans.",   "Příp. graf", "Testy"};
+    // The OMPL baselines' tab after them, when they are linked.
+    if (!PlanovaceModulu().empty()) {
+        zalozky.emplace_back("OMPL");
+    }
+    ASSERT_EQ(okno->PageControl1->count(), std::ssize(zalozky));
+    for (int i = 0; i < okno->PageControl1->count(); ++i) {
         EXPECT_EQ(okno->PageControl1->tabText(i).toStdString(),
                   zalozky[static_cast<std::size_t>(i)]);
     }
