@@ -165,6 +165,9 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                     ZpracujUdalosti();
                 }
             };
+            // A worker keeps the steps of both variants: the tree goes once its figures are
+            // taken, not with the worker.
+            kroky.po = [rrt](const TDvojiceTestu&) { rrt->reset(); };
             return kroky;
         });
     }
