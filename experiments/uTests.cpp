@@ -110,27 +110,65 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TKrokyDvojice& kroky) {
 }
 
 bool TDvojiceExperimentu::Projdi(TBeh& beh, const TTvorbaKroku& tvorba) {
+    return Projdi(beh, std::span(&tvorba, 1), nullptr);
+}
+
+bool TDvojiceExperimentu::Projdi(TBeh& beh, std::span<const TTvorbaKroku> sady,
+                                 const std::function<void(std::size_t)>& zacni) {
     if (kontext_.nastaveni.vlaken <= 1) {
-        return Projdi(beh, tvorba({kontext_.kresleni, false}));
+        for (std::size_t s = 0; s < sady.size(); ++s) {
+            if (zacni) {
+                zacni(s);
+            }
+            if (!Projdi(beh, sady[s]({kontext_.kresleni, false}))) {
+                return false;
+            }
+        }
+        return true;
     }
-    std::vector<std::size_t> pary; // those the shard runs
-    for (std::size_t k = 0; k < dvojice_.size(); ++k) {
-        if (kontext_.nastaveni.Bezi(static_cast<long long>(k))) {
-            pary.push_back(k);
+    struct TUloha {
+        std::size_t sada;
+        std::size_t k;
+    };
+    std::vector<TUloha> ulohy; // the pairs the shard runs, set by set, in pair order
+    for (std::size_t s = 0; s < sady.size(); ++s) {
+        for (std::size_t k = 0; k < dvojice_.size(); ++k) {
+            if (kontext_.nastaveni.Bezi(static_cast<long long>(k))) {
+                ulohy.push_back({s, k});
+            }
         }
     }
+    // Before task i's result: every set up to its own begun (all of them after the last task),
+    // and the pair in progress.
+    std::size_t zacato = 0;
+    const auto dalsi = [&](std::size_t i) {
+        const std::size_t doSady = i < ulohy.size() ? ulohy[i].sada + 1 : sady.size();
+        for (; zacato < doSady; ++zacato) {
+            if (zacni) {
+                zacni(zacato);
+            }
+        }
+        k_ = i < ulohy.size() ? ulohy[i].k : dvojice_.size();
+    };
     using TVysledek = std::optional<TVysledekDvojice>;
     const TKresleniTestu bezObrazu;
-    k_ = pary.empty() ? dvojice_.size() : pary.front();
-    const bool hotovo = ProvedPoporadku<TVysledek>(
-        pary.size(), kontext_.nastaveni.vlaken, TNovyPracovnik<TVysledek>([&] {
-            return [&, kroky = tvorba({bezObrazu, true})](std::size_t i) -> TVysledek {
-                if (const TVysledekDvojice* ulozeny = Ulozeny(kroky.planovac, pary[i])) {
+    dalsi(0);
+    return ProvedPoporadku<TVysledek>(
+        ulohy.size(), kontext_.nastaveni.vlaken, TNovyPracovnik<TVysledek>([&] {
+            std::vector<TKrokyDvojice> kroky;
+            kroky.reserve(sady.size());
+            for (const TTvorbaKroku& tvorba : sady) {
+                kroky.push_back(tvorba({bezObrazu, true}));
+            }
+            return [&, kroky = std::move(kroky)](std::size_t i) -> TVysledek {
+                const TKrokyDvojice& sada = kroky[ulohy[i].sada];
+                const std::size_t k = ulohy[i].k;
+                if (const TVysledekDvojice* ulozeny = Ulozeny(sada.planovac, k)) {
                     return *ulozeny;
                 }
-                TVysledek v = Spust(beh, kroky, pary[i]);
-                if (v && kroky.po) {
-                    kroky.po(Dvojice(pary[i]));
+                TVysledek v = Spust(beh, sada, k);
+                if (v && sada.po) {
+                    sada.po(Dvojice(k));
                 }
                 return v;
             };
@@ -140,11 +178,10 @@ bool TDvojiceExperimentu::Projdi(TBeh& beh, const TTvorbaKroku& tvorba) {
                 return false; // the pair was cut short: its values would mislead
             }
             Predej(*v);
-            k_ = i + 1 < pary.size() ? pary[i + 1] : dvojice_.size();
+            dalsi(i + 1);
             return true;
         },
         [&] { return !beh.Skoncit(); });
-    return hotovo;
 }
 
 TDvojiceTestu TDvojiceExperimentu::Dvojice(std::size_t k) const {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace testy_pomoc;
 
@@ -123,16 +124,14 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
         return std::string("RRT-") + varianta + ", dvojice " +
                Z(dvojice.Aktualni() + 1, dvojice.Pocet()) + (zbyva.empty() ? "" : ", " + zbyva);
     });
+    // One set of steps for each variant; the pool goes on to the region variant's pairs while
+    // the zoom variant's last ones still run.
+    std::vector<TTvorbaKroku> sady;
     for (std::size_t cast = 0; cast < std::size(variantyTestu4); ++cast) {
-        const TVariantaTestu4& v = variantyTestu4[cast];
-        varianta = v.varianta;
-        const TNastaveniRRT nastaveniRRT = NastaveniTestuRRT(mnozina.typ, varianta);
-        log.reset();
-        if (nastaveni.VsechnyDvojice()) {
-            log.emplace(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
-            log->ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, zacatek));
-        }
-        const TTvorbaKroku tvorba = [&, varianta = v.varianta](const TMistoKroku& misto) {
+        const char druh = variantyTestu4[cast].varianta;
+        sady.emplace_back([&, cast, varianta = druh,
+                           nastaveniRRT =
+                               NastaveniTestuRRT(mnozina.typ, druh)](const TMistoKroku& misto) {
             const auto rrt = std::make_shared<std::unique_ptr<TMetodaRRT>>();
             const TKresleniTestu& obraz = misto.kresleni;
             TKrokyDvojice kroky;
@@ -166,11 +165,23 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                     ZpracujUdalosti();
                 }
             };
+            // A worker keeps the steps of both variants: the tree goes once its figures are
+            // taken, not with the worker.
+            kroky.po = [rrt](const TDvojiceTestu&) { rrt->reset(); };
             return kroky;
-        };
-        if (!dvojice.Projdi(beh, tvorba)) {
-            return; // a stopped run keeps the lines written so far
+        });
+    }
+    const bool hotovo = dvojice.Projdi(beh, sady, [&](std::size_t cast) {
+        const TVariantaTestu4& v = variantyTestu4[cast];
+        varianta = v.varianta;
+        log.reset();
+        if (nastaveni.VsechnyDvojice()) {
+            log.emplace(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
+            log->ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, zacatek));
         }
+    });
+    if (!hotovo) {
+        return; // a stopped run keeps the lines written so far
     }
     if (bezCestyRegion > 0) {
         ShowMessage("RRT-R nenašel cestu ani po " +

@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -126,6 +127,13 @@ public:
     // progress in pair order, polling the stop and processing events while it waits. A stop ends
     // the workers' runs at their next poll, and no pair after one cut short is given on.
     bool Projdi(TBeh& beh, const TTvorbaKroku& tvorba);
+    // Several sets of steps over the pairs, as Projdi of each in turn would run them: zacni(s)
+    // (may be empty) on this thread once every result of the sets before s was given on, then
+    // set s's results in pair order. With more threads one pool runs every set's pairs, so the
+    // workers go on to the next set while the last pairs of the one before still run; each worker
+    // makes its own steps of every set.
+    bool Projdi(TBeh& beh, std::span<const TTvorbaKroku> sady,
+                const std::function<void(std::size_t)>& zacni);
 
     // The pair in progress (the count after the last), for status texts.
     std::size_t Aktualni() const { return k_; }

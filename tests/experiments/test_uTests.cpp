@@ -17,10 +17,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <numeric>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <tuple>
 #include <typeinfo>
 
@@ -135,13 +137,19 @@ protected:
     // What an experiment run by spust writes on 1 and on 2 threads, each into a folder of its own.
     std::vector<std::map<std::string, std::string>>
     NaJednomANaDvou(const std::function<void(const TBehExperimentu&)>& spust) const {
+        return NaVlaknech({1, 2}, spust);
+    }
+    // The same on each count of threads, into the folders vlaken_N.
+    std::vector<std::map<std::string, std::string>>
+    NaVlaknech(std::initializer_list<int> vlaken,
+               const std::function<void(const TBehExperimentu&)>& spust) const {
         std::vector<std::map<std::string, std::string>> vystupy;
-        for (const int vlaken : {1, 2}) {
+        for (const int n : vlaken) {
             TBehExperimentu nastaveni;
             nastaveni.seed = 5;
-            nastaveni.vlaken = vlaken;
+            nastaveni.vlaken = n;
             nastaveni.zacatek = 46000.5;
-            nastaveni.slozka = adresar.cesta / ("vlaken_" + std::to_string(vlaken));
+            nastaveni.slozka = adresar.cesta / ("vlaken_" + std::to_string(n));
             fs::create_directories(nastaveni.slozka);
             spust(nastaveni);
             vystupy.push_back(Soubory(nastaveni.slozka));
@@ -1027,6 +1035,43 @@ TEST_F(Test4Test, DveVlaknaPisiJakoJedno) {
     }
     ASSERT_EQ(vysledky[0].size(), 12U);
     EXPECT_EQ(vysledky[0], vysledky[1]);
+}
+
+// Four threads over both variants' pairs, the region variant's begun while the zoom variant's
+// last still run: every file as one thread writes it, but for the measured times.
+TEST_F(Test4Test, CtyriVlaknaPisiJakoJedno) {
+    const TestMnozina m =
+        Auta({{100, 100, 0}, {103, 100, 0}, {106, 100, 0}, {100, 104, 0}, {104, 106, 0.5}});
+    auto vystupy = NaVlaknech({1, 4}, [&](const TBehExperimentu& nastaveni) {
+        TestRRT(m, scena, bezKresleni, 20 * sekunda, nastaveni);
+    });
+    // The time is a log line's fourth column and the results' ninth.
+    const auto bezCasu = [](const std::string& jmeno, const std::string& obsah) {
+        const bool vysledky = jmeno == SouborVysledku(4);
+        const char* oddelovac = vysledky ? "," : "\t";
+        const std::size_t sloupec = vysledky ? 8 : 3;
+        std::string bez;
+        std::istringstream radky(obsah);
+        for (std::string radek; std::getline(radky, radek);) {
+            const std::vector<std::string> s = Sloupce(radek, oddelovac);
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const bool cas = i == sloupec && (vysledky || s.size() == 4);
+                bez += (i > 0 ? oddelovac : "") + (cas ? std::string("čas") : s[i]);
+            }
+            bez += "\n";
+        }
+        return bez;
+    };
+    for (auto& vystup : vystupy) {
+        for (auto& [jmeno, obsah] : vystup) {
+            obsah = bezCasu(jmeno, obsah);
+        }
+    }
+    ASSERT_EQ(vystupy[0].size(), 3U);
+    EXPECT_EQ(std::count(vystupy[0][SouborVysledku(4)].begin(), vystupy[0][SouborVysledku(4)].end(),
+                         '\n'),
+              41); // the header and 20 pairs of each variant
+    EXPECT_EQ(vystupy[0], vystupy[1]);
 }
 
 TEST_F(Test4Test, NenalezenaDvojiceUkazeSvouVzdalenost) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -134,6 +135,118 @@ TEST(DvojiceExperimentuTest, ZastaveniBehemDvojice) {
             EXPECT_GE(v.pripravaSekund.value_or(-1), 0.0);
         }
         EXPECT_EQ(z.kroky.back(), prerusitelny ? "spust" : "zapis");
+    }
+}
+
+// Steps of set X drawing the pair's first number into its length.
+TTvorbaKroku Sada(const std::string& planovac, std::uint64_t prvniIndex) {
+    return [=](const TMistoKroku&) {
+        TKrokyDvojice kroky;
+        kroky.planovac = planovac;
+        kroky.prvniIndex = prvniIndex;
+        kroky.spust = [](const TDvojiceTestu&) {};
+        kroky.vysledek = [](const TDvojiceTestu&, TVysledekDvojice& v) { v.delka = Random(); };
+        return kroky;
+    };
+}
+
+// Two sets over the shard's pairs, on one thread and on three: each set begun once the one
+// before gave on all its results, the results set by set in pair order, each pair from its own
+// generator, a stored result given on in its place. A shard without pairs begins every set.
+TEST(DvojiceExperimentuTest, SadyKrokuPoSobe) {
+    for (const int pocet : {4, 1}) {
+        for (const int vlaken : {1, 3}) {
+            SCOPED_TRACE(std::to_string(pocet) + " poloh, vláken " + std::to_string(vlaken));
+            TScriptedUserInterface ui;
+            const TestMnozina m = Body(pocet);
+            const TKresleniTestu kresleni;
+            TBehExperimentu nastaveni;
+            nastaveni.seed = 9;
+            nastaveni.shard = 2;
+            nastaveni.shardu = 3;
+            nastaveni.vlaken = vlaken;
+            TVysledekDvojice ulozeny;
+            ulozeny.planovac = "B";
+            ulozeny.dvojice = 4;
+            ulozeny.delka = 99;
+            std::vector<std::string> poradi;
+            std::vector<TVysledekDvojice> vysledky;
+            const TKontextTestu kontext{m,
+                                        kresleni,
+                                        nastaveni,
+                                        [&](const TVysledekDvojice& v) {
+                                            poradi.push_back(v.planovac + " " +
+                                                             std::to_string(v.dvojice));
+                                            vysledky.push_back(v);
+                                        },
+                                        nullptr,
+                                        0,
+                                        [&](const std::string& planovac, long long k) {
+                                            return planovac == "B" && k == 4 ? &ulozeny : nullptr;
+                                        }};
+            const auto pary = Dvojice(pocet, TDvojice::Usporadane);
+            TDvojiceExperimentu dvojice(kontext, pary);
+            TBeh beh("Dvojice", std::numeric_limits<double>::infinity(),
+                     [] { return std::string(); });
+            const std::vector<TTvorbaKroku> sady{Sada("A", 0), Sada("B", pary.size())};
+            ASSERT_TRUE(dvojice.Projdi(
+                beh, sady, [&](std::size_t s) { poradi.push_back("zacni " + std::to_string(s)); }));
+            EXPECT_EQ(dvojice.Aktualni(), pary.size());
+            if (pocet == 1) {
+                EXPECT_EQ(poradi, (std::vector<std::string>{"zacni 0", "zacni 1"}));
+                continue;
+            }
+            // Shard 2 of 3 runs the pairs 1, 4, 7 and 10 of the twelve.
+            EXPECT_EQ(poradi, (std::vector<std::string>{"zacni 0", "A 1", "A 4", "A 7", "A 10",
+                                                        "zacni 1", "B 1", "B 4", "B 7", "B 10"}));
+            ASSERT_EQ(vysledky.size(), 8U);
+            for (const TVysledekDvojice& v : vysledky) {
+                const std::uint64_t index =
+                    static_cast<std::uint64_t>(v.dvojice) + (v.planovac == "B" ? pary.size() : 0);
+                RandSeed(SeminkoDvojice(9, index));
+                const double ocekavana = v.planovac == "B" && v.dvojice == 4 ? 99 : Random();
+                EXPECT_EQ(v.delka, ocekavana) << v.planovac << " " << v.dvojice;
+            }
+        }
+    }
+}
+
+// A stop after a result, on one thread and on three: no result after it is given on and no
+// later set begins, unless every result of the set before was given on already.
+TEST(DvojiceExperimentuTest, ZastaveniMeziSadami) {
+    const struct {
+        std::size_t poVysledku; // the results given on before the stop
+        std::vector<std::string> poradi;
+    } pripady[] = {
+        {1, {"zacni 0", "A 0"}},
+        {3, {"zacni 0", "A 0", "A 1", "A 2", "zacni 1"}},
+    };
+    for (const auto& p : pripady) {
+        for (const int vlaken : {1, 3}) {
+            SCOPED_TRACE(std::to_string(p.poVysledku) + " výsledků, vláken " +
+                         std::to_string(vlaken));
+            TScriptedUserInterface ui;
+            const TestMnozina m = Body(3);
+            const TKresleniTestu kresleni;
+            TBehExperimentu nastaveni;
+            nastaveni.vlaken = vlaken;
+            std::vector<std::string> poradi;
+            std::size_t vysledku = 0;
+            const TKontextTestu kontext{m, kresleni, nastaveni, [&](const TVysledekDvojice& v) {
+                                            poradi.push_back(v.planovac + " " +
+                                                             std::to_string(v.dvojice));
+                                            if (++vysledku == p.poVysledku) {
+                                                ui.RequestStop();
+                                            }
+                                        }};
+            TDvojiceExperimentu dvojice(kontext, Dvojice(3, TDvojice::Neusporadane));
+            TBeh beh("Dvojice", std::numeric_limits<double>::infinity(),
+                     [] { return std::string(); });
+            const std::vector<TTvorbaKroku> sady{Sada("A", 0), Sada("B", 3)};
+            EXPECT_FALSE(dvojice.Projdi(
+                beh, sady, [&](std::size_t s) { poradi.push_back("zacni " + std::to_string(s)); }));
+            EXPECT_EQ(poradi, p.poradi);
+        }
     }
 }
 
