@@ -159,8 +159,12 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     RandSeed(d.seed);
     TScene& scena = *v.scena;
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
+    // A point's refusal tests the enlarged outlines: a point planner that keeps no distance has
+    // them as drawn.
     if (planovac.odstup != nullptr) {
         scena.ZvetsiPrekazky(planovac.odstup(d));
+    } else if (planovac.Druh().holonomni) {
+        scena.ZvetsiPrekazky(0);
     }
     const TKonceDotazu konce = KonceDotazu(d, scena, v);
     // From a colliding end a planner would run its whole limit and end as at a timeout.

@@ -90,6 +90,10 @@ double OdstupTransformace(const TDotaz& d) {
 
 } // namespace
 
+TCilCesty CilBodu(const TDotaz&, const TKonfigurace& cil) {
+    return {&cil, 0, 0, false};
+}
+
 double SekundLimitu(const TDotaz& d) {
     return DnyNaSekundy(LimitDotazu(d));
 }
@@ -101,11 +105,6 @@ std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& ho
 }
 
 namespace {
-
-// A polyline ends in the goal point itself.
-TCilCesty CilBodu(const TDotaz&, const TKonfigurace& cil) {
-    return {&cil, 0, 0, false};
-}
 
 TCilCesty CilRRT(const TDotaz& d, const TKonfigurace& cil) {
     return {&cil, d.rrt.maxVzdalenostCile, d.rrt.maxUhelCile, true};

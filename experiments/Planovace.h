@@ -70,6 +70,9 @@ struct TDotaz {
     std::array<TParametryModulu, slotuModulu> modul{};
 };
 
+// The goal of a point planner's polyline: its last vertex at the goal point itself.
+TCilCesty CilBodu(const TDotaz& dotaz, const TKonfigurace& cil);
+
 // The query's time limit in seconds: its own, or the window's limit of its planner; 0 for a
 // planner without one.
 double SekundLimitu(const TDotaz& d);

@@ -14,17 +14,8 @@ void SpustPrimku(const TDotaz&, TScene& scena, const TKonfigurace& start, const 
     v.cesta->segmenty.push_back(Segment(start.x, start.y, cil.x, cil.y));
 }
 
-TCilCesty CilPrimky(const TDotaz&, const TKonfigurace& cil) {
-    return {&cil, 0, 0, false};
-}
-
-// The obstacles as drawn: the point's refusal tests the outlines enlarged by nothing.
-double BezOdstupu(const TDotaz&) {
-    return 0;
-}
-
 [[maybe_unused]] const bool registrovano =
     PridejPlanovac({"straight", "Přímka", "přímka", true, "", ""},
-                   {"straight", "straight", {}, BezOdstupu, SpustPrimku, CilPrimky});
+                   {"straight", "straight", {}, nullptr, SpustPrimku, CilBodu});
 
 } // namespace
