@@ -58,6 +58,7 @@ TStavVysledku StavBehu(const TDotaz& d, const TBehDotazu& beh) {
 
 std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string& hash,
                        TVyberPoloh vyber, const std::string& program) {
+    const TStavVysledku stav = StavBehu(d, beh);
     return JsonCesty(
         {{"program", program},
          {"version", verzeProgramu},
@@ -69,8 +70,8 @@ std::string JsonDotazu(const TDotaz& d, const TBehDotazu& beh, const std::string
          {"goal", beh.cil},
          {"scene", {{"file", d.scena.empty() ? TJson() : TJson(d.scena)}, {"sha256", hash}}},
          {"parameters", Parametry(d)},
-         {"found", beh.cesta != nullptr && beh.analyza != nullptr && beh.analyza->metriky.platna},
-         {"status", std::string(KlicStavu(StavBehu(d, beh)))},
+         {"found", stav == TStavVysledku::nalezena},
+         {"status", std::string(KlicStavu(stav))},
          {"stopped", beh.zastaveno},
          {"node_limit", beh.mezUzlu},
          {"seconds", beh.sekund},
