@@ -299,10 +299,10 @@ double Odstup(const TDotaz& d) {
     return d.modul[slotOdstupu].r0;
 }
 
-TCilCesty CilBodu(const TDotaz&, const TKonfigurace& cil) {
+TCilCesty CilBoduOMPL(const TDotaz&, const TKonfigurace& cil) {
     return {&cil, vzdalenostCile, 0, false};
 }
-TCilCesty CilAuta(const TDotaz&, const TKonfigurace& cil) {
+TCilCesty CilAutaOMPL(const TDotaz&, const TKonfigurace& cil) {
     return {&cil, vzdalenostCile, uhelCile, true};
 }
 
@@ -324,11 +324,12 @@ template <std::size_t I> struct TRadky;
             {"ompl-" JMENO "-dubins", "OMPL " POPISEK " (Dubins)", "OMPL", false, limitOMPL, ""},  \
         };                                                                                         \
         static constexpr TPlanovacDotazu radky[] = {                                               \
-            {"ompl-" JMENO, "ompl-" JMENO, bod, Odstup, Spust<I, TProstorOMPL::rovina>, CilBodu},  \
+            {"ompl-" JMENO, "ompl-" JMENO, bod, Odstup, Spust<I, TProstorOMPL::rovina>,            \
+             CilBoduOMPL},                                                                         \
             {"ompl-" JMENO "-rs", "ompl-" JMENO "-rs", auto_, nullptr,                             \
-             Spust<I, TProstorOMPL::reedsShepp>, CilAuta, "car"},                                  \
+             Spust<I, TProstorOMPL::reedsShepp>, CilAutaOMPL, "car"},                              \
             {"ompl-" JMENO "-dubins", "ompl-" JMENO "-dubins", auto_, nullptr,                     \
-             Spust<I, TProstorOMPL::dubins>, CilAuta, "car"},                                      \
+             Spust<I, TProstorOMPL::dubins>, CilAutaOMPL, "car"},                                  \
         };                                                                                         \
     };
 TRAVIK_RADKY_OMPL(0, "rrtconnect", "RRT-Connect")
