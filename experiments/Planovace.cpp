@@ -189,7 +189,7 @@ TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod) {
     return hodnoty.empty() ? bod : TBod{hodnoty[0], hodnoty[1]};
 }
 
-TKonceDotazu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
+TKonceBehu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
     if (planovac.Druh().holonomni) {
         const TBod s = BodDotazu(d.start, scena.start);

@@ -172,11 +172,7 @@ std::vector<double> HodnotyDotazu(const TDotaz& dotaz, const std::vector<double>
 // A query's start and goal as its planner takes them: points for a point robot; for a robot its
 // configurations (headings brought into [−π, π], 0 where none are given), with the model of
 // vysledek made for them.
-struct TKonceDotazu {
-    std::unique_ptr<TKonfigurace> start;
-    std::unique_ptr<TKonfigurace> cil;
-};
-TKonceDotazu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
+TKonceBehu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
 
 // In the order of DruhyPlanovacu(): the core's, then those of the optional modules.
 std::span<const TPlanovacDotazu> PlanovaceDotazu();

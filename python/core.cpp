@@ -791,11 +791,19 @@ public:
     py::dict Dotaz(const std::vector<double>& start, const std::vector<double>& cil,
                    const py::object& seminko, const py::object& prubeh) {
         const std::uint64_t seed = Seminko(seminko);
-        const auto s = Konfigurace(start);
-        const auto c = Konfigurace(cil);
-        if (const char* odmitnuti = OdmitnutiKoncu(*scena_, model_.get(), *s, *c)) {
-            throw py::value_error(odmitnuti);
+        TKonceBehu dane{Konfigurace(start), Konfigurace(cil)};
+        TKonceBehu konce;
+        if (const std::optional<TStavVysledku> odmitnuti = PripravKonce(
+                *scena_, model_.get(), {dane.start->x, dane.start->y}, {dane.cil->x, dane.cil->y},
+                [&dane](TKonceBehu& k) {
+                    k = std::move(dane);
+                    return true;
+                },
+                konce)) {
+            throw py::value_error(TextStavu(*odmitnuti));
         }
+        const std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         TRozhraniPythonu rozhrani(prubeh);
         py::dict r;
         auto [cesta, sekund] = BezGil(rozhrani, [&] {

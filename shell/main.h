@@ -742,11 +742,14 @@ private:
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
-    // Refuses with zpravaVPrekazce a start or goal that collides (KonceVKolizi): the robot's
-    // configurations with the current model, or with model null the scene's points, the scene
-    // enlarged by the planner's distance.
-    bool KonceVPrekazce(const TModel* model, const TKonfigurace& s, const TKonfigurace& c);
-    bool BodyVPrekazce();
+    // The ends of a run at the scene's start and goal, given by zadej and checked by the core's
+    // one check (PripravKonce): false, with the refusal's text shown, when they may not run, and
+    // when the user cancels.
+    bool PripravKonceOkna(const TModel* model, TKonceBehu& konce, const TZadaniKoncu& zadej);
+    // A robot's ends: its headings asked for and drawn (ZadejStartACil).
+    TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
+    // A point planner's ends: the scene's points, its outlines enlarged by vzdalenost first.
+    TZadaniKoncu ZadaniBodu(double vzdalenost);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);

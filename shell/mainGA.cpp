@@ -36,8 +36,8 @@ void TForm1::Button7Click() {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost = CtiVzdalenostGA();
         const double limit = StrToTime(casovyLimitGA);
-        ws.scena->ZvetsiPrekazky(vzdalenost);
-        if (BodyVPrekazce()) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(nullptr, konce, ZadaniBodu(vzdalenost))) {
             return;
         }
         ZrusSlot(ws.slotGA, true);

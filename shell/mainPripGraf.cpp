@@ -52,11 +52,12 @@ void TForm1::Button16Click() {
         if (!GrafProModel(*ws.model)) {
             return;
         }
-        std::unique_ptr<TKonfigurace> s;
-        std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c, clLime, clPurple) || KonceVPrekazce(ws.model.get(), *s, *c)) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci(clLime, clPurple))) {
             return;
         }
+        const std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         ZrusCestu(ws.slotPG);
         // An existing graph keeps the parameters it was made with.
         if (!ws.pripadovyGraf) {

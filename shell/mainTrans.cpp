@@ -31,11 +31,12 @@ void TForm1::Button1Click() {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         TParametryTrans parametry = CtiParametryTrans();
         const double vzdalenost = CtiVzdalenostTrans();
-        std::unique_ptr<TKonfigurace> s;
-        std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c, clLime, clPurple) || KonceVPrekazce(ws.model.get(), *s, *c)) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci(clLime, clPurple))) {
             return;
         }
+        const std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         ZrusSlot(ws.slotTrans, true);
         parametry.obraz = &Canvas();
         parametry.meritko = meritko;
