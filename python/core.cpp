@@ -939,11 +939,12 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
     return m;
 }
 
-// Runs Test 1–4 into slozka as travik-batch experiment does; the exit code and its messages.
-std::pair<int, std::string> Experiment(const py::object& test, const std::string& scena,
-                                       const std::string& mnozina, const py::object& shard,
-                                       const std::string& slozka, const py::object& pokracovat,
-                                       const py::object& prubeh, const py::kwargs& parametry) {
+// Runs Test 1–4 into slozka as travik-batch experiment does: FileError for a file that cannot be
+// read or written or a run that cannot be continued, ValueError for a refused set or a stopped
+// run, with the experiment's message.
+void Experiment(const py::object& test, const std::string& scena, const std::string& mnozina,
+                const py::object& shard, const std::string& slozka, const py::object& pokracovat,
+                const py::object& prubeh, const py::kwargs& parametry) {
     TVolbyExperimentu v;
     const double cislo = Hodnota<double>(test, "test", "an integer");
     // Anything but 1 … 4 becomes 0, which the experiment's check refuses naming the tests.
@@ -969,9 +970,15 @@ std::pair<int, std::string> Experiment(const py::object& test, const std::string
         throw py::value_error(chyba);
     }
     TRozhraniPythonu rozhrani(prubeh);
-    std::ostringstream chyby;
-    const int kod = BezGil(rozhrani, [&] { return SpustExperiment(v, chyby); });
-    return {kod, chyby.str()};
+    const TVysledekExperimentu vysledek = BezGil(rozhrani, [&] { return ExperimentSouboru(v); });
+    switch (vysledek.konec) {
+    case TKonecExperimentu::dokoncen:
+        return;
+    case TKonecExperimentu::soubor:
+        throw EInOutError(vysledek.zprava);
+    default:
+        throw py::value_error(vysledek.zprava);
+    }
 }
 
 // --- The other commands of travik-batch ---------------------------------------------------
@@ -1521,7 +1528,8 @@ PYBIND11_MODULE(_core, m) {
         .def("__len__", [](const TMnozinaPythonu& m) { return m.mnozina.Pocet(); });
     m.def("experiment", &Experiment, py::arg("test"), py::arg("scene"), py::arg("test_set"),
           py::arg("shard"), py::arg("output_dir"), py::arg("resume"), py::arg("progress"),
-          "Runs Test 1-4 as travik-batch experiment does; the exit code and its messages.");
+          "Runs Test 1-4 as travik-batch experiment does; FileError for a file, ValueError for a "
+          "refused set or a stopped run.");
     m.def(
         "merge",
         [](const std::string& slozka, const std::vector<std::string>& shardy) {

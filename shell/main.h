@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DruhyPlanovacu.h"
+#include "Experimenty.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
@@ -702,12 +703,11 @@ private:
     // The common start of a test: refused during a run or without a scene; a message without a
     // set of at least two configurations.
     bool ZacniTest();
-    // Enlarges the obstacles by popis.zvetseni, runs test popis.test as a run of the window,
-    // writes the side files beside its logs and results as travik-batch does (popis brings the
-    // test's own parameters; the rest is filled in here), then shows its time and its closing
-    // message.
-    using TTest = std::function<void(const TKresleniTestu&, const TBehExperimentu&)>;
-    void SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovace* slot = nullptr);
+    // Runs the experiment (ProvedExperiment) over the window's scene and set, its test as a run
+    // of the window, with the side files beside its logs and results as travik-batch writes them
+    // (e brings the test's own parameters; the seed, the files and the rest are filled in here),
+    // then shows its time and its closing message.
+    void SpustTest(TExperiment e, TSlotPlanovace* slot = nullptr);
     // The seed of the next test from "Semínko:"; an empty field gets one drawn from the window's
     // generator. A bad field raises the field's error.
     std::uint64_t SeminkoTestu();
