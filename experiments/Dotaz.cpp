@@ -187,7 +187,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     planovac.spust(d, scena, *konce.start, *konce.cil, v);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
     if (v.cesta) {
-        const TCilCesty cil = planovac.cilCesty(d, *konce.cil);
+        const TCilCesty cil = CilDotazu(d, *konce.cil);
         v.analyza = v.polohy.empty() ? AnalyzujCestu(*v.cesta, v.model.get(), scena, cil)
                                      : AnalyzujPolohy(v.polohy, *v.model, scena, cil);
     }

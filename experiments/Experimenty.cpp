@@ -105,15 +105,12 @@ TVysledekExperimentu SpustSoubory(const TVolbyExperimentu& v) {
     }
     e.popis = PopisSouboru(v, mnozina, e.nastaveni.zacatek);
     e.pokracovat = v.pokracovat;
-    TParametryGrafu parametry = v.graf;
-    parametry.trans.minUhelCile = parametry.trans.minUhelStartu;
-    parametry.trans.scena = scena.get();
-    parametry.trans.model = mnozina.model.get();
-    parametry.trans.meritko = meritko;
     // Test 3's graph, made only for it: the others' runs make no case graph.
     std::unique_ptr<TCaseGraph> graf;
     double cekani = 0;
     if (v.test == 3) {
+        TParametryGrafu parametry = v.graf;
+        parametry.trans = ParametryTransformace(v.graf.trans, *scena, mnozina.model.get());
         graf = std::make_unique<TCaseGraph>(parametry);
         e.graf = graf.get();
         e.pripady.celkovaDobaCekani = &cekani;

@@ -72,6 +72,9 @@ struct TDotaz {
 
 // The goal of a point planner's polyline: its last vertex at the goal point itself.
 TCilCesty CilBodu(const TDotaz& dotaz, const TKonfigurace& cil);
+// The goal of a transformed path, a case graph's too: the tolerances of the transformation's last
+// local search.
+TCilCesty CilTransformace(const TKonfigurace& cil);
 
 // The query's time limit in seconds: its own, or the window's limit of its planner; 0 for a
 // planner without one.
@@ -156,6 +159,10 @@ struct TPlanovacDotazu {
     // Its groups' values by their names, then the time limit of a planner that has one.
     TJson Parametry(const TDotaz& dotaz) const;
 };
+
+// The goal the path analysis measures a path of the query's planner against, with its goal test's
+// tolerances (TPlanovacDotazu::cilCesty): the one rule of every front end.
+TCilCesty CilDotazu(const TDotaz& dotaz, const TKonfigurace& cil);
 
 // The query's time limit, or the window's limit of its planner; days.
 double LimitDotazu(const TDotaz& dotaz);

@@ -782,8 +782,7 @@ public:
         if (const std::string chyba = ChybaParametruTransformace(p.trans); !chyba.empty()) {
             throw py::value_error(chyba);
         }
-        p.trans.scena = scena_.get();
-        p.trans.model = model_.get();
+        p.trans = ParametryTransformace(p.trans, *scena_, model_.get());
         graf_ = std::make_unique<TCaseGraph>(p);
     }
 
@@ -827,8 +826,8 @@ public:
         r["samples"] = Vzorky(rozhrani);
         r["axes"] = OsyVzorku(rozhrani);
         if (JeProjizdna(cesta.get())) {
-            const TAnalyzaCesty a = AnalyzujCestu(
-                *cesta, model_.get(), *scena_, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            const TAnalyzaCesty a =
+                AnalyzujCestu(*cesta, model_.get(), *scena_, CilTransformace(*c));
             // Never found when its own analysis finds it invalid; the poses still show why.
             r["found"] = a.metriky.platna;
             r["poses"] = PolohyCesty(a);

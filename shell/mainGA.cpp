@@ -63,7 +63,7 @@ void TForm1::Button7Click() {
                                  {cil.x, cil.y},
                                  UserInterface().StopRequested(),
                                  UplynuleSekundy(t0, t1)};
-            UkazMetrikyCesty(ws.slotGA, dotaz, beh, {&cil, 0, 0, false});
+            UkazMetrikyCesty(ws.slotGA, dotaz, beh, CilDotazu(dotaz, cil));
         }
         UkazDobu("Doba výpočtu pomocí GA: ", {t0, t1});
         if (!ws.cestaGA) {

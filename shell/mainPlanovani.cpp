@@ -163,7 +163,7 @@ void TForm1::Button8Click() {
                 TBehDotazu b = beh;
                 b.sekund = UplynuleSekundy(t0, t1) + UplynuleSekundy(t2, t3);
                 b.uzlu = std::ssize(ws.grafViditelnosti->uzly);
-                UkazMetrikyCesty(ws.slotGV, dotaz, b, {&cil, 0, 0, false});
+                UkazMetrikyCesty(ws.slotGV, dotaz, b, CilDotazu(dotaz, cil));
             }
         }
         UkazDobu("Doba výpočtu pomocí Grafu viditelnosti: ", {t0, t1, t2, t3});
@@ -225,9 +225,7 @@ void TForm1::Button9Click() {
                                  UserInterface().StopRequested(),
                                  UplynuleSekundy(t0, t1),
                                  std::ssize(ws.metodaRRT->uzly)};
-            UkazMetrikyCesty(
-                ws.slotRRT, dotaz, beh,
-                {ws.cilRRT.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
+            UkazMetrikyCesty(ws.slotRRT, dotaz, beh, CilDotazu(dotaz, *ws.cilRRT));
         }
         // After the figures: while the box is open the window shows this path's, not the last.
         ShowMessage(nalezeno                ? "Cesta nalezena"

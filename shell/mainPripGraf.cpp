@@ -61,10 +61,8 @@ void TForm1::Button16Click() {
         ZrusCestu(ws.slotPG);
         // An existing graph keeps the parameters it was made with.
         if (!ws.pripadovyGraf) {
-            parametry.trans.obraz = &Canvas();
-            parametry.trans.meritko = meritko;
-            parametry.trans.scena = ws.scena.get();
-            parametry.trans.model = ws.model.get();
+            parametry.trans =
+                ParametryTransformace(parametry.trans, *ws.scena, ws.model.get(), &Canvas());
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         ws.scena->ZvetsiPrekazky(vzdalenost);
@@ -81,7 +79,7 @@ void TForm1::Button16Click() {
         VykresliKonfigurace(*ws.cestaPG, Canvas(), *ws.model, meritko);
         TDotaz dotaz;
         dotaz.planovac = "cg";
-        UkazMetrikyCesty(ws.slotPG, dotaz, {}, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+        UkazMetrikyCesty(ws.slotPG, dotaz, {}, CilTransformace(*c));
         if (ws.pripadovyGraf->zdroj != 'G') {
             if (SimulujPruchod(*ws.cestaPG, ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
                                ws.celkovaDobaCekani) > 0) {

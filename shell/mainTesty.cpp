@@ -246,9 +246,7 @@ void TForm1::Button32Click() {
         }
         // An existing graph is used with its cases and its own parameters.
         if (model != nullptr && !ws.pripadovyGraf) {
-            parametry.trans.meritko = meritko;
-            parametry.trans.scena = ws.scena.get();
-            parametry.trans.model = model;
+            parametry.trans = ParametryTransformace(parametry.trans, *ws.scena, model);
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         pripady.neznamaPrekazka = ws.neznamaPrekazka.get();

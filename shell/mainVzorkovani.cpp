@@ -57,9 +57,7 @@ void TForm1::Button12Click() {
                                  UplynuleSekundy(t0, t1),
                                  std::ssize(ws.metodaA->uzlyStart) +
                                      std::ssize(ws.metodaA->uzlyCil)};
-            UkazMetrikyCesty(
-                ws.slotA, dotaz, beh,
-                {ws.cilA.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
+            UkazMetrikyCesty(ws.slotA, dotaz, beh, CilDotazu(dotaz, *ws.cilA));
             ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage(ws.metodaA->mezUzlu ? zpravaMaxUzlu : "Cesta nenalezena");
