@@ -194,6 +194,9 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             ++cest[IndexZdroje(v.zdroj)];
         }
     }
+    // Each drivable path is learnt and the old cases forgotten, as every front end learns.
+    const TUceniGrafu uceni{pripady.neznamaPrekazka, pripady.zapocitatTw, pripady.celkovaDobaCekani,
+                            TZapominani{pripady.minStari, pripady.maxN, pripady.maxN2}};
     std::unique_ptr<TCesta> cesta;
     TKrokyDvojice kroky;
     kroky.planovac = "CG";
@@ -215,9 +218,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
         radek.sekundy = v.sekund;
         radek.zdroj = "-";
         if (JeProjizdna(cesta.get())) {
-            if (SimulujPruchod(*cesta, pripady.neznamaPrekazka, pripady.zapocitatTw,
-                               *pripady.celkovaDobaCekani) > 0 &&
-                pripady.ukazCekani) {
+            if (graf.Nauc(cesta.get(), uceni) > 0 && pripady.ukazCekani) {
                 pripady.ukazCekani();
             }
             Obnov(kresleni);
@@ -225,10 +226,6 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             KresliCestu(*cesta, model, kresleni);
             UserInterface().ProcessMessages();
             ++cest[IndexZdroje(std::string_view(&graf.zdroj, 1))];
-            if (graf.zdroj != 'G') {
-                graf.PridejCestu(*cesta);
-                graf.OdstranStare(pripady.minStari, pripady.maxN, pripady.maxN2);
-            }
             double delka = 0;
             double zmeny = 0;
             SouctyAkci(*cesta, model, delka, zmeny);

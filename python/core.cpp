@@ -805,33 +805,26 @@ public:
         const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         TRozhraniPythonu rozhrani(prubeh);
         py::dict r;
-        auto [cesta, sekund] = BezGil(rozhrani, [&] {
+        const TPripadDotazu pripad = BezGil(rozhrani, [&] {
             RandSeed(seed);
             scena_->ZvetsiPrekazky(zvetseni_.vzdalenost);
-            const double t0 = MonotonicNow();
-            std::unique_ptr<TCesta> nalezena = graf_->NajdiCestu(*s, *c);
-            const double doba = UplynuleSekundy(t0, MonotonicNow());
-            // Learnt as the window learns it: a path that can be driven.
-            if (JeProjizdna(nalezena.get()) && graf_->zdroj != 'G') {
-                graf_->PridejCestu(*nalezena);
-                graf_->OdstranStare(zapominani_.minStari, zapominani_.maxN, zapominani_.maxN2);
-            }
-            return std::pair{std::move(nalezena), doba};
+            // No unknown obstacle: a path is driven without waiting.
+            return graf_->NajdiANauc(*s, *c, {nullptr, true, nullptr, zapominani_});
         });
         r["found"] = false;
-        r["seconds"] = sekund;
+        r["seconds"] = pripad.sekund;
         r["source"] = std::string(1, graf_->zdroj);
         r["nodes"] = std::ssize(graf_->uzly);
         r["edges"] = std::ssize(graf_->hrany);
         r["samples"] = Vzorky(rozhrani);
         r["axes"] = OsyVzorku(rozhrani);
-        if (JeProjizdna(cesta.get())) {
+        if (JeProjizdna(pripad.cesta.get())) {
             const TAnalyzaCesty a =
-                AnalyzujCestu(*cesta, model_.get(), *scena_, CilTransformace(*c));
+                AnalyzujCestu(*pripad.cesta, model_.get(), *scena_, CilTransformace(*c));
             // Never found when its own analysis finds it invalid; the poses still show why.
             r["found"] = a.metriky.platna;
             r["poses"] = PolohyCesty(a);
-            r["actions"] = AkceCesty(*cesta);
+            r["actions"] = AkceCesty(*pripad.cesta);
             r["metrics"] = JsonText(MetrikyJson(a.metriky));
         }
         return r;

@@ -66,10 +66,16 @@ void TForm1::Button16Click() {
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         ws.scena->ZvetsiPrekazky(vzdalenost);
+        // The window forgets old cases only on its own command ("Odstranit").
+        const TUceniGrafu uceni{ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
+                                &ws.celkovaDobaCekani, std::nullopt};
+        int cekani = 0;
         {
             const TBehVypoctu beh(*this, &ws.slotPG);
             UserInterface().ProcessMessages(); // start and goal show before the run
-            ws.cestaPG = ws.pripadovyGraf->NajdiCestu(*s, *c);
+            TPripadDotazu pripad = ws.pripadovyGraf->NajdiANauc(*s, *c, uceni);
+            ws.cestaPG = std::move(pripad.cesta);
+            cekani = pripad.cekani;
         }
         if (!JeProjizdna(ws.cestaPG.get())) {
             ShowMessage("Cesta nenalezena");
@@ -80,12 +86,8 @@ void TForm1::Button16Click() {
         TDotaz dotaz;
         dotaz.planovac = "cg";
         UkazMetrikyCesty(ws.slotPG, dotaz, {}, CilTransformace(*c));
-        if (ws.pripadovyGraf->zdroj != 'G') {
-            if (SimulujPruchod(*ws.cestaPG, ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
-                               ws.celkovaDobaCekani) > 0) {
-                UkazCekani();
-            }
-            ws.pripadovyGraf->PridejCestu(*ws.cestaPG);
+        if (cekani > 0) {
+            UkazCekani();
         }
         ShowMessage("Cesta nalezena");
     });
