@@ -443,6 +443,28 @@ TEST_F(CaseGraphTest, UceniPoDotazu) {
     EXPECT_TRUE(g->hrany.empty());
 }
 
+// Every drivable path is driven past the unknown obstacle, the GA's polyline as it came too: its
+// waiting counts in the total, though the path is not stored.
+TEST_F(CaseGraphTest, CekaniCestyZGA) {
+    const std::array<TBod, 4> ctverec{{{190, 450}, {210, 450}, {210, 550}, {190, 550}}};
+    const TObs prekazka(ctverec);
+    RandSeed(3);
+    const bool ceka = Random() < pstCekani;
+    const double w = Random() * 5000 + 5000;
+    ASSERT_TRUE(ceka); // the seed draws a waiting
+    RandSeed(3);
+    auto g = Graf();
+    g->zdroj = 'G';
+    TCesta c = Jizda({{100, 500}, {300, 500}});
+    c.segmenty[0]->akce.resize(3);
+    double celkem = 0;
+    EXPECT_EQ(g->Nauc(&c, {&prekazka, false, &celkem, std::nullopt}), 1);
+    EXPECT_EQ(celkem, w);
+    EXPECT_EQ(c.segmenty[0]->cekani, 0);
+    EXPECT_EQ(c.segmenty[0]->doba, 3);
+    EXPECT_TRUE(g->hrany.empty());
+}
+
 // A query with its learning: the path the query found, driven and stored, so the same query
 // again comes from the graph.
 TEST_F(CaseGraphTest, DotazSUcenim) {
