@@ -386,7 +386,7 @@ bool KonceVKolizi(const TScene& scena, const TModel* model, const TKonfigurace& 
 
 std::optional<TStavVysledku> StavKoncu(const TScene& scena, const TModel* model,
                                        const TKonfigurace& start, const TKonfigurace& cil) {
-    if (!scena.ObsahujeBod({start.x, start.y}) || !scena.ObsahujeBod({cil.x, cil.y})) {
+    if (!scena.KonceVeScene({start.x, start.y}, {cil.x, cil.y})) {
         return TStavVysledku::mimoScenu;
     }
     if (KonceVKolizi(scena, model, start, cil)) {
@@ -399,6 +399,22 @@ const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonf
                            const TKonfigurace& cil) {
     const std::optional<TStavVysledku> stav = StavKoncu(scena, model, start, cil);
     return stav ? TextStavu(*stav) : nullptr;
+}
+
+std::optional<TStavVysledku> PripravKonce(const TScene& scena, const TModel* model, TBod start,
+                                          TBod cil, const TZadaniKoncu& zadej, TKonceBehu& konce) {
+    if (!scena.KonceVeScene(start, cil)) {
+        return TStavVysledku::mimoScenu;
+    }
+    if (!zadej(konce)) {
+        konce = {};
+        return std::nullopt;
+    }
+    const std::optional<TStavVysledku> stav = StavKoncu(scena, model, *konce.start, *konce.cil);
+    if (stav) {
+        konce = {};
+    }
+    return stav;
 }
 
 TAnalyzaCesty AnalyzujPolohy(std::span<const std::unique_ptr<TKonfigurace>> polohy,

@@ -8,6 +8,7 @@
 #include "uStav.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -117,6 +118,20 @@ std::optional<TStavVysledku> StavKoncu(const TScene& scena, const TModel* model,
 // Its text (zpravaMimoScenu, zpravaVPrekazce), or null.
 const char* OdmitnutiKoncu(const TScene& scena, const TModel* model, const TKonfigurace& start,
                            const TKonfigurace& cil);
+
+// The ends a run starts and ends in, null until given.
+struct TKonceBehu {
+    std::unique_ptr<TKonfigurace> start;
+    std::unique_ptr<TKonfigurace> cil;
+};
+// How a front end gives the ends once their points are known to lie in the scene (a robot's
+// headings asked for or read, a point planner's outlines enlarged); false when the user cancels.
+using TZadaniKoncu = std::function<bool(TKonceBehu& konce)>;
+// The one check of a run's ends, for every front end: mimoScenu when the point start or cil lies
+// outside the scene, before zadej asks for anything; then zadej fills konce; then StavKoncu of
+// what it gave. Nothing when the run may go, or when zadej was cancelled (konce.start null).
+std::optional<TStavVysledku> PripravKonce(const TScene& scena, const TModel* model, TBod start,
+                                          TBod cil, const TZadaniKoncu& zadej, TKonceBehu& konce);
 
 // Measures a sequence of model's configurations (another planner's path, poses of one's own) as
 // a driven path's poses are measured: each pose by the model's collision test and its outline,

@@ -102,11 +102,7 @@ void BM_PripadovyGrafUceni(benchmark::State& state) {
         const double t0 = MonotonicNow();
         std::unique_ptr<TCesta> cesta = g.NajdiCestu(start, cil);
         const double t1 = MonotonicNow();
-        if (cesta) {
-            double cekani = 0;
-            SimulujPruchod(*cesta, nullptr, true, cekani);
-            g.PridejCestu(*cesta);
-        }
+        g.Nauc(cesta.get(), {});
         const double t2 = MonotonicNow();
         cesta = g.NajdiCestu(start, cil);
         const double t3 = MonotonicNow();

@@ -5,9 +5,6 @@
 #include "Dotaz.h"
 #include "Errors.h"
 #include "Random.h"
-#include "Rozsah.h"
-#include "Sha256.h"
-#include "UserInterface.h"
 #include "Vystup.h"
 #include "uDruhRobota.h"
 #include "uScene.h"
@@ -19,180 +16,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int nejvicShardu = 100000;
-
-double Zvetseni(const TVolbyExperimentu& v) {
-    return v.vlastniZvetseni ? v.testy.zvetseni : VychoziZvetseniTestu(v.test);
-}
-
-// Everything that decides the experiment's results, and where it ran.
-TPopis PopisExperimentu(const TVolbyExperimentu& v, const TestMnozina& mnozina, double zacatek) {
-    TPopisExperimentu e;
-    e.program = "travik-batch";
-    e.test = v.test;
-    e.seed = static_cast<std::uint64_t>(v.testy.seminko);
-    e.shard = v.shard;
-    e.zacatek = zacatek;
-    e.scena = v.scena;
-    e.hashSceny = Sha256Souboru(v.scena);
-    e.mnozina = v.mnozina;
-    e.hashMnoziny = Sha256Souboru(v.mnozina);
-    e.typRobota = mnozina.typ;
-    e.rozmery = mnozina.rozmery;
-    e.konfiguraci = mnozina.Pocet();
-    e.zvetseni = Zvetseni(v);
-    e.parametryGA = v.parametryGA;
-    e.graf = v.graf;
-    e.zapominani = v.zapominani;
-    e.nejdelsiBeh = v.testy.nejdelsiBeh;
-    return PopisExperimentu(e);
-}
-
-// A folder of the run that could not be created, or another file or folder that could not be
-// used, with the reason.
-std::string ZpravaOSlozce(const fs::filesystem_error& e, const std::string& slozka) {
-    const std::string duvod = " (" + CeskyDuvod(e.code()) + ")";
-    if (e.path1().empty() || e.path1() == fs::path(slozka)) {
-        return "Složku nelze vytvořit: " + slozka + duvod;
-    }
-    return "Soubor nebo složku nelze použít: " + e.path1().string() + duvod;
-}
-
-} // namespace
-
-bool CtiShard(const std::string& text, int& k, int& n) {
-    const std::size_t lomitko = text.find('/');
-    if (lomitko == std::string::npos) {
-        return false;
-    }
-    try {
-        k = StrToInt(text.substr(0, lomitko));
-        n = StrToInt(text.substr(lomitko + 1));
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return text.find_first_not_of("0123456789/") == std::string::npos && k >= 1 && k <= n &&
-           n <= nejvicShardu;
-}
-
-std::string ChybaExperimentu(const TVolbyExperimentu& v, TJmenaPoli jmena) {
-    if (v.test < 1 || v.test > 4) {
-        return ZpravaORozsahu(NazevPole(jmena, "test", "test"), "1, 2, 3 nebo 4");
-    }
-    int k = 0;
-    int n = 0;
-    const std::string shard = NazevPole(jmena, "shard", "shard");
-    if (!CtiShard(v.shard, k, n)) {
-        return ZpravaORozsahu(shard, "K/N, 1 ≤ K ≤ N ≤ " + IntToStr(nejvicShardu));
-    }
-    if (n > 1 && !LzeRozdelit(v.test)) {
-        return "Test " + IntToStr(v.test) + " nelze rozdělit: každý jeho běh závisí na všech " +
-               "předchozích (" + shard + " jen pro testy 2 a 4).";
-    }
-    if (const std::string chyba = ChybaRozsahu({}, {{volbaVlaken, v.vlaken, rozsahVlaken}});
-        !chyba.empty()) {
-        return chyba;
-    }
-    for (const std::string& chyba : {ChybaVolby(PopisParametruTestu(), v.testy, "", jmena),
-                                     ChybaVolby(PopisParametruGrafu(), v.graf, "", jmena),
-                                     ChybaVolby(PopisZapominani(), v.zapominani, "", jmena)}) {
-        if (!chyba.empty()) {
-            return chyba;
-        }
-    }
-    if (const std::string chyba = ChybaParametruTransformace(v.graf.trans, jmena); !chyba.empty()) {
-        return chyba;
-    }
-    return ChybaParametru(v.parametryGA);
-}
-
 int SpustExperiment(const TVolbyExperimentu& v, std::ostream& chyby) {
-    try {
-        const std::unique_ptr<TScene> scena = NactiScenu(v.scena);
-        TestMnozina mnozina;
-        mnozina.Nacti(v.mnozina);
-        if (mnozina.Pocet() < 2) {
-            chyby << "Testovací množina musí mít alespoň dvě konfigurace\n";
-            return 1;
-        }
-        if (const std::string chyba = ChybaMnozinyTestu(v.test, mnozina); !chyba.empty()) {
-            chyby << chyba << "\n";
-            return 2;
-        }
-        TRozmeryRobota rozmery;
-        if (const std::string chyba =
-                RozmeryDruhu(*DruhRobotaKodu(mnozina.typ), v.rozmery, rozmery, v.jmenaPoli);
-            !chyba.empty()) {
-            chyby << chyba << "\n";
-            return 2;
-        }
-        mnozina.ZmenRozmery(rozmery);
-        TBehExperimentu nastaveni;
-        nastaveni.seed = static_cast<std::uint64_t>(v.testy.seminko);
-        CtiShard(v.shard, nastaveni.shard, nastaveni.shardu);
-        nastaveni.slozka = v.slozka;
-        nastaveni.zacatek = Now();
-        nastaveni.vlaken = v.vlaken;
-        fs::create_directories(nastaveni.slozka);
-        // A new run would discard the unfinished one's rows without a word.
-        const std::string znacka = nastaveni.Soubor(SouborBehu(v.test));
-        if (!v.pokracovat && fs::exists(fs::symlink_status(znacka))) {
-            chyby << "Ve složce " << v.slozka << " je nedokončený běh testu " << v.test
-                  << ": navážete na něj volbou --resume; znovu začnete, až smažete " << znacka
-                  << "\n";
-            return 1;
-        }
-        const TPopis popis = ZacniNeboNavaz(
-            nastaveni, v.test, PopisExperimentu(v, mnozina, nastaveni.zacatek), v.pokracovat);
-        scena->ZvetsiPrekazky(Zvetseni(v));
-        VarujPredKolizemi(mnozina, *scena);
-        const TKresleniTestu bezKresleni;
-        switch (v.test) {
-        case 1:
-            OptimalizaceGA(mnozina, *scena, bezKresleni, nastaveni);
-            break;
-        case 2:
-            PorovnaniGAGV(mnozina, *scena, v.parametryGA, bezKresleni, nastaveni);
-            break;
-        case 3: {
-            TParametryGrafu parametry = v.graf;
-            parametry.trans.minUhelCile = parametry.trans.minUhelStartu;
-            parametry.trans.scena = scena.get();
-            parametry.trans.model = mnozina.model.get();
-            parametry.trans.meritko = meritko;
-            TCaseGraph graf(parametry);
-            double cekani = 0;
-            TPripadyTestu pripady;
-            pripady.celkovaDobaCekani = &cekani;
-            pripady.minStari = v.zapominani.minStari;
-            pripady.maxN = v.zapominani.maxN;
-            pripady.maxN2 = v.zapominani.maxN2;
-            TestPripadovehoGrafu(graf, mnozina, *scena, bezKresleni, pripady, nastaveni);
-            break;
-        }
-        default:
-            TestRRT(mnozina, *scena, bezKresleni,
-                    v.testy.nejdelsiBeh > 0 ? SekundyNaDny(v.testy.nejdelsiBeh)
-                                            : std::numeric_limits<double>::infinity(),
-                    nastaveni);
-            break;
-        }
-        const bool zastaveno = UserInterface().StopRequested();
-        UkonciBeh(nastaveni, v.test, popis, zastaveno);
-        if (zastaveno) {
-            chyby << "Test " << v.test << " zastaven\n";
-            return 3;
-        }
-    } catch (const EPlatformError& e) {
-        chyby << e.what() << "\n";
-        return 1;
-    } catch (const fs::filesystem_error& e) {
-        chyby << ZpravaOSlozce(e, v.slozka) << "\n";
-        return 1;
+    const TVysledekExperimentu vysledek = ExperimentSouboru(v);
+    if (!vysledek.zprava.empty()) {
+        chyby << vysledek.zprava << "\n";
     }
-    return 0;
+    return static_cast<int>(vysledek.konec);
 }
 
 namespace {

@@ -166,10 +166,18 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     } else if (planovac.Druh().holonomni) {
         scena.ZvetsiPrekazky(0);
     }
-    const TKonceDotazu konce = KonceDotazu(d, scena, v);
+    TKonceBehu dane = KonceDotazu(d, scena, v);
+    const TBod s{dane.start->x, dane.start->y};
+    const TBod c{dane.cil->x, dane.cil->y};
+    TKonceBehu konce;
     // From a colliding end a planner would run its whole limit and end as at a timeout.
-    if (const std::optional<TStavVysledku> odmitnuti =
-            StavKoncu(scena, v.model.get(), *konce.start, *konce.cil)) {
+    if (const std::optional<TStavVysledku> odmitnuti = PripravKonce(
+            scena, v.model.get(), s, c,
+            [&dane](TKonceBehu& k) {
+                k = std::move(dane);
+                return true;
+            },
+            konce)) {
         v.stav = *odmitnuti;
         return v;
     }
@@ -179,7 +187,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     planovac.spust(d, scena, *konce.start, *konce.cil, v);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
     if (v.cesta) {
-        const TCilCesty cil = planovac.cilCesty(d, *konce.cil);
+        const TCilCesty cil = CilDotazu(d, *konce.cil);
         v.analyza = v.polohy.empty() ? AnalyzujCestu(*v.cesta, v.model.get(), scena, cil)
                                      : AnalyzujPolohy(v.polohy, *v.model, scena, cil);
     }

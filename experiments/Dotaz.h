@@ -51,6 +51,6 @@ std::string ChybaDotazu(const TDotaz& dotaz, TJmenaPoli jmena = TJmenaPoli::volb
 
 // Loads the scene, seeds the generator and runs the planner; the run control's stop request ends
 // it as its time limit would. A start or goal outside the scene is refused before any planner
-// runs, whichever planner it is, and so is one that collides (KonceVKolizi). Raises the platform's
+// runs, whichever planner it is, and so is one that collides (PripravKonce). Raises the platform's
 // errors for a scene that cannot be read.
 TVysledekDotazu SpustDotaz(const TDotaz& dotaz);

@@ -67,11 +67,7 @@ void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
 
 void SpustTransformaci(const TDotaz& d, TScene& scena, const TKonfigurace& start,
                        const TKonfigurace& cil, TVysledekDotazu& v) {
-    TParametryTrans p = d.trans;
-    p.minUhelCile = p.minUhelStartu; // one field for both, as in the window
-    p.scena = &scena;
-    p.model = v.model.get();
-    Ttrans t(p);
+    Ttrans t(ParametryTransformace(d.trans, scena, v.model.get()));
     v.cesta = t.HledejCestu(start, cil);
     if (!JeProjizdna(v.cesta.get())) {
         v.cesta.reset();
@@ -94,6 +90,14 @@ TCilCesty CilBodu(const TDotaz&, const TKonfigurace& cil) {
     return {&cil, 0, 0, false};
 }
 
+TCilCesty CilTransformace(const TKonfigurace& cil) {
+    return {&cil, vzdalenostCileUseku, uhelCileUseku, true};
+}
+
+TCilCesty CilDotazu(const TDotaz& d, const TKonfigurace& cil) {
+    return PlanovacDotazu(d.planovac)->cilCesty(d, cil);
+}
+
 double SekundLimitu(const TDotaz& d) {
     return DnyNaSekundy(LimitDotazu(d));
 }
@@ -114,9 +118,8 @@ TCilCesty CilVzorkovani(const TDotaz& d, const TKonfigurace& cil) {
     return {&cil, d.vzorkovani.maxVzdalenostCile, d.vzorkovani.maxUhelCile, true};
 }
 
-// The transformation's last local search.
-TCilCesty CilTransformace(const TDotaz&, const TKonfigurace& cil) {
-    return {&cil, vzdalenostCileUseku, uhelCileUseku, true};
+TCilCesty CilRadkuTransformace(const TDotaz&, const TKonfigurace& cil) {
+    return CilTransformace(cil);
 }
 
 constexpr TSkupinaPlanovace skupinyGV[] = {
@@ -145,7 +148,7 @@ constexpr TPlanovacDotazu planovace[] = {
     {"rrt", "rrt", skupinyRRT, nullptr, SpustRRT, CilRRT},
     {"sampling", "sampling", skupinyVzorkovani, nullptr, SpustVzorkovani, CilVzorkovani},
     {"trans", "transformation", skupinyTransformace, OdstupTransformace, SpustTransformaci,
-     CilTransformace},
+     CilRadkuTransformace},
 };
 
 // The core's planners and those that modules added.
@@ -189,7 +192,7 @@ TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod) {
     return hodnoty.empty() ? bod : TBod{hodnoty[0], hodnoty[1]};
 }
 
-TKonceDotazu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
+TKonceBehu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
     if (planovac.Druh().holonomni) {
         const TBod s = BodDotazu(d.start, scena.start);

@@ -72,6 +72,9 @@ struct TDotaz {
 
 // The goal of a point planner's polyline: its last vertex at the goal point itself.
 TCilCesty CilBodu(const TDotaz& dotaz, const TKonfigurace& cil);
+// The goal of a transformed path, a case graph's too: the tolerances of the transformation's last
+// local search.
+TCilCesty CilTransformace(const TKonfigurace& cil);
 
 // The query's time limit in seconds: its own, or the window's limit of its planner; 0 for a
 // planner without one.
@@ -157,6 +160,10 @@ struct TPlanovacDotazu {
     TJson Parametry(const TDotaz& dotaz) const;
 };
 
+// The goal the path analysis measures a path of the query's planner against, with its goal test's
+// tolerances (TPlanovacDotazu::cilCesty): the one rule of every front end.
+TCilCesty CilDotazu(const TDotaz& dotaz, const TKonfigurace& cil);
+
 // The query's time limit, or the window's limit of its planner; days.
 double LimitDotazu(const TDotaz& dotaz);
 // Whether the planner plans for the robot of that name (see TPlanovacDotazu::roboti).
@@ -172,11 +179,7 @@ std::vector<double> HodnotyDotazu(const TDotaz& dotaz, const std::vector<double>
 // A query's start and goal as its planner takes them: points for a point robot; for a robot its
 // configurations (headings brought into [−π, π], 0 where none are given), with the model of
 // vysledek made for them.
-struct TKonceDotazu {
-    std::unique_ptr<TKonfigurace> start;
-    std::unique_ptr<TKonfigurace> cil;
-};
-TKonceDotazu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
+TKonceBehu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
 
 // In the order of DruhyPlanovacu(): the core's, then those of the optional modules.
 std::span<const TPlanovacDotazu> PlanovaceDotazu();

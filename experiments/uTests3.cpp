@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Errors.h"
+#include "Planovace.h"
 #include "RecordFile.h"
 #include "RunControl.h"
 #include "TextLog.h"
@@ -27,7 +28,6 @@ TParametryTrans ParametryTransTestu3(int typ) {
                                         : TMeze{1.0, 1.0, 30, 150, 15};
     TParametryTrans p;
     p.parametryGA = VychoziParametryGATransformace();
-    p.meritko = meritko;
     p.viceVlaken = true;
     p.minUhelStartu = meze.uhel;
     p.minUhelCile = meze.uhel;
@@ -56,11 +56,6 @@ namespace {
 // Up to this many runs of the plain transformation per pair, until one gives a path.
 constexpr int pokusuGATRpar = 11;
 constexpr double zvetseniGATRpar = 20;
-
-// The goal of a path the transformation drove: its last local search's tolerances.
-TCilCesty cilTransformace(const TKonfigurace& c) {
-    return {&c, vzdalenostCileUseku, uhelCileUseku, true};
-}
 
 // The log's columns of a pair in its result.
 void DoplnVysledek(TVysledekDvojice& v, const TRadekTestu3& radek) {
@@ -199,6 +194,9 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             ++cest[IndexZdroje(v.zdroj)];
         }
     }
+    // Each drivable path is learnt and the old cases forgotten, as every front end learns.
+    const TUceniGrafu uceni{pripady.neznamaPrekazka, pripady.zapocitatTw, pripady.celkovaDobaCekani,
+                            TZapominani{pripady.minStari, pripady.maxN, pripady.maxN2}};
     std::unique_ptr<TCesta> cesta;
     TKrokyDvojice kroky;
     kroky.planovac = "CG";
@@ -220,9 +218,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
         radek.sekundy = v.sekund;
         radek.zdroj = "-";
         if (JeProjizdna(cesta.get())) {
-            if (SimulujPruchod(*cesta, pripady.neznamaPrekazka, pripady.zapocitatTw,
-                               *pripady.celkovaDobaCekani) > 0 &&
-                pripady.ukazCekani) {
+            if (graf.Nauc(cesta.get(), uceni) > 0 && pripady.ukazCekani) {
                 pripady.ukazCekani();
             }
             Obnov(kresleni);
@@ -230,10 +226,6 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             KresliCestu(*cesta, model, kresleni);
             UserInterface().ProcessMessages();
             ++cest[IndexZdroje(std::string_view(&graf.zdroj, 1))];
-            if (graf.zdroj != 'G') {
-                graf.PridejCestu(*cesta);
-                graf.OdstranStare(pripady.minStari, pripady.maxN, pripady.maxN2);
-            }
             double delka = 0;
             double zmeny = 0;
             SouctyAkci(*cesta, model, delka, zmeny);
@@ -250,7 +242,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
         log.ZapisRadek(RadekTestu3(radek));
         DoplnVysledek(v, radek);
         if (JeProjizdna(cesta.get())) {
-            Zmer(v, *cesta, &model, *graf.parametry.scena, cilTransformace(d.c));
+            Zmer(v, *cesta, &model, *graf.parametry.scena, CilTransformace(d.c));
         }
     };
     // After the pair's row: a graph saved never holds a pair whose row is missing.
@@ -276,8 +268,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
                   PocetRadku(ulozene, "GA-TRpar"));
     TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
     parametry.viceVlaken = viceVlaken;
-    parametry.scena = &scena;
-    parametry.model = &model;
+    parametry = ParametryTransformace(parametry, scena, &model);
     std::unique_ptr<TCesta> cesta;
     TKrokyDvojice kroky;
     kroky.planovac = "GA-TRpar";
@@ -310,7 +301,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
         log.ZapisRadek(RadekTestu3(radek));
         DoplnVysledek(v, radek);
         if (JeProjizdna(cesta.get())) {
-            Zmer(v, *cesta, &model, scena, cilTransformace(d.c));
+            Zmer(v, *cesta, &model, scena, CilTransformace(d.c));
         }
     };
     kroky.po = [&](const TDvojiceTestu&) {

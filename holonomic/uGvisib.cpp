@@ -31,7 +31,7 @@ namespace {
 
 // The start and the goal lie in the scene; shows why not otherwise.
 bool KonceVeScene(const TScene& scena, const TKonfigurace& start, const TKonfigurace& cil) {
-    if (scena.ObsahujeBod({start.x, start.y}) && scena.ObsahujeBod({cil.x, cil.y})) {
+    if (scena.KonceVeScene({start.x, start.y}, {cil.x, cil.y})) {
         return true;
     }
     ShowMessage(zpravaMimoScenu);

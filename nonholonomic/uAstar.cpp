@@ -24,10 +24,6 @@ std::span<const TAkce* const> Akce(const TSeznamAkci& seznam) {
     return {seznam.data(), seznam.size()};
 }
 
-bool VeScene(const TKonfigurace& k, const TScene& scena) {
-    return scena.ObsahujeBod({k.x, k.y});
-}
-
 // Sets a flag when it goes out of scope, however the scope ends.
 struct TNastavPriKonci {
     std::atomic<bool>& priznak;
@@ -515,7 +511,7 @@ std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const 
     vysledekCil.store(nullptr);
     startHotov.store(false);
     mezUzlu.store(false);
-    if (!VeScene(start0, scena) || !VeScene(cil0, scena)) {
+    if (!scena.KonceVeScene({start0.x, start0.y}, {cil0.x, cil0.y})) {
         ShowMessage(zpravaMimoScenu);
         return nullptr;
     }

@@ -198,7 +198,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
 bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil, TCanvas* obraz,
                              double meritko, double dobaAkce0, double maxVzdalenostCile,
                              double maxUhelCile, char varianta0, double casovyLimit) {
-    if (!scena.ObsahujeBod({start0.x, start0.y}) || !scena.ObsahujeBod({cil.x, cil.y})) {
+    if (!scena.KonceVeScene({start0.x, start0.y}, {cil.x, cil.y})) {
         ShowMessage(zpravaMimoScenu);
         return false;
     }

@@ -782,8 +782,7 @@ public:
         if (const std::string chyba = ChybaParametruTransformace(p.trans); !chyba.empty()) {
             throw py::value_error(chyba);
         }
-        p.trans.scena = scena_.get();
-        p.trans.model = model_.get();
+        p.trans = ParametryTransformace(p.trans, *scena_, model_.get());
         graf_ = std::make_unique<TCaseGraph>(p);
     }
 
@@ -791,40 +790,41 @@ public:
     py::dict Dotaz(const std::vector<double>& start, const std::vector<double>& cil,
                    const py::object& seminko, const py::object& prubeh) {
         const std::uint64_t seed = Seminko(seminko);
-        const auto s = Konfigurace(start);
-        const auto c = Konfigurace(cil);
-        if (const char* odmitnuti = OdmitnutiKoncu(*scena_, model_.get(), *s, *c)) {
-            throw py::value_error(odmitnuti);
+        TKonceBehu dane{Konfigurace(start), Konfigurace(cil)};
+        TKonceBehu konce;
+        if (const std::optional<TStavVysledku> odmitnuti = PripravKonce(
+                *scena_, model_.get(), {dane.start->x, dane.start->y}, {dane.cil->x, dane.cil->y},
+                [&dane](TKonceBehu& k) {
+                    k = std::move(dane);
+                    return true;
+                },
+                konce)) {
+            throw py::value_error(TextStavu(*odmitnuti));
         }
+        const std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         TRozhraniPythonu rozhrani(prubeh);
         py::dict r;
-        auto [cesta, sekund] = BezGil(rozhrani, [&] {
+        const TPripadDotazu pripad = BezGil(rozhrani, [&] {
             RandSeed(seed);
             scena_->ZvetsiPrekazky(zvetseni_.vzdalenost);
-            const double t0 = MonotonicNow();
-            std::unique_ptr<TCesta> nalezena = graf_->NajdiCestu(*s, *c);
-            const double doba = UplynuleSekundy(t0, MonotonicNow());
-            // Learnt as the window learns it: a path that can be driven.
-            if (JeProjizdna(nalezena.get()) && graf_->zdroj != 'G') {
-                graf_->PridejCestu(*nalezena);
-                graf_->OdstranStare(zapominani_.minStari, zapominani_.maxN, zapominani_.maxN2);
-            }
-            return std::pair{std::move(nalezena), doba};
+            // No unknown obstacle: a path is driven without waiting.
+            return graf_->NajdiANauc(*s, *c, {nullptr, true, nullptr, zapominani_});
         });
         r["found"] = false;
-        r["seconds"] = sekund;
+        r["seconds"] = pripad.sekund;
         r["source"] = std::string(1, graf_->zdroj);
         r["nodes"] = std::ssize(graf_->uzly);
         r["edges"] = std::ssize(graf_->hrany);
         r["samples"] = Vzorky(rozhrani);
         r["axes"] = OsyVzorku(rozhrani);
-        if (JeProjizdna(cesta.get())) {
-            const TAnalyzaCesty a = AnalyzujCestu(
-                *cesta, model_.get(), *scena_, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+        if (JeProjizdna(pripad.cesta.get())) {
+            const TAnalyzaCesty a =
+                AnalyzujCestu(*pripad.cesta, model_.get(), *scena_, CilTransformace(*c));
             // Never found when its own analysis finds it invalid; the poses still show why.
             r["found"] = a.metriky.platna;
             r["poses"] = PolohyCesty(a);
-            r["actions"] = AkceCesty(*cesta);
+            r["actions"] = AkceCesty(*pripad.cesta);
             r["metrics"] = JsonText(MetrikyJson(a.metriky));
         }
         return r;
@@ -931,11 +931,12 @@ TMnozinaPythonu GenerujMnozinuPythonu(const TScenaPythonu& scena, const std::str
     return m;
 }
 
-// Runs Test 1–4 into slozka as travik-batch experiment does; the exit code and its messages.
-std::pair<int, std::string> Experiment(const py::object& test, const std::string& scena,
-                                       const std::string& mnozina, const py::object& shard,
-                                       const std::string& slozka, const py::object& pokracovat,
-                                       const py::object& prubeh, const py::kwargs& parametry) {
+// Runs Test 1–4 into slozka as travik-batch experiment does: FileError for a file that cannot be
+// read or written or a run that cannot be continued, ValueError for a refused set or a stopped
+// run, with the experiment's message.
+void Experiment(const py::object& test, const std::string& scena, const std::string& mnozina,
+                const py::object& shard, const std::string& slozka, const py::object& pokracovat,
+                const py::object& prubeh, const py::kwargs& parametry) {
     TVolbyExperimentu v;
     const double cislo = Hodnota<double>(test, "test", "an integer");
     // Anything but 1 … 4 becomes 0, which the experiment's check refuses naming the tests.
@@ -961,9 +962,15 @@ std::pair<int, std::string> Experiment(const py::object& test, const std::string
         throw py::value_error(chyba);
     }
     TRozhraniPythonu rozhrani(prubeh);
-    std::ostringstream chyby;
-    const int kod = BezGil(rozhrani, [&] { return SpustExperiment(v, chyby); });
-    return {kod, chyby.str()};
+    const TVysledekExperimentu vysledek = BezGil(rozhrani, [&] { return ExperimentSouboru(v); });
+    switch (vysledek.konec) {
+    case TKonecExperimentu::dokoncen:
+        return;
+    case TKonecExperimentu::soubor:
+        throw EInOutError(vysledek.zprava);
+    default:
+        throw py::value_error(vysledek.zprava);
+    }
 }
 
 // --- The other commands of travik-batch ---------------------------------------------------
@@ -1513,7 +1520,8 @@ PYBIND11_MODULE(_core, m) {
         .def("__len__", [](const TMnozinaPythonu& m) { return m.mnozina.Pocet(); });
     m.def("experiment", &Experiment, py::arg("test"), py::arg("scene"), py::arg("test_set"),
           py::arg("shard"), py::arg("output_dir"), py::arg("resume"), py::arg("progress"),
-          "Runs Test 1-4 as travik-batch experiment does; the exit code and its messages.");
+          "Runs Test 1-4 as travik-batch experiment does; FileError for a file, ValueError for a "
+          "refused set or a stopped run.");
     m.def(
         "merge",
         [](const std::string& slozka, const std::vector<std::string>& shardy) {

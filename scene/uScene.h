@@ -230,7 +230,9 @@ public:
     // P lies in the closed rectangle of the scene; a planner refuses a start or goal outside it.
     bool ObsahujeBod(TBod P) const { return P.x >= 0 && P.x <= sirka && P.y >= 0 && P.y <= vyska; }
     // The scene's own start and goal lie in it, so the planners can start from them.
-    bool KonceVeScene() const { return ObsahujeBod(start) && ObsahujeBod(cil); }
+    bool KonceVeScene() const { return KonceVeScene(start, cil); }
+    // Whether a run between s and c starts and ends in the scene: the one rule of every refusal.
+    bool KonceVeScene(TBod s, TBod c) const { return ObsahujeBod(s) && ObsahujeBod(c); }
     int PocetVrcholu() const;
     // The points 20 units inside the scene's corners, in the order the graph planners add them:
     // (20, 20), (sirka − 20, 20), (20, vyska − 20), (sirka − 20, vyska − 20).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DruhyPlanovacu.h"
+#include "Experimenty.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
@@ -702,12 +703,11 @@ private:
     // The common start of a test: refused during a run or without a scene; a message without a
     // set of at least two configurations.
     bool ZacniTest();
-    // Enlarges the obstacles by popis.zvetseni, runs test popis.test as a run of the window,
-    // writes the side files beside its logs and results as travik-batch does (popis brings the
-    // test's own parameters; the rest is filled in here), then shows its time and its closing
-    // message.
-    using TTest = std::function<void(const TKresleniTestu&, const TBehExperimentu&)>;
-    void SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovace* slot = nullptr);
+    // Runs the experiment (ProvedExperiment) over the window's scene and set, its test as a run
+    // of the window, with the side files beside its logs and results as travik-batch writes them
+    // (e brings the test's own parameters; the seed, the files and the rest are filled in here),
+    // then shows its time and its closing message.
+    void SpustTest(TExperiment e, TSlotPlanovace* slot = nullptr);
     // The seed of the next test from "Semínko:"; an empty field gets one drawn from the window's
     // generator. A bad field raises the field's error.
     std::uint64_t SeminkoTestu();
@@ -742,11 +742,14 @@ private:
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
-    // Refuses with zpravaVPrekazce a start or goal that collides (KonceVKolizi): the robot's
-    // configurations with the current model, or with model null the scene's points, the scene
-    // enlarged by the planner's distance.
-    bool KonceVPrekazce(const TModel* model, const TKonfigurace& s, const TKonfigurace& c);
-    bool BodyVPrekazce();
+    // The ends of a run at the scene's start and goal, given by zadej and checked by the core's
+    // one check (PripravKonce): false, with the refusal's text shown, when they may not run, and
+    // when the user cancels.
+    bool PripravKonceOkna(const TModel* model, TKonceBehu& konce, const TZadaniKoncu& zadej);
+    // A robot's ends: its headings asked for and drawn (ZadejStartACil).
+    TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
+    // A point planner's ends: the scene's points, its outlines enlarged by vzdalenost first.
+    TZadaniKoncu ZadaniBodu(double vzdalenost);
     void UkazDobu(const std::string& text, const std::vector<double>& casy);
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);

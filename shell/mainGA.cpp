@@ -36,8 +36,8 @@ void TForm1::Button7Click() {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost = CtiVzdalenostGA();
         const double limit = StrToTime(casovyLimitGA);
-        ws.scena->ZvetsiPrekazky(vzdalenost);
-        if (BodyVPrekazce()) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(nullptr, konce, ZadaniBodu(vzdalenost))) {
             return;
         }
         ZrusSlot(ws.slotGA, true);
@@ -63,7 +63,7 @@ void TForm1::Button7Click() {
                                  {cil.x, cil.y},
                                  UserInterface().StopRequested(),
                                  UplynuleSekundy(t0, t1)};
-            UkazMetrikyCesty(ws.slotGA, dotaz, beh, {&cil, 0, 0, false});
+            UkazMetrikyCesty(ws.slotGA, dotaz, beh, CilDotazu(dotaz, cil));
         }
         UkazDobu("Doba výpočtu pomocí GA: ", {t0, t1});
         if (!ws.cestaGA) {

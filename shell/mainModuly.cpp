@@ -57,17 +57,12 @@ void TForm1::HledatModulClick(const TPanelModulu& panel) {
             return;
         }
         if (!planovac.Druh().holonomni) {
-            if (!ws.scena->KonceVeScene()) {
-                ShowMessage(TextStavu(TStavVysledku::mimoScenu)); // before the headings are asked
+            TKonceBehu konce;
+            if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
                 return;
             }
-            std::unique_ptr<TKonfigurace> s;
-            std::unique_ptr<TKonfigurace> c;
-            if (!ZadejStartACil(s, c)) {
-                return;
-            }
-            dotaz.start = HodnotyKonfigurace(*s);
-            dotaz.cil = HodnotyKonfigurace(*c);
+            dotaz.start = HodnotyKonfigurace(*konce.start);
+            dotaz.cil = HodnotyKonfigurace(*konce.cil);
         }
         LosujSeminko(dotaz);
         dotaz.scenaVPameti = ws.scena.get();

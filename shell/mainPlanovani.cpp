@@ -76,17 +76,27 @@ bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TK
     return true;
 }
 
-bool TForm1::KonceVPrekazce(const TModel* model, const TKonfigurace& s, const TKonfigurace& c) {
-    if (!KonceVKolizi(*ws.scena, model, s, c)) {
-        return false;
+bool TForm1::PripravKonceOkna(const TModel* model, TKonceBehu& konce, const TZadaniKoncu& zadej) {
+    if (const std::optional<TStavVysledku> odmitnuti =
+            PripravKonce(*ws.scena, model, ws.scena->start, ws.scena->cil, zadej, konce)) {
+        ShowMessage(TextStavu(*odmitnuti));
     }
-    ShowMessage(zpravaVPrekazce);
-    return true;
+    return konce.start != nullptr;
 }
 
-bool TForm1::BodyVPrekazce() {
-    return KonceVPrekazce(nullptr, TKonfigurace(ws.scena->start.x, ws.scena->start.y),
-                          TKonfigurace(ws.scena->cil.x, ws.scena->cil.y));
+TZadaniKoncu TForm1::ZadaniKonfiguraci(TColor barvaStartu, TColor barvaCile) {
+    return [this, barvaStartu, barvaCile](TKonceBehu& k) {
+        return ZadejStartACil(k.start, k.cil, barvaStartu, barvaCile);
+    };
+}
+
+TZadaniKoncu TForm1::ZadaniBodu(double vzdalenost) {
+    return [this, vzdalenost](TKonceBehu& k) {
+        ws.scena->ZvetsiPrekazky(vzdalenost);
+        k.start = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
+        k.cil = std::make_unique<TKonfigurace>(ws.scena->cil.x, ws.scena->cil.y);
+        return true;
+    };
 }
 
 // --- "HolR." / "Graf viditelnosti" --------------------------------------------------------
@@ -111,18 +121,14 @@ void TForm1::Button8Click() {
     }
     Prikaz([this] {
         const TParametryGV parametry = CtiParametryGV();
-        if (!ws.scena->KonceVeScene()) {
-            ShowMessage(zpravaMimoScenu);
-            return;
-        }
-        ws.scena->ZvetsiPrekazky(parametry.vzdalenostOdPrekazek);
-        if (BodyVPrekazce()) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(nullptr, konce, ZadaniBodu(parametry.vzdalenostOdPrekazek))) {
             return;
         }
         ZrusSlot(ws.slotGV, true);
         ws.grafViditelnosti = std::make_unique<TGrafViditelnosti>(*ws.scena);
-        auto s = std::make_unique<TKonfigurace>(ws.scena->start.x, ws.scena->start.y);
-        auto c = std::make_unique<TKonfigurace>(ws.scena->cil.x, ws.scena->cil.y);
+        std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         TDotaz dotaz = DotazBehu("gv");
         dotaz.gv = parametry;
         const TBehDotazu beh{nullptr, nullptr, {s->x, s->y}, {c->x, c->y}};
@@ -157,7 +163,7 @@ void TForm1::Button8Click() {
                 TBehDotazu b = beh;
                 b.sekund = UplynuleSekundy(t0, t1) + UplynuleSekundy(t2, t3);
                 b.uzlu = std::ssize(ws.grafViditelnosti->uzly);
-                UkazMetrikyCesty(ws.slotGV, dotaz, b, {&cil, 0, 0, false});
+                UkazMetrikyCesty(ws.slotGV, dotaz, b, CilDotazu(dotaz, cil));
             }
         }
         UkazDobu("Doba výpočtu pomocí Grafu viditelnosti: ", {t0, t1, t2, t3});
@@ -188,18 +194,13 @@ void TForm1::Button9Click() {
         const TParametryRRT parametry = CtiParametryRRT();
         const bool kreslit = CheckBox3->isChecked();
         const double limit = StrToTime(casovyLimitRRT);
-        if (!ws.scena->KonceVeScene()) {
-            ShowMessage(zpravaMimoScenu); // before the headings are asked
-            return;
-        }
-        std::unique_ptr<TKonfigurace> s;
-        std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c) || KonceVPrekazce(ws.model.get(), *s, *c)) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
             return;
         }
         ZrusSlot(ws.slotRRT, true);
-        ws.startRRT = std::move(s);
-        ws.cilRRT = std::move(c);
+        ws.startRRT = std::move(konce.start);
+        ws.cilRRT = std::move(konce.cil);
         ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
         TDotaz dotaz = DotazBehu("rrt");
         dotaz.rrt = parametry;
@@ -224,9 +225,7 @@ void TForm1::Button9Click() {
                                  UserInterface().StopRequested(),
                                  UplynuleSekundy(t0, t1),
                                  std::ssize(ws.metodaRRT->uzly)};
-            UkazMetrikyCesty(
-                ws.slotRRT, dotaz, beh,
-                {ws.cilRRT.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
+            UkazMetrikyCesty(ws.slotRRT, dotaz, beh, CilDotazu(dotaz, *ws.cilRRT));
         }
         // After the figures: while the box is open the window shows this path's, not the last.
         ShowMessage(nalezeno                ? "Cesta nalezena"

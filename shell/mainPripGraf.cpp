@@ -52,25 +52,30 @@ void TForm1::Button16Click() {
         if (!GrafProModel(*ws.model)) {
             return;
         }
-        std::unique_ptr<TKonfigurace> s;
-        std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c, clLime, clPurple) || KonceVPrekazce(ws.model.get(), *s, *c)) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci(clLime, clPurple))) {
             return;
         }
+        const std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         ZrusCestu(ws.slotPG);
         // An existing graph keeps the parameters it was made with.
         if (!ws.pripadovyGraf) {
-            parametry.trans.obraz = &Canvas();
-            parametry.trans.meritko = meritko;
-            parametry.trans.scena = ws.scena.get();
-            parametry.trans.model = ws.model.get();
+            parametry.trans =
+                ParametryTransformace(parametry.trans, *ws.scena, ws.model.get(), &Canvas());
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         ws.scena->ZvetsiPrekazky(vzdalenost);
+        // The window forgets old cases only on its own command ("Odstranit").
+        const TUceniGrafu uceni{ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
+                                &ws.celkovaDobaCekani, std::nullopt};
+        int cekani = 0;
         {
             const TBehVypoctu beh(*this, &ws.slotPG);
             UserInterface().ProcessMessages(); // start and goal show before the run
-            ws.cestaPG = ws.pripadovyGraf->NajdiCestu(*s, *c);
+            TPripadDotazu pripad = ws.pripadovyGraf->NajdiANauc(*s, *c, uceni);
+            ws.cestaPG = std::move(pripad.cesta);
+            cekani = pripad.cekani;
         }
         if (!JeProjizdna(ws.cestaPG.get())) {
             ShowMessage("Cesta nenalezena");
@@ -80,13 +85,9 @@ void TForm1::Button16Click() {
         VykresliKonfigurace(*ws.cestaPG, Canvas(), *ws.model, meritko);
         TDotaz dotaz;
         dotaz.planovac = "cg";
-        UkazMetrikyCesty(ws.slotPG, dotaz, {}, {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
-        if (ws.pripadovyGraf->zdroj != 'G') {
-            if (SimulujPruchod(*ws.cestaPG, ws.neznamaPrekazka.get(), CheckBox2->isChecked(),
-                               ws.celkovaDobaCekani) > 0) {
-                UkazCekani();
-            }
-            ws.pripadovyGraf->PridejCestu(*ws.cestaPG);
+        UkazMetrikyCesty(ws.slotPG, dotaz, {}, CilTransformace(*c));
+        if (cekani > 0) {
+            UkazCekani();
         }
         ShowMessage("Cesta nalezena");
     });

@@ -5,6 +5,7 @@
 #include "Convert.h"
 #include "Dialogy.h"
 #include "Errors.h"
+#include "Experimenty.h"
 #include "PoleParametru.h"
 #include "Popis.h"
 #include "Random.h"
@@ -142,10 +143,10 @@ std::uint64_t TForm1::SeminkoTestu() {
         CtiPoleParametru(popis, &TParametryTestu::seminko, EditSeminko));
 }
 
-void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovace* slot) {
+void TForm1::SpustTest(TExperiment e, TSlotPlanovace* slot) {
+    TPopisExperimentu& popis = e.popis;
     // The pairs' generators derive from the seed, as travik-batch's do from --seed.
-    TBehExperimentu nastaveni;
-    nastaveni.seed = SeminkoTestu();
+    e.nastaveni.seed = SeminkoTestu();
     // A finished run's files are replaced only when the user agrees; an interrupted one's are
     // continued or replaced as before.
     if (!pokracovatVTestu_ && std::filesystem::exists(SouborVysledku(popis.test)) &&
@@ -154,13 +155,13 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
                                  ". Přepsat je?")) {
         return;
     }
-    nastaveni.zacatek = Now();
-    nastaveni.vlaken = vlakenTestu;
+    e.nastaveni.zacatek = Now();
+    e.nastaveni.vlaken = vlakenTestu;
     // Without file names the hashes are of the bytes the scene and the set are saved as, the same
     // as of the files travik-batch would be given.
     popis.program = "travik";
-    popis.seed = nastaveni.seed;
-    popis.zacatek = nastaveni.zacatek;
+    popis.seed = e.nastaveni.seed;
+    popis.zacatek = e.nastaveni.zacatek;
     const std::vector<std::uint8_t> mnozina = ws.testovaciMnozina->Obsah();
     // The scene's file while the scene is as it was loaded or saved, hashed as travik-batch
     // hashes it.
@@ -172,19 +173,19 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
     popis.typRobota = ws.testovaciMnozina->typ;
     popis.rozmery = ws.testovaciMnozina->rozmery;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();
-    const TPopis zapsany = ZacniNeboNavaz(nastaveni, popis.test, PopisExperimentu(popis),
-                                          std::exchange(pokracovatVTestu_, false));
-    ws.scena->ZvetsiPrekazky(popis.zvetseni);
-    VarujPredKolizemi(*ws.testovaciMnozina, *ws.scena);
+    e.pokracovat = std::exchange(pokracovatVTestu_, false);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
-    const double t0 = MonotonicNow();
-    {
-        const TBehVypoctu beh(*this, slot);
-        test(kresleni, nastaveni);
-    }
-    const double t1 = MonotonicNow();
-    const bool zastaveno = UserInterface().StopRequested();
-    UkonciBeh(nastaveni, popis.test, zapsany, zastaveno);
+    double t0 = 0;
+    double t1 = 0;
+    const bool zastaveno = ProvedExperiment(e, *ws.testovaciMnozina, *ws.scena, kresleni,
+                                            [&](const std::function<void()>& test) {
+                                                t0 = MonotonicNow();
+                                                {
+                                                    const TBehVypoctu beh(*this, slot);
+                                                    test();
+                                                }
+                                                t1 = MonotonicNow();
+                                            });
     ObnovPokracovani();
     const std::string test0 = "Test " + IntToStr(popis.test);
     UkazDobu("Doba výpočtu testu " + IntToStr(popis.test) + ": ", {t0, t1});
@@ -193,12 +194,12 @@ void TForm1::SpustTest(TPopisExperimentu popis, const TTest& test, TSlotPlanovac
 
 namespace {
 
-// The side file's start for test cislo with the obstacles enlarged by zvetseni.
-TPopisExperimentu PopisTestu(int cislo, double zvetseni) {
-    TPopisExperimentu popis;
-    popis.test = cislo;
-    popis.zvetseni = zvetseni;
-    return popis;
+// The experiment cislo with the obstacles enlarged by zvetseni.
+TExperiment ExperimentTestu(int cislo, double zvetseni) {
+    TExperiment e;
+    e.popis.test = cislo;
+    e.popis.zvetseni = zvetseni;
+    return e;
 }
 
 } // namespace
@@ -209,10 +210,7 @@ void TForm1::Button28Click() {
     }
     Prikaz([this] {
         RozmeryMnoziny();
-        SpustTest(PopisTestu(1, VychoziZvetseniTestu(1)),
-                  [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
-                      OptimalizaceGA(*ws.testovaciMnozina, *ws.scena, kresleni, nastaveni);
-                  });
+        SpustTest(ExperimentTestu(1, VychoziZvetseniTestu(1)));
     });
 }
 
@@ -224,11 +222,9 @@ void TForm1::Button29Click() {
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost = CtiVzdalenostGA();
         RozmeryMnoziny();
-        TPopisExperimentu popis = PopisTestu(2, vzdalenost);
-        popis.parametryGA = parametry;
-        SpustTest(popis, [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
-            PorovnaniGAGV(*ws.testovaciMnozina, *ws.scena, parametry, kresleni, nastaveni);
-        });
+        TExperiment e = ExperimentTestu(2, vzdalenost);
+        e.popis.parametryGA = parametry;
+        SpustTest(std::move(e));
     });
 }
 
@@ -240,7 +236,9 @@ void TForm1::Button32Click() {
         // The fields first: a bad one ends the command before anything is made.
         TParametryGrafu parametry = CtiParametryGrafu();
         const double vzdalenost = CtiVzdalenostTrans();
-        TPripadyTestu pripady = CtiZapominani();
+        TExperiment e = ExperimentTestu(3, vzdalenost);
+        TPripadyTestu& pripady = e.pripady;
+        pripady = CtiZapominani();
         RozmeryMnoziny();
         const TModel* model = ws.testovaciMnozina->model.get();
         if (model != nullptr && !GrafProModel(*model)) {
@@ -248,31 +246,21 @@ void TForm1::Button32Click() {
         }
         // An existing graph is used with its cases and its own parameters.
         if (model != nullptr && !ws.pripadovyGraf) {
-            parametry.trans.meritko = meritko;
-            parametry.trans.scena = ws.scena.get();
-            parametry.trans.model = model;
+            parametry.trans = ParametryTransformace(parametry.trans, *ws.scena, model);
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         pripady.neznamaPrekazka = ws.neznamaPrekazka.get();
         pripady.zapocitatTw = CheckBox2->isChecked();
         pripady.celkovaDobaCekani = &ws.celkovaDobaCekani;
         pripady.ukazCekani = [this] { UkazCekani(); };
-        TPopisExperimentu popis = PopisTestu(3, vzdalenost);
-        popis.graf = parametry;
+        e.popis.graf = parametry;
         if (ws.pripadovyGraf) {
-            popis.graf = {ws.pripadovyGraf->parametry, ws.pripadovyGraf->blizkost,
-                          ws.pripadovyGraf->okoli, ws.pripadovyGraf->pocetBodu};
+            e.popis.graf = {ws.pripadovyGraf->parametry, ws.pripadovyGraf->blizkost,
+                            ws.pripadovyGraf->okoli, ws.pripadovyGraf->pocetBodu};
         }
-        popis.zapominani = {pripady.minStari, pripady.maxN, pripady.maxN2};
-        SpustTest(
-            popis,
-            [&](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
-                if (ws.pripadovyGraf) {
-                    TestPripadovehoGrafu(*ws.pripadovyGraf, *ws.testovaciMnozina, *ws.scena,
-                                         kresleni, pripady, nastaveni);
-                }
-            },
-            &ws.slotPG);
+        e.popis.zapominani = {pripady.minStari, pripady.maxN, pripady.maxN2};
+        e.graf = ws.pripadovyGraf.get();
+        SpustTest(std::move(e), &ws.slotPG);
     });
 }
 
@@ -283,12 +271,12 @@ void TForm1::Button35Click() {
     Prikaz([this] {
         const double vzdalenost = CtiVzdalenostTrans();
         RozmeryMnoziny();
-        TPopisExperimentu popis = PopisTestu(4, vzdalenost);
+        TExperiment e = ExperimentTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.
-        popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : DnyNaSekundy(nejdelsiBehRRTTestu);
-        SpustTest(popis, [this](const TKresleniTestu& kresleni, const TBehExperimentu& nastaveni) {
-            TestRRT(*ws.testovaciMnozina, *ws.scena, kresleni, nejdelsiBehRRTTestu, nastaveni);
-        });
+        e.popis.nejdelsiBeh =
+            std::isinf(nejdelsiBehRRTTestu) ? 0 : DnyNaSekundy(nejdelsiBehRRTTestu);
+        e.nejdelsiBeh = nejdelsiBehRRTTestu;
+        SpustTest(std::move(e));
     });
 }
 

@@ -13,7 +13,6 @@ TParametryTrans TForm1::CtiParametryTrans() const {
     TParametryTrans p;
     p.parametryGA = CtiParametryGA(poleGATrans, true);
     CtiPoleParametru(PopisParametruTransformace(), *this, poleTrans, p);
-    p.minUhelCile = p.minUhelStartu; // one field for both
     p.viceVlaken = CheckBox1->isChecked();
     return p;
 }
@@ -29,18 +28,17 @@ void TForm1::Button1Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
-        TParametryTrans parametry = CtiParametryTrans();
+        const TParametryTrans pole = CtiParametryTrans();
         const double vzdalenost = CtiVzdalenostTrans();
-        std::unique_ptr<TKonfigurace> s;
-        std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c, clLime, clPurple) || KonceVPrekazce(ws.model.get(), *s, *c)) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci(clLime, clPurple))) {
             return;
         }
+        const std::unique_ptr<TKonfigurace> s = std::move(konce.start);
+        const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         ZrusSlot(ws.slotTrans, true);
-        parametry.obraz = &Canvas();
-        parametry.meritko = meritko;
-        parametry.scena = ws.scena.get();
-        parametry.model = ws.model.get();
+        const TParametryTrans parametry =
+            ParametryTransformace(pole, *ws.scena, ws.model.get(), &Canvas());
         ws.transformace = std::make_unique<Ttrans>(parametry);
         TDotaz dotaz = DotazBehu("trans");
         dotaz.trans = parametry;
@@ -63,8 +61,7 @@ void TForm1::Button1Click() {
                                  HodnotyKonfigurace(*c),
                                  UserInterface().StopRequested(),
                                  UplynuleSekundy(t0, t1)};
-            UkazMetrikyCesty(ws.slotTrans, dotaz, beh,
-                             {c.get(), vzdalenostCileUseku, uhelCileUseku, true});
+            UkazMetrikyCesty(ws.slotTrans, dotaz, beh, CilDotazu(dotaz, *c));
             ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage("Cesta nenalezena");

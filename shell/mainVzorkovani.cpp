@@ -29,15 +29,14 @@ void TForm1::Button12Click() {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         const TParametryVzorkovani parametry = CtiParametryVzorkovani();
         const double limit = StrToTime(casovyLimitA);
-        std::unique_ptr<TKonfigurace> s;
-        std::unique_ptr<TKonfigurace> c;
-        if (!ZadejStartACil(s, c) || KonceVPrekazce(ws.model.get(), *s, *c)) {
+        TKonceBehu konce;
+        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
             return;
         }
         TCanvas* obraz = CheckBox4->isChecked() && !parametry.viceVlaken ? &Canvas() : nullptr;
         ZrusSlot(ws.slotA, true);
-        ws.startA = std::move(s);
-        ws.cilA = std::move(c);
+        ws.startA = std::move(konce.start);
+        ws.cilA = std::move(konce.cil);
         ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
         TDotaz dotaz = DotazBehu("sampling");
         dotaz.vzorkovani = parametry;
@@ -58,9 +57,7 @@ void TForm1::Button12Click() {
                                  UplynuleSekundy(t0, t1),
                                  std::ssize(ws.metodaA->uzlyStart) +
                                      std::ssize(ws.metodaA->uzlyCil)};
-            UkazMetrikyCesty(
-                ws.slotA, dotaz, beh,
-                {ws.cilA.get(), parametry.maxVzdalenostCile, parametry.maxUhelCile, true});
+            UkazMetrikyCesty(ws.slotA, dotaz, beh, CilDotazu(dotaz, *ws.cilA));
             ShowMessage("Cesta nalezena"); // over this path's figures
         } else {
             ShowMessage(ws.metodaA->mezUzlu ? zpravaMaxUzlu : "Cesta nenalezena");

@@ -425,6 +425,34 @@ std::unique_ptr<TCesta> TCaseGraph::NajdiCestu(const TKonfigurace& start, const 
     return g;
 }
 
+int TCaseGraph::Nauc(TCesta* cesta, const TUceniGrafu& uceni) {
+    if (!JeProjizdna(cesta)) {
+        return 0;
+    }
+    double bezSouctu = 0;
+    const int cekani =
+        SimulujPruchod(*cesta, uceni.neznamaPrekazka, uceni.zapocitatTw,
+                       uceni.celkovaDobaCekani != nullptr ? *uceni.celkovaDobaCekani : bezSouctu);
+    if (zdroj != 'G') {
+        PridejCestu(*cesta);
+        if (uceni.zapominani) {
+            OdstranStare(uceni.zapominani->minStari, uceni.zapominani->maxN,
+                         uceni.zapominani->maxN2);
+        }
+    }
+    return cekani;
+}
+
+TPripadDotazu TCaseGraph::NajdiANauc(const TKonfigurace& start, const TKonfigurace& cil,
+                                     const TUceniGrafu& uceni) {
+    TPripadDotazu p;
+    const double t0 = MonotonicNow();
+    p.cesta = NajdiCestu(start, cil);
+    p.sekund = UplynuleSekundy(t0, MonotonicNow());
+    p.cekani = Nauc(p.cesta.get(), uceni);
+    return p;
+}
+
 std::unique_ptr<TCesta> TCaseGraph::UpravCestu(const TCesta& cesta) const {
     if (cesta.segmenty.empty()) {
         return nullptr;

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ struct TZapominani {
     int maxN2 = 0;
 };
 const TPopisParametru<TZapominani>& PopisZapominani();
+
+// How the graph learns from a driven path: the unknown obstacle the robot waits at where its path
+// crosses it (null: none), whether a drawn waiting is stored with its segment, the waiting total
+// the waitings add to (null: none is kept), and the forgetting after each stored path (none: only
+// on the caller's own command).
+struct TUceniGrafu {
+    const TObs* neznamaPrekazka = nullptr;
+    bool zapocitatTw = true;
+    double* celkovaDobaCekani = nullptr;
+    std::optional<TZapominani> zapominani;
+};
+
+// A query's path as the graph learnt from it: the path (drivable or not; null when none), the
+// waitings drawn while driving it and the seconds of the query alone.
+struct TPripadDotazu {
+    std::unique_ptr<TCesta> cesta;
+    int cekani = 0;
+    double sekund = 0;
+};
 
 class TCaseHrana;
 
@@ -109,6 +129,14 @@ public:
     // The polyline leaves the start heading uhelStartu and reaches the goal heading uhelCile
     // within the graph's angle limits, and its edges keep its length and angle limits.
     bool KontrolujCestu(const TCesta& cesta, double uhelStartu, double uhelCile) const;
+    // Learns from the last query's path, as zdroj left it: a drivable one is driven past the
+    // unknown obstacle (SimulujPruchod), then, unless it is the GA's polyline as it came ('G'),
+    // stored (PridejCestu) and the old cases forgotten. The waitings drawn; 0 for a path that
+    // cannot be driven, which teaches nothing.
+    int Nauc(TCesta* cesta, const TUceniGrafu& uceni);
+    // A query and its learning, as every front end runs it: NajdiCestu, then Nauc.
+    TPripadDotazu NajdiANauc(const TKonfigurace& start, const TKonfigurace& cil,
+                             const TUceniGrafu& uceni);
     // Stores the driven segments; false for a path without segments.
     bool PridejCestu(const TCesta& cesta);
     // Forgets edge pairs older than minStari queries that were driven seldom.

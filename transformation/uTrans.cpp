@@ -113,6 +113,16 @@ const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiTransformace() {
 
 Ttrans::Ttrans(const TParametryTrans& parametry0) : parametry(parametry0) {}
 
+TParametryTrans ParametryTransformace(TParametryTrans pole, TScene& scena, const TModel* model,
+                                      TCanvas* obraz) {
+    pole.minUhelCile = pole.minUhelStartu;
+    pole.scena = &scena;
+    pole.model = model;
+    pole.obraz = obraz;
+    pole.meritko = meritko;
+    return pole;
+}
+
 std::unique_ptr<TCesta> Ttrans::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil) {
     TBeh beh("Transformace", bezLimitu, nullptr);
     std::unique_ptr<TCesta> cesta = SpustGA(start, cil, limitGA);

@@ -30,6 +30,12 @@ struct TParametryTrans {
 // A transformed path that can be driven: its first segment holds an action.
 bool JeProjizdna(const TCesta* cesta);
 
+// The parameters of a transformation (a case graph's too) as every front end assembles them from
+// its fields: over scena and model, the one angle field minUhelStartu for the goal as well, drawn
+// on obraz (null: nothing is drawn) at the window's scale.
+TParametryTrans ParametryTransformace(TParametryTrans pole, TScene& scena, const TModel* model,
+                                      TCanvas* obraz = nullptr);
+
 // The ranges of the fields the window and the command line read. Shorter edges than the least
 // maximum would be halved into more segments, and local searches, than any scene needs.
 inline constexpr TRozsah rozsahUhluTransformace{0, std::numbers::pi};

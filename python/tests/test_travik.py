@@ -277,6 +277,34 @@ def test_experiment_resumes_a_cut_run(tmp_path):
     assert not (out / "Testlog_4_vysledky.csv.run").exists()
 
 
+def test_experiment_stopped_by_its_callback_resumes(tmp_path):
+    """A run its progress callback stops raises the callback's exception, keeps its mark, and
+    continued gives the rows of a whole run."""
+    test_set = travik.TestSet.generate(travik.Scene.load(SCENE), "car", 3, 3, 10.0)
+    whole = travik.run_experiment(4, SCENE, test_set, seed=5, max_run=10,
+                                  output_dir=str(tmp_path / "whole"))
+
+    class Stop(Exception):
+        pass
+
+    def stop(state):
+        raise Stop(state["name"])
+
+    out = tmp_path / "stopped"
+    with pytest.raises(Stop):
+        travik.run_experiment(4, SCENE, test_set, seed=5, max_run=10, output_dir=str(out),
+                              progress=stop)
+    assert (out / "Testlog_4_vysledky.csv.run").exists()
+    rows = travik.run_experiment(4, SCENE, test_set, seed=5, max_run=10, output_dir=str(out),
+                                 resume=True)
+    key = ["planner", "pair", "solved", "length", "changes", "nodes"]
+    if hasattr(rows, "columns"):
+        assert rows[key].equals(whole[key])
+    else:
+        assert [[r[k] for k in key] for r in rows] == [[r[k] for k in key] for r in whole]
+    assert not (out / "Testlog_4_vysledky.csv.run").exists()
+
+
 def test_case_graph_learns_across_queries():
     empty = os.path.join(os.environ["TRAVIK_SCENES"], "a_empty.sce")
     graph = travik.CaseGraph(travik.Scene.load(empty), travik.Car())

@@ -705,10 +705,8 @@ def run_experiment(test: int, scene: Any, test_set: Any, *, shard: str = "1/1",
     with tempfile.TemporaryDirectory(prefix="travik_") as temporary:
         folder = temporary if output_dir is None else os.fspath(output_dir)
         os.makedirs(folder, exist_ok=True)
-        code, errors = _core.experiment(test, _scene_file(scene, temporary),
-                                        _set_file(test_set, temporary), shard, folder, resume,
-                                        _progress(progress), **params)
-        _ended(code, errors)
+        _core.experiment(test, _scene_file(scene, temporary), _set_file(test_set, temporary),
+                         shard, folder, resume, _progress(progress), **params)
         return _rows(os.path.join(folder, _core.results_file(int(test))))
 
 

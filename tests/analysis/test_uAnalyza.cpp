@@ -321,6 +321,53 @@ TEST_F(AnalyzaTest, OdmitnutiKoncu) {
     EXPECT_STREQ(zpravaVPrekazce, "Start nebo cíl leží v překážce");
 }
 
+// The one check of a run's ends: a point outside is refused before anything is asked for, a
+// cancelled asking refuses nothing and runs nothing, and the given ends are then checked.
+TEST_F(AnalyzaTest, PripravKonce) {
+    PridejObdelnik(scena, 400, 400, 600, 600);
+    const struct {
+        const char* nazev;
+        TBod start;
+        TBod cil;
+        bool zadano;         // the front end gives the ends (else the user cancels)
+        double natoceniCile; // the heading it gives the goal
+        bool zadava;         // whether the check asks for the ends at all
+        std::optional<TStavVysledku> stav;
+        bool bezi;
+    } pripady[] = {
+        {"volne", {100, 100}, {300, 300}, true, 0, true, std::nullopt, true},
+        {"start venku", {-5, 100}, {300, 300}, true, 0, false, TStavVysledku::mimoScenu, false},
+        {"cil venku", {100, 100}, {300, 1000}, true, 0, false, TStavVysledku::mimoScenu, false},
+        {"cil v prekazce", {100, 100}, {500, 500}, true, 0, true, TStavVysledku::vKolizi, false},
+        {"zruseno", {100, 100}, {300, 300}, false, 0, true, std::nullopt, false},
+        {"zruseno v prekazce", {100, 100}, {500, 500}, false, 0, true, std::nullopt, false},
+        {"k prekazce", {100, 100}, {392, 500}, true, 0, true, TStavVysledku::vKolizi, false},
+        {"od prekazky", {100, 100}, {392, 500}, true, 1.5707963, true, std::nullopt, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        bool zadava = false;
+        TKonceBehu konce;
+        const std::optional<TStavVysledku> stav = PripravKonce(
+            scena, &auto_, p.start, p.cil,
+            [&](TKonceBehu& k) {
+                zadava = true;
+                if (p.zadano) {
+                    k.start = std::make_unique<TKonfiguraceAuto>(p.start.x, p.start.y, 0);
+                    k.cil = std::make_unique<TKonfiguraceAuto>(p.cil.x, p.cil.y, p.natoceniCile);
+                }
+                return p.zadano;
+            },
+            konce);
+        EXPECT_EQ(stav, p.stav);
+        EXPECT_EQ(zadava, p.zadava);
+        EXPECT_EQ(konce.start != nullptr && konce.cil != nullptr, p.bezi);
+        if (p.bezi) {
+            EXPECT_EQ(konce.cil->x, p.cil.x);
+        }
+    }
+}
+
 // The poses are the configurations the window's replay reaches: ProvedAkci of every action for
 // one time unit from the previous configuration, bit for bit, over random actions.
 TEST_F(AnalyzaTest, PolohyJakoPrehravani) {

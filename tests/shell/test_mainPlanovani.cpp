@@ -88,6 +88,33 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
 }
 
+// A start outside the scene is refused by every planner command with one message before any
+// heading is asked for or any outline enlarged, and the path it had stays.
+TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
+    okno->ws.scena->start = {-5, 500};
+    okno->ws.scena->cil = {800, 800};
+    const double zvetseni = okno->ws.scena->zvetseni;
+    const struct {
+        const char* nazev;
+        void (TForm1::*prikaz)();
+    } pripady[] = {
+        {"GV", &TForm1::Button8Click},     {"GA", &TForm1::Button7Click},
+        {"RRT", &TForm1::Button9Click},    {"vzorkovani", &TForm1::Button12Click},
+        {"Trans.", &TForm1::Button1Click}, {"Prip. graf", &TForm1::Button16Click},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ui.zpravy.clear();
+        ui.otazky.clear();
+        ui.odpovedi = {"0", "0"};
+        (okno.get()->*p.prikaz)();
+        EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží mimo scénu"});
+        EXPECT_TRUE(ui.otazky.empty());
+        EXPECT_EQ(okno->ws.scena->zvetseni, zvetseni);
+        EXPECT_FALSE(okno->ProbihaVypocet());
+    }
+}
+
 // A found path's figures are shown and it saves as poses or as JSON; a discarded one does not.
 TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);

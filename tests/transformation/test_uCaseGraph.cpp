@@ -400,6 +400,99 @@ TEST_F(CaseGraphTest, DruhyStejnyDotazZGrafu) {
     OverCistotu(*g);
 }
 
+// The learning every front end runs after a query: a drivable path is driven (its times set),
+// stored unless it is the GA's polyline as it came, and then the old cases go when a forgetting
+// is given; a path that cannot be driven teaches nothing.
+TEST_F(CaseGraphTest, UceniPoDotazu) {
+    const struct {
+        const char* nazev;
+        char zdroj;
+        bool projizdna;
+        bool zapomenout;
+        std::size_t hran; // after the learning: the old pair is (600, 500)-(800, 500)
+        double doba;      // of the new path's first segment
+    } pripady[] = {
+        {"z grafu", 'C', true, false, 4, 4},
+        {"upravena, zapomina", 'U', true, true, 2, 4},
+        {"z GA", 'G', true, true, 2, 4},
+        {"neprojizdna", 'C', false, true, 2, 10},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        auto g = Graf();
+        g->pocetHledani = 5;
+        TCesta stara = Jizda({{600, 500}, {800, 500}});
+        g->PridejCestu(stara);
+        g->pocetHledani = 5 + 21;
+        g->zdroj = p.zdroj;
+        TCesta nova = Jizda({{100, 200}, {300, 200}});
+        if (p.projizdna) {
+            nova.segmenty[0]->akce.resize(4);
+        }
+        TUceniGrafu uceni;
+        if (p.zapomenout) {
+            uceni.zapominani = TZapominani{20, 1, 0};
+        }
+        EXPECT_EQ(g->Nauc(&nova, uceni), 0);
+        EXPECT_EQ(g->hrany.size(), p.hran);
+        EXPECT_EQ(nova.segmenty[0]->doba, p.doba);
+        OverCistotu(*g);
+    }
+    auto g = Graf();
+    EXPECT_EQ(g->Nauc(nullptr, {}), 0);
+    EXPECT_TRUE(g->hrany.empty());
+}
+
+// Every drivable path is driven past the unknown obstacle, the GA's polyline as it came too: its
+// waiting counts in the total, though the path is not stored.
+TEST_F(CaseGraphTest, CekaniCestyZGA) {
+    const std::array<TBod, 4> ctverec{{{190, 450}, {210, 450}, {210, 550}, {190, 550}}};
+    const TObs prekazka(ctverec);
+    RandSeed(3);
+    const bool ceka = Random() < pstCekani;
+    const double w = Random() * 5000 + 5000;
+    ASSERT_TRUE(ceka); // the seed draws a waiting
+    RandSeed(3);
+    auto g = Graf();
+    g->zdroj = 'G';
+    TCesta c = Jizda({{100, 500}, {300, 500}});
+    c.segmenty[0]->akce.resize(3);
+    double celkem = 0;
+    EXPECT_EQ(g->Nauc(&c, {&prekazka, false, &celkem, std::nullopt}), 1);
+    EXPECT_EQ(celkem, w);
+    EXPECT_EQ(c.segmenty[0]->cekani, 0);
+    EXPECT_EQ(c.segmenty[0]->doba, 3);
+    EXPECT_TRUE(g->hrany.empty());
+}
+
+// A query with its learning: the path the query found, driven and stored, so the same query
+// again comes from the graph.
+TEST_F(CaseGraphTest, DotazSUcenim) {
+    PridejObdelnik(scena, 450, 0, 550, 380);
+    PridejObdelnik(scena, 450, 620, 550, 999);
+    scena.ZvetsiPrekazky(20);
+    auto g = Graf();
+    const TKonfiguraceAuto s(150, 300, 0);
+    const TKonfiguraceAuto c(850, 700, 0);
+    double celkem = 0;
+    const TUceniGrafu uceni{nullptr, true, &celkem, std::nullopt};
+    const TPripadDotazu prvni = g->NajdiANauc(s, c, uceni);
+    ASSERT_TRUE(JeProjizdna(prvni.cesta.get()));
+    EXPECT_EQ(g->zdroj, 'U');
+    EXPECT_EQ(g->hrany.size(), 2 * prvni.cesta->segmenty.size());
+    EXPECT_EQ(prvni.cekani, 0);
+    EXPECT_GE(prvni.sekund, 0);
+    const TPripadDotazu druha = g->NajdiANauc(s, c, uceni);
+    ASSERT_TRUE(JeProjizdna(druha.cesta.get()));
+    EXPECT_EQ(g->zdroj, 'C');
+    EXPECT_EQ(g->hrany.size(), 2 * prvni.cesta->segmenty.size());
+    EXPECT_EQ(g->hrany[0]->pruchody, 2);
+    EXPECT_EQ(g->hrany[0]->sumaT, static_cast<double>(prvni.cesta->segmenty[0]->akce.size() +
+                                                      druha.cesta->segmenty[0]->akce.size()));
+    EXPECT_EQ(celkem, 0);
+    OverCistotu(*g);
+}
+
 // The saved cases give back the same graph: the same text, and the same route for the next query
 // as the graph that was saved.
 TEST_F(CaseGraphTest, UlozenyGrafOdpoviJakoPuvodni) {

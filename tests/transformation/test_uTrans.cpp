@@ -413,4 +413,31 @@ INSTANTIATE_TEST_SUITE_P(
             }}),
     [](const ::testing::TestParamInfo<TModelPripad>& info) { return info.param.nazev; });
 
+// The fields as a front end read them, assembled over a scene and a model: the one angle field
+// holds for the goal too, the rest stays as given, and drawing takes the window's scale.
+TEST(ParametryTransformaceTest, SestaveniZPoli) {
+    TScene scena(999, 999);
+    TAuto model;
+    TRecordingCanvas obraz;
+    TParametryTrans pole;
+    pole.minUhelStartu = 1.25;
+    pole.minUhelCile = 2.8;
+    pole.minDelkaHrany = 45;
+    pole.viceVlaken = false;
+    const double puvodni = meritko;
+    meritko = 0.5;
+    for (TCanvas* kam : {static_cast<TCanvas*>(nullptr), static_cast<TCanvas*>(&obraz)}) {
+        const TParametryTrans p = ParametryTransformace(pole, scena, &model, kam);
+        EXPECT_EQ(p.minUhelStartu, 1.25);
+        EXPECT_EQ(p.minUhelCile, 1.25);
+        EXPECT_EQ(p.minDelkaHrany, 45);
+        EXPECT_FALSE(p.viceVlaken);
+        EXPECT_EQ(p.scena, &scena);
+        EXPECT_EQ(p.model, &model);
+        EXPECT_EQ(p.obraz, kam);
+        EXPECT_EQ(p.meritko, 0.5);
+    }
+    meritko = puvodni;
+}
+
 } // namespace
