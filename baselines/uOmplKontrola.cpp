@@ -48,8 +48,8 @@ TBod Bod(const ob::State* s) {
     return {v->values[0], v->values[1]};
 }
 
-// The plane's own projection for the planners that grid it (KPIECE1): the point itself, in cells
-// of a twentieth of the scene. OMPL's identity projection copies past a plane's two values.
+// The position itself, in cells of a twentieth of the scene. OMPL's identity projection copies past
+// a plane's two values.
 class TProjekceRoviny : public ob::ProjectionEvaluator {
 public:
     TProjekceRoviny(const ob::StateSpace* prostor, const TScene& scena)
@@ -71,15 +71,17 @@ private:
 class TRovina : public ob::RealVectorStateSpace {
 public:
     explicit TRovina(const TScene& scena) : RealVectorStateSpace(2), scena_(scena) {}
-    void registerProjections() override {
-        registerDefaultProjection(std::make_shared<TProjekceRoviny>(this, scena_));
-    }
+    void registerProjections() override { registerDefaultProjection(ProjekcePolohy(this, scena_)); }
 
 private:
     const TScene& scena_;
 };
 
 } // namespace
+
+ob::ProjectionEvaluatorPtr ProjekcePolohy(const ob::StateSpace* prostor, const TScene& scena) {
+    return std::make_shared<TProjekceRoviny>(prostor, scena);
+}
 
 ob::StateSpacePtr ProstorOMPL(TProstorOMPL druh, const TScene& scena, double polomer) {
     switch (druh) {

@@ -7,6 +7,7 @@
 #include "uScene.h"
 
 #include <ompl/base/MotionValidator.h>
+#include <ompl/base/ProjectionEvaluator.h>
 #include <ompl/base/SpaceInformation.h>
 #include <ompl/base/StateValidityChecker.h>
 
@@ -18,6 +19,11 @@ enum class TProstorOMPL { rovina, reedsShepp, dubins };
 // The state space over the scene's rectangle: x, y in the plane, or SE(2) whose curves turn no
 // tighter than polomer (scene units).
 ompl::base::StateSpacePtr ProstorOMPL(TProstorOMPL druh, const TScene& scena, double polomer);
+
+// The position of a state whose first two values are x and y, for the planners that grid the space
+// (KPIECE1): in cells of a twentieth of the scene.
+ompl::base::ProjectionEvaluatorPtr ProjekcePolohy(const ompl::base::StateSpace* prostor,
+                                                  const TScene& scena);
 
 // The car's tightest turning radius: its wheelbase over the tangent of its largest steering
 // angle among its actions.

@@ -5,6 +5,7 @@
 #include "RunControl.h"
 #include "UserInterface.h"
 #include "uGvisib.h"
+#include "uOmplRizeni.h"
 
 #include <ompl/base/Goal.h>
 #include <ompl/base/PlannerData.h>
@@ -14,6 +15,7 @@
 #include <ompl/base/objectives/PathLengthOptimizationObjective.h>
 #include <ompl/base/spaces/RealVectorStateSpace.h>
 #include <ompl/base/spaces/SE2StateSpace.h>
+#include <ompl/control/PathControl.h>
 #include <ompl/util/Console.h>
 #include <ompl/util/RandomNumbers.h>
 
@@ -30,16 +32,26 @@
 
 namespace ob = ompl::base;
 namespace og = ompl::geometric;
+namespace oc = ompl::control;
 
 namespace {
 
 #include "ParametryOMPL.inc"
 
 constexpr const auto& planovace = planovaceOMPL;
+constexpr std::size_t planovacu = planovace.size() + planovaceRizeniOMPL.size();
 
-// The slot of TDotaz::modul of the point's clearance; planner i keeps its values in slot i.
+// The slot of TDotaz::modul of the point's clearance; planner i keeps its values in slot i, the
+// control planners theirs after the clearance's.
 constexpr std::size_t slotOdstupu = planovace.size();
-static_assert(slotOdstupu < slotuModulu);
+constexpr std::size_t SlotPlanovace(std::size_t i) {
+    return i < slotOdstupu ? i : i + 1;
+}
+static_assert(SlotPlanovace(planovacu - 1) < slotuModulu);
+
+constexpr std::span<const TDeklaraceOMPL> Deklarace(std::size_t i) {
+    return i < planovace.size() ? deklaraceOMPL[i] : deklaraceRizeniOMPL[i - planovace.size()];
+}
 
 // The members a description's entries take, in order, by kind.
 constexpr std::array<double TParametryModulu::*, 8> realne{
@@ -143,12 +155,12 @@ TPopisOMPL Popis(std::span<const TDeklaraceOMPL> deklarace, TParametryModulu (*v
 template <std::size_t I> TParametryModulu VychoziOMPL();
 
 // Each planner's description, made once.
-const std::array<TPopisOMPL, planovace.size()>& Popisy() {
-    static const std::array<TPopisOMPL, planovace.size()> popisy =
+const std::array<TPopisOMPL, planovacu>& Popisy() {
+    static const std::array<TPopisOMPL, planovacu> popisy =
         []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<TPopisOMPL, planovace.size()>{Popis(deklaraceOMPL[I], VychoziOMPL<I>)...};
+        return std::array<TPopisOMPL, planovacu>{Popis(Deklarace(I), VychoziOMPL<I>)...};
     }
-    (std::make_index_sequence<planovace.size()>());
+    (std::make_index_sequence<planovacu>());
     return popisy;
 }
 
@@ -179,8 +191,8 @@ template <std::size_t I>
 constexpr TSkupinaDotazu<TParametryModulu> Skupina(std::string_view volba,
                                                    std::string_view napoveda) {
     return {PopisSlotu<I>,
-            [](TDotaz& d) -> TParametryModulu& { return d.modul[I]; },
-            [](const TDotaz& d) -> const TParametryModulu& { return d.modul[I]; },
+            [](TDotaz& d) -> TParametryModulu& { return d.modul[SlotPlanovace(I)]; },
+            [](const TDotaz& d) -> const TParametryModulu& { return d.modul[SlotPlanovace(I)]; },
             volba,
             "",
             napoveda};
@@ -237,6 +249,35 @@ std::unique_ptr<TKonfigurace> Konfigurace(const ob::State* s, TProstorOMPL prost
     return std::make_unique<TKonfiguraceAuto>(se2->getX(), se2->getY(), se2->getYaw());
 }
 
+// The first path ends the run, as Travik's planners end theirs.
+void PrvniCestaKonci(ob::ProblemDefinition& problem, const ob::SpaceInformationPtr& si) {
+    auto delka = std::make_shared<ob::PathLengthOptimizationObjective>(si);
+    delka->setCostThreshold(ob::Cost(std::numeric_limits<double>::infinity()));
+    problem.setOptimizationObjective(delka);
+}
+
+// Runs the planner, set up, for the query's limit with the run's stop, its tree's vertices the
+// nodes of v.
+ob::PlannerStatus Vyres(ob::Planner& planovac, const TDotaz& d, std::string_view popisek,
+                        TVysledekDotazu& v) {
+    const double limit = LimitDotazu(d);
+    const double konec = MonotonicNow() + limit;
+    TBeh beh("OMPL " + std::string(popisek), limit, [] { return std::string(); });
+    const TUserInterface& rozhrani = UserInterface();
+    const std::thread::id vlakno = std::this_thread::get_id();
+    // The planner's own threads (PRM*'s) look at the stop and the clock only.
+    const ob::PlannerTerminationCondition ukonceni([&] {
+        return std::this_thread::get_id() == vlakno
+                   ? beh.Skoncit()
+                   : rozhrani.StopRequested() || MonotonicNow() >= konec;
+    });
+    const ob::PlannerStatus stav = planovac.solve(ukonceni);
+    ob::PlannerData data(planovac.getSpaceInformation());
+    planovac.getPlannerData(data);
+    v.uzlu = static_cast<long long>(data.numVertices());
+    return stav;
+}
+
 void SpustOMPL(std::size_t i, TProstorOMPL prostor, const TDotaz& d, TScene& scena,
                const TKonfigurace& start, const TKonfigurace& cil, TVysledekDotazu& v) {
     NastavSeminkoOMPL(d.seed);
@@ -259,34 +300,55 @@ void SpustOMPL(std::size_t i, TProstorOMPL prostor, const TDotaz& d, TScene& sce
         c->setThreshold(vzdalenostCile);
         problem->setGoal(c);
     }
-    // The first path ends the run, as Travik's planners end theirs.
-    auto delka = std::make_shared<ob::PathLengthOptimizationObjective>(si);
-    delka->setCostThreshold(ob::Cost(std::numeric_limits<double>::infinity()));
-    problem->setOptimizationObjective(delka);
+    PrvniCestaKonci(*problem, si);
 
     const ob::PlannerPtr planovac = planovace[i].vytvor(si);
-    NastavParametryOMPL(*planovac, i, d.modul[i]);
+    NastavParametryOMPL(*planovac, i, d.modul[SlotPlanovace(i)]);
     planovac->setProblemDefinition(problem);
     planovac->setup();
-
-    const double limit = LimitDotazu(d);
-    const double konec = MonotonicNow() + limit;
-    TBeh beh("OMPL " + std::string(planovace[i].popisek), limit, [] { return std::string(); });
-    const TUserInterface& rozhrani = UserInterface();
-    const std::thread::id vlakno = std::this_thread::get_id();
-    // The planner's own threads (PRM*'s) look at the stop and the clock only.
-    const ob::PlannerTerminationCondition ukonceni([&] {
-        return std::this_thread::get_id() == vlakno
-                   ? beh.Skoncit()
-                   : rozhrani.StopRequested() || MonotonicNow() >= konec;
-    });
-    const ob::PlannerStatus stav = planovac->solve(ukonceni);
-    ob::PlannerData data(si);
-    planovac->getPlannerData(data);
-    v.uzlu = static_cast<long long>(data.numVertices());
-    if (stav == ob::PlannerStatus::EXACT_SOLUTION) {
+    if (Vyres(*planovac, d, planovace[i].popisek, v) == ob::PlannerStatus::EXACT_SOLUTION) {
         CestaOMPL(*problem->getSolutionPath()->as<og::PathGeometric>(), prostor, v);
     }
+}
+
+// The goal of the control planners: Travik's own test of the model with the RRT's default
+// tolerances, since they grow their trees by the RRT's steps, not along curves that end on the
+// goal.
+constexpr double vzdalenostCileRizeni = TParametryRRT{}.maxVzdalenostCile;
+constexpr double uhelCileRizeni = TParametryRRT{}.maxUhelCile;
+
+// Control planner j of planovaceRizeniOMPL over the model's actions.
+void SpustRizeni(std::size_t j, const TDotaz& d, TScene& scena, const TKonfigurace& start,
+                 const TKonfigurace& cil, TVysledekDotazu& v) {
+    NastavSeminkoOMPL(d.seed);
+    const TModel& model = *v.model;
+    const oc::SpaceInformationPtr si = InformaceRizeni(scena, model, dobaAkceOMPL);
+    auto problem = std::make_shared<ob::ProblemDefinition>(si);
+    ob::ScopedState<> s(si);
+    NastavStavRizeni(s.get(), model, start);
+    problem->addStartState(s);
+    problem->setGoal(CilRizeni(si, model, cil, vzdalenostCileRizeni, uhelCileRizeni));
+    PrvniCestaKonci(*problem, si);
+
+    const std::size_t i = planovace.size() + j;
+    const ob::PlannerPtr planovac = planovaceRizeniOMPL[j].vytvor(si);
+    NastavParametryOMPL(*planovac, i, d.modul[SlotPlanovace(i)]);
+    planovac->setProblemDefinition(problem);
+    planovac->setup();
+    if (Vyres(*planovac, d, planovaceRizeniOMPL[j].popisek, v) ==
+        ob::PlannerStatus::EXACT_SOLUTION) {
+        v.cesta = CestaRizeni(*problem->getSolutionPath()->as<oc::PathControl>(), model, start);
+    }
+}
+
+template <std::size_t J>
+void SpustRizeni(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
+                 TVysledekDotazu& v) {
+    SpustRizeni(J, d, scena, start, cil, v);
+}
+
+TCilCesty CilRizeniOMPL(const TDotaz&, const TKonfigurace& cil) {
+    return {&cil, vzdalenostCileRizeni, uhelCileRizeni, true};
 }
 
 template <std::size_t I, TProstorOMPL P>
@@ -339,6 +401,23 @@ TRAVIK_RADKY_OMPL(3, "prmstar", "PRM*")
 TRAVIK_RADKY_OMPL(4, "kpiece", "KPIECE1")
 #undef TRAVIK_RADKY_OMPL
 
+template <std::size_t J> struct TRadekRizeni;
+
+// The row of control planner J, for every robot over its own actions.
+#define TRAVIK_RADEK_RIZENI(J, JMENO, POPISEK)                                                     \
+    template <> struct TRadekRizeni<J> {                                                           \
+        static constexpr TSkupinaPlanovace skupiny[] = {                                           \
+            Skupina<planovace.size() + J>("ompl-" JMENO "-", "OMPL " POPISEK " (akce modelu): ")}; \
+        static constexpr TDruhPlanovace druh{                                                      \
+            "ompl-" JMENO, "OMPL " POPISEK " (akce modelu)", "OMPL", false, limitOMPL, ""};        \
+        static constexpr TPlanovacDotazu radek{"ompl-" JMENO, "ompl-" JMENO,  skupiny,             \
+                                               nullptr,       SpustRizeni<J>, CilRizeniOMPL};      \
+    };
+TRAVIK_RADEK_RIZENI(0, "rrt-control", "RRT")
+TRAVIK_RADEK_RIZENI(1, "kpiece-control", "KPIECE1")
+TRAVIK_RADEK_RIZENI(2, "sst", "SST")
+#undef TRAVIK_RADEK_RIZENI
+
 template <std::size_t I> bool RegistrujRadky() {
     bool vse = true;
     for (std::size_t k = 0; k < std::size(TRadky<I>::radky); ++k) {
@@ -353,10 +432,14 @@ template <std::size_t I> bool RegistrujRadky() {
 bool Registruj() {
     // OMPL's notes on every run would bury the command line's progress; its warnings stay.
     ompl::msg::setLogLevel(ompl::msg::LOG_WARN);
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const bool geometricke = [&]<std::size_t... I>(std::index_sequence<I...>) {
         return (RegistrujRadky<I>() && ...);
     }
     (std::make_index_sequence<planovace.size()>());
+    return [&]<std::size_t... J>(std::index_sequence<J...>) {
+        return ((PridejPlanovac(TRadekRizeni<J>::druh, TRadekRizeni<J>::radek) && ...));
+    }
+    (std::make_index_sequence<planovaceRizeniOMPL.size()>()) && geometricke;
 }
 
 [[maybe_unused]] const bool registrovano = Registruj();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The field's baselines: OMPL's geometric planners for the point in the plane and for the car
-// over Reeds-Shepp (forward and reverse) and Dubins (forward only) curves, registered as rows of
-// the one planner table before main. Their parameters are OMPL's own declarations.
+// over Reeds-Shepp (forward and reverse) and Dubins (forward only) curves, and its control planners
+// over every robot's own actions, registered as rows of the one planner table before main. Their
+// parameters are OMPL's own declarations.
 
 #include "Planovace.h"
 #include "uOmplKontrola.h"
@@ -13,11 +14,11 @@
 #include <span>
 #include <string_view>
 
-// The parameters of OMPL's planner i of planovaceOMPL as OMPL declares them (its ParamSet, in
-// the order of their names, read when the module is built): a switch for a range "0,1" (its option
-// turns it off when its default is on), a whole number for a range of whole numbers, otherwise a
-// number in the range's ends (0 … 1e9 without a range). Keys and the window's captions are OMPL's
-// names, options the same with dashes.
+// The parameters of OMPL's planner i of planovaceOMPL, or i − planovaceOMPL.size() of
+// planovaceRizeniOMPL, as OMPL declares them (its ParamSet, in the order of their names, read when
+// the module is built): a switch for a range "0,1" (its option turns it off when its default is
+// on), a whole number for a range of whole numbers, otherwise a number in the range's ends (0 … 1e9
+// without a range). Keys and the window's captions are OMPL's names, options the same with dashes.
 const TPopisParametru<TParametryModulu>& PopisParametruOMPL(std::size_t i);
 
 // Sets planner's parameters that differ from OMPL's defaults to the values of s.

@@ -4,6 +4,10 @@
 // build's reader of their declared parameters both take them from here.
 
 #include <ompl/base/Planner.h>
+#include <ompl/control/SpaceInformation.h>
+#include <ompl/control/planners/kpiece/KPIECE1.h>
+#include <ompl/control/planners/rrt/RRT.h>
+#include <ompl/control/planners/sst/SST.h>
 #include <ompl/geometric/planners/informedtrees/BITstar.h>
 #include <ompl/geometric/planners/kpiece/KPIECE1.h>
 #include <ompl/geometric/planners/prm/PRMstar.h>
@@ -34,6 +38,25 @@ inline constexpr std::array<TPlanovacOMPL, 5> planovaceOMPL{{
     {"bitstar", "BIT*", VytvorOMPL<ompl::geometric::BITstar>},
     {"prmstar", "PRM*", VytvorOMPL<ompl::geometric::PRMstar>, true},
     {"kpiece", "KPIECE1", VytvorOMPL<ompl::geometric::KPIECE1>},
+}};
+
+// One of OMPL's planners over a model's own actions: its row's name after "ompl-", its caption, and
+// how it is made.
+struct TPlanovacRizeniOMPL {
+    std::string_view jmeno; // "sst": ompl-sst
+    std::string_view popisek;
+    ompl::base::PlannerPtr (*vytvor)(const ompl::control::SpaceInformationPtr& si);
+};
+
+template <class P>
+ompl::base::PlannerPtr VytvorRizeniOMPL(const ompl::control::SpaceInformationPtr& si) {
+    return std::make_shared<P>(si);
+}
+
+inline constexpr std::array<TPlanovacRizeniOMPL, 3> planovaceRizeniOMPL{{
+    {"rrt-control", "RRT", VytvorRizeniOMPL<ompl::control::RRT>},
+    {"kpiece-control", "KPIECE1", VytvorRizeniOMPL<ompl::control::KPIECE1>},
+    {"sst", "SST", VytvorRizeniOMPL<ompl::control::SST>},
 }};
 
 // A parameter as OMPL declares it: its name, its default value and its range suggestion, as text.

@@ -38,7 +38,7 @@ struct TParametryModulu {
          b7 = false, b8 = false, b9 = false, b10 = false, b11 = false, b12 = false, b13 = false,
          b14 = false, b15 = false;
 };
-inline constexpr std::size_t slotuModulu = 8;
+inline constexpr std::size_t slotuModulu = 12;
 
 // One planner query without the window: what to plan, on which scene, with which robot and
 // settings. The defaults are those of the window's fields.

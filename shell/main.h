@@ -238,6 +238,7 @@ struct TPanelModulu {
     std::vector<TRadekModulu> radky;
     QPushButton* hledat = nullptr;   // "Hledat cestu"
     QPushButton* zobrazit = nullptr; // "Zobrazit cestu"
+    QPushButton* projit = nullptr;   // "Projít cestu"
 
     const TRadekModulu& Zvoleny() const;
 };
@@ -609,9 +610,12 @@ public:
 
     // The tab of an optional module: "Hledat cestu" runs the chosen row's query on a copy of the
     // window's scene with its robot as a run of the window, then draws the path, shows its
-    // figures and the status's text; "Zobrazit cestu" draws the last path again.
+    // figures and the status's text; "Zobrazit cestu" draws the last path again; "Projít cestu"
+    // replays a path of the model's actions as the RRT's is replayed (a path of poses along curves
+    // has no actions to replay).
     void HledatModulClick(const TPanelModulu& panel);
     void ZobrazitModulClick();
+    void ProjitModulClick();
 
     // "Testy" / "Spouštění testů".
     void Button28Click();

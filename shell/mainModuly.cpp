@@ -106,8 +106,22 @@ void TForm1::ZobrazitModulClick() {
         ws.cestaModulu->Vykresli(Canvas(), meritko);
         return;
     }
+    // A path of the model's actions, driven from its start as the RRT's is drawn.
+    if (ws.vysledekModulu->polohy.empty()) {
+        VykresliKonfigurace(*ws.cestaModulu, Canvas(), *model, meritko);
+        return;
+    }
     // The robot's poses along the curves, as the analysis measured them.
     for (const auto& k : ws.vysledekModulu->polohy) {
         model->Vykresli(Canvas(), *k, clBlue, meritko);
+    }
+}
+
+void TForm1::ProjitModulClick() {
+    // Only a path of actions has a start to drive from; the window's model is the path's, since
+    // a change of the robot discards the path.
+    if (ws.cestaModulu && ws.cestaModulu->start) {
+        Refresh1Click();
+        ProjdiCestu(ws.cestaModulu.get());
     }
 }

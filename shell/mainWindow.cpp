@@ -651,9 +651,11 @@ QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
     panel.hledat = Hlidany(new QPushButton(QString::fromUtf8("Hledat cestu"), stranka));
     connect(panel.hledat, &QPushButton::clicked, this, [this, &panel] { HledatModulClick(panel); });
     panel.zobrazit = Tlacitko(this, "Zobrazit cestu", stranka, &TForm1::ZobrazitModulClick);
+    panel.projit = Tlacitko(this, "Projít cestu", stranka, &TForm1::ProjitModulClick);
     auto* tlacitka = new QGridLayout;
     tlacitka->addWidget(panel.hledat, 0, 0);
     tlacitka->addWidget(panel.zobrazit, 0, 1);
+    tlacitka->addWidget(panel.projit, 1, 1);
     sloupec->addLayout(tlacitka);
     sloupec->addStretch(1);
     return Posuvna(stranka);

@@ -37,3 +37,16 @@ def test_a_value_out_of_omplss_range_and_a_robot_it_cannot_plan_for_are_refused(
         travik.plan("ompl-rrtstar-rs", SCENE, travik.Car(), start=START, goal=GOAL, goal_bias=2)
     with pytest.raises(ValueError, match="neplánuje pro robota tractor"):
         travik.plan("ompl-rrtconnect-rs", SCENE, travik.Tractor())
+
+
+def test_the_control_planners_plan_for_the_robots_over_their_actions():
+    scene = os.path.join(os.environ["TRAVIK_SCENES"], "a_empty.sce")
+    r = travik.plan("ompl-sst", scene, travik.DiffDrive(), start=(400, 500, 0), goal=(430, 500, 0),
+                    seed=4, time_limit=10, selection_radius=0.5)
+    assert r.found
+    assert json.loads(r.to_json())["parameters"]["selection_radius"] == 0.5
+    assert r.path.poses[0][0] == 400
+    r = travik.plan("ompl-rrt-control", scene, travik.Tractor(), start=(400, 500, 0, 0, 0),
+                    goal=(430, 500, 0, 0, 0), seed=4, time_limit=10)
+    assert r.found
+    assert r.path.poses[0][0] == 400

@@ -1,16 +1,21 @@
 #include "uOmplPlanovace.h"
+#include "uOmplRizeni.h"
 
+#include "BehyLogu.h"
 #include "Dotaz.h"
 #include "SceneBuilders.h"
 #include "SpustPrikazy.h"
 #include "TempDir.h"
 #include "Vystup.h"
+#include "uTests.h"
 
 #include <gtest/gtest.h>
 #include <ompl/base/ScopedState.h>
 #include <ompl/base/spaces/SE2StateSpace.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace ob = ompl::base;
@@ -37,10 +42,21 @@ TDotaz Dotaz(const TScene& scena, const std::string& planovac) {
     return d;
 }
 
+std::vector<std::string> JmenaRizeni() {
+    std::vector<std::string> jmena;
+    for (const TPlanovacRizeniOMPL& p : planovaceRizeniOMPL) {
+        jmena.push_back("ompl-" + std::string(p.jmeno));
+    }
+    return jmena;
+}
+
+// The rows of the geometric planners.
 std::vector<std::string> JmenaOMPL() {
+    const auto rizeni = JmenaRizeni();
     std::vector<std::string> jmena;
     for (const TDruhPlanovace& d : DruhyPlanovacu()) {
-        if (std::string_view(d.jmeno).starts_with("ompl-")) {
+        if (std::string_view(d.jmeno).starts_with("ompl-") &&
+            std::find(rizeni.begin(), rizeni.end(), d.jmeno) == rizeni.end()) {
             jmena.emplace_back(d.jmeno);
         }
     }
@@ -197,4 +213,152 @@ TEST(OmplPlanovaceTest, VolbyPrikazoveRadkyAKliceVystupu) {
                               vystup, chyby),
               2);
     EXPECT_NE(chyby.str().find("--ompl-rrtstar-goal-bias"), std::string::npos) << chyby.str();
+}
+
+TEST(OmplPlanovaceTest, RadkyRizeniProKazdehoRobota) {
+    for (const std::string& j : JmenaRizeni()) {
+        const TPlanovacDotazu* p = PlanovacDotazu(j);
+        ASSERT_NE(p, nullptr) << j;
+        EXPECT_EQ(PlanovacPythonu(j), p);
+        EXPECT_FALSE(p->Druh().holonomni);
+        for (const char* robot : {"car", "tractor", "diff"}) {
+            EXPECT_TRUE(PlanujePro(*p, robot)) << j << " " << robot;
+        }
+    }
+}
+
+namespace {
+
+struct TDotazRizeni {
+    std::string planovac;
+    std::string robot;
+};
+
+void PrintTo(const TDotazRizeni& d, std::ostream* os) {
+    *os << d.planovac << " " << d.robot;
+}
+
+TDotaz DotazRizeni(const TScene& scena, const TDotazRizeni& p) {
+    TDotaz d;
+    d.scenaVPameti = &scena;
+    d.planovac = p.planovac;
+    d.robot = p.robot;
+    const bool tahac = p.robot == "tractor";
+    d.start = tahac ? std::vector<double>{40, 75, 0, 0, 0} : std::vector<double>{40, 75, 0};
+    d.cil = tahac ? std::vector<double>{70, 75, 0, 0, 0} : std::vector<double>{70, 75, 0};
+    d.casovyLimit = 5;
+    d.seed = 2;
+    return d;
+}
+
+std::vector<TDotazRizeni> DotazyRizeni() {
+    std::vector<TDotazRizeni> dotazy;
+    for (const std::string& j : JmenaRizeni()) {
+        for (const char* robot : {"car", "tractor", "diff"}) {
+            dotazy.push_back({j, robot});
+        }
+    }
+    return dotazy;
+}
+
+} // namespace
+
+class OmplRizeniKazdyRobot : public ::testing::TestWithParam<TDotazRizeni> {};
+
+// A small empty scene, the goal ahead of the start: the path is the robot's actions from the start,
+// which the analysis drives and finds in the goal.
+TEST_P(OmplRizeniKazdyRobot, NajdeCestuAkciModelu) {
+    const TScene scena(150, 150);
+    const TDotaz d = DotazRizeni(scena, GetParam());
+    ASSERT_EQ(ChybaDotazu(d), "");
+    const TVysledekDotazu v = SpustDotaz(d);
+    ASSERT_TRUE(v.Nalezena()) << (v.analyza ? NazevNeplatnosti(v.analyza->neplatnost)
+                                            : std::string_view("bez cesty"));
+    EXPECT_GT(v.uzlu, 1);
+    EXPECT_TRUE(v.polohy.empty());
+    ASSERT_NE(v.cesta->start, nullptr);
+    ASSERT_EQ(v.cesta->segmenty.size(), 1U);
+    const TSeznamAkci& akce = v.cesta->segmenty[0]->akce;
+    ASSERT_FALSE(akce.empty());
+    EXPECT_EQ(akce.size() % dobaAkceOMPL, 0U);
+    for (const TAkce* a : akce) {
+        EXPECT_NE(std::find(v.model->akce.begin(), v.model->akce.end(), a), v.model->akce.end());
+    }
+    const TAnalyzaCesty& a = *v.analyza;
+    EXPECT_EQ(a.polohy.front().x, 40);
+    EXPECT_LT(std::hypot(a.polohy.back().x - 70, a.polohy.back().y - 75),
+              TParametryRRT{}.maxVzdalenostCile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vsechny, OmplRizeniKazdyRobot, ::testing::ValuesIn(DotazyRizeni()),
+                         [](const auto& info) {
+                             std::string j = info.param.planovac + "_" + info.param.robot;
+                             std::replace(j.begin(), j.end(), '-', '_');
+                             return j;
+                         });
+
+TEST(OmplPlanovaceTest, RizeniOdmitneStartVKolizi) {
+    const auto scena = Scena();
+    TDotaz d = DotazRizeni(*scena, {"ompl-sst", "car"});
+    d.start = {150, 200, 0}; // in the wall
+    const TVysledekDotazu v = SpustDotaz(d);
+    EXPECT_EQ(v.stav, TStavVysledku::vKolizi);
+    EXPECT_EQ(v.cesta, nullptr);
+}
+
+TEST(OmplPlanovaceTest, DotazSstZPrikazoveRadky) {
+    const TDocasnyAdresar adresar("travik_ompl_");
+    const std::string soubor = adresar.Soubor("zed.sce");
+    Scena()->Uloz(soubor);
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+    ASSERT_EQ(SpustSArgumenty({"query", "--scene", soubor, "--planner", "ompl-sst", "--robot",
+                               "car", "--start", "50,250,0", "--goal", "110,250,0", "--time-limit",
+                               "10", "--ompl-sst-selection-radius", "0.5", "--poses", "none"},
+                              vystup, chyby),
+              0)
+        << chyby.str();
+    const TJson j = TJson::parse(vystup.str());
+    EXPECT_EQ(j["planner"], "ompl-sst");
+    EXPECT_EQ(j["robot"], "car");
+    EXPECT_EQ(j["parameters"]["selection_radius"], 0.5);
+    EXPECT_EQ(j["parameters"]["pruning_radius"], 0.1);
+    EXPECT_EQ(j["parameters"]["time_limit"], 10);
+    EXPECT_EQ(j["found"], true);
+    EXPECT_GT(j["nodes"].get<long long>(), 1);
+}
+
+// The benchmark log holds one entry per planner, the control planner's beside Travik's RRT.
+TEST(OmplPlanovaceTest, SstVBenchmarkuVedleRrt) {
+    const TDocasnyAdresar adresar("travik_ompl_");
+    const std::string scena = adresar.Soubor("zed.sce");
+    Scena()->Uloz(scena);
+    TestMnozina mnozina;
+    mnozina.typ = typAuto;
+    mnozina.model = ModelTypu(typAuto);
+    mnozina.konfigurace.push_back(std::make_unique<TKonfiguraceAuto>(50, 250, 0));
+    mnozina.konfigurace.push_back(std::make_unique<TKonfiguraceAuto>(110, 250, 0));
+    const std::string auta = adresar.Soubor("auta.mn");
+    mnozina.Uloz(auta);
+    std::ostringstream vystup;
+    std::ostringstream chyby;
+    ASSERT_EQ(SpustSArgumenty({"benchmark", "--scene", scena, "--set", auta, "--planners",
+                               "rrt-z,ompl-sst", "--time-limit", "10", "--seed", "3", "--output",
+                               adresar.Soubor("b.log")},
+                              vystup, chyby),
+              0)
+        << chyby.str();
+    std::ifstream soubor(adresar.Soubor("b.log"));
+    const std::string log{std::istreambuf_iterator<char>(soubor), {}};
+    EXPECT_NE(log.find("\n2 planners\ntravik_rrt_z\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\n.\ntravik_ompl_sst\n"), std::string::npos) << log;
+    // Each planner's one run: found, and correct by the analysis.
+    const auto behy = BehyLogu(log);
+    ASSERT_EQ(behy.size(), 2U) << log;
+    for (const auto& beh : behy) {
+        ASSERT_EQ(beh.size(), 11U);
+        EXPECT_EQ(beh[5], "1");
+        EXPECT_EQ(beh[8], "1");
+        EXPECT_GT(std::stoi(beh[0]), 1);
+    }
 }

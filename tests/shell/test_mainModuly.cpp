@@ -150,6 +150,53 @@ TEST_F(ModulOknaTest, RRTConnectAutaNajdeAVykresliPolohy) {
               std::vector<std::string>{"Plánovač ompl-rrtconnect-rs neplánuje pro robota diff"});
 }
 
+// The car's control RRT over its actions: its path drawn by driving the actions, then replayed
+// from the start tick by tick, the replay ending where the analysis's last pose stands.
+TEST_F(ModulOknaTest, RizeniAutaNajdeAProjde) {
+    RandSeed(5);
+    okno->ws.scena->start = {200, 500};
+    okno->ws.scena->cil = {260, 500};
+    Zvol("ompl-rrt-control");
+    Panel().Zvoleny().limit->setText("5");
+    ui.odpovedi = {"0", "0"};
+    okno->HledatModulClick(Panel());
+    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
+    ASSERT_NE(okno->ws.cestaModulu, nullptr);
+    ASSERT_NE(okno->ws.cestaModulu->start, nullptr);
+    ASSERT_TRUE(okno->ws.vysledekModulu->polohy.empty());
+    const std::size_t akci = okno->ws.cestaModulu->segmenty.at(0)->akce.size();
+    ASSERT_GT(akci, 0U);
+    const auto& polohy = okno->ws.vysledekModulu->analyza->polohy;
+    const TPoloha& stred = polohy[polohy.size() / 2];
+    EXPECT_NE(Pixel(NaPixel(stred.x, 1), NaPixel(stred.y, 1)), qRgb(255, 255, 255));
+    const TPoloha& konec = polohy.back();
+
+    okno->Refresh1Click();
+    EXPECT_NE(Pixel(NaPixel(konec.x, 1), NaPixel(konec.y, 1)), qRgb(0, 0, 255));
+    Panel().projit->click();
+    EXPECT_TRUE(okno->Timer1->isActive());
+    for (std::size_t tik = 0; tik < akci && okno->Timer1->isActive(); ++tik) {
+        okno->Timer1Timer();
+    }
+    EXPECT_TRUE(okno->Timer1->isActive()); // one tick per action, then the last pose is drawn
+    okno->Timer1Timer();
+    EXPECT_FALSE(okno->Timer1->isActive());
+    EXPECT_EQ(Pixel(NaPixel(konec.x, 1), NaPixel(konec.y, 1)), qRgb(0, 0, 255));
+}
+
+// A path of poses along curves has no actions: "Projít cestu" starts no replay.
+TEST_F(ModulOknaTest, CestaKrivekSeNeprochazi) {
+    RandSeed(5);
+    okno->ws.scena->start = {200, 500};
+    okno->ws.scena->cil = {700, 500};
+    Zvol("ompl-rrtconnect-rs");
+    ui.odpovedi = {"0", "0"};
+    okno->HledatModulClick(Panel());
+    ASSERT_NE(okno->ws.cestaModulu, nullptr);
+    Panel().projit->click();
+    EXPECT_FALSE(okno->Timer1->isActive());
+}
+
 // A start in an obstacle is refused with the status's text; the path found before stays.
 TEST_F(ModulOknaTest, StartVPrekazceOdmitnut) {
     RandSeed(5);
