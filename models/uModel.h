@@ -217,6 +217,7 @@ private:
     void Integruj(std::span<const TAkce* const> akce, const K& k, const TScene* scena,
                   std::span<bool> kolize, std::span<K> w, int doba) const;
 
+    double dosahTela_; // DosahObdelniku of the body
     double vahaUhlu_;
     const char* jmenoTridy_;
 };
@@ -301,6 +302,8 @@ public:
 
 private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
+    // How far a point of the robot lies from the reference point at most, whatever the headings.
+    double DosahTahace() const;
     // Whether every robot that doba time units of a can reach from k lies where no outline can
     // collide: then only the jack-knife limits can make a step inadmissible.
     bool VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
@@ -308,6 +311,8 @@ private:
     // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
     // jack-knife limit in size (the collision test wraps them; sampling does not).
     TKonfiguraceTahac NahodnaNatoceni(TBod pozice, TGenerator& g) const;
+
+    double dosah_; // DosahTahace
 };
 
 // Replays the path's actions from its start and draws every configuration reached, blue and

@@ -14,7 +14,8 @@ TModelJednohoTelesa<K>::TModelJednohoTelesa(const std::vector<TAkce>& hodnotyAkc
                                             const std::vector<TAkce>& hodnotyZpet, TRozmery rozmery,
                                             const char* jmenoTridy)
     : TModel(hodnotyAkci, hodnotyZpet), zadniPresah(rozmery.zadniPresah), delka(rozmery.delka),
-      sirka(rozmery.sirka), vahaUhlu_(rozmery.vahaUhlu), jmenoTridy_(jmenoTridy) {}
+      sirka(rozmery.sirka), dosahTela_(DosahObdelniku(zadniPresah, delka, sirka)),
+      vahaUhlu_(rozmery.vahaUhlu), jmenoTridy_(jmenoTridy) {}
 
 namespace {
 
@@ -24,14 +25,20 @@ template <class K> const K& Telo(const TKonfigurace& k) {
 
 } // namespace
 
+// A body in open space needs neither its heading's cosine and sine nor its rectangle.
 template <class K> bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k) const {
-    return KolizeTela(scena, k, std::cos(k.natoceni), std::sin(k.natoceni));
+    if (VolnyDosahBunek(scena, {k.x, k.y}, dosahTela_)) {
+        return false;
+    }
+    return KolizeObdelniku(scena, Obdelnik({k.x, k.y}, std::cos(k.natoceni), std::sin(k.natoceni),
+                                           zadniPresah, delka, sirka));
 }
 
 template <class K>
 bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k, double cosTheta,
                                         double sinTheta) const {
-    return KolizeObdelniku(scena,
+    return !VolnyDosahBunek(scena, {k.x, k.y}, dosahTela_) &&
+           KolizeObdelniku(scena,
                            Obdelnik({k.x, k.y}, cosTheta, sinTheta, zadniPresah, delka, sirka));
 }
 
@@ -58,8 +65,7 @@ std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std
     return std::make_unique<K>(x, y, (*uhly)[0]);
 }
 
-// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size. The
-// margin is far above the rounding of those sums over the whole integration.
+// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size.
 template <class K>
 bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
                                         std::span<const TAkce* const> akce, int doba) const {
@@ -67,8 +73,7 @@ bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
     for (const TAkce* a : akce) {
         krok = std::max(krok, PosunKroku(*a, 0.5));
     }
-    const double dosah = 2 * doba * krok + DosahObdelniku(zadniPresah, delka, sirka);
-    const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
+    const double r = DosahSRezervou({k.x, k.y}, 2 * doba * krok + dosahTela_);
     return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
 }
 

@@ -80,11 +80,16 @@ TTahac::TTahac(const TRozmeryTahace& r)
     : TModel(AkceTahace(1, r.maxNatoceni), AkceTahace(-1, r.maxNatoceni)), rozvor(r.rozvor),
       delkaOje1(r.delkaOje1), delkaOje2(r.delkaOje2), zadniPresah(r.zadniPresah), delka(r.delka),
       sirka(r.sirka), zadniPresahPrivesu(r.zadniPresahPrivesu), delkaPrivesu(r.delkaPrivesu),
-      sirkaPrivesu(r.sirkaPrivesu) {}
+      sirkaPrivesu(r.sirkaPrivesu), dosah_(DosahTahace()) {}
 
+// The jack-knife limits first; then a robot in open space needs neither the cosines and sines of
+// its headings nor its shape.
 bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const {
     if (Zalomeny(k)) {
         return true;
+    }
+    if (VolnyDosahBunek(scena, {k.x, k.y}, dosah_)) {
+        return false;
     }
     const TTahacTvar t = Tvar(*this, k);
     return KolizeObdelniku(scena, t.tahac) || KolizeObdelniku(scena, t.prives1) ||
@@ -92,17 +97,20 @@ bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const
            KolizeUsecky(scena, t.A1, t.F2);
 }
 
-// Every point of the robot lies, on either axis, within the tractor's rectangle's reach from the
-// reference point, or within the drawbars and a trailer's rectangle's reach; a step moves the
-// reference point by |u1|·dt at most. The margin is far above the rounding of those sums.
-bool TTahac::VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
-                        int doba) const {
+// Every point of the robot lies within the tractor's rectangle's reach from the reference point,
+// or within the drawbars and a trailer's rectangle's reach (the drawbars end on the trailers' axes
+// and fronts).
+double TTahac::DosahTahace() const {
     const double prives = DosahObdelniku(zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu);
     const double oje = std::fabs(delkaOje1);
-    const double telo = std::max({DosahObdelniku(zadniPresah, delka, sirka), oje + prives,
-                                  oje + std::fabs(delkaOje2) + prives});
-    const double dosah = 2 * doba * std::fabs(a.u1) * 0.5 + telo;
-    const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
+    return std::max({DosahObdelniku(zadniPresah, delka, sirka), oje + prives,
+                     oje + std::fabs(delkaOje2) + prives});
+}
+
+// A step moves the reference point by |u1|·dt at most.
+bool TTahac::VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
+                        int doba) const {
+    const double r = DosahSRezervou({k.x, k.y}, 2 * doba * std::fabs(a.u1) * 0.5 + dosah_);
     return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
 }
 
