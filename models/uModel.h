@@ -312,7 +312,12 @@ private:
     // jack-knife limit in size (the collision test wraps them; sampling does not).
     TKonfiguraceTahac NahodnaNatoceni(TBod pozice, TGenerator& g) const;
 
-    double dosah_; // DosahTahace
+    double dosah_;       // DosahTahace
+    double dosahTahace_; // of the tractor's rectangle from the reference point
+    // Of a trailer's rectangle and the drawbar that pulls it from the trailer's axle: the
+    // drawbar ends at the trailer's front and at the axle of the vehicle in front.
+    double dosahPrivesu1_;
+    double dosahPrivesu2_;
 };
 
 // Replays the path's actions from its start and draws every configuration reached, blue and
