@@ -119,8 +119,11 @@ public:
     virtual void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
                                           double polomer, int opakovani,
                                           TKonfigurace& vysledek) const = 0;
-    // Never below the distance of the positions: the RRT's index of nodes relies on it.
+    // Never below the square root of dx² + dy² + (VahaNatoceni() · the RozdilUhlu of the two
+    // NatoceniKonfigurace)², up to the rounding of such a sum: the RRT's index of nodes relies on
+    // it.
     virtual double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const = 0;
+    virtual double VahaNatoceni() const = 0;
     // a and its neighbours in seznam (akce or akceZpet); empty when a is not in seznam.
     TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const;
     // The same list in a fixed array, without allocating.
@@ -173,6 +176,7 @@ public:
     void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
                                   int opakovani, TKonfigurace& vysledek) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    double VahaNatoceni() const override { return vahaUhlu_; }
     bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
                           double uhel, bool presne) const override;
     void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
@@ -288,6 +292,8 @@ public:
     void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
                                   int opakovani, TKonfigurace& vysledek) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    // The tractor's heading alone, the trailers' left out.
+    double VahaNatoceni() const override { return rozvor; }
     TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
