@@ -5,7 +5,9 @@
 #include "uModelTelo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace model_pomoc;
 
@@ -94,8 +96,10 @@ void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const 
     if ((testovat[0] || testovat[1]) && VolnyDosah(*scena, k, akce, doba)) {
         testovat = {};
     }
-    double c = std::cos(k.natoceni);
-    double s = std::sin(k.natoceni);
+    // A straight action keeps its heading bit for bit, and with it the cosine and sine.
+    double uhel = k.natoceni;
+    double c = std::cos(uhel);
+    double s = std::sin(uhel);
     for (int i = 0; i < 2 * doba; ++i) {
         bool dalsi = i + 1 < 2 * doba;
         for (std::size_t n = 0; n < akce.size(); ++n) {
@@ -104,9 +108,11 @@ void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const 
             testovat[n] = testovat[n] && !srazka[n];
             dalsi = dalsi || testovat[n];
         }
-        if (dalsi) {
-            c = std::cos(w[0].natoceni);
-            s = std::sin(w[0].natoceni);
+        if (dalsi &&
+            std::bit_cast<std::uint64_t>(w[0].natoceni) != std::bit_cast<std::uint64_t>(uhel)) {
+            uhel = w[0].natoceni;
+            c = std::cos(uhel);
+            s = std::sin(uhel);
         }
         for (std::size_t n = 0; n < akce.size(); ++n) {
             if (testovat[n] && KolizeTela(*scena, w[n], c, s)) {
