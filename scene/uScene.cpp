@@ -547,8 +547,8 @@ void TMrizkaOdstupu::Postav(double sirka, double vyska,
                             const std::vector<std::unique_ptr<TObs>>& prekazky) {
     sirka_ = sirka;
     vyska_ = vyska;
-    // Cells of a fifth of a percent of the scene's side: a quarter of a megabyte, built in about a
-    // millisecond.
+    // Cells of a fifth of a percent of the scene's side: a quarter of a megabyte, built in a few
+    // milliseconds.
     constexpr int strana = 512;
     bunky_.Nastav({0, 0, sirka, vyska}, strana);
     radek_ = std::size_t{strana} + 2;
@@ -961,6 +961,9 @@ bool TScene::VolnaOblast(const TObalka& o) const {
     // Written so that a box with a NaN is never free.
     if (!(o.minX > 0 && o.maxX < sirka && o.minY > 0 && o.maxY < vyska)) {
         return false;
+    }
+    if (prekazky.empty()) {
+        return true;
     }
     // The box lies within its centre ± r up to the rounding of a coordinate of the scene, far
     // below what the cells keep in reserve.
