@@ -39,8 +39,7 @@ template <class K> bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, 
 template <class K>
 bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k, double cosTheta,
                                         double sinTheta) const {
-    return !VolnyDosahBunek(scena, {k.x, k.y}, dosahTela_) &&
-           KolizeObdelniku(scena,
+    return KolizeObdelniku(scena,
                            Obdelnik({k.x, k.y}, cosTheta, sinTheta, zadniPresah, delka, sirka));
 }
 
