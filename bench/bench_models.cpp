@@ -121,13 +121,42 @@ void BM_KolizeAutaPrekazek(benchmark::State& state) {
 }
 BENCHMARK(BM_KolizeAutaPrekazek)->ArgsProduct({{25, 50, 100, 200, 400, 800}, {0, 1}});
 
+// Tractor poses at the car's positions and headings, the trailers turned from the vehicle in
+// front of them by up to 1.3 rad either way, within the jack-knife limits, as a planner samples.
+std::vector<TKonfiguraceTahac> NahodnePozyTahace() {
+    std::mt19937_64 gen(31);
+    std::uniform_real_distribution<double> ohyb(-1.3, 1.3);
+    std::vector<TKonfiguraceTahac> pozy;
+    for (const TKonfiguraceAuto& k : NahodnePozy()) {
+        const double t1 = SoucetUhlu(k.natoceni, ohyb(gen));
+        pozy.emplace_back(k.x, k.y, k.natoceni, t1, SoucetUhlu(t1, ohyb(gen)));
+    }
+    return pozy;
+}
+
+// Tractor pose checks on the dense scene.
+void BM_KolizeTahace(benchmark::State& state) {
+    const TTahac model;
+    const std::vector<TKonfiguraceTahac> pozy = NahodnePozyTahace();
+    std::size_t i = 0;
+    int koliznich = 0;
+    for (auto _ : state) {
+        koliznich += model.Kolize(Scena(), pozy[i++ % pozy.size()]) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(koliznich);
+    state.counters["poses/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["colliding"] = koliznich / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_KolizeTahace);
+
 // The limit a pose check is measured against: only the plain segment tests that the same poses
 // need, with nothing to find them, in the order of the plain count, up to the first crossing of a
-// colliding pose. Argument 1: the body's edges against the border's and every obstacle edge whose
-// box meets theirs (the pairs no box rules out). Argument 0: against every edge of the obstacles
-// whose box meets the body's, and the border's when the body's box reaches it.
-void BM_SegmentoveTestyPozy(benchmark::State& state) {
-    const TAuto model;
+// colliding pose. Argument 1: the outline's segments against the border's and every obstacle edge
+// whose box meets theirs (the pairs no box rules out). Argument 0: against every edge of the
+// obstacles whose box meets the segment's body's box (a drawbar's own), and the border's when that
+// box reaches it.
+void SegmentoveTesty(benchmark::State& state, const std::vector<TObrys>& obrysy) {
     const TScene& scena = Scena();
     const std::array<TBod, 5> okraj{
         {{0, 0}, {0, scena.vyska}, {scena.sirka, scena.vyska}, {scena.sirka, 0}, {0, 0}}};
@@ -136,14 +165,8 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
     };
     std::vector<TDvojice> dvojice;
     std::vector<std::size_t> zacatky{0};
-    for (const TKonfiguraceAuto& k : NahodnePozy()) {
-        const TObdelnik o = model.Obrys(k).telesa[0];
-        TObalka telo = ObalkaUsecky(o[0], o[2]);
-        for (const TBod& b : o) {
-            telo = {std::min(telo.minX, b.x), std::min(telo.minY, b.y), std::max(telo.maxX, b.x),
-                    std::max(telo.maxY, b.y)};
-        }
-        const bool poHranach = state.range(0) == 1;
+    const bool poHranach = state.range(0) == 1;
+    for (const TObrys& obrys : obrysy) {
         bool protnuta = false;
         const auto pridej = [&](TBod a1, TBod a2, TBod b1, TBod b2) {
             if (protnuta || (poHranach && ObalkaUsecky(a1, a2).Miji(ObalkaUsecky(b1, b2)))) {
@@ -154,9 +177,7 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
             double y = 0;
             protnuta = PrusecikUsecek(x, y, a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
         };
-        for (std::size_t e = 0; e < 4; ++e) {
-            const TBod b1 = o[e];
-            const TBod b2 = o[(e + 1) % 4];
+        const auto useckaTela = [&](TBod b1, TBod b2, const TObalka& telo) {
             for (const auto& p : scena.prekazky) {
                 for (int j = 0; j < p->pocet && (poHranach || !p->Obalka().Miji(telo)); ++j) {
                     pridej(p->body[j], p->body[j + 1], b1, b2);
@@ -167,6 +188,21 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
             for (std::size_t j = 0; j < 4 && (poHranach || !uvnitr); ++j) {
                 pridej(okraj[j], okraj[j + 1], b1, b2);
             }
+        };
+        for (int t = 0; t < obrys.pocetTeles; ++t) {
+            const TObdelnik& o = obrys.telesa[static_cast<std::size_t>(t)];
+            TObalka telo = ObalkaUsecky(o[0], o[2]);
+            for (const TBod& b : o) {
+                telo = {std::min(telo.minX, b.x), std::min(telo.minY, b.y),
+                        std::max(telo.maxX, b.x), std::max(telo.maxY, b.y)};
+            }
+            for (std::size_t e = 0; e < 4; ++e) {
+                useckaTela(o[e], o[(e + 1) % 4], telo);
+            }
+        }
+        for (int j = 0; j < obrys.pocetOji; ++j) {
+            const auto& oj = obrys.oje[static_cast<std::size_t>(j)];
+            useckaTela(oj[0], oj[1], ObalkaUsecky(oj[0], oj[1]));
         }
         zacatky.push_back(dvojice.size());
     }
@@ -190,7 +226,27 @@ void BM_SegmentoveTestyPozy(benchmark::State& state) {
     state.counters["tests/pose"] =
         static_cast<double>(dvojice.size()) / static_cast<double>(zacatky.size() - 1);
 }
+
+void BM_SegmentoveTestyPozy(benchmark::State& state) {
+    const TAuto model;
+    std::vector<TObrys> obrysy;
+    for (const TKonfiguraceAuto& k : NahodnePozy()) {
+        obrysy.push_back(model.Obrys(k));
+    }
+    SegmentoveTesty(state, obrysy);
+}
 BENCHMARK(BM_SegmentoveTestyPozy)->Arg(0)->Arg(1);
+
+// The tractor's: its three bodies and two drawbars, for poses within the jack-knife limits.
+void BM_SegmentoveTestyPozyTahace(benchmark::State& state) {
+    const TTahac model;
+    std::vector<TObrys> obrysy;
+    for (const TKonfiguraceTahac& k : NahodnePozyTahace()) {
+        obrysy.push_back(model.Obrys(k));
+    }
+    SegmentoveTesty(state, obrysy);
+}
+BENCHMARK(BM_SegmentoveTestyPozyTahace)->Arg(0)->Arg(1);
 
 BENCHMARK(BM_ProvedAkci<TAuto>);
 BENCHMARK(BM_ProvedAkci<TDiff>);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-void TIndexPoloh::Pridej(double x, double y) {
+void TIndexPoloh::Pridej(double x, double y, double natoceni) {
     const std::size_t n = body_.size();
-    body_.push_back({x, y, static_cast<std::int32_t>(n)});
+    body_.push_back({x, y, natoceni, static_cast<std::int32_t>(n)});
     // The trees of the trailing set bits of n and the new point make one tree.
     std::size_t velikost = 1;
     while ((n & velikost) != 0) {

@@ -119,8 +119,11 @@ public:
     virtual void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
                                           double polomer, int opakovani,
                                           TKonfigurace& vysledek) const = 0;
-    // Never below the distance of the positions: the RRT's index of nodes relies on it.
+    // Never below the square root of dx² + dy² + (VahaNatoceni() · the RozdilUhlu of the two
+    // NatoceniKonfigurace)², up to the rounding of such a sum: the RRT's index of nodes relies on
+    // it.
     virtual double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const = 0;
+    virtual double VahaNatoceni() const = 0;
     // a and its neighbours in seznam (akce or akceZpet); empty when a is not in seznam.
     TSeznamAkci SousedniAkce(const TSeznamAkci& seznam, const TAkce* a) const;
     // The same list in a fixed array, without allocating.
@@ -173,6 +176,7 @@ public:
     void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
                                   int opakovani, TKonfigurace& vysledek) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    double VahaNatoceni() const override { return vahaUhlu_; }
     bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
                           double uhel, bool presne) const override;
     void NovaKonfiguraceUsecka(const TKonfigurace& p1, const TKonfigurace& p2, double d,
@@ -217,6 +221,7 @@ private:
     void Integruj(std::span<const TAkce* const> akce, const K& k, const TScene* scena,
                   std::span<bool> kolize, std::span<K> w, int doba) const;
 
+    double dosahTela_; // DosahObdelniku of the body
     double vahaUhlu_;
     const char* jmenoTridy_;
 };
@@ -287,6 +292,8 @@ public:
     void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
                                   int opakovani, TKonfigurace& vysledek) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
+    // The tractor's heading alone, the trailers' left out.
+    double VahaNatoceni() const override { return rozvor; }
     TSousedniAkce SousedniAkceDo(const TSeznamAkci& seznam, const TAkce* a) const override;
     int VzdalenostAkci(const TAkce* a, const TAkce* b) const override;
     double DelkaAkce(const TAkce& a) const override;
@@ -301,6 +308,8 @@ public:
 
 private:
     bool KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const;
+    // How far a point of the robot lies from the reference point at most, whatever the headings.
+    double DosahTahace() const;
     // Whether every robot that doba time units of a can reach from k lies where no outline can
     // collide: then only the jack-knife limits can make a step inadmissible.
     bool VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
@@ -308,6 +317,13 @@ private:
     // The three headings drawn until the plain differences θ − θ1 and θ1 − θ2 are below the
     // jack-knife limit in size (the collision test wraps them; sampling does not).
     TKonfiguraceTahac NahodnaNatoceni(TBod pozice, TGenerator& g) const;
+
+    double dosah_;       // DosahTahace
+    double dosahTahace_; // of the tractor's rectangle from the reference point
+    // Of a trailer's rectangle and the drawbar that pulls it from the trailer's axle: the
+    // drawbar ends at the trailer's front and at the axle of the vehicle in front.
+    double dosahPrivesu1_;
+    double dosahPrivesu2_;
 };
 
 // Replays the path's actions from its start and draws every configuration reached, blue and

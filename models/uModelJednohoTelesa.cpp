@@ -5,7 +5,9 @@
 #include "uModelTelo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace model_pomoc;
 
@@ -14,7 +16,8 @@ TModelJednohoTelesa<K>::TModelJednohoTelesa(const std::vector<TAkce>& hodnotyAkc
                                             const std::vector<TAkce>& hodnotyZpet, TRozmery rozmery,
                                             const char* jmenoTridy)
     : TModel(hodnotyAkci, hodnotyZpet), zadniPresah(rozmery.zadniPresah), delka(rozmery.delka),
-      sirka(rozmery.sirka), vahaUhlu_(rozmery.vahaUhlu), jmenoTridy_(jmenoTridy) {}
+      sirka(rozmery.sirka), dosahTela_(DosahObdelniku(zadniPresah, delka, sirka)),
+      vahaUhlu_(rozmery.vahaUhlu), jmenoTridy_(jmenoTridy) {}
 
 namespace {
 
@@ -24,8 +27,13 @@ template <class K> const K& Telo(const TKonfigurace& k) {
 
 } // namespace
 
+// A body in open space needs neither its heading's cosine and sine nor its rectangle.
 template <class K> bool TModelJednohoTelesa<K>::KolizeTela(const TScene& scena, const K& k) const {
-    return KolizeTela(scena, k, std::cos(k.natoceni), std::sin(k.natoceni));
+    if (VolnyDosahBunek(scena, {k.x, k.y}, dosahTela_)) {
+        return false;
+    }
+    return KolizeObdelniku(scena, Obdelnik({k.x, k.y}, std::cos(k.natoceni), std::sin(k.natoceni),
+                                           zadniPresah, delka, sirka));
 }
 
 template <class K>
@@ -58,8 +66,7 @@ std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::ZadejKonfiguraci(const std
     return std::make_unique<K>(x, y, (*uhly)[0]);
 }
 
-// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size. The
-// margin is far above the rounding of those sums over the whole integration.
+// A step moves x and y by PosunKroku at most, the cosine and sine being at most 1 in size.
 template <class K>
 bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
                                         std::span<const TAkce* const> akce, int doba) const {
@@ -67,8 +74,7 @@ bool TModelJednohoTelesa<K>::VolnyDosah(const TScene& scena, const K& k,
     for (const TAkce* a : akce) {
         krok = std::max(krok, PosunKroku(*a, 0.5));
     }
-    const double dosah = 2 * doba * krok + DosahObdelniku(zadniPresah, delka, sirka);
-    const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
+    const double r = DosahSRezervou({k.x, k.y}, 2 * doba * krok + dosahTela_);
     return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
 }
 
@@ -89,8 +95,10 @@ void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const 
     if ((testovat[0] || testovat[1]) && VolnyDosah(*scena, k, akce, doba)) {
         testovat = {};
     }
-    double c = std::cos(k.natoceni);
-    double s = std::sin(k.natoceni);
+    // A straight action keeps its heading bit for bit, and with it the cosine and sine.
+    double uhel = k.natoceni;
+    double c = std::cos(uhel);
+    double s = std::sin(uhel);
     for (int i = 0; i < 2 * doba; ++i) {
         bool dalsi = i + 1 < 2 * doba;
         for (std::size_t n = 0; n < akce.size(); ++n) {
@@ -99,9 +107,11 @@ void TModelJednohoTelesa<K>::Integruj(std::span<const TAkce* const> akce, const 
             testovat[n] = testovat[n] && !srazka[n];
             dalsi = dalsi || testovat[n];
         }
-        if (dalsi) {
-            c = std::cos(w[0].natoceni);
-            s = std::sin(w[0].natoceni);
+        if (dalsi &&
+            std::bit_cast<std::uint64_t>(w[0].natoceni) != std::bit_cast<std::uint64_t>(uhel)) {
+            uhel = w[0].natoceni;
+            c = std::cos(uhel);
+            s = std::sin(uhel);
         }
         for (std::size_t n = 0; n < akce.size(); ++n) {
             if (testovat[n] && KolizeTela(*scena, w[n], c, s)) {

@@ -80,29 +80,63 @@ TTahac::TTahac(const TRozmeryTahace& r)
     : TModel(AkceTahace(1, r.maxNatoceni), AkceTahace(-1, r.maxNatoceni)), rozvor(r.rozvor),
       delkaOje1(r.delkaOje1), delkaOje2(r.delkaOje2), zadniPresah(r.zadniPresah), delka(r.delka),
       sirka(r.sirka), zadniPresahPrivesu(r.zadniPresahPrivesu), delkaPrivesu(r.delkaPrivesu),
-      sirkaPrivesu(r.sirkaPrivesu) {}
+      sirkaPrivesu(r.sirkaPrivesu), dosah_(DosahTahace()),
+      dosahTahace_(DosahObdelniku(zadniPresah, delka, sirka)),
+      dosahPrivesu1_(std::max(DosahObdelniku(zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu),
+                              std::fabs(delkaOje1))),
+      dosahPrivesu2_(std::max(DosahObdelniku(zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu),
+                              std::fabs(delkaOje2))) {}
 
+// The jack-knife limits first; then a robot in open space needs neither the cosines and sines of
+// its headings nor its shape, and each vehicle in open space (a trailer with the drawbar that pulls
+// it) neither its outline nor those of the vehicles behind it. Its points and bodies are those of
+// Tvar, computed as there.
 bool TTahac::KolizeTahace(const TScene& scena, const TKonfiguraceTahac& k) const {
     if (Zalomeny(k)) {
         return true;
     }
-    const TTahacTvar t = Tvar(*this, k);
-    return KolizeObdelniku(scena, t.tahac) || KolizeObdelniku(scena, t.prives1) ||
-           KolizeObdelniku(scena, t.prives2) || KolizeUsecky(scena, t.F1, t.P) ||
-           KolizeUsecky(scena, t.A1, t.F2);
+    const TBod P{k.x, k.y};
+    if (VolnyDosahBunek(scena, P, dosah_)) {
+        return false;
+    }
+    if (!VolnyDosahBunek(scena, P, dosahTahace_)) {
+        const TSmer smer(k.natoceni);
+        if (KolizeObdelniku(scena, Obdelnik(P, smer.c, smer.s, zadniPresah, delka, sirka))) {
+            return true;
+        }
+    }
+    const double predekPrivesu = delkaPrivesu - zadniPresahPrivesu;
+    const auto prives = [&](TBod A, TSmer s, TBod oj1, double dosah) {
+        if (VolnyDosahBunek(scena, A, dosah)) {
+            return false;
+        }
+        return KolizeObdelniku(
+                   scena, Obdelnik(A, s.c, s.s, zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu)) ||
+               KolizeUsecky(scena, oj1, Posun(A, predekPrivesu, s));
+    };
+    const TSmer smer1(k.natoceniPrivesu1);
+    const TBod A1 = Posun(P, -delkaOje1, smer1);
+    if (prives(A1, smer1, P, dosahPrivesu1_)) {
+        return true;
+    }
+    const TSmer smer2(k.natoceniPrivesu2);
+    return prives(Posun(A1, -delkaOje2, smer2), smer2, A1, dosahPrivesu2_);
 }
 
-// Every point of the robot lies, on either axis, within the tractor's rectangle's reach from the
-// reference point, or within the drawbars and a trailer's rectangle's reach; a step moves the
-// reference point by |u1|·dt at most. The margin is far above the rounding of those sums.
-bool TTahac::VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
-                        int doba) const {
+// Every point of the robot lies within the tractor's rectangle's reach from the reference point,
+// or within the drawbars and a trailer's rectangle's reach (the drawbars end on the trailers' axes
+// and fronts).
+double TTahac::DosahTahace() const {
     const double prives = DosahObdelniku(zadniPresahPrivesu, delkaPrivesu, sirkaPrivesu);
     const double oje = std::fabs(delkaOje1);
-    const double telo = std::max({DosahObdelniku(zadniPresah, delka, sirka), oje + prives,
-                                  oje + std::fabs(delkaOje2) + prives});
-    const double dosah = 2 * doba * std::fabs(a.u1) * 0.5 + telo;
-    const double r = dosah + 1e-9 * (1 + std::fabs(k.x) + std::fabs(k.y) + dosah);
+    return std::max({DosahObdelniku(zadniPresah, delka, sirka), oje + prives,
+                     oje + std::fabs(delkaOje2) + prives});
+}
+
+// A step moves the reference point by |u1|·dt at most.
+bool TTahac::VolnyDosah(const TScene& scena, const TKonfiguraceTahac& k, const TAkce& a,
+                        int doba) const {
+    const double r = DosahSRezervou({k.x, k.y}, 2 * doba * std::fabs(a.u1) * 0.5 + dosah_);
     return scena.VolnaOblast({k.x - r, k.y - r, k.x + r, k.y + r});
 }
 

@@ -28,9 +28,22 @@ inline TObdelnik Obdelnik(TBod ref, double c, double s, double zadniPresah, doub
              {predni.x + n.x, predni.y + n.y}}};
 }
 
-// How far, on either axis, a corner of that rectangle lies from its reference point at most.
+// How far a point of that rectangle lies from its reference point at most, whatever the heading:
+// the distance of its farthest corner, which bounds either axis too.
 inline double DosahObdelniku(double zadniPresah, double delka, double sirka) {
-    return std::max(std::fabs(zadniPresah), std::fabs(delka - zadniPresah)) + std::fabs(sirka) / 2;
+    return std::hypot(std::max(std::fabs(zadniPresah), std::fabs(delka - zadniPresah)), sirka / 2);
+}
+
+// A reach from p with the margin that keeps the rules built on it exact: far above the rounding
+// of the corners computed from a cosine and a sine, and of the steps summed over an integration.
+inline double DosahSRezervou(TBod p, double dosah) {
+    return dosah + 1e-9 * (1 + std::fabs(p.x) + std::fabs(p.y) + dosah);
+}
+
+// Whether no outline within dosah of p can collide, as the scene's cells of free reach show it
+// without a look at the heading; false when they cannot tell.
+inline bool VolnyDosahBunek(const TScene& scena, TBod p, double dosah) {
+    return scena.VolnaOblastBunek(p, DosahSRezervou(p, dosah));
 }
 
 // Whether one of the four edges crosses the scene (PocetKolizi != 0 for it).

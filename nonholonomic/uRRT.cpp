@@ -36,18 +36,20 @@ TUzelRRT::TUzelRRT(std::unique_ptr<TKonfigurace> k, TUzelRRT* rodic0, const TAkc
 
 TMetodaRRT::TMetodaRRT(const TModel& model0, const TScene& scena0) : scena(scena0), model(model0) {}
 
-// Every model's distance is at least the distance of the positions, which is what the index
-// bounds by; it then returns what the scan from the root would.
+// Every model's distance is at least that of the positions and the weighted headings, which is
+// what the index bounds by; it then returns what the scan from the root would.
 TUzelRRT* TMetodaRRT::NejblizsiUzel(const TKonfigurace& k) const {
     if (static_cast<std::size_t>(index_.Pocet()) > uzly.size()) {
         index_.Vyprazdni();
     }
     for (auto i = static_cast<std::size_t>(index_.Pocet()); i < uzly.size(); ++i) {
-        index_.Pridej(uzly[i]->konfigurace->x, uzly[i]->konfigurace->y);
+        const TKonfigurace& u = *uzly[i]->konfigurace;
+        index_.Pridej(u.x, u.y, model.NatoceniKonfigurace(u));
     }
-    const int i = index_.Nejblizsi(k.x, k.y, [&](int j) {
-        return model.Vzdalenost(k, *uzly[static_cast<std::size_t>(j)]->konfigurace);
-    });
+    const int i =
+        index_.Nejblizsi(k.x, k.y, model.NatoceniKonfigurace(k), model.VahaNatoceni(), [&](int j) {
+            return model.Vzdalenost(k, *uzly[static_cast<std::size_t>(j)]->konfigurace);
+        });
     return i < 0 ? nullptr : uzly[static_cast<std::size_t>(i)].get();
 }
 

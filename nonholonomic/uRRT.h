@@ -101,6 +101,6 @@ private:
     };
     mutable std::array<std::unique_ptr<TKonfigurace>, 2> pracovni_;
     mutable std::vector<TZkouskaAkce> zkousky_;
-    mutable TIndexPoloh index_;        // positions of uzly, by their order
+    mutable TIndexPoloh index_;        // positions and headings of uzly, by their order
     mutable int krokuBezUdalosti_ = 0; // steps NejlepsiAkce integrated since it let events in
 };

@@ -246,7 +246,9 @@ void TObs::ObejdiPrekazku(TBod A, TBod B, TPoleBodu& vystup, int& pocetVystup) c
     Objizdka(iA, iB, XA, XB, dopredu < dozadu, &vystup, &pocetVystup);
 }
 
-TScene::TScene(double sirka0, double vyska0) : cil{sirka0, vyska0}, sirka(sirka0), vyska(vyska0) {}
+TScene::TScene(double sirka0, double vyska0) : cil{sirka0, vyska0}, sirka(sirka0), vyska(vyska0) {
+    ObnovMrizku();
+}
 
 std::string ChybaObrysu(std::span<const TBod> vrcholy) {
     if (!std::all_of(vrcholy.begin(), vrcholy.end(), PlatnyBod)) {
@@ -383,6 +385,15 @@ void TScene::ZvetsiPrekazky(double d) {
 void TScene::ObnovMrizku() {
     mrizka_.Postav(prekazky);
     hrany_.Postav(prekazky);
+    odstupy_ = std::make_unique<TOdstupy>();
+}
+
+void TScene::PostavOdstupy() const {
+    const std::lock_guard zamek(odstupy_->stavba);
+    if (!odstupy_->postaveno.load(std::memory_order_relaxed)) {
+        odstupy_->mrizka.Postav(sirka, vyska, prekazky);
+        odstupy_->postaveno.store(true, std::memory_order_release);
+    }
 }
 
 // --- the grid of obstacle boxes
@@ -401,18 +412,6 @@ double Rezerva(double meritkoSouradnic) {
 }
 
 } // namespace
-
-// Monotone in x (a subtraction and a multiplication by a positive number round monotonically,
-// and truncation is the floor for what is not negative), so boxes that meet always share a cell.
-inline int TBunky::SloupecX(double x) const {
-    const double c = (x - x0) * naBunkuX;
-    return !(c >= 0) ? 0 : c >= nx ? nx - 1 : static_cast<int>(c);
-}
-
-inline int TBunky::RadekY(double y) const {
-    const double c = (y - y0) * naBunkuY;
-    return !(c >= 0) ? 0 : c >= ny ? ny - 1 : static_cast<int>(c);
-}
 
 inline TBunky::TRozsah TBunky::Rozsah(const TObalka& o) const {
     return {SloupecX(o.minX), RadekY(o.minY), SloupecX(o.maxX), RadekY(o.maxY)};
@@ -542,6 +541,83 @@ void TMrizkaHran::Postav(const std::vector<std::unique_ptr<TObs>>& prekazky) {
         vsechny[i].prvniY = rozsahy[i].y0;
     }
     RozdelDoBunek(bunky_, rozsahy, zacatky_, hrany_, [&](std::size_t i) { return vsechny[i]; });
+}
+
+void TMrizkaOdstupu::Postav(double sirka, double vyska,
+                            const std::vector<std::unique_ptr<TObs>>& prekazky) {
+    sirka_ = sirka;
+    vyska_ = vyska;
+    // Cells of a fifth of a percent of the scene's side: a quarter of a megabyte, built in a few
+    // milliseconds.
+    constexpr int strana = 512;
+    bunky_.Nastav({0, 0, sirka, vyska}, strana);
+    radek_ = std::size_t{strana} + 2;
+    strana_ = std::min(bunky_.sirkaBunky, bunky_.vyskaBunky);
+    // A cell's computed bounds differ from its true ones by far less than this.
+    rezerva_ = 2 * Rezerva(std::max(std::fabs(sirka), std::fabs(vyska)));
+    // The cells covered by some edge's box, counted at the corners of each box's cell range and
+    // summed up; a box wholly outside the scene cannot meet a box inside it.
+    constexpr std::size_t sloupcu = std::size_t{strana} + 1;
+    std::vector<int> pokryti(sloupcu * sloupcu);
+    const auto roh = [&](int x, int y) -> int& {
+        return pokryti[static_cast<std::size_t>(y) * sloupcu + static_cast<std::size_t>(x)];
+    };
+    for (const auto& o : prekazky) {
+        for (int i = 0; i < o->pocet; ++i) {
+            const TObalka box = ObalkaUsecky(o->body[i], o->body[i + 1]);
+            if (bunky_.Mimo(box)) {
+                continue;
+            }
+            const TBunky::TRozsah r = bunky_.Rozsah(box);
+            ++roh(r.x0, r.y0);
+            --roh(r.x1 + 1, r.y0);
+            --roh(r.x0, r.y1 + 1);
+            ++roh(r.x1 + 1, r.y1 + 1);
+        }
+    }
+    for (int y = 0; y < strana; ++y) {
+        for (int x = 1; x < strana; ++x) {
+            roh(x, y) += roh(x - 1, y);
+        }
+        if (y > 0) {
+            for (int x = 0; x < strana; ++x) {
+                roh(x, y) += roh(x, y - 1);
+            }
+        }
+    }
+    // The chessboard distance in two sweeps over the cells framed by a ring of distance 0: each
+    // row from the row swept before it, then along itself.
+    odstup_.assign(radek_ * radek_, 0);
+    for (int y = 0; y < strana; ++y) {
+        std::uint8_t* r = Radek(y);
+        for (int x = 0; x < strana; ++x) {
+            r[x] = roh(x, y) != 0 ? 0 : 255;
+        }
+    }
+    const auto dal = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (v != 255)); };
+    std::array<std::uint8_t, strana + 2> soused{};
+    const auto zRadku = [&](std::uint8_t* r, const std::uint8_t* p) {
+        std::copy(p - 1, p + strana + 1, soused.begin());
+        for (int x = 0; x < strana; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            const std::uint8_t m = std::min(std::min(soused[i], soused[i + 1]), soused[i + 2]);
+            r[x] = std::min(r[x], dal(m));
+        }
+    };
+    for (int y = 0; y < strana; ++y) {
+        std::uint8_t* r = Radek(y);
+        zRadku(r, r - radek_);
+        for (int x = 0; x < strana; ++x) {
+            r[x] = std::min(r[x], dal(r[x - 1]));
+        }
+    }
+    for (int y = strana - 1; y >= 0; --y) {
+        std::uint8_t* r = Radek(y);
+        zRadku(r, r + radek_);
+        for (int x = strana - 1; x >= 0; --x) {
+            r[x] = std::min(r[x], dal(r[x + 1]));
+        }
+    }
 }
 
 std::size_t TMrizkaPrekazek::Bunek(const TObalka& o) const {
@@ -885,6 +961,16 @@ bool TScene::VolnaOblast(const TObalka& o) const {
     // Written so that a box with a NaN is never free.
     if (!(o.minX > 0 && o.maxX < sirka && o.minY > 0 && o.maxY < vyska)) {
         return false;
+    }
+    if (prekazky.empty()) {
+        return true;
+    }
+    // The box lies within its centre ± r up to the rounding of a coordinate of the scene, far
+    // below what the cells keep in reserve.
+    const TBod stred{(o.minX + o.maxX) / 2, (o.minY + o.maxY) / 2};
+    if (VolnaOblastBunek(stred, std::max({o.maxX - stred.x, stred.x - o.minX, o.maxY - stred.y,
+                                          stred.y - o.minY}))) {
+        return true;
     }
     if (mrizka_.Platna(prekazky)) {
         return !hrany_.ProjdiObalku(

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,8 +99,17 @@ struct TBunky {
     };
     // strana cells along each side of vse.
     void Nastav(const TObalka& vse, int strana);
-    int SloupecX(double x) const;
-    int RadekY(double y) const;
+    // Monotone in x (a subtraction and a multiplication by a positive number round monotonically,
+    // and truncation is the floor for what is not negative), so boxes that meet always share a
+    // cell.
+    int SloupecX(double x) const {
+        const double c = (x - x0) * naBunkuX;
+        return !(c >= 0) ? 0 : c >= nx ? nx - 1 : static_cast<int>(c);
+    }
+    int RadekY(double y) const {
+        const double c = (y - y0) * naBunkuY;
+        return !(c >= 0) ? 0 : c >= ny ? ny - 1 : static_cast<int>(c);
+    }
     TRozsah Rozsah(const TObalka& o) const;
     int Bunka(int x, int y) const { return y * nx + x; }
     int Pocet() const { return nx * ny; }
@@ -173,6 +184,42 @@ private:
     double nejvetsi_ = 0;
 };
 
+// How far the cells of the scene lie from every obstacle edge's box and from the border, in cells
+// of a fixed grid over the scene: a box around a point is shown free by one look-up. The edges are
+// the obstacles' own, as in TMrizkaHran; it answers for the obstacle list and the scene size it was
+// built from.
+class TMrizkaOdstupu {
+public:
+    void Postav(double sirka, double vyska, const std::vector<std::unique_ptr<TObs>>& prekazky);
+    // Whether the box p ± r lies strictly inside the scene and meets no obstacle edge's box, as far
+    // as the cells tell: false when they cannot, and for a NaN.
+    bool Volny(TBod p, double r) const {
+        if (odstup_.empty()) {
+            return false;
+        }
+        const int odstup = Radek(bunky_.RadekY(p.y))[bunky_.SloupecX(p.x)];
+        return (odstup - 1) * strana_ - rezerva_ > r;
+    }
+    bool Pro(double sirka, double vyska) const { return sirka == sirka_ && vyska == vyska_; }
+
+private:
+    std::uint8_t* Radek(int y) {
+        return odstup_.data() + (static_cast<std::size_t>(y) + 1) * radek_ + 1;
+    }
+    const std::uint8_t* Radek(int y) const {
+        return odstup_.data() + (static_cast<std::size_t>(y) + 1) * radek_ + 1;
+    }
+
+    TBunky bunky_;
+    // Per cell the chessboard distance, in cells, to the nearest cell an edge's box covers or to
+    // the ring of cells around the grid, which is stored too; at most 255.
+    std::vector<std::uint8_t> odstup_;
+    std::size_t radek_ = 0; // cells of a row with the ring's two
+    double strana_ = 0;     // the shorter side of a cell
+    double rezerva_ = 0;    // what rounding of the cells may hide, twice
+    double sirka_ = -1, vyska_ = -1;
+};
+
 // The robot's world: the rectangle [0, sirka] × [0, vyska], its obstacles and the holonomic start
 // and goal. All queries only read it, so several threads may query one scene at once.
 class TScene {
@@ -221,6 +268,17 @@ public:
     // Whether no outline within the box o can collide: o lies strictly inside the scene and no
     // obstacle edge's box meets it. KolizeObrysu is then false for every such outline.
     bool VolnaOblast(const TObalka& o) const;
+    // Whether the box p ± r is such a region, shown in constant time by the cells of free reach;
+    // false when they cannot tell (VolnaOblast may still hold).
+    bool VolnaOblastBunek(TBod p, double r) const {
+        if (!odstupy_ || !(prekazky.empty() || mrizka_.Platna(prekazky))) {
+            return false;
+        }
+        if (!odstupy_->postaveno.load(std::memory_order_acquire)) {
+            PostavOdstupy();
+        }
+        return odstupy_->mrizka.Pro(sirka, vyska) && odstupy_->mrizka.Volny(p, r);
+    }
     // P lies in the border band or inside an enlarged outline.
     bool KolizeBodu(TBod P) const;
     // P lies inside an obstacle as drawn.
@@ -258,6 +316,16 @@ private:
 
     TMrizkaPrekazek mrizka_;
     TMrizkaHran hrany_; // built and valid with mrizka_
+    // The cells of free reach for the obstacles that mrizka_ was built from, made by the first
+    // query that asks for them: a scene is built, changed and copied many times over for every
+    // pose it is asked about, and several threads may ask at once.
+    struct TOdstupy {
+        std::atomic<bool> postaveno = false;
+        std::mutex stavba;
+        TMrizkaOdstupu mrizka;
+    };
+    void PostavOdstupy() const;
+    std::unique_ptr<TOdstupy> odstupy_;
 };
 
 // What a sane scene holds: the bounds that the scene file and the window's "Nová..." accept. A

@@ -602,6 +602,81 @@ TEST(KolizeIntegrace, JakoKolizeKazdehoKroku) {
     EXPECT_GT(vysledku[1], 2000);
 }
 
+// The pose check of the three models against the plain one: every segment of the outline counted
+// against every obstacle and the border, and the tractor's jack-knife limits. Poses at random over
+// the scene and its border, and near the obstacles' vertices, on scenes sparse and dense, also
+// once the obstacle list was changed without rebuilding its grids.
+TEST(KolizePozy, JakoPrimyPocet) {
+    TScriptedUserInterface ui;
+    const TAuto autoModel;
+    const TDiff diff;
+    const TTahac tahac;
+    const TModel* modely[] = {&autoModel, &diff, &tahac};
+    std::vector<std::unique_ptr<TScene>> sceny;
+    sceny.push_back(GenerujScenu(5, 12));
+    sceny.push_back(GenerujScenu(6, 150));
+    sceny.push_back(GenerujScenu(7, 400));
+    sceny.push_back(GenerujScenu(8, 60));
+    PridejObdelnik(*sceny.back(), 400, 400, 600, 410);
+    std::mt19937_64 gen(41);
+    std::uniform_real_distribution<double> jednotka(0, 1);
+    std::uniform_real_distribution<double> uhel(-pi, pi);
+    std::array<int, 2> vysledku{};
+    for (const TModel* model : modely) {
+        for (const auto& scena : sceny) {
+            const TScene prazdna(scena->sirka, scena->vyska);
+            const auto krizi = [&](TBod a, TBod b) {
+                int n = prazdna.PocetKolizi(a, b);
+                for (const auto& o : scena->prekazky) {
+                    n += o->PocetPruseciku(a, b);
+                }
+                return n != 0;
+            };
+            auto k = model->NahodnaKonfigurace(*scena);
+            for (int i = 0; i < 6000; ++i) {
+                k->x = jednotka(gen) * 1039 - 20;
+                k->y = jednotka(gen) * 1039 - 20;
+                if (i % 2 == 1) {
+                    const TObs& o =
+                        *scena->prekazky[static_cast<std::size_t>(i / 2) % scena->prekazky.size()];
+                    const TBod v = o.body[i % o.pocet];
+                    k->x = v.x + jednotka(gen) * 100 - 50;
+                    k->y = v.y + jednotka(gen) * 100 - 50;
+                }
+                auto* t = dynamic_cast<TKonfiguraceTahac*>(k.get());
+                if (t != nullptr) {
+                    t->natoceni = uhel(gen);
+                    t->natoceniPrivesu1 = SoucetUhlu(t->natoceni, 1.6 * uhel(gen) / pi);
+                    t->natoceniPrivesu2 = SoucetUhlu(t->natoceniPrivesu1, 1.6 * uhel(gen) / pi);
+                } else if (auto* a = dynamic_cast<TKonfiguraceAuto*>(k.get())) {
+                    a->natoceni = uhel(gen);
+                } else {
+                    dynamic_cast<TKonfiguraceDiff&>(*k).natoceni = uhel(gen);
+                }
+                const TObrys obrys = model->Obrys(*k);
+                bool primo =
+                    t != nullptr &&
+                    (std::fabs(RozdilUhlu(t->natoceni, t->natoceniPrivesu1)) > 1.4 ||
+                     std::fabs(RozdilUhlu(t->natoceniPrivesu1, t->natoceniPrivesu2)) > 1.4);
+                for (int j = 0; j < obrys.pocetTeles; ++j) {
+                    const TObdelnik& o = obrys.telesa[static_cast<std::size_t>(j)];
+                    for (std::size_t e = 0; e < 4; ++e) {
+                        primo = primo || krizi(o[e], o[(e + 1) % 4]);
+                    }
+                }
+                for (int j = 0; j < obrys.pocetOji; ++j) {
+                    const auto& oj = obrys.oje[static_cast<std::size_t>(j)];
+                    primo = primo || krizi(oj[0], oj[1]);
+                }
+                ASSERT_EQ(model->Kolize(*scena, *k), primo) << i << " " << k->x << " " << k->y;
+                ++vysledku[primo ? 1 : 0];
+            }
+        }
+    }
+    EXPECT_GT(vysledku[0], 20000);
+    EXPECT_GT(vysledku[1], 20000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modely, KazdyModel, ::testing::Values(modelAuto, modelDiff, modelTahac),
                          [](const auto& info) { return info.param.nazev; });
 

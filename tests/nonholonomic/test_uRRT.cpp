@@ -589,4 +589,62 @@ TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
     }
 }
 
+// The same across the turn at ±π: headings on both sides of it and on it (π and −π are one
+// heading), a few beyond it by whole turns, the tractor's trailers turned apart, on a lattice of
+// positions so that the headings decide and distances tie.
+TEST(RRTZaznam, NejblizsiUzelPresPi) {
+    TScriptedUserInterface ui;
+    const TAuto autoModel;
+    const TDiff diff;
+    const TTahac tahac;
+    const TScene scena(999, 999);
+    constexpr double pi = std::numbers::pi;
+    const double natoceni[] = {pi, -pi, pi - 0.01, -pi + 0.01,    pi - 0.3,     -pi + 0.3,
+                               0,  0.3, -0.3,      2 * pi - 0.01, -3 * pi + 0.2};
+    std::mt19937_64 gen(7);
+    std::uniform_int_distribution<int> mriz(0, 6);
+    std::uniform_int_distribution<int> uhel(0, static_cast<int>(std::size(natoceni)) - 1);
+    for (const TModel* model :
+         {static_cast<const TModel*>(&autoModel), static_cast<const TModel*>(&diff),
+          static_cast<const TModel*>(&tahac)}) {
+        const auto konfigurace = [&](double x, double y) -> std::unique_ptr<TKonfigurace> {
+            const double t = natoceni[uhel(gen)];
+            if (model == &tahac) {
+                return std::make_unique<TKonfiguraceTahac>(x, y, t, natoceni[uhel(gen)],
+                                                           natoceni[uhel(gen)]);
+            }
+            if (model == &diff) {
+                return std::make_unique<TKonfiguraceDiff>(x, y, t);
+            }
+            return std::make_unique<TKonfiguraceAuto>(x, y, t);
+        };
+        const auto k0 = konfigurace(300, 300);
+        TMetodaRRT rrt(*model, scena);
+        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', 0);
+        int ruznych = 0;
+        for (int n = 0; n < 2000; ++n) {
+            rrt.uzly.push_back(
+                std::make_unique<TUzelRRT>(konfigurace(300 + 4 * mriz(gen), 300 + 4 * mriz(gen)),
+                                           rrt.uzly[0].get(), model->akce[0]));
+            if (n % 5 != 0) {
+                continue;
+            }
+            const auto q = konfigurace(298 + 4 * mriz(gen), 298 + 4 * mriz(gen));
+            const TUzelRRT* primo = nullptr;
+            double nejmensi = std::numeric_limits<double>::infinity();
+            for (const auto& u : rrt.uzly) {
+                const double d = model->Vzdalenost(*q, *u->konfigurace);
+                if (d < nejmensi || primo == nullptr) {
+                    nejmensi = d;
+                    primo = u.get();
+                }
+            }
+            ASSERT_EQ(rrt.NejblizsiUzel(*q), primo) << n;
+            ruznych += primo != rrt.uzly[0].get() ? 1 : 0;
+        }
+        EXPECT_GT(ruznych, 100);
+    }
+    EXPECT_TRUE(ui.zpravy.empty());
+}
+
 } // namespace

@@ -496,6 +496,82 @@ TEST_F(SceneTest, VolnaOblastJenMimoHranyAOkraj) {
     EXPECT_TRUE(scena.VolnaOblast({330, 330, 400, 400}));
 }
 
+// The cells of free reach show a box free only when it lies strictly inside the scene and apart
+// from every obstacle edge's box, and VolnaOblast answers as the plain rule does with them; boxes
+// of many sizes, at random and around the obstacles' vertices, on scenes sparse and dense.
+TEST(SceneShortcut, VolnaOblastBunekJenKdyzVolna) {
+    TScriptedUserInterface ui;
+    std::vector<std::unique_ptr<TScene>> sceny;
+    sceny.push_back(GenerujScenu(5, 12));
+    sceny.push_back(GenerujScenu(6, 150));
+    sceny.push_back(GenerujScenu(7, 400));
+    sceny.push_back(std::make_unique<TScene>(300, 120)); // no obstacles, cells not square
+    std::mt19937_64 gen(31);
+    std::uniform_real_distribution<double> jednotka(0, 1);
+    const double polomery[] = {0.01, 0.5, 5, 12.65, 44.2, 150};
+    int dokazanych = 0;
+    int volnych = 0;
+    for (const auto& scena : sceny) {
+        const auto plne = [&](const TObalka& o) {
+            if (!(o.minX > 0 && o.maxX < scena->sirka && o.minY > 0 && o.maxY < scena->vyska)) {
+                return false;
+            }
+            for (const auto& p : scena->prekazky) {
+                for (int i = 0; i < p->pocet; ++i) {
+                    if (!ObalkaUsecky(p->body[i], p->body[i + 1]).Miji(o)) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        for (int i = 0; i < 20000; ++i) {
+            TBod p{jednotka(gen) * (scena->sirka + 10) - 5,
+                   jednotka(gen) * (scena->vyska + 10) - 5};
+            if (i % 2 == 1 && !scena->prekazky.empty()) {
+                const TObs& o =
+                    *scena->prekazky[static_cast<std::size_t>(i / 2) % scena->prekazky.size()];
+                const TBod v = o.body[i % o.pocet];
+                p = {v.x + jednotka(gen) * 120 - 60, v.y + jednotka(gen) * 120 - 60};
+            }
+            const double r = polomery[static_cast<std::size_t>(i) % std::size(polomery)];
+            const TObalka o{p.x - r, p.y - r, p.x + r, p.y + r};
+            const bool volna = plne(o);
+            if (scena->VolnaOblastBunek(p, r)) {
+                ASSERT_TRUE(volna) << p.x << " " << p.y << " " << r;
+                ++dokazanych;
+            }
+            ASSERT_EQ(scena->VolnaOblast(o), volna) << p.x << " " << p.y << " " << r;
+            volnych += volna ? 1 : 0;
+        }
+    }
+    // The cells show most free boxes free.
+    EXPECT_GT(dokazanych, volnych / 2);
+}
+
+// The cells follow the obstacle list: not used once it was changed directly, rebuilt with the
+// grids; a box touching an edge's box, or reaching the border, is never shown free.
+TEST_F(SceneTest, VolnaOblastBunekPodleSeznamu) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(scena.VolnaOblastBunek({500, 500}, 480));
+    EXPECT_FALSE(scena.VolnaOblastBunek({500, 500}, 499.5));
+    EXPECT_FALSE(scena.VolnaOblastBunek({nan, 500}, 10));
+    EXPECT_FALSE(scena.VolnaOblastBunek({500, 500}, nan));
+    PridejObs(scena, {{100, 100}, {200, 100}, {150, 200}});
+    EXPECT_FALSE(scena.VolnaOblastBunek({500, 500}, 10)); // the list changed after the build
+    scena.ObnovMrizku();
+    EXPECT_TRUE(scena.VolnaOblastBunek({500, 500}, 100));
+    EXPECT_TRUE(scena.VolnaOblastBunek({250, 150}, 40));
+    EXPECT_FALSE(scena.VolnaOblastBunek({250, 150}, 50)); // reaches x 200 of the edges' boxes
+    EXPECT_FALSE(scena.VolnaOblastBunek({150, 150}, 1));  // inside the obstacle
+    ASSERT_TRUE(scena.PridejPrekazku(std::vector<TBod>{{480, 480}, {520, 480}, {500, 520}}, 1));
+    EXPECT_FALSE(scena.VolnaOblastBunek({500, 500}, 100));
+    EXPECT_TRUE(scena.VolnaOblastBunek({500, 700}, 100));
+    const auto kopie = scena.Kopie();
+    EXPECT_FALSE(kopie->VolnaOblastBunek({500, 500}, 100));
+    EXPECT_TRUE(kopie->VolnaOblastBunek({500, 700}, 100));
+}
+
 // Moving an obstacle: every vertex must stay in the closed rectangle of the scene.
 struct PripadPosunu {
     TBod posun;
