@@ -99,7 +99,7 @@ TCilCesty CilDotazu(const TDotaz& d, const TKonfigurace& cil) {
 }
 
 double SekundLimitu(const TDotaz& d) {
-    return DnyNaSekundy(LimitDotazu(d));
+    return LimitDotazu(d).count();
 }
 
 std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
@@ -169,8 +169,8 @@ TDotaz::TDotaz() {
     }
 }
 
-double LimitDotazu(const TDotaz& d) {
-    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
+TSekundy LimitDotazu(const TDotaz& d) {
+    return d.casovyLimit > 0 ? TSekundy(d.casovyLimit) : CasovyLimit(*DruhPlanovace(d.planovac));
 }
 
 bool PlanujePro(const TPlanovacDotazu& planovac, std::string_view robot) {

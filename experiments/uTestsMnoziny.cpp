@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-using testy_pomoc::bezLimitu;
 using testy_pomoc::Z;
 
 namespace {

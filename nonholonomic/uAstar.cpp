@@ -302,7 +302,7 @@ int HledejZeStartu(TMetodaA& s) {
     const TNastavPriKonci hotovo{s.startHotov}; // also when the work fails
     try {
         s.Koren(*s.start, s.obsazenostStart, s.haldaStart, s.uzlyStart);
-        const double deadline = MonotonicNow() + s.casovyLimit;
+        const TSekundy deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaStart.pocet > 0 &&
                s.vysledekCil.load(std::memory_order_acquire) == nullptr &&
                !s.skoncitPracovnici_.load(std::memory_order_relaxed) && !s.DosazenaMez()) {
@@ -324,7 +324,7 @@ int HledejZeStartu(TMetodaA& s) {
 int HledejZCile(TMetodaA& s) {
     try {
         s.Koren(*s.cil, s.obsazenostCil, s.haldaCil, s.uzlyCil);
-        const double deadline = MonotonicNow() + s.casovyLimit;
+        const TSekundy deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaCil.pocet > 0 &&
                s.vysledekStart.load(std::memory_order_acquire) == nullptr &&
                !s.startHotov.load(std::memory_order_acquire) &&
@@ -480,7 +480,7 @@ const TPopisParametru<TParametryVzorkovani>& PopisParametruVzorkovani() {
 
 std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                               const TParametryVzorkovani& p, bool presnyCil,
-                                              double casovyLimit) {
+                                              TSekundy casovyLimit) {
     maxUzlu = p.maxUzlu;
     return HledejCestu(start, cil, p.razeni, p.minVzdalenostUzlu, p.minUhelUzlu,
                        p.maxVzdalenostCile, p.maxUhelCile, p.maxVzdalenostSpojeni, p.maxUhelSpojeni,
@@ -493,7 +493,7 @@ std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const 
                                               double maxUhelCile0, double maxVzdalenostSpojeni0,
                                               double maxUhelSpojeni0, bool zavisleAkce0,
                                               int dobaAkce0, bool viceVlaken, bool presnyCil0,
-                                              double casovyLimit0) {
+                                              TSekundy casovyLimit0) {
     start = &start0;
     cil = &cil0;
     razeni = razeni0;

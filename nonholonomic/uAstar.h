@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Clock.h"
 #include "MezUzlu.h"
 #include "Parametry.h"
 #include "uClasses.h"
@@ -137,7 +138,7 @@ public:
     TMetodaA& operator=(const TMetodaA&) = delete;
 
     // razeni: 'F' FIFO, 'D' Dijkstra, 'A' A*, 'B' greedy. Tolerances are scene units and radians,
-    // casovyLimit a duration in days. The run shows its node counts and ends as at its limit when
+    // casovyLimit a duration. The run shows its node counts and ends as at its limit when
     // the user stops it. Null when no path was found, or (with a message) when the start or the
     // goal lies outside the scene. With viceVlaken nothing is drawn. The search also ends once
     // its two trees hold maxUzlu nodes (looked at before each expansion, so up to one
@@ -147,11 +148,11 @@ public:
                                         double maxVzdalenostCile, double maxUhelCile,
                                         double maxVzdalenostSpojeni, double maxUhelSpojeni,
                                         bool zavisleAkce, int dobaAkce, bool viceVlaken,
-                                        bool presnyCil, double casovyLimit);
+                                        bool presnyCil, TSekundy casovyLimit);
     // The same with the group's fields, maxUzlu among them.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                         const TParametryVzorkovani& p, bool presnyCil,
-                                        double casovyLimit);
+                                        TSekundy casovyLimit);
     // Black pixels at every node of the start tree, then of the goal tree.
     void VykresliStromy(TCanvas& obraz, double meritko) const;
 
@@ -206,7 +207,7 @@ public:
     double meritko = 1;
     const TScene& scena;
     char razeni = 'A';
-    double casovyLimit = 0;
+    TSekundy casovyLimit{0};
     int maxUzlu = vychoziMaxUzlu;
     std::atomic<bool> mezUzlu{false}; // the trees reached maxUzlu
 

@@ -191,7 +191,7 @@ const TPopisParametru<TParametryRRT>& PopisParametruRRT() {
 }
 
 bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
-                             double meritko, const TParametryRRT& p, double casovyLimit) {
+                             double meritko, const TParametryRRT& p, TSekundy casovyLimit) {
     maxUzlu = p.maxUzlu;
     return HledejCestu(start, cil, obraz, meritko, p.dobaAkce, p.maxVzdalenostCile, p.maxUhelCile,
                        p.varianta, casovyLimit);
@@ -199,7 +199,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
 
 bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil, TCanvas* obraz,
                              double meritko, double dobaAkce0, double maxVzdalenostCile,
-                             double maxUhelCile, char varianta0, double casovyLimit) {
+                             double maxUhelCile, char varianta0, TSekundy casovyLimit) {
     if (!scena.KonceVeScene({start0.x, start0.y}, {cil.x, cil.y})) {
         ShowMessage(zpravaMimoScenu);
         return false;

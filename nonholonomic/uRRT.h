@@ -64,15 +64,15 @@ public:
     bool mezUzlu = false;
 
     // Variants 'B' (goal bias), 'Z' (goal zoom) and 'R' (goal region). With obraz given every new
-    // node is drawn and the window processes its events. casovyLimit is a duration in days; the
+    // node is drawn and the window processes its events. casovyLimit is a duration; the
     // run shows its node count and ends as at its limit when the user stops it or the tree
     // reaches maxUzlu.
     bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
                      double meritko, double dobaAkce, double maxVzdalenostCile, double maxUhelCile,
-                     char varianta, double casovyLimit);
+                     char varianta, TSekundy casovyLimit);
     // The same with the group's fields, maxUzlu among them.
     bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
-                     double meritko, const TParametryRRT& p, double casovyLimit);
+                     double meritko, const TParametryRRT& p, TSekundy casovyLimit);
     // The path from the start to nejlepsi: one segment, each action dobaAkce times.
     std::unique_ptr<TCesta> VytvorCestu() const;
     void VykresliStrom(TCanvas& obraz, double meritko) const;

@@ -44,8 +44,8 @@ void TForm1::Button1Click() {
         dotaz.trans = parametry;
         dotaz.vzdalenostTrans.vzdalenost = vzdalenost;
         ws.scena->ZvetsiPrekazky(vzdalenost);
-        double t0 = 0;
-        double t1 = 0;
+        TSekundy t0{0};
+        TSekundy t1{0};
         {
             const TBehVypoctu beh(*this, &ws.slotTrans);
             UserInterface().ProcessMessages(); // start and goal show before the run

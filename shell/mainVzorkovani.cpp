@@ -28,7 +28,7 @@ void TForm1::Button12Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         const TParametryVzorkovani parametry = CtiParametryVzorkovani();
-        const double limit = StrToTime(casovyLimitA);
+        const TSekundy limit = StrToTime(casovyLimitA);
         TKonceBehu konce;
         if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
             return;
@@ -40,13 +40,13 @@ void TForm1::Button12Click() {
         ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
         TDotaz dotaz = DotazBehu("sampling");
         dotaz.vzorkovani = parametry;
-        dotaz.casovyLimit = DnyNaSekundy(limit);
-        const double t0 = MonotonicNow();
+        dotaz.casovyLimit = limit.count();
+        const TSekundy t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotA);
             ws.cestaA = ws.metodaA->HledejCestu(*ws.startA, *ws.cilA, parametry, true, limit);
         }
-        const double t1 = MonotonicNow();
+        const TSekundy t1 = MonotonicNow();
         if (ws.cestaA) {
             VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
             const TBehDotazu beh{nullptr,

@@ -89,7 +89,7 @@ constexpr double shodaUzlu = 0.5;
 constexpr double delkaSmeroveHrany = 50;
 // Rejected draws after which sampling around a point gives up.
 constexpr int nejvicOdmitnutych = 1000;
-constexpr double limitGA = SekundyNaDny(15);
+constexpr TSekundy limitGA{15};
 
 TBod Bod(const TCaseUzel& u) {
     return {u.x, u.y};
@@ -392,7 +392,7 @@ std::unique_ptr<TCesta> TCaseGraph::NajdiCestu(const TKonfigurace& start, const 
     ++pocetHledani;
     zdroj = 'C';
     std::string faze = "hledání v grafu";
-    TBeh beh("Případový graf", nekonecno, [&faze] { return faze; });
+    TBeh beh("Případový graf", bezLimitu, [&faze] { return faze; });
     if (std::unique_ptr<TCesta> p = HledejVGrafu(start, cil)) {
         faze = "cesta z grafu";
         PripravCestu(*p, start);
@@ -446,7 +446,7 @@ int TCaseGraph::Nauc(TCesta* cesta, const TUceniGrafu& uceni) {
 TPripadDotazu TCaseGraph::NajdiANauc(const TKonfigurace& start, const TKonfigurace& cil,
                                      const TUceniGrafu& uceni) {
     TPripadDotazu p;
-    const double t0 = MonotonicNow();
+    const TSekundy t0 = MonotonicNow();
     p.cesta = NajdiCestu(start, cil);
     p.sekund = UplynuleSekundy(t0, MonotonicNow());
     p.cekani = Nauc(p.cesta.get(), uceni);

@@ -8,15 +8,13 @@
 #include "uFce.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr double bezLimitu = std::numeric_limits<double>::infinity();
-// The genetic algorithm's time and each local search's time, in days.
-constexpr double limitGA = SekundyNaDny(15);
-constexpr double limitUseku = SekundyNaDny(20);
+// The genetic algorithm's time and each local search's time.
+constexpr TSekundy limitGA{15};
+constexpr TSekundy limitUseku{20};
 // Failed attempts in a row after which the drive gives up (the seventh one ends it).
 constexpr int nejvicNavratu = 5;
 
@@ -150,7 +148,7 @@ TMezeTransformace Ttrans::MezeGA(const TKonfigurace& start, const TKonfigurace& 
 }
 
 std::unique_ptr<TCesta> Ttrans::SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
-                                        double limit) {
+                                        TSekundy limit) {
     TMetodaGA ga(*parametry.scena, parametry.parametryGA, MezeGA(start, cil));
     return ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, limit, false);
 }

@@ -89,9 +89,9 @@ public:
     // their headings and the parameters' least angles and edge length.
     TMezeTransformace MezeGA(const TKonfigurace& start, const TKonfigurace& cil) const;
     // The genetic algorithm's polyline between the two positions, in transformation mode within
-    // MezeGA, or null. limit is a duration in days.
+    // MezeGA, or null.
     std::unique_ptr<TCesta> SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
-                                    double limit);
+                                    TSekundy limit);
     // Halves every segment longer than maxDelkaHrany until none is; true when it split any.
     bool RozdelDlouheUsecky(TCesta& cesta) const;
     // k1 (and k2 on a segment of at least 3 · vzdalenostPodcile) of every segment, drawn when

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 // A driven path from start: one segment per list of action indices (into model.akce), each action
 // held one time unit.

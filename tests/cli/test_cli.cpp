@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 // The JSON holds the path's segments, in order, with every coordinate exact.
 void OverSegmenty(const std::string& json, const TCesta& cesta) {
@@ -526,11 +526,11 @@ TEST_F(CliTest, GASeSemenemJakoJadro) {
 class TZastavujiciHodiny : public THodiny {
 public:
     double Ted() const override { return 46371.5; }
-    double Monotonni() const override {
+    TSekundy Monotonni() const override {
         if (++cteni_ == 100) {
             UserInterface().RequestStop();
         }
-        return 1000 + cteni_ * 1e-9;
+        return TSekundy(1000 + cteni_ * 1e-4);
     }
 
 private:

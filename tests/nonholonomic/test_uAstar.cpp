@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 const std::string mimoScenu = "Start nebo cíl leží mimo scénu";
 
@@ -40,7 +40,7 @@ std::vector<double> Stopa(const TKonfigurace& k) {
 // The group's fields with the search's own goal rule and limit.
 struct TParametry : TParametryVzorkovani {
     bool presnyCil = true;
-    double limit = 60 * sekunda;
+    TSekundy limit = 60 * sekunda;
 };
 
 std::unique_ptr<TCesta> Spust(TMetodaA& m, const TKonfigurace& start, const TKonfigurace& cil,
@@ -167,7 +167,7 @@ TEST_P(AstarVlakna, NulovyLimitNeexpandujeNic) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{104, 100, 0}; // a join would succeed at the first expansion
     TParametry p = P();
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(model, scena, nullptr, 1);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     ASSERT_EQ(m.uzlyStart.size(), 1U);
@@ -242,7 +242,7 @@ TEST_P(AstarVlakna, StartNeboCilMimoScenu) {
     const TKonfiguraceAuto protejsi{999, 999, 0};
     ui.zpravy.clear();
     TParametry p = P();
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(model, scena, nullptr, 1);
     EXPECT_EQ(Spust(m, roh, protejsi, p), nullptr);
     EXPECT_TRUE(ui.zpravy.empty());
@@ -336,7 +336,7 @@ TEST_P(AstarVlakna, MezUzluUkonciHledani) {
     }
     EXPECT_TRUE(ui.zpravy.empty());
 
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(model, scena, nullptr, 1);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     EXPECT_FALSE(m.mezUzlu.load());
@@ -493,7 +493,7 @@ TEST(AstarDveVlakna, KazdyBehMaSvojeRozhrani) {
 TEST_F(AstarTest, KoncovyUzelDavaPrednostCili) {
     const TKonfiguraceAuto start{100, 100, 0};
     TParametry p;
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(model, scena, nullptr, 1);
     Spust(m, start, start, p);
     EXPECT_EQ(m.KoncovyUzel(), nullptr);
@@ -567,7 +567,7 @@ TEST_F(AstarTest, NajdiPodobnyVeTrechKratTrechBunkach) {
     };
     for (const auto& c : pripady) {
         TParametry p;
-        p.limit = 0;
+        p.limit = TSekundy(0);
         p.minVzdalenostUzlu = c.vzdalenost;
         TMetodaA m(model, scena, nullptr, 1);
         Spust(m, start, cil, p);
@@ -585,7 +585,7 @@ TEST_F(AstarTest, HledejSpojeniPoradiATolerance) {
     const TKonfiguraceAuto start{101, 501, 0};
     const TKonfiguraceAuto cil{800, 800, 0};
     TParametry p;
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(model, scena, nullptr, 1);
     Spust(m, start, cil, p);
     const auto pridej = [&](double x, double y, double natoceni) {
@@ -618,7 +618,7 @@ TEST_F(AstarTest, HledejSpojeniTahaceJenNatoceniTahace) {
     const TKonfiguraceTahac start{101, 501, 0, 1, -1};
     const TKonfiguraceTahac cil{103, 501, 0.1, -1, 1};
     TParametry p;
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(tahac, scena, nullptr, 1);
     Spust(m, start, cil, p);
     TSpojeni spojeni;
@@ -640,7 +640,7 @@ TEST_F(AstarTest, ZavisleAkce) {
     for (const bool zeStartu : {true, false}) {
         for (const auto& c : pripady) {
             TParametry p;
-            p.limit = 0;
+            p.limit = TSekundy(0);
             p.zavisleAkce = true;
             p.minVzdalenostUzlu = 1e-9; // every child is new
             p.minUhelUzlu = 1e-9;
@@ -678,7 +678,7 @@ TEST_F(AstarTest, ExpandujVynechaPodobneAKolizni) {
     const TKonfiguraceAuto cil{700, 560, 0.2};
     for (const char razeni : {'F', 'D', 'A', 'B'}) {
         TParametry p;
-        p.limit = 0;
+        p.limit = TSekundy(0);
         p.razeni = razeni;
         TMetodaA m(model, scena, nullptr, 1);
         Spust(m, start, cil, p);
@@ -736,7 +736,7 @@ TEST_F(AstarTest, NapojKolizeNaPrvnimKroku) {
     const TKonfiguraceAuto start{500, 500, 0};
     const TKonfiguraceAuto cil{520, 500, 0};
     TParametry p;
-    p.limit = 0;
+    p.limit = TSekundy(0);
     TMetodaA m(model, scena, nullptr, 1);
     Spust(m, start, cil, p);
     bool bez = false;
@@ -767,7 +767,7 @@ TEST_F(AstarTest, PoradiAkciSpojeneCesty) {
     const TKonfiguraceAuto cil{400, 520, 0.4};
     for (const int doba : {1, 3}) {
         TParametry p;
-        p.limit = 0;
+        p.limit = TSekundy(0);
         p.dobaAkce = doba;
         p.maxVzdalenostCile = 1000; // the goal test always passes; the order is what matters
         p.maxUhelCile = 4;

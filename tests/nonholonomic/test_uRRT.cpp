@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 constexpr double pi = std::numbers::pi;
 
 bool Stejne(const TKonfiguraceAuto& a, const TKonfiguraceAuto& b) {
@@ -40,7 +40,7 @@ TEST_F(RRTTest, NulovyLimitJenKoren) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{800, 800, 0};
     TMetodaRRT rrt(model, scena);
-    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 0));
+    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', TSekundy(0)));
     ASSERT_EQ(rrt.uzly.size(), 1U);
     EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get());
     const auto cesta = rrt.VytvorCestu();
@@ -69,7 +69,8 @@ TEST_F(RRTTest, StartNeboCilMimoScenu) {
         for (const char varianta : {'B', 'Z', 'R'}) {
             ui.zpravy.clear();
             TMetodaRRT rrt(model, scena);
-            EXPECT_FALSE(rrt.HledejCestu(c.start, c.cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0));
+            EXPECT_FALSE(
+                rrt.HledejCestu(c.start, c.cil, nullptr, 0, 5, 4.5, 0.3, varianta, TSekundy(0)));
             EXPECT_EQ(ui.zpravy.size(), c.mimo ? 1U : 0U) << c.start.x << " " << varianta;
             if (c.mimo) {
                 EXPECT_EQ(ui.zpravy[0], "Start nebo cíl leží mimo scénu");
@@ -213,7 +214,7 @@ TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
         EXPECT_EQ(strom(), prvni) << varianta;
 
         TMetodaRRT rrt(model, scena);
-        EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0));
+        EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, TSekundy(0)));
         EXPECT_FALSE(rrt.mezUzlu);
     }
     EXPECT_EQ(PopisParametruRRT().Vychozi().maxUzlu, vychoziMaxUzlu);
@@ -255,7 +256,7 @@ TEST_F(RRTTest, VzorekOblastiVPolomeru) {
 TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
     const TKonfiguraceAuto start{100, 100, 0};
     TMetodaRRT rrt(model, scena);
-    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', 0);
+    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', TSekundy(0));
     rrt.uzly.push_back(std::make_unique<TUzelRRT>(std::make_unique<TKonfiguraceAuto>(100, 100, 0),
                                                   rrt.uzly[0].get(), model.akce[0]));
     EXPECT_EQ(rrt.NejblizsiUzel(TKonfiguraceAuto{100, 100, 0}), rrt.uzly[0].get());
@@ -265,7 +266,7 @@ TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
 TEST_F(RRTTest, NejlepsiAkceMireKCiliAVynechaKolize) {
     const TKonfiguraceAuto start{500, 500, 0};
     TMetodaRRT rrt(model, scena);
-    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', 0);
+    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', TSekundy(0));
     EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{505, 500, 0}), model.akce[10]);
     EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{495, 500, 0}), model.akce[31]);
     // A wall just ahead: the straight action collides, and backwards wins.
@@ -560,7 +561,7 @@ TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
         };
         const auto k0 = konfigurace(300, 300, 0);
         TMetodaRRT rrt(*model, scena);
-        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', 0);
+        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', TSekundy(0));
         int ruznych = 0;
         for (int n = 0; n < 3000; ++n) {
             // The last thousand come in sorted order along a line, as no tree would grow.
@@ -620,7 +621,7 @@ TEST(RRTZaznam, NejblizsiUzelPresPi) {
         };
         const auto k0 = konfigurace(300, 300);
         TMetodaRRT rrt(*model, scena);
-        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', 0);
+        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', TSekundy(0));
         int ruznych = 0;
         for (int n = 0; n < 2000; ++n) {
             rrt.uzly.push_back(

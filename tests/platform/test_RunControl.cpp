@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 // Computes (without sleeping) until the run ends or the given seconds have passed.
 int Pocitej(TBeh& beh, double sekund) {
-    const double konec = MonotonicNow() + sekund * sekunda;
+    const TSekundy konec = MonotonicNow() + sekund * sekunda;
     int kroku = 0;
     while (!beh.Skoncit() && MonotonicNow() < konec) {
         ++kroku;
@@ -50,14 +50,14 @@ TEST(TBeh, UdalostiBehuZHlubinBehu) {
     EXPECT_EQ(ui.zpracovaniUdalosti, 0);
     {
         TBeh beh("Běh", 1e9 * sekunda, nullptr);
-        const double konec = MonotonicNow() + 0.3 * sekunda;
+        const TSekundy konec = MonotonicNow() + 0.3 * sekunda;
         while (MonotonicNow() < konec) {
             TBeh::UdalostiBehu();
         }
         EXPECT_GE(ui.zpracovaniUdalosti, 4);
         const int vHlavnimVlakne = ui.zpracovaniUdalosti;
         std::thread pracovni([] {
-            const double konec2 = MonotonicNow() + 0.2 * sekunda;
+            const TSekundy konec2 = MonotonicNow() + 0.2 * sekunda;
             while (MonotonicNow() < konec2) {
                 TBeh::UdalostiBehu();
             }
@@ -137,7 +137,7 @@ TEST(TBeh, VzorkyGrafuJdouDoOkna) {
         beh.Vzorek(graf, "pokus", 2, 0.5);
         beh.Sleduj(graf, "strom", [&] { return ++uzlu * 10.0; });
         beh.Udalosti(); // the first state is due at once
-        Pocitej(beh, 3 * TBeh::intervalStavu);
+        Pocitej(beh, (3 * TBeh::intervalStavu).count());
     }
     ASSERT_GE(ui.vzorky.size(), 3U);
     EXPECT_EQ(ui.vzorky[0].graf, "Velikost");
