@@ -81,6 +81,25 @@ TEST(TBeh, ZastaveniUzivatelemJakoLimit) {
     EXPECT_TRUE(beh.Skoncit());
 }
 
+// A limit typed in the window reaches the progress report as the very seconds typed: a limit
+// is never converted on its way.
+TEST(TBeh, LimitZTextuBezPrevodu) {
+    TScriptedUserInterface ui;
+    const struct {
+        const char* text;
+        double sekund;
+    } pripady[] = {{"00:00:11", 11}, {"00:00:13", 13}, {"00:01:01", 61}, {"01:00:07", 3607}};
+    for (const auto& p : pripady) {
+        ui.prubehy.clear();
+        {
+            TBeh beh("Běh", StrToTime(p.text), nullptr);
+            beh.Udalosti();
+        }
+        ASSERT_EQ(ui.prubehy.size(), 1U) << p.text;
+        EXPECT_EQ(ui.prubehy[0].limit, p.sekund) << p.text;
+    }
+}
+
 TEST(TBeh, VnorenyBehNeruseniPozadavkuAHlasiSe) {
     TScriptedUserInterface ui;
     TBeh vnejsi("Transformace", 1e9 * sekunda, nullptr);
