@@ -239,12 +239,6 @@ void TDvojiceExperimentu::Predej(const TVysledekDvojice& v) const {
     kontext_.prubeh->Zapocti(Ulozeny(v.planovac, static_cast<std::size_t>(v.dvojice)) != nullptr);
 }
 
-void ZpracujUdalosti() {
-    if (!VlaknoPracovnika()) {
-        UserInterface().ProcessMessages();
-    }
-}
-
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni) {
     TBehExperimentu vsechny = nastaveni;
     vsechny.shard = 1;

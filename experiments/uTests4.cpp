@@ -67,8 +67,8 @@ std::unique_ptr<TMetodaRRT> BehyRRT(const TestMnozina& mnozina, const TScene& sc
                                     const TNastaveniRRT& n, TSekundy nejdelsiBeh, TBeh& beh) {
     for (int i = 0; i < n.nejvicBehu && !beh.Zastaveno(); ++i) {
         auto rrt = std::make_unique<TMetodaRRT>(*mnozina.model, scena);
-        if (rrt->HledejCestu(s, c, nullptr, meritko, dobaAkceTestuRRT, n.maxVzdalenostCile,
-                             n.maxUhelCile, varianta, std::min(n.limit, nejdelsiBeh))) {
+        if (rrt->HledejCestu(s, c, nullptr, dobaAkceTestuRRT, n.maxVzdalenostCile, n.maxUhelCile,
+                             varianta, std::min(n.limit, nejdelsiBeh))) {
             return rrt;
         }
     }
@@ -140,7 +140,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
             kroky.pred = [&, rrt](const TDvojiceTestu& d) {
                 rrt->reset();
                 KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, obraz);
-                ZpracujUdalosti();
+                TBeh::UdalostiTed();
             };
             kroky.spust = [&, rrt](const TDvojiceTestu& d) {
                 *rrt = BehyRRT(mnozina, scena, d.s, d.c, varianta, nastaveniRRT, nejdelsiBeh, beh);
@@ -162,7 +162,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                     if (obraz.obraz != nullptr) {
                         VykresliKonfigurace(*cesta, *obraz.obraz, model, meritko);
                     }
-                    ZpracujUdalosti();
+                    TBeh::UdalostiTed();
                 }
             };
             // A worker keeps the steps of both variants: the tree goes once its figures are

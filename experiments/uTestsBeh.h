@@ -153,9 +153,6 @@ private:
     std::size_t k_ = 0;
 };
 
-// Lets the window process its events; nothing on a worker's thread (TVlaknoPracovnika).
-void ZpracujUdalosti();
-
 // The same run with every pair, whatever the shard: for Tests whose pairs depend on those before.
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni);
 

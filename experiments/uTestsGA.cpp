@@ -64,7 +64,7 @@ bool SpustGV(const TKontextTestu& kontext, const TScene& scena, const TVahyFitne
                 if (kresleni.obraz != nullptr) {
                     cesta->Vykresli(*kresleni.obraz, meritko);
                 }
-                ZpracujUdalosti();
+                TBeh::UdalostiTed();
             }
         };
         return kroky;
@@ -108,7 +108,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
                 return;
             }
             KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
-            ZpracujUdalosti();
+            TBeh::UdalostiTed();
             stav->ga.emplace(*sc, parametry, MezeTestuGA(*mnozina.model, d.s, d.c));
         };
         kroky.spust = [limit, stav](const TDvojiceTestu& d) {
@@ -128,7 +128,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
             }
         };
         kroky.po = [&](const TDvojiceTestu& d) {
-            ZpracujUdalosti();
+            TBeh::UdalostiTed();
             if (!holonomni) {
                 KresliDvojici(mnozina, d.s, d.c, clBlue, clBlue, kresleni);
             }

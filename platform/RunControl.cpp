@@ -69,6 +69,12 @@ void TBeh::UdalostiBehu() {
     }
 }
 
+void TBeh::UdalostiTed() {
+    if (!VlaknoPracovnika()) {
+        UserInterface().ProcessMessages();
+    }
+}
+
 bool TBeh::Zastaveno() const {
     return UserInterface().StopRequested() ||
            (zastaveniPracovnika != nullptr && zastaveniPracovnika->load(std::memory_order_relaxed));

@@ -44,6 +44,9 @@ public:
     // Udalosti of the innermost run of this thread, for long stretches deep inside a run that
     // hold no reference to it (a graph built by an operator of the GA); nothing outside a run.
     static void UdalostiBehu();
+    // Lets the window process its events now, off the schedule: where a run has just shown
+    // something new (a node drawn, a subgoal reached). Nothing on a worker's thread.
+    static void UdalostiTed();
 
     // A point of a live chart (TUserInterface::ReportSample): one virtual call, no allocation.
     void Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const;

@@ -2,6 +2,7 @@
 
 #include "DruhyPlanovacu.h"
 #include "Experimenty.h"
+#include "KresleniOkna.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
@@ -852,6 +853,7 @@ private:
     void NastavBlokovani(bool blokovat);
 
     std::unique_ptr<TQtCanvas> canvas_;
+    TKresleniOkna kresleniBehu_{*this}; // what the window's runs show, on canvas_
     int bezicichVypoctu_ = 0;
     bool pokracovatVTestu_ = false; // the next SpustTest continues the folder's unfinished run
     bool zavritPoBehu_ = false;

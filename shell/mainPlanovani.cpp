@@ -207,9 +207,8 @@ void TForm1::Button9Click() {
         const TSekundy t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotRRT);
-            nalezeno =
-                ws.metodaRRT->HledejCestu(*ws.startRRT, *ws.cilRRT, kreslit ? &Canvas() : nullptr,
-                                          kreslit ? meritko : 0, parametry, limit);
+            nalezeno = ws.metodaRRT->HledejCestu(
+                *ws.startRRT, *ws.cilRRT, kreslit ? &kresleniBehu_ : nullptr, parametry, limit);
         }
         const TSekundy t1 = MonotonicNow();
         ws.cestaRRT = ws.metodaRRT->VytvorCestu();

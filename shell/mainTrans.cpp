@@ -38,7 +38,7 @@ void TForm1::Button1Click() {
         const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         ZrusSlot(ws.slotTrans, true);
         const TParametryTrans parametry =
-            ParametryTransformace(pole, *ws.scena, ws.model.get(), &Canvas());
+            ParametryTransformace(pole, *ws.scena, ws.model.get(), &kresleniBehu_);
         ws.transformace = std::make_unique<Ttrans>(parametry);
         TDotaz dotaz = DotazBehu("trans");
         dotaz.trans = parametry;

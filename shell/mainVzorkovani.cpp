@@ -33,11 +33,12 @@ void TForm1::Button12Click() {
         if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
             return;
         }
-        TCanvas* obraz = CheckBox4->isChecked() && !parametry.viceVlaken ? &Canvas() : nullptr;
+        TPozorovatelBehu* pozorovatel =
+            CheckBox4->isChecked() && !parametry.viceVlaken ? &kresleniBehu_ : nullptr;
         ZrusSlot(ws.slotA, true);
         ws.startA = std::move(konce.start);
         ws.cilA = std::move(konce.cil);
-        ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
+        ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, pozorovatel);
         TDotaz dotaz = DotazBehu("sampling");
         dotaz.vzorkovani = parametry;
         dotaz.casovyLimit = limit.count();

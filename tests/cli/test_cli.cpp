@@ -322,7 +322,7 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     TMetodaRRT rrt(model, *s);
     const TKonfiguraceAuto start(100, 500, 0);
     const TKonfiguraceAuto cil(200, 500, 0);
-    ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 20 * sekunda));
+    ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 20 * sekunda));
     const auto cesta = rrt.VytvorCestu();
     // The rows' last two columns against the core's actions, in order.
     std::vector<std::string> zCsv;

@@ -1186,7 +1186,7 @@ TEST(ParametryTransTestu3Test, PodleDruhu) {
         EXPECT_EQ(t.maxDelkaHrany, p.maxDelka);
         EXPECT_EQ(t.vzdalenostPodcile, p.podcil);
         EXPECT_TRUE(t.viceVlaken);
-        EXPECT_EQ(t.obraz, nullptr);
+        EXPECT_EQ(t.pozorovatel, nullptr);
         EXPECT_EQ(t.parametryGA.pocetParu, 1);
     }
 }

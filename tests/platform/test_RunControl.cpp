@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -40,6 +41,24 @@ TEST(TBeh, LimitUdalostiAStav) {
     EXPECT_EQ(ui.prubehy[0].limit, 0.3);
     EXPECT_LT(ui.prubehy[0].uplynulo, ui.prubehy.back().uplynulo);
     EXPECT_EQ(dotazu, static_cast<int>(ui.prubehy.size())); // the text is made only when shown
+}
+
+// A run that has just shown something lets the window process its events at once, off the
+// schedule; a worker's thread leaves them to the window's.
+TEST(TBeh, UdalostiTedMimoRozvrh) {
+    TScriptedUserInterface ui;
+    TBeh beh("Běh", 1e9 * sekunda, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        TBeh::UdalostiTed();
+    }
+    EXPECT_EQ(ui.zpracovaniUdalosti, 3);
+    std::thread pracovni([] {
+        const std::atomic<bool> zastavit{false};
+        const TVlaknoPracovnika vlakno(zastavit);
+        TBeh::UdalostiTed();
+    });
+    pracovni.join();
+    EXPECT_EQ(ui.zpracovaniUdalosti, 3);
 }
 
 // Code deep inside a run lets the window process its events through the run of its thread;
