@@ -260,8 +260,8 @@ void PrvniCestaKonci(ob::ProblemDefinition& problem, const ob::SpaceInformationP
 // nodes of v.
 ob::PlannerStatus Vyres(ob::Planner& planovac, const TDotaz& d, std::string_view popisek,
                         TVysledekDotazu& v) {
-    const double limit = LimitDotazu(d);
-    const double konec = MonotonicNow() + limit;
+    const TSekundy limit = LimitDotazu(d);
+    const TSekundy konec = MonotonicNow() + limit;
     TBeh beh("OMPL " + std::string(popisek), limit, [] { return std::string(); });
     const TUserInterface& rozhrani = UserInterface();
     const std::thread::id vlakno = std::this_thread::get_id();

@@ -85,7 +85,7 @@ void BM_RRTHusta(benchmark::State& state) {
     for (auto _ : state) {
         RandSeed(2026);
         TMetodaRRT rrt(model, Husta());
-        rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, SekundyNaDny(60));
+        rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
         kroku = static_cast<double>(rrt.VytvorCestu()->segmenty[0]->akce.size());
     }
     state.counters["path_steps"] = kroku;
@@ -98,8 +98,7 @@ void BM_AnalyzaRRT(benchmark::State& state) {
     const auto [start, cil] = Dvojice();
     RandSeed(2026);
     TMetodaRRT rrt(model, Husta());
-    const bool nalezeno =
-        rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, SekundyNaDny(60));
+    const bool nalezeno = rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
     const auto cesta = rrt.VytvorCestu();
     TAnalyzaCesty a;
     for (auto _ : state) {

@@ -119,7 +119,7 @@ TBehUzlu BehRRT(const TScene& scena, const TAuto& model, const TKonfiguraceAuto&
     p.varianta = varianta;
     TBehUzlu beh;
     const std::clock_t c0 = std::clock();
-    beh.nalezeno = rrt.HledejCestu(start, cil, nullptr, 0, p, SekundyNaDny(sekundNaBeh));
+    beh.nalezeno = rrt.HledejCestu(start, cil, nullptr, p, TSekundy(sekundNaBeh));
     beh.sekundCpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     beh.uzlu = static_cast<double>(rrt.uzly.size());
     return beh;

@@ -108,7 +108,7 @@ void BM_RRTAuta(benchmark::State& state, const TMapaBench* mapa, TKonfiguraceAut
         TParametryRRT p;
         p.varianta = 'Z';
         const auto t0 = std::chrono::steady_clock::now();
-        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, p, SekundyNaDny(20));
+        nalezeno += rrt.HledejCestu(start, cil, nullptr, p, TSekundy(20));
         sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         uzlu += static_cast<double>(rrt.uzly.size());
     }

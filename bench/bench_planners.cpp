@@ -95,7 +95,7 @@ void BM_RRT(benchmark::State& state, const TScene* scena, Konfigurace start, Kon
     for (auto _ : state) {
         RandSeed(2026);
         TMetodaRRT rrt(model, *scena);
-        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, TParametryRRT{}, SekundyNaDny(60));
+        nalezeno += rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
         uzlu += static_cast<double>(rrt.uzly.size());
     }
     state.counters["nodes/s"] = benchmark::Counter(uzlu, benchmark::Counter::kIsRate);
@@ -144,10 +144,10 @@ void BM_Astar(benchmark::State& state, const TScene* scena, Konfigurace start, K
     double uzlu = 0;
     int nalezeno = 0;
     for (auto _ : state) {
-        auto m = std::make_unique<TMetodaA>(model, *scena, nullptr, 1);
+        auto m = std::make_unique<TMetodaA>(model, *scena, nullptr);
         TParametryVzorkovani p;
         p.viceVlaken = viceVlaken;
-        const auto cesta = m->HledejCestu(start, cil, p, true, SekundyNaDny(5));
+        const auto cesta = m->HledejCestu(start, cil, p, true, TSekundy(5));
         state.PauseTiming();
         nalezeno += cesta != nullptr ? 1 : 0;
         uzlu += static_cast<double>(m->uzlyStart.size() + m->uzlyCil.size());
@@ -228,7 +228,7 @@ void BM_RRTAuta(benchmark::State& state, const TScene* scena, TKonfiguraceAuto s
         const std::clock_t c0 = std::clock();
         TParametryRRT p;
         p.varianta = varianta;
-        nalezeno += rrt.HledejCestu(start, cil, nullptr, 0, p, SekundyNaDny(20));
+        nalezeno += rrt.HledejCestu(start, cil, nullptr, p, TSekundy(20));
         sekundCpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         sekund += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         uzlu += static_cast<double>(rrt.uzly.size());
@@ -346,7 +346,7 @@ void BM_GAHledejCestu(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)
     for (auto _ : state) {
         RandSeed(11);
         TMetodaGA ga(*scena, p);
-        benchmark::DoNotOptimize(ga.HledejCestu(scena->start, scena->cil, SekundyNaDny(2), false));
+        benchmark::DoNotOptimize(ga.HledejCestu(scena->start, scena->cil, TSekundy(2), false));
         generaci += ga.populace->pocitadloGeneraci; // the population counts its run's generations
     }
     state.counters["generations"] = generaci / static_cast<double>(state.iterations());

@@ -57,9 +57,9 @@ void BM_Transformace(benchmark::State& state, const char* scena, bool tahac, boo
     for (auto _ : state) {
         RandSeed(5);
         Ttrans t(p);
-        const double t0 = MonotonicNow();
-        std::unique_ptr<TCesta> cesta = t.SpustGA(*start, *cil, SekundyNaDny(15));
-        const double t1 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
+        std::unique_ptr<TCesta> cesta = t.SpustGA(*start, *cil, TSekundy(15));
+        const TSekundy t1 = MonotonicNow();
         if (cesta) {
             t.RozdelDlouheUsecky(*cesta);
             t.DopocitejKonfigurace(*cesta);
@@ -99,13 +99,13 @@ void BM_PripadovyGrafUceni(benchmark::State& state) {
     for (auto _ : state) {
         RandSeed(5);
         TCaseGraph g(p);
-        const double t0 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
         std::unique_ptr<TCesta> cesta = g.NajdiCestu(start, cil);
-        const double t1 = MonotonicNow();
+        const TSekundy t1 = MonotonicNow();
         g.Nauc(cesta.get(), {});
-        const double t2 = MonotonicNow();
+        const TSekundy t2 = MonotonicNow();
         cesta = g.NajdiCestu(start, cil);
-        const double t3 = MonotonicNow();
+        const TSekundy t3 = MonotonicNow();
         zGrafu += g.zdroj == 'C' ? 1 : 0;
         prvni += UplynuleSekundy(t0, t1);
         druhy += UplynuleSekundy(t2, t3);

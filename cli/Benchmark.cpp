@@ -20,7 +20,6 @@
 #include <cctype>
 #include <cmath>
 #include <ctime>
-#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -36,7 +35,7 @@ constexpr std::size_t stavMez = 8;   // "Abort": the trees reached their node bo
 std::string TextCasu(double datum) {
     static constexpr std::array<const char*, 12> mesice{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto sekundy = static_cast<std::time_t>(std::llround(DnyNaSekundy(datum - dnuDoUnixu)));
+    const auto sekundy = static_cast<std::time_t>(std::llround((datum - dnuDoUnixu) * sekundZaDen));
     std::tm t{};
     gmtime_r(&sekundy, &t);
     char text[64];
@@ -215,11 +214,10 @@ int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {
         log.vlastnosti.insert(log.vlastnosti.end(), {"solved BOOLEAN", "status ENUM", "time REAL"});
         const auto dvojice = Dvojice(mnozina.Pocet(), TDvojice::PoSobe);
         log.behuNaPlanovac = std::ssize(dvojice);
-        const double t0 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
         TPrubehTestu prubeh(std::ssize(dvojice) * std::ssize(v.planovace));
         // One run around the planners' own: a stop request is not cleared between two of them.
-        TBeh beh("Benchmark", std::numeric_limits<double>::infinity(),
-                 [&] { return prubeh.Zbyva(); });
+        TBeh beh("Benchmark", bezLimitu, [&] { return prubeh.Zbyva(); });
         for (const std::string& planovac : v.planovace) {
             TLogBenchmarku::TPlanovac p;
             p.nazev = NazevPlanovace(planovac);

@@ -74,7 +74,7 @@ void TKonzole::ReportPairs(long long hotovo, long long celkem) {
     if (terminal_) {
         KresliPruh();
     } else {
-        chyby_ << RadekPostupu(hotovo, celkem, DnyNaSekundy(MonotonicNow() - zacatek_), 0) << "\n"
+        chyby_ << RadekPostupu(hotovo, celkem, (MonotonicNow() - zacatek_).count(), 0) << "\n"
                << std::flush;
     }
 }
@@ -82,7 +82,7 @@ void TKonzole::ReportPairs(long long hotovo, long long celkem) {
 void TKonzole::KresliPruh() {
     // Erases what is left of a longer line before.
     chyby_ << "\r"
-           << RadekPostupu(hotovo_, celkem_, DnyNaSekundy(MonotonicNow() - zacatek_), sirkaPruhu)
+           << RadekPostupu(hotovo_, celkem_, (MonotonicNow() - zacatek_).count(), sirkaPruhu)
            << "\033[K" << std::flush;
     rozepsanyRadek_ = true;
 }

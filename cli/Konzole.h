@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "UserInterface.h"
 
 #include <ostream>
@@ -26,7 +27,7 @@ public:
 private:
     std::ostream& chyby_;
     bool terminal_;
-    double zacatek_;
+    TSekundy zacatek_;
     bool rozepsanyRadek_ = false; // a bar waits for its line's end
     long long hotovo_ = 0;
     long long celkem_ = 0; // 0: no experiment has reported its runs yet

@@ -89,8 +89,8 @@ std::vector<std::string> JmenaRobotu(bool sBodem) {
 std::string NapovedaLimitu() {
     std::string limity;
     for (const TDruhPlanovace& p : DruhyPlanovacu()) {
-        const std::string limit = std::string(p.kratce) + " " +
-                                  FloatToStr(std::round(DnyNaSekundy(CasovyLimit(p)))) + " s";
+        const std::string limit =
+            std::string(p.kratce) + " " + FloatToStr(std::round(CasovyLimit(p).count())) + " s";
         // A module's kinds that share a short name and a limit are told once.
         if (!p.casovyLimit.empty() && limity.find(limit) == std::string::npos) {
             limity += (limity.empty() ? "" : ", ") + limit;

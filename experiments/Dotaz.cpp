@@ -183,7 +183,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     }
     v.start = HodnotyDotazu(d, d.start, scena.start);
     v.cil = HodnotyDotazu(d, d.cil, scena.cil);
-    const double t0 = MonotonicNow();
+    const TSekundy t0 = MonotonicNow();
     planovac.spust(d, scena, *konce.start, *konce.cil, v);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
     if (v.cesta) {

@@ -46,8 +46,8 @@ const TDruhPlanovace* DruhPlanovace(std::string_view jmeno) {
     return nullptr;
 }
 
-double CasovyLimit(const TDruhPlanovace& druh) {
-    return druh.casovyLimit.empty() ? 0 : StrToTime(std::string(druh.casovyLimit));
+TSekundy CasovyLimit(const TDruhPlanovace& druh) {
+    return druh.casovyLimit.empty() ? TSekundy(0) : StrToTime(std::string(druh.casovyLimit));
 }
 
 std::string TextLimitu(std::string_view jmeno) {

@@ -3,6 +3,8 @@
 // The planner kinds the front ends offer, one row each: the command line dispatches on these
 // names and the window takes its time limits from here.
 
+#include "Clock.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +26,7 @@ std::span<const TDruhPlanovace> DruhyPlanovacu();
 bool PridejDruhPlanovace(const TDruhPlanovace& druh);
 // The kind of a name; null for an unknown one.
 const TDruhPlanovace* DruhPlanovace(std::string_view jmeno);
-// The planner's window limit in days; 0 for a planner without one.
-double CasovyLimit(const TDruhPlanovace& druh);
+// The planner's window limit; 0 for a planner without one.
+TSekundy CasovyLimit(const TDruhPlanovace& druh);
 // The same as the window's text.
 std::string TextLimitu(std::string_view jmeno);

@@ -119,7 +119,7 @@ TVysledekExperimentu SpustSoubory(const TVolbyExperimentu& v) {
         e.pripady.maxN2 = v.zapominani.maxN2;
     }
     if (v.testy.nejdelsiBeh > 0) {
-        e.nejdelsiBeh = SekundyNaDny(v.testy.nejdelsiBeh);
+        e.nejdelsiBeh = TSekundy(v.testy.nejdelsiBeh);
     }
     if (ProvedExperiment(e, mnozina, *scena, {})) {
         return {TKonecExperimentu::zastaven, "Test " + IntToStr(v.test) + " zastaven"};

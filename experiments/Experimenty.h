@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <string>
 
 // The option of the thread count, and the counts it takes: more threads would only wait on each
@@ -29,7 +28,7 @@ struct TExperiment {
     bool pokracovat = false;    // continue the run interrupted in nastaveni.slozka
     TCaseGraph* graf = nullptr; // Test 3's, whose cases the run adds to; null: nothing runs
     TPripadyTestu pripady;      // Test 3's unknown obstacle, waiting and forgetting
-    double nejdelsiBeh = std::numeric_limits<double>::infinity(); // Test 4's longest run, days
+    TSekundy nejdelsiBeh = bezLimitu; // Test 4's longest run
 };
 
 // Runs the test itself inside what a front end puts around it (the window's run and its timing);

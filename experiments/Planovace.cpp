@@ -50,7 +50,7 @@ void SpustGA(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TK
 void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
               TVysledekDotazu& v) {
     TMetodaRRT rrt(*v.model, scena);
-    if (rrt.HledejCestu(start, cil, nullptr, 0, d.rrt, LimitDotazu(d))) {
+    if (rrt.HledejCestu(start, cil, nullptr, d.rrt, LimitDotazu(d))) {
         v.cesta = rrt.VytvorCestu();
     }
     v.uzlu = std::ssize(rrt.uzly);
@@ -59,7 +59,7 @@ void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const T
 
 void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
                      const TKonfigurace& cil, TVysledekDotazu& v) {
-    TMetodaA hledani(*v.model, scena, nullptr, 0);
+    TMetodaA hledani(*v.model, scena, nullptr);
     v.cesta = hledani.HledejCestu(start, cil, d.vzorkovani, true, LimitDotazu(d));
     v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
     v.mezUzlu = hledani.mezUzlu;
@@ -99,7 +99,7 @@ TCilCesty CilDotazu(const TDotaz& d, const TKonfigurace& cil) {
 }
 
 double SekundLimitu(const TDotaz& d) {
-    return DnyNaSekundy(LimitDotazu(d));
+    return LimitDotazu(d).count();
 }
 
 std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
@@ -169,8 +169,8 @@ TDotaz::TDotaz() {
     }
 }
 
-double LimitDotazu(const TDotaz& d) {
-    return d.casovyLimit > 0 ? d.casovyLimit * sekundaDni : CasovyLimit(*DruhPlanovace(d.planovac));
+TSekundy LimitDotazu(const TDotaz& d) {
+    return d.casovyLimit > 0 ? TSekundy(d.casovyLimit) : CasovyLimit(*DruhPlanovace(d.planovac));
 }
 
 bool PlanujePro(const TPlanovacDotazu& planovac, std::string_view robot) {

@@ -164,8 +164,8 @@ struct TPlanovacDotazu {
 // tolerances (TPlanovacDotazu::cilCesty): the one rule of every front end.
 TCilCesty CilDotazu(const TDotaz& dotaz, const TKonfigurace& cil);
 
-// The query's time limit, or the window's limit of its planner; days.
-double LimitDotazu(const TDotaz& dotaz);
+// The query's time limit, or the window's limit of its planner.
+TSekundy LimitDotazu(const TDotaz& dotaz);
 // Whether the planner plans for the robot of that name (see TPlanovacDotazu::roboti).
 bool PlanujePro(const TPlanovacDotazu& planovac, std::string_view robot);
 

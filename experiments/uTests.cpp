@@ -200,16 +200,16 @@ std::optional<TVysledekDvojice> TDvojiceExperimentu::Spust(TBeh& beh, const TKro
     }
     TVysledekDvojice v;
     if (kroky.priprava) {
-        const double t0 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
         kroky.priprava(d);
-        const double t1 = MonotonicNow();
-        v.pripravaSekund = DnyNaSekundy(t1 - t0);
+        const TSekundy t1 = MonotonicNow();
+        v.pripravaSekund = (t1 - t0).count();
     }
-    const double t0 = MonotonicNow();
+    const TSekundy t0 = MonotonicNow();
     if (kroky.spust) {
         kroky.spust(d);
     }
-    const double t1 = MonotonicNow();
+    const TSekundy t1 = MonotonicNow();
     if (kroky.prerusitelny && beh.Zastaveno()) {
         return std::nullopt;
     }
@@ -217,7 +217,7 @@ std::optional<TVysledekDvojice> TDvojiceExperimentu::Spust(TBeh& beh, const TKro
     v.dvojice = static_cast<long long>(k);
     v.start = d.ij.first;
     v.cil = d.ij.second;
-    v.sekund = DnyNaSekundy(t1 - t0);
+    v.sekund = (t1 - t0).count();
     if (kroky.vysledek) {
         kroky.vysledek(d, v);
     }
@@ -237,12 +237,6 @@ void TDvojiceExperimentu::Predej(const TVysledekDvojice& v) const {
         return;
     }
     kontext_.prubeh->Zapocti(Ulozeny(v.planovac, static_cast<std::size_t>(v.dvojice)) != nullptr);
-}
-
-void ZpracujUdalosti() {
-    if (!VlaknoPracovnika()) {
-        UserInterface().ProcessMessages();
-    }
 }
 
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni) {
@@ -457,7 +451,7 @@ std::string TPrubehTestu::Zbyva() const {
     if (probehlo == 0) {
         return {};
     }
-    const double uplynulo = DnyNaSekundy(MonotonicNow() - zacatek_);
+    const double uplynulo = (MonotonicNow() - zacatek_).count();
     const long long zbyvaBehu = std::max(0LL, celkem_ - hotovo_);
     return "zbývá asi " +
            TextDoby(uplynulo / static_cast<double>(probehlo) * static_cast<double>(zbyvaBehu));

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -197,7 +196,7 @@ private:
     long long celkem_;
     long long hotovo_ = 0;
     long long prevzato_ = 0;
-    double zacatek_;
+    TSekundy zacatek_;
 };
 
 // A duration for the user: "45 s", "12 min", "2,5 h".
@@ -208,8 +207,8 @@ std::string HlavickaLogu(const std::string& text, int typ, double cas);
 
 // --- Tests 1 and 2: the genetic algorithm ------------------------------------------------
 
-// The time limit of every GA run of the experiments, days ("00:00:15").
-inline constexpr double limitGATestu = SekundyNaDny(15);
+// The time limit of every GA run of the experiments ("00:00:15").
+inline constexpr TSekundy limitGATestu{15};
 // Test 1's population and its generations.
 inline constexpr int jedincuTestu1 = 30;
 inline constexpr int generaciTestu1 = 16;
@@ -237,7 +236,7 @@ TMezeTransformace MezeTestuGA(const TModel& model, const TKonfigurace& start,
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
               const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
               const TZapisVysledku& zapis, const TKresleniTestu& kresleni,
-              double limit = limitGATestu, TPrubehTestu* prubeh = nullptr);
+              TSekundy limit = limitGATestu, TPrubehTestu* prubeh = nullptr);
 // The means of the time (seconds) and the fitness of GA results; NaN without results.
 void PrumeryGA(const std::vector<TVysledekDvojice>& vysledky, double& sekund, double& fitness);
 // Test 1's score of an individual from its mean GA time per pair (seconds) and mean fitness;
@@ -328,7 +327,7 @@ void SouctyAkci(const TCesta& cesta, const TModel& model, double& delka, double&
 struct TNastaveniRRT {
     double maxVzdalenostCile;
     double maxUhelCile;
-    double limit;   // days per run
+    TSekundy limit; // per run
     int nejvicBehu; // runs per pair until a path is found
 };
 TNastaveniRRT NastaveniTestuRRT(int typ, char varianta);
@@ -342,10 +341,9 @@ std::string RadekRRTNenalezeno(double vzdalenost);
 std::string RadekRRT(const TVysledekDvojice& vysledek);
 
 // Test 4 into "Testlog_4_RRT_Z.txt" and "Testlog_4_RRT_R.txt" and its results file; nothing for
-// a set without a model. Every run's limit is at most nejdelsiBeh (days).
+// a set without a model. Every run's limit is at most nejdelsiBeh.
 void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
-             double nejdelsiBeh = std::numeric_limits<double>::infinity(),
-             const TBehExperimentu& nastaveni = {});
+             TSekundy nejdelsiBeh = bezLimitu, const TBehExperimentu& nastaveni = {});
 
 // Adds pocet random rectangles that cross nothing; returns how many were added. One that cannot
 // be placed within nejvicPokusu draws ends it with a message.

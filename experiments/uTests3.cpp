@@ -209,7 +209,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             graf.Vykresli(*kresleni.obraz, meritko);
         }
         KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
-        UserInterface().ProcessMessages();
+        TBeh::UdalostiTed();
     };
     kroky.spust = [&](const TDvojiceTestu& d) { cesta = graf.NajdiCestu(d.s, d.c); };
     kroky.vysledek = [&](const TDvojiceTestu& d, TVysledekDvojice& v) {
@@ -224,7 +224,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
             Obnov(kresleni);
             KresliNeznamou(pripady, kresleni);
             KresliCestu(*cesta, model, kresleni);
-            UserInterface().ProcessMessages();
+            TBeh::UdalostiTed();
             ++cest[IndexZdroje(std::string_view(&graf.zdroj, 1))];
             double delka = 0;
             double zmeny = 0;
@@ -276,7 +276,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
     kroky.pred = [&](const TDvojiceTestu& d) {
         cesta.reset();
         KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
-        UserInterface().ProcessMessages();
+        TBeh::UdalostiTed();
         scena.ZvetsiPrekazky(zvetseniGATRpar);
     };
     kroky.spust = [&](const TDvojiceTestu& d) {
@@ -308,7 +308,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
         if (JeProjizdna(cesta.get())) {
             Obnov(kresleni);
             KresliCestu(*cesta, model, kresleni);
-            UserInterface().ProcessMessages();
+            TBeh::UdalostiTed();
         }
     };
     dvojice.Projdi(beh, kroky);

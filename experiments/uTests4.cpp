@@ -33,15 +33,15 @@ void SouctyAkci(const TCesta& cesta, const TModel& model, double& delka, double&
 }
 
 TNastaveniRRT NastaveniTestuRRT(int typ, char varianta) {
-    constexpr double dveMinuty = 120 * sekundaDni;
+    constexpr TSekundy dveMinuty{120};
     switch (typ) {
     case typTahac:
         return {15, 0.9, dveMinuty, 1};
     case typDiff:
         // The region variant repeats as often as the zoom variant may: a pair without any
         // solution must not keep the test running for ever.
-        return varianta == 'Z' ? TNastaveniRRT{5, 0.3, 10 * sekundaDni, 21}
-                               : TNastaveniRRT{5, 0.3, 20 * sekundaDni, 21};
+        return varianta == 'Z' ? TNastaveniRRT{5, 0.3, TSekundy(10), 21}
+                               : TNastaveniRRT{5, 0.3, TSekundy(20), 21};
     default:
         return {5, 0.3, dveMinuty, 1};
     }
@@ -64,11 +64,11 @@ namespace {
 // that found the path, or null. Also null when the user stops the run.
 std::unique_ptr<TMetodaRRT> BehyRRT(const TestMnozina& mnozina, const TScene& scena,
                                     const TKonfigurace& s, const TKonfigurace& c, char varianta,
-                                    const TNastaveniRRT& n, double nejdelsiBeh, TBeh& beh) {
+                                    const TNastaveniRRT& n, TSekundy nejdelsiBeh, TBeh& beh) {
     for (int i = 0; i < n.nejvicBehu && !beh.Zastaveno(); ++i) {
         auto rrt = std::make_unique<TMetodaRRT>(*mnozina.model, scena);
-        if (rrt->HledejCestu(s, c, nullptr, meritko, dobaAkceTestuRRT, n.maxVzdalenostCile,
-                             n.maxUhelCile, varianta, std::min(n.limit, nejdelsiBeh))) {
+        if (rrt->HledejCestu(s, c, nullptr, dobaAkceTestuRRT, n.maxVzdalenostCile, n.maxUhelCile,
+                             varianta, std::min(n.limit, nejdelsiBeh))) {
             return rrt;
         }
     }
@@ -87,7 +87,7 @@ std::string RadekRRT(const TVysledekDvojice& v) {
 }
 
 void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
-             double nejdelsiBeh, const TBehExperimentu& nastaveni) {
+             TSekundy nejdelsiBeh, const TBehExperimentu& nastaveni) {
     if (!mnozina.model) {
         return;
     }
@@ -140,7 +140,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
             kroky.pred = [&, rrt](const TDvojiceTestu& d) {
                 rrt->reset();
                 KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, obraz);
-                ZpracujUdalosti();
+                TBeh::UdalostiTed();
             };
             kroky.spust = [&, rrt](const TDvojiceTestu& d) {
                 *rrt = BehyRRT(mnozina, scena, d.s, d.c, varianta, nastaveniRRT, nejdelsiBeh, beh);
@@ -162,7 +162,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
                     if (obraz.obraz != nullptr) {
                         VykresliKonfigurace(*cesta, *obraz.obraz, model, meritko);
                     }
-                    ZpracujUdalosti();
+                    TBeh::UdalostiTed();
                 }
             };
             // A worker keeps the steps of both variants: the tree goes once its figures are

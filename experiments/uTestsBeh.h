@@ -23,7 +23,6 @@ class TBeh;
 
 namespace testy_pomoc {
 
-inline constexpr double bezLimitu = std::numeric_limits<double>::infinity();
 inline constexpr double nedefinovano = std::numeric_limits<double>::quiet_NaN();
 
 // "i z n", as the status texts count.
@@ -154,9 +153,6 @@ private:
     std::size_t k_ = 0;
 };
 
-// Lets the window process its events; nothing on a worker's thread (TVlaknoPracovnika).
-void ZpracujUdalosti();
-
 // The same run with every pair, whatever the shard: for Tests whose pairs depend on those before.
 TBehExperimentu VsechnyDvojice(const TBehExperimentu& nastaveni);
 
@@ -180,7 +176,7 @@ std::string Radek(const std::vector<std::string>& sloupce, const char* oddelovac
 // The GA over the pairs of the context's set (Tests 1 and 2), pair k with the generator of index
 // prvniIndex + k. False when the user stopped the run.
 bool SpustGA(const TKontextTestu& kontext, TScene& scena, const TParametryGA& parametry,
-             std::uint64_t prvniIndex, double limit);
+             std::uint64_t prvniIndex, TSekundy limit);
 
 // The two variants of Test 4 with their logs.
 struct TVariantaTestu4 {

@@ -64,7 +64,7 @@ bool SpustGV(const TKontextTestu& kontext, const TScene& scena, const TVahyFitne
                 if (kresleni.obraz != nullptr) {
                     cesta->Vykresli(*kresleni.obraz, meritko);
                 }
-                ZpracujUdalosti();
+                TBeh::UdalostiTed();
             }
         };
         return kroky;
@@ -81,7 +81,7 @@ TMezeTransformace MezeTestuGA(const TModel& model, const TKonfigurace& start,
 }
 
 bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
-                          const TParametryGA& parametry, std::uint64_t prvniIndex, double limit) {
+                          const TParametryGA& parametry, std::uint64_t prvniIndex, TSekundy limit) {
     const TestMnozina& mnozina = kontext.mnozina;
     const bool holonomni = !mnozina.model;
     TDvojiceExperimentu dvojice(kontext, Dvojice(mnozina.Pocet(), DvojiceGA(mnozina.typ)));
@@ -108,7 +108,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
                 return;
             }
             KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
-            ZpracujUdalosti();
+            TBeh::UdalostiTed();
             stav->ga.emplace(*sc, parametry, MezeTestuGA(*mnozina.model, d.s, d.c));
         };
         kroky.spust = [limit, stav](const TDvojiceTestu& d) {
@@ -128,7 +128,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
             }
         };
         kroky.po = [&](const TDvojiceTestu& d) {
-            ZpracujUdalosti();
+            TBeh::UdalostiTed();
             if (!holonomni) {
                 KresliDvojici(mnozina, d.s, d.c, clBlue, clBlue, kresleni);
             }
@@ -139,7 +139,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
 
 bool TestujGA(const TestMnozina& mnozina, TScene& scena, const TParametryGA& parametry,
               const TBehExperimentu& nastaveni, std::uint64_t prvniIndex,
-              const TZapisVysledku& zapis, const TKresleniTestu& kresleni, double limit,
+              const TZapisVysledku& zapis, const TKresleniTestu& kresleni, TSekundy limit,
               TPrubehTestu* prubeh) {
     return SpustGA({mnozina, kresleni, nastaveni, zapis, prubeh}, scena, parametry, prvniIndex,
                    limit);
@@ -158,7 +158,7 @@ void PrumeryGA(const std::vector<TVysledekDvojice>& vysledky, double& sekund, do
 }
 
 double SkoreJedince(double dobaSekund, double fitness) {
-    return dobaSekund * 0.5 / DnyNaSekundy(limitGATestu) + fitness * 0.5;
+    return dobaSekund * 0.5 / limitGATestu.count() + fitness * 0.5;
 }
 
 namespace {

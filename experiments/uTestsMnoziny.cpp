@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-using testy_pomoc::bezLimitu;
 using testy_pomoc::Z;
 
 namespace {
@@ -143,7 +142,7 @@ bool TestMnozina::Generuj(int pocet, int typ0, const TScene& scena, TCanvas* obr
         }
         if (model && obraz != nullptr) {
             model->Vykresli(*obraz, *k, clRed, meritko);
-            UserInterface().ProcessMessages();
+            TBeh::UdalostiTed();
             model->Vykresli(*obraz, *k, clBlue, meritko);
         }
         konfigurace.push_back(std::move(k));

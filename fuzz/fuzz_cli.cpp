@@ -34,11 +34,11 @@ constexpr long long ctenibezZastaveni = 5000;
 class TRychleHodiny final : public THodiny {
 public:
     double Ted() const override { return 45000.5; }
-    double Monotonni() const override {
+    TSekundy Monotonni() const override {
         if (++cteni_ > ctenibezZastaveni) {
             UserInterface().RequestStop();
         }
-        return static_cast<double>(cteni_) / (sekundZaDen * 1000);
+        return std::chrono::milliseconds(cteni_);
     }
     void Znovu() { cteni_ = 0; }
 

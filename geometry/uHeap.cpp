@@ -1,6 +1,6 @@
 #include "uHeap.h"
 
-#include "Convert.h"
+#include "Errors.h"
 #include "UserInterface.h"
 
 // Slots are written before they are read, so the array is left uninitialised: a search that
@@ -48,26 +48,15 @@ void THeap::Insert(TUzel* uzel) {
 }
 
 void THeap::Shrink(int index, double novaHodnota) {
-    if (index < 1 || index > pocet) {
-        // No node stands there: report the call the same way and leave the heap alone.
-        ShowMessage("chyba pri volani THeap.Shrink, index = " + IntToStr(index));
-        return;
-    }
+    PREDPOKLAD(index >= 1 && index <= pocet);
     TUzel* u = prvky[index];
-    if (!(u->f > novaHodnota)) {
-        ShowMessage("chyba pri volani THeap.Shrink, index = " + IntToStr(u->pozice) +
-                    " f=" + FloatToStr(u->f) + " ad=" + FloatToStr(novaHodnota));
-        return;
-    }
+    PREDPOKLAD(u->f > novaHodnota);
     u->f = novaHodnota;
     ProbublejNahoru(index);
 }
 
 TUzel* THeap::ExtractMin() {
-    if (pocet == 0) {
-        ShowMessage("chyba - Heap.ExtractMin - prazdny Heap");
-        return nullptr;
-    }
+    PREDPOKLAD(pocet > 0);
     TUzel* r = prvky[1];
     Umisti(1, prvky[pocet]);
     --pocet;

@@ -16,9 +16,10 @@ public:
 
     // Adds a node; a full heap shows "chyba - Heap.Insert - Heap zaplnen" and stays unchanged.
     void Insert(TUzel* uzel);
-    // Lowers the key of the node at position index to novaHodnota, which must be strictly smaller.
+    // Lowers the key of the node at position index (1 … pocet) to novaHodnota, which must be
+    // strictly smaller; anything else is a broken invariant of the caller.
     void Shrink(int index, double novaHodnota);
-    // Removes and returns the node with the smallest f; null (with a message) when empty.
+    // Removes and returns the node with the smallest f; the heap must not be empty.
     TUzel* ExtractMin();
 
     int pocet = 0; // nodes in the heap; slots 1 … pocet of prvky are in use

@@ -201,9 +201,9 @@ public:
     TChromozom* nejlepsi = nullptr; // in populace, after a converged run
 
     // Generations until the best fitness is below 1 and did not change, or until casovyLimit
-    // (days) passes or the user stops the run: then null. The scene's start and goal are the
+    // passes or the user stops the run: then null. The scene's start and goal are the
     // run's own meanwhile and come back afterwards, also when an error ends the run.
-    std::unique_ptr<TCesta> HledejCestu(TBod start, TBod cil, double casovyLimit,
+    std::unique_ptr<TCesta> HledejCestu(TBod start, TBod cil, TSekundy casovyLimit,
                                         bool pouzitUlozenou);
     void VykresliPopulaci(TCanvas& obraz) const;
     // One generation; returns the best chromosome, or null when selection is impossible.

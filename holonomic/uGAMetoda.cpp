@@ -248,7 +248,7 @@ double PrumernaFitness(const TPopulace& populace) {
 
 } // namespace
 
-std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, double casovyLimit,
+std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, TSekundy casovyLimit,
                                                bool pouzitUlozenou) {
     populace.reset();
     nejlepsi = nullptr;

@@ -97,9 +97,9 @@ void TObsazenost::Vloz(TUzelA& uzel) {
     hlava.store(&uzel, std::memory_order_release);
 }
 
-TMetodaA::TMetodaA(const TModel& model0, const TScene& scena0, TCanvas* obraz0, double meritko0)
+TMetodaA::TMetodaA(const TModel& model0, const TScene& scena0, TPozorovatelBehu* pozorovatel0)
     : model(model0), obsazenostStart(scena0.sirka, scena0.vyska, velikostBunky),
-      obsazenostCil(scena0.sirka, scena0.vyska, velikostBunky), obraz(obraz0), meritko(meritko0),
+      obsazenostCil(scena0.sirka, scena0.vyska, velikostBunky), pozorovatel(pozorovatel0),
       scena(scena0) {}
 
 TMetodaA::TStrana& TMetodaA::Strana(const std::vector<std::unique_ptr<TUzelA>>& uzly) {
@@ -162,9 +162,9 @@ void TMetodaA::Expanduj(TUzelA& uzel, const TKonfigurace& cil0, const TSeznamAkc
         if (kolize) {
             continue;
         }
-        if (obraz != nullptr) {
-            model.Vykresli(*obraz, k, clBlue, meritko);
-            UserInterface().ProcessMessages();
+        if (pozorovatel != nullptr) {
+            pozorovatel->Poloha(model, k, clBlue);
+            TBeh::UdalostiTed();
         }
         // The similarity test runs on the trial configuration, so a dropped child costs no
         // allocation. The earlier node keeps its parent and costs even if this one is cheaper.
@@ -216,8 +216,8 @@ TUzelA* TMetodaA::Napoj(TUzelA& a, TUzelA& b, std::vector<std::unique_ptr<TUzelA
         if (kolize) {
             return nullptr; // the node stays, holding where the drive collided
         }
-        if (obraz != nullptr) {
-            model.Vykresli(*obraz, *o.konfigurace, barva, meritko);
+        if (pozorovatel != nullptr) {
+            pozorovatel->Poloha(model, *o.konfigurace, barva);
         }
         o.akce = c;
         o.rodic = hlava;
@@ -302,7 +302,7 @@ int HledejZeStartu(TMetodaA& s) {
     const TNastavPriKonci hotovo{s.startHotov}; // also when the work fails
     try {
         s.Koren(*s.start, s.obsazenostStart, s.haldaStart, s.uzlyStart);
-        const double deadline = MonotonicNow() + s.casovyLimit;
+        const TSekundy deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaStart.pocet > 0 &&
                s.vysledekCil.load(std::memory_order_acquire) == nullptr &&
                !s.skoncitPracovnici_.load(std::memory_order_relaxed) && !s.DosazenaMez()) {
@@ -324,7 +324,7 @@ int HledejZeStartu(TMetodaA& s) {
 int HledejZCile(TMetodaA& s) {
     try {
         s.Koren(*s.cil, s.obsazenostCil, s.haldaCil, s.uzlyCil);
-        const double deadline = MonotonicNow() + s.casovyLimit;
+        const TSekundy deadline = MonotonicNow() + s.casovyLimit;
         while (MonotonicNow() < deadline && s.haldaCil.pocet > 0 &&
                s.vysledekStart.load(std::memory_order_acquire) == nullptr &&
                !s.startHotov.load(std::memory_order_acquire) &&
@@ -345,7 +345,7 @@ int HledejZCile(TMetodaA& s) {
 }
 
 std::unique_ptr<TCesta> TMetodaA::HledejVeDvouVlaknech() {
-    obraz = nullptr;
+    pozorovatel = nullptr;
     TBeh beh(nazevBehu, casovyLimit, [this] { return Stav(); });
     beh.Sleduj(grafVelikostiStromu, nazevBehu, [this] { return VelikostStromu(); });
     {
@@ -480,7 +480,7 @@ const TPopisParametru<TParametryVzorkovani>& PopisParametruVzorkovani() {
 
 std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                               const TParametryVzorkovani& p, bool presnyCil,
-                                              double casovyLimit) {
+                                              TSekundy casovyLimit) {
     maxUzlu = p.maxUzlu;
     return HledejCestu(start, cil, p.razeni, p.minVzdalenostUzlu, p.minUhelUzlu,
                        p.maxVzdalenostCile, p.maxUhelCile, p.maxVzdalenostSpojeni, p.maxUhelSpojeni,
@@ -493,7 +493,7 @@ std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const 
                                               double maxUhelCile0, double maxVzdalenostSpojeni0,
                                               double maxUhelSpojeni0, bool zavisleAkce0,
                                               int dobaAkce0, bool viceVlaken, bool presnyCil0,
-                                              double casovyLimit0) {
+                                              TSekundy casovyLimit0) {
     start = &start0;
     cil = &cil0;
     razeni = razeni0;
@@ -526,11 +526,10 @@ std::unique_ptr<TCesta> TMetodaA::HledejCestu(const TKonfigurace& start0, const 
     return konec != nullptr ? VytvorCestu(*konec) : nullptr;
 }
 
-void TMetodaA::VykresliStromy(TCanvas& obraz0, double meritko0) const {
+void TMetodaA::VykresliStromy(TCanvas& obraz, double meritko) const {
     for (const auto* uzly : {&uzlyStart, &uzlyCil}) {
         for (const auto& u : *uzly) {
-            obraz0.SetPixel(NaPixelUseknuty(u->konfigurace->x, meritko0),
-                            NaPixelUseknuty(u->konfigurace->y, meritko0), clBlack);
+            VykresliUzel(obraz, *u->konfigurace, meritko);
         }
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Clock.h"
 #include "MezUzlu.h"
 #include "Parametry.h"
 #include "uClasses.h"
 #include "uHeap.h"
 #include "uModel.h"
+#include "uPozorovatel.h"
 #include "uScene.h"
 
 #include <algorithm>
@@ -128,18 +130,19 @@ int HledejZCile(TMetodaA& hledani);
 
 // The incremental sampling search: a tree from the start over the model's actions and one from the
 // goal over the reversed actions, joined by driving the goal tree's branch forwards. One search
-// per object; the model, the scene, the canvas and the start and goal configurations must outlive
-// it.
+// per object; the model, the scene, the observer and the start and goal configurations must
+// outlive it.
 class TMetodaA {
 public:
-    TMetodaA(const TModel& model, const TScene& scena, TCanvas* obraz, double meritko);
+    // pozorovatel is shown every node and join (null: nothing is shown).
+    TMetodaA(const TModel& model, const TScene& scena, TPozorovatelBehu* pozorovatel);
     TMetodaA(const TMetodaA&) = delete;
     TMetodaA& operator=(const TMetodaA&) = delete;
 
     // razeni: 'F' FIFO, 'D' Dijkstra, 'A' A*, 'B' greedy. Tolerances are scene units and radians,
-    // casovyLimit a duration in days. The run shows its node counts and ends as at its limit when
+    // casovyLimit a duration. The run shows its node counts and ends as at its limit when
     // the user stops it. Null when no path was found, or (with a message) when the start or the
-    // goal lies outside the scene. With viceVlaken nothing is drawn. The search also ends once
+    // goal lies outside the scene. With viceVlaken nothing is shown. The search also ends once
     // its two trees hold maxUzlu nodes (looked at before each expansion, so up to one
     // expansion's children per tree more); then mezUzlu is set.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
@@ -147,11 +150,11 @@ public:
                                         double maxVzdalenostCile, double maxUhelCile,
                                         double maxVzdalenostSpojeni, double maxUhelSpojeni,
                                         bool zavisleAkce, int dobaAkce, bool viceVlaken,
-                                        bool presnyCil, double casovyLimit);
+                                        bool presnyCil, TSekundy casovyLimit);
     // The same with the group's fields, maxUzlu among them.
     std::unique_ptr<TCesta> HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
                                         const TParametryVzorkovani& p, bool presnyCil,
-                                        double casovyLimit);
+                                        TSekundy casovyLimit);
     // Black pixels at every node of the start tree, then of the goal tree.
     void VykresliStromy(TCanvas& obraz, double meritko) const;
 
@@ -202,11 +205,10 @@ public:
     alignas(64) TSpojeni spojeniCil;   // (goal-tree node, start-tree node)
     alignas(64) std::atomic<TUzelA*> vysledekStart{nullptr};
     std::atomic<TUzelA*> vysledekCil{nullptr};
-    TCanvas* obraz = nullptr;
-    double meritko = 1;
+    TPozorovatelBehu* pozorovatel = nullptr;
     const TScene& scena;
     char razeni = 'A';
-    double casovyLimit = 0;
+    TSekundy casovyLimit{0};
     int maxUzlu = vychoziMaxUzlu;
     std::atomic<bool> mezUzlu{false}; // the trees reached maxUzlu
 

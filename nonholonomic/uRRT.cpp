@@ -18,10 +18,6 @@ constexpr int maxPokusuOblasti = 100001;
 // quarter of a millisecond of computing for the tractor among 150 obstacles.
 constexpr int krokuMeziUdalostmi = 1000;
 
-void NakresliBod(TCanvas& obraz, const TKonfigurace& k, double meritko) {
-    obraz.SetPixel(NaPixelUseknuty(k.x, meritko), NaPixelUseknuty(k.y, meritko), clBlack);
-}
-
 } // namespace
 
 TUzelRRT::TUzelRRT(const TKonfigurace* koren) {
@@ -89,7 +85,7 @@ const TAkce* TMetodaRRT::NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& 
     return vysledek;
 }
 
-TUzelRRT* TMetodaRRT::Rozsir(const TKonfigurace& s, TCanvas* obraz, double meritko) {
+TUzelRRT* TMetodaRRT::Rozsir(const TKonfigurace& s, TPozorovatelBehu* pozorovatel) {
     TUzelRRT* n = NejblizsiUzel(s);
     const TAkce* a = NejlepsiAkce(*n, s);
     if (a == nullptr) {
@@ -97,9 +93,9 @@ TUzelRRT* TMetodaRRT::Rozsir(const TKonfigurace& s, TCanvas* obraz, double merit
     }
     bool bezTestu = false;
     auto k = model.ProvedAkci(*a, *n->konfigurace, &scena, bezTestu, dobaAkce);
-    if (obraz != nullptr) {
-        NakresliBod(*obraz, *k, meritko);
-        UserInterface().ProcessMessages();
+    if (pozorovatel != nullptr) {
+        pozorovatel->Uzel(*k);
+        TBeh::UdalostiTed();
     }
     uzly.push_back(std::make_unique<TUzelRRT>(std::move(k), n, a));
     return uzly.back().get();
@@ -190,16 +186,18 @@ const TPopisParametru<TParametryRRT>& PopisParametruRRT() {
     return popis;
 }
 
-bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
-                             double meritko, const TParametryRRT& p, double casovyLimit) {
+bool TMetodaRRT::HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
+                             TPozorovatelBehu* pozorovatel, const TParametryRRT& p,
+                             TSekundy casovyLimit) {
     maxUzlu = p.maxUzlu;
-    return HledejCestu(start, cil, obraz, meritko, p.dobaAkce, p.maxVzdalenostCile, p.maxUhelCile,
+    return HledejCestu(start, cil, pozorovatel, p.dobaAkce, p.maxVzdalenostCile, p.maxUhelCile,
                        p.varianta, casovyLimit);
 }
 
-bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil, TCanvas* obraz,
-                             double meritko, double dobaAkce0, double maxVzdalenostCile,
-                             double maxUhelCile, char varianta0, double casovyLimit) {
+bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil,
+                             TPozorovatelBehu* pozorovatel, double dobaAkce0,
+                             double maxVzdalenostCile, double maxUhelCile, char varianta0,
+                             TSekundy casovyLimit) {
     if (!scena.KonceVeScene({start0.x, start0.y}, {cil.x, cil.y})) {
         ShowMessage(zpravaMimoScenu);
         return false;
@@ -217,7 +215,7 @@ bool TMetodaRRT::HledejCestu(const TKonfigurace& start0, const TKonfigurace& cil
         TBeh*& beh;
         ~TZapomenBeh() { beh = nullptr; }
     } zapomen{beh_};
-    return Hledej(cil, obraz, meritko, maxVzdalenostCile, maxUhelCile, beh);
+    return Hledej(cil, pozorovatel, maxVzdalenostCile, maxUhelCile, beh);
 }
 
 // The bound is counted, so a seeded run reaches it at the same node every time.
@@ -226,7 +224,7 @@ bool TMetodaRRT::Skoncit(TBeh& beh) {
     return mezUzlu || beh.Skoncit();
 }
 
-bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
+bool TMetodaRRT::Hledej(const TKonfigurace& cil, TPozorovatelBehu* pozorovatel,
                         double maxVzdalenostCile, double maxUhelCile, TBeh& beh) {
     const auto vCili = [&](const TUzelRRT& u) {
         return model.ShodaKonfiguraci(cil, *u.konfigurace, maxVzdalenostCile, maxUhelCile, true);
@@ -240,7 +238,7 @@ bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
                 if (Skoncit(beh)) {
                     return false;
                 }
-                Rozsir(VzorekOblasti(cil, polomer, pstCile), obraz, meritko);
+                Rozsir(VzorekOblasti(cil, polomer, pstCile), pozorovatel);
             }
             nejlepsi = NejblizsiUzel(cil);
             polomer = 1.0 * model.Vzdalenost(cil, *nejlepsi->konfigurace);
@@ -265,7 +263,7 @@ bool TMetodaRRT::Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko,
             }
             s = vzorek.get();
         }
-        if (TUzelRRT* m = Rozsir(*s, obraz, meritko)) {
+        if (TUzelRRT* m = Rozsir(*s, pozorovatel)) {
             nejlepsi = m;
             if (vCili(*m)) {
                 return true;
@@ -288,6 +286,6 @@ std::unique_ptr<TCesta> TMetodaRRT::VytvorCestu() const {
 
 void TMetodaRRT::VykresliStrom(TCanvas& obraz, double meritko) const {
     for (const auto& u : uzly) {
-        NakresliBod(obraz, *u->konfigurace, meritko);
+        VykresliUzel(obraz, *u->konfigurace, meritko);
     }
 }

@@ -7,6 +7,7 @@
 #include "uClasses.h"
 #include "uIndexPoloh.h"
 #include "uModel.h"
+#include "uPozorovatel.h"
 #include "uScene.h"
 
 #include <array>
@@ -63,16 +64,15 @@ public:
     int maxUzlu = vychoziMaxUzlu;
     bool mezUzlu = false;
 
-    // Variants 'B' (goal bias), 'Z' (goal zoom) and 'R' (goal region). With obraz given every new
-    // node is drawn and the window processes its events. casovyLimit is a duration in days; the
-    // run shows its node count and ends as at its limit when the user stops it or the tree
-    // reaches maxUzlu.
-    bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
-                     double meritko, double dobaAkce, double maxVzdalenostCile, double maxUhelCile,
-                     char varianta, double casovyLimit);
+    // Variants 'B' (goal bias), 'Z' (goal zoom) and 'R' (goal region). With pozorovatel given
+    // every new node is shown to it. The run shows its node count and ends as at its limit
+    // casovyLimit when the user stops it or the tree reaches maxUzlu.
+    bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
+                     TPozorovatelBehu* pozorovatel, double dobaAkce, double maxVzdalenostCile,
+                     double maxUhelCile, char varianta, TSekundy casovyLimit);
     // The same with the group's fields, maxUzlu among them.
-    bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil, TCanvas* obraz,
-                     double meritko, const TParametryRRT& p, double casovyLimit);
+    bool HledejCestu(const TKonfigurace& start, const TKonfigurace& cil,
+                     TPozorovatelBehu* pozorovatel, const TParametryRRT& p, TSekundy casovyLimit);
     // The path from the start to nejlepsi: one segment, each action dobaAkce times.
     std::unique_ptr<TCesta> VytvorCestu() const;
     void VykresliStrom(TCanvas& obraz, double meritko) const;
@@ -84,12 +84,12 @@ public:
     const TAkce* NejlepsiAkce(const TUzelRRT& uzel, const TKonfigurace& cil) const;
 
 private:
-    bool Hledej(const TKonfigurace& cil, TCanvas* obraz, double meritko, double maxVzdalenostCile,
+    bool Hledej(const TKonfigurace& cil, TPozorovatelBehu* pozorovatel, double maxVzdalenostCile,
                 double maxUhelCile, TBeh& beh);
     // Whether the search ends here: its node bound (which sets mezUzlu), its limit or a stop.
     bool Skoncit(TBeh& beh);
     // Grows the tree one edge towards s; returns the new node, or null.
-    TUzelRRT* Rozsir(const TKonfigurace& s, TCanvas* obraz, double meritko);
+    TUzelRRT* Rozsir(const TKonfigurace& s, TPozorovatelBehu* pozorovatel);
     // The sample of the zoom variant; null when the run ends while drawing it.
     std::unique_ptr<TKonfigurace> VzorekPriblizeni(const TKonfigurace& cil, TBeh& beh) const;
 

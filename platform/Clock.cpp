@@ -110,22 +110,19 @@ double Now() {
     return dnuDoUnixu + static_cast<double>(ms) / msZaDen;
 }
 
-double MonotonicNow() {
+TSekundy MonotonicNow() {
     if (nainstalovane != nullptr) {
         return nainstalovane->Monotonni();
     }
     // Full resolution: a limit of zero has passed by the next reading.
-    const std::chrono::duration<double, std::chrono::days::period> dny =
-        std::chrono::steady_clock::now().time_since_epoch();
-    return dny.count();
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
-double UplynuleSekundy(double t0, double t1) {
-    const double sekundy = DnyNaSekundy(t1 - t0);
-    return std::nearbyint(sekundy / 1e-5) * 1e-5;
+double UplynuleSekundy(TSekundy t0, TSekundy t1) {
+    return std::nearbyint((t1 - t0).count() / 1e-5) * 1e-5;
 }
 
-double StrToTime(const std::string& text) {
+TSekundy StrToTime(const std::string& text) {
     const std::size_t prvni = text.find(':');
     const std::size_t druha = prvni == std::string::npos ? prvni : text.find(':', prvni + 1);
     if (druha == std::string::npos) {
@@ -134,7 +131,7 @@ double StrToTime(const std::string& text) {
     const int hodiny = CtiCast(text, 0, prvni, 1000000);
     const int minuty = CtiCast(text, prvni + 1, druha, 59);
     const int sekundy = CtiCast(text, druha + 1, text.size(), 59);
-    return SekundyNaDny(hodiny * 3600.0 + minuty * 60.0 + sekundy);
+    return TSekundy(hodiny * 3600.0 + minuty * 60.0 + sekundy);
 }
 
 std::string DateToStr(double datum) {

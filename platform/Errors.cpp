@@ -1,6 +1,13 @@
 #include "Errors.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+void PorusenyPredpoklad(const char* predpoklad, const char* soubor, int radek) {
+    std::fprintf(stderr, "Porušený předpoklad: %s (%s:%d)\n", predpoklad, soubor, radek);
+    std::abort();
+}
 
 std::string CeskyDuvod(std::error_code kod) {
     if (kod.category() != std::generic_category() && kod.category() != std::system_category()) {

@@ -23,5 +23,13 @@ public:
     using EPlatformError::EPlatformError;
 };
 
+// A broken invariant of the system's own logic (a caller that broke a precondition, a structure
+// that lost its shape): the condition and its place go to stderr and the process aborts, for going
+// on would compute from a corrupt state. On in every build type, unlike assert; it costs the
+// comparison it stands for.
+[[noreturn]] void PorusenyPredpoklad(const char* predpoklad, const char* soubor, int radek);
+#define PREDPOKLAD(podminka)                                                                       \
+    ((podminka) ? static_cast<void>(0) : PorusenyPredpoklad(#podminka, __FILE__, __LINE__))
+
 // The system's reason for an error in Czech ("na disku není místo"), for messages that name it.
 std::string CeskyDuvod(std::error_code kod);

@@ -13,11 +13,10 @@ thread_local const std::atomic<bool>* zastaveniPracovnika = nullptr;
 
 } // namespace
 
-TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
+TBeh::TBeh(std::string nazev, TSekundy limit, std::function<std::string()> popis)
     : nazev_(std::move(nazev)), popis_(std::move(popis)), zacatek_(MonotonicNow()),
-      deadline_(zacatek_ + limit), limitSekund_(std::isfinite(limit) ? DnyNaSekundy(limit) : 0),
-      dalsiUdalosti_(zacatek_ + intervalUdalosti * sekundaDni), dalsiStav_(zacatek_),
-      rodic_(nejvnitrnejsi) {
+      deadline_(zacatek_ + limit), limit_(std::isfinite(limit.count()) ? limit : TSekundy(0)),
+      dalsiUdalosti_(zacatek_ + intervalUdalosti), dalsiStav_(zacatek_), rodic_(nejvnitrnejsi) {
     if (rodic_ == nullptr && !VlaknoPracovnika()) {
         UserInterface().ClearStop();
         UserInterface().RunStarted(nazev_);
@@ -29,7 +28,7 @@ TBeh::TBeh(std::string nazev, double limit, std::function<std::string()> popis)
 TBeh::~TBeh() {
     // A line needs two points: a run over before its second state still draws its last one.
     if (sledovana_ && vzorkuSledovane_ < 2 && !VlaknoPracovnika()) {
-        VzorekSledovane(UplynuloVnejsiho(MonotonicNow()), sledovana_());
+        VzorekSledovane(UplynuloVnejsiho(MonotonicNow()).count(), sledovana_());
     }
     nejvnitrnejsi = rodic_;
     if (rodic_ == nullptr && !VlaknoPracovnika()) {
@@ -38,7 +37,7 @@ TBeh::~TBeh() {
 }
 
 bool TBeh::Skoncit() {
-    double ted = MonotonicNow();
+    TSekundy ted = MonotonicNow();
     if (Udalosti(ted)) {
         ted = MonotonicNow(); // the window may have taken a while
     }
@@ -49,7 +48,7 @@ void TBeh::Udalosti() {
     Udalosti(MonotonicNow());
 }
 
-bool TBeh::Udalosti(double ted) {
+bool TBeh::Udalosti(TSekundy ted) {
     if (VlaknoPracovnika()) {
         return false;
     }
@@ -59,7 +58,7 @@ bool TBeh::Udalosti(double ted) {
     if (ted < dalsiUdalosti_) {
         return false;
     }
-    dalsiUdalosti_ = ted + intervalUdalosti * sekundaDni;
+    dalsiUdalosti_ = ted + intervalUdalosti;
     UserInterface().ProcessMessages();
     return true;
 }
@@ -67,6 +66,12 @@ bool TBeh::Udalosti(double ted) {
 void TBeh::UdalostiBehu() {
     if (nejvnitrnejsi != nullptr) {
         nejvnitrnejsi->Udalosti();
+    }
+}
+
+void TBeh::UdalostiTed() {
+    if (!VlaknoPracovnika()) {
+        UserInterface().ProcessMessages();
     }
 }
 
@@ -93,8 +98,8 @@ std::string TBeh::Popis() const {
 
 // A nested run is shown inside the runs around it ("Transformace › Podcíl: 2 z 7 › Vzorkování:
 // uzly …"), with the time of the outermost one: the user waits on that.
-void TBeh::UkazStav(double ted) {
-    dalsiStav_ = ted + intervalStavu * sekundaDni;
+void TBeh::UkazStav(TSekundy ted) {
+    dalsiStav_ = ted + intervalStavu;
     TStavBehu stav;
     stav.nazev = nazev_;
     stav.popis = Popis();
@@ -109,8 +114,8 @@ void TBeh::UkazStav(double ted) {
         }
         vnejsi = b;
     }
-    stav.uplynulo = DnyNaSekundy(ted - vnejsi->zacatek_);
-    stav.limit = vnejsi->limitSekund_;
+    stav.uplynulo = (ted - vnejsi->zacatek_).count();
+    stav.limit = vnejsi->limit_.count();
     if (sledovana_) {
         stav.graf = grafSledovane_;
         stav.rada = radaSledovane_;
@@ -127,12 +132,12 @@ void TBeh::VzorekSledovane(double uplynulo, double hodnota) {
     UserInterface().ReportSample(*grafSledovane_, radaSledovane_, uplynulo, hodnota);
 }
 
-double TBeh::UplynuloVnejsiho(double ted) const {
+TSekundy TBeh::UplynuloVnejsiho(TSekundy ted) const {
     const TBeh* vnejsi = this;
     while (vnejsi->rodic_ != nullptr) {
         vnejsi = vnejsi->rodic_;
     }
-    return DnyNaSekundy(ted - vnejsi->zacatek_);
+    return ted - vnejsi->zacatek_;
 }
 
 TVlaknoPracovnika::TVlaknoPracovnika(const std::atomic<bool>& zastavit)

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
 struct TGrafBehu;
+
+// The limit of a run that ends only when its work is done or the user stops it.
+inline constexpr TSekundy bezLimitu{std::numeric_limits<double>::infinity()};
 
 // One long run of the core on the window's thread: its deadline, the user's stop request, the
 // processing of window events by time and the progress shown to the user. The core polls
@@ -20,9 +26,9 @@ struct TGrafBehu;
 // the stop.
 class TBeh {
 public:
-    // limit is a duration in days (0 or less: the limit has passed at the first poll; infinity:
-    // no limit). popis gives the state text whenever progress is shown.
-    TBeh(std::string nazev, double limit, std::function<std::string()> popis);
+    // limit: 0 or less, the limit has passed at the first poll; infinity, no limit. popis gives
+    // the state text whenever progress is shown.
+    TBeh(std::string nazev, TSekundy limit, std::function<std::string()> popis);
     ~TBeh();
     TBeh(const TBeh&) = delete;
     TBeh& operator=(const TBeh&) = delete;
@@ -38,6 +44,9 @@ public:
     // Udalosti of the innermost run of this thread, for long stretches deep inside a run that
     // hold no reference to it (a graph built by an operator of the GA); nothing outside a run.
     static void UdalostiBehu();
+    // Lets the window process its events now, off the schedule: where a run has just shown
+    // something new (a node drawn, a subgoal reached). Nothing on a worker's thread.
+    static void UdalostiTed();
 
     // A point of a live chart (TUserInterface::ReportSample): one virtual call, no allocation.
     void Vzorek(const TGrafBehu& graf, std::string_view rada, double x, double y) const;
@@ -45,27 +54,27 @@ public:
     // more at the end of a run too short to have shown it twice.
     void Sleduj(const TGrafBehu& graf, std::string_view rada, std::function<double()> hodnota);
 
-    // How often events are processed and the state is shown, in seconds of computing.
-    static constexpr double intervalUdalosti = 0.05;
-    static constexpr double intervalStavu = 0.1;
+    // How often events are processed and the state is shown, in time of computing.
+    static constexpr TSekundy intervalUdalosti{0.05};
+    static constexpr TSekundy intervalStavu{0.1};
 
 private:
     // Udalosti at the clock reading ted, one reading per poll; true when events were processed.
-    bool Udalosti(double ted);
-    void UkazStav(double ted);
+    bool Udalosti(TSekundy ted);
+    void UkazStav(TSekundy ted);
     // A point of the watched value, against the seconds of the outermost run.
     void VzorekSledovane(double uplynulo, double hodnota);
-    // The seconds from the outermost run's start to ted (days).
-    double UplynuloVnejsiho(double ted) const;
+    // The time from the outermost run's start to ted.
+    TSekundy UplynuloVnejsiho(TSekundy ted) const;
     std::string Popis() const;
 
     std::string nazev_;
     std::function<std::string()> popis_;
-    double zacatek_;
-    double deadline_;
-    double limitSekund_;
-    double dalsiUdalosti_;
-    double dalsiStav_;
+    TSekundy zacatek_;
+    TSekundy deadline_;
+    TSekundy limit_; // 0 without a limit
+    TSekundy dalsiUdalosti_;
+    TSekundy dalsiStav_;
     TBeh* rodic_; // the run this one is nested in, or null
     const TGrafBehu* grafSledovane_ = nullptr;
     std::string_view radaSledovane_;

@@ -1412,9 +1412,8 @@ PYBIND11_MODULE(_core, m) {
                 d["command"] = std::string(p.jmeno);
                 d["caption"] = std::string(druh.popisek);
                 d["holonomic"] = druh.holonomni;
-                const double limit = CasovyLimit(druh);
-                d["time_limit"] =
-                    limit > 0 ? py::object(py::float_(DnyNaSekundy(limit))) : py::none();
+                const double limit = CasovyLimit(druh).count();
+                d["time_limit"] = limit > 0 ? py::object(py::float_(limit)) : py::none();
                 d["variants"] = std::string(druh.varianty);
                 l.append(d);
             }

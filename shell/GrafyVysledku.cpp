@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 
 namespace {
 
@@ -185,7 +184,7 @@ std::optional<std::vector<TVysledekDvojice>> TGrafyVysledku::Cti(const std::stri
     std::optional<std::vector<TVysledekDvojice>> vysledky;
     const auto cti = [&] {
         long long radku = 0;
-        TBeh beh("Načítání výsledků", std::numeric_limits<double>::infinity(),
+        TBeh beh("Načítání výsledků", bezLimitu,
                  [&radku] { return PocetSlovy(radku, "řádek", "řádky", "řádků"); });
         vysledky = NactiVysledky(soubor, [&](long long r) {
             radku = r;

@@ -127,7 +127,7 @@ void TQtUserInterface::UkazZpravu(const std::string& text) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return;
     }
-    const double otevreno = MonotonicNow();
+    const TSekundy otevreno = MonotonicNow();
     QMessageBox::information(okno_, titulekOkna, QString::fromStdString(text));
     if (okno_ != nullptr) {
         okno_->PripoctiDobuZpravy(MonotonicNow() - otevreno);

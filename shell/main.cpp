@@ -199,7 +199,7 @@ void TForm1::UkazVelikostSceny() {
                                                   FloatToStr(ws.scena->vyska + 1)));
 }
 
-double TForm1::CasBezZprav() const {
+TSekundy TForm1::CasBezZprav() const {
     return MonotonicNow() - dobaZprav_;
 }
 
@@ -229,7 +229,7 @@ void TForm1::UmistiVedle(QWidget& okno) const {
     okno.move(kam);
 }
 
-void TForm1::UkazDobu(const std::string& text, const std::vector<double>& casy) {
+void TForm1::UkazDobu(const std::string& text, const std::vector<TSekundy>& casy) {
     std::string zprava = text;
     for (std::size_t i = 0; i + 1 < casy.size(); i += 2) {
         zprava += (i > 0 ? " + " : "") + FloatToStr(UplynuleSekundy(casy[i], casy[i + 1]));

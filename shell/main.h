@@ -2,6 +2,7 @@
 
 #include "DruhyPlanovacu.h"
 #include "Experimenty.h"
+#include "KresleniOkna.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
@@ -418,7 +419,7 @@ public:
     QPushButton* ButtonGenerovatPrekazky = nullptr;
     QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
     QLineEdit* EditSeminko = nullptr; // "Semínko:" of the tests; empty: one is drawn and shown
-    // The longest single RRT run of Test 4, days (its own limits apply below it).
+    // The longest single RRT run of Test 4, seconds (its own limits apply below it).
     double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
     // The threads the experiments run on.
     int vlakenTestu = PocetJader();
@@ -479,10 +480,10 @@ public:
     void ZacatekBehu(const std::string& nazev);
     void UkazBeh(const TStavBehu& stav);
     void KonecBehu();
-    // A message box stood open for doba (days): the commands' times leave it out.
-    void PripoctiDobuZpravy(double doba) { dobaZprav_ += doba; }
+    // A message box stood open for doba: the commands' times leave it out.
+    void PripoctiDobuZpravy(TSekundy doba) { dobaZprav_ += doba; }
     // The monotonic clock less the time message boxes stood open: what commands time runs with.
-    double CasBezZprav() const;
+    TSekundy CasBezZprav() const;
     // Places a window of its own (the charts) beside this one, never over its status bar.
     void UmistiVedle(QWidget& okno) const;
 
@@ -754,7 +755,7 @@ private:
     TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
     // A point planner's ends: the scene's points, its outlines enlarged by vzdalenost first.
     TZadaniKoncu ZadaniBodu(double vzdalenost);
-    void UkazDobu(const std::string& text, const std::vector<double>& casy);
+    void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy);
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);
     // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it with
@@ -852,11 +853,12 @@ private:
     void NastavBlokovani(bool blokovat);
 
     std::unique_ptr<TQtCanvas> canvas_;
+    TKresleniOkna kresleniBehu_{*this}; // what the window's runs show, on canvas_
     int bezicichVypoctu_ = 0;
     bool pokracovatVTestu_ = false; // the next SpustTest continues the folder's unfinished run
     bool zavritPoBehu_ = false;
     QString textPredBehem_; // status panel 2 before the run in progress
-    double dobaZprav_ = 0;  // days message boxes stood open
+    TSekundy dobaZprav_{0}; // message boxes stood open
     bool grafyBehuUmisteny_ = false;
     std::vector<QWidget*> blokovaneOvladace_;
     std::vector<QAction*> blokovanePolozky_;

@@ -35,7 +35,7 @@ void TForm1::Button7Click() {
         // The fields first: a bad one ends the command before anything is discarded.
         const TParametryGA parametry = CtiParametryGA(poleGA, false);
         const double vzdalenost = CtiVzdalenostGA();
-        const double limit = StrToTime(casovyLimitGA);
+        const TSekundy limit = StrToTime(casovyLimitGA);
         TKonceBehu konce;
         if (!PripravKonceOkna(nullptr, konce, ZadaniBodu(vzdalenost))) {
             return;
@@ -45,14 +45,14 @@ void TForm1::Button7Click() {
         TDotaz dotaz = DotazBehu("ga");
         dotaz.parametryGA = parametry;
         dotaz.vzdalenostGA.vzdalenost = vzdalenost;
-        dotaz.casovyLimit = DnyNaSekundy(limit);
-        const double t0 = CasBezZprav();
+        dotaz.casovyLimit = limit.count();
+        const TSekundy t0 = CasBezZprav();
         {
             const TBehVypoctu beh(*this, &ws.slotGA);
             ws.cestaGA = ws.metodaGA->HledejCestu(ws.scena->start, ws.scena->cil, limit,
                                                   CheckBox7->isChecked());
         }
-        const double t1 = CasBezZprav();
+        const TSekundy t1 = CasBezZprav();
         Refresh1Click();
         if (ws.cestaGA) {
             ws.cestaGA->Vykresli(Canvas(), meritko);

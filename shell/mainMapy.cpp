@@ -13,7 +13,6 @@
 #include <QFileInfo>
 
 #include <filesystem>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -31,9 +30,9 @@ constexpr TRozsahPole rozsahBunkyExportu{0, 1000, false};
 bool TForm1::PracujNaPozadi(const std::string& nazev, const std::string& popis,
                             const std::function<void()>& prace) {
     const TBehVypoctu blokovani(*this);
-    TBeh beh(nazev, std::numeric_limits<double>::infinity(), [popis] { return popis; });
+    TBeh beh(nazev, bezLimitu, [popis] { return popis; });
     TVlakno vlakno(prace);
-    while (!vlakno.CekejNejvyse(TBeh::intervalUdalosti)) {
+    while (!vlakno.CekejNejvyse(TBeh::intervalUdalosti.count())) {
         beh.Udalosti();
     }
     return !beh.Zastaveno();

@@ -67,12 +67,12 @@ void TForm1::HledatModulClick(const TPanelModulu& panel) {
         LosujSeminko(dotaz);
         dotaz.scenaVPameti = ws.scena.get();
         TVysledekDotazu v;
-        const double t0 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotModulu);
             v = SpustDotaz(dotaz);
         }
-        const double t1 = MonotonicNow();
+        const TSekundy t1 = MonotonicNow();
         if (Odmitnuto(v.stav)) {
             ShowMessage(TextStavu(v.stav)); // the path there was stays
             return;

@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <limits>
-
 bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
     return !Odmitnout() && slot.drzeno == 0 && ws.scena;
 }
@@ -132,17 +130,17 @@ void TForm1::Button8Click() {
         TDotaz dotaz = DotazBehu("gv");
         dotaz.gv = parametry;
         const TBehDotazu beh{nullptr, nullptr, {s->x, s->y}, {c->x, c->y}};
-        const double t0 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
         bool uplny = false;
         {
             // A large map's graph takes a while: it is built as a run of the window.
             const TBehVypoctu blokovani(*this, &ws.slotGV);
             const TGrafViditelnosti& graf = *ws.grafViditelnosti;
-            TBeh beh("Graf viditelnosti", std::numeric_limits<double>::infinity(),
+            TBeh beh("Graf viditelnosti", bezLimitu,
                      [&graf] { return "hran: " + IntToStr(std::ssize(graf.hrany)); });
             uplny = ws.grafViditelnosti->VytvorGraf(&beh);
         }
-        const double t1 = MonotonicNow();
+        const TSekundy t1 = MonotonicNow();
         if (!uplny) {
             // Stopped: nothing is searched in a graph without all its edges.
             ZrusSlot(ws.slotGV, true);
@@ -150,11 +148,11 @@ void TForm1::Button8Click() {
             UkazDobu("Doba výpočtu pomocí Grafu viditelnosti: ", {t0, t1});
             return;
         }
-        const double t2 = MonotonicNow();
+        const TSekundy t2 = MonotonicNow();
         ws.cestaGV = parametry.dijkstra
                          ? ws.grafViditelnosti->HledejDijkstra(std::move(s), std::move(c))
                          : ws.grafViditelnosti->HledejAStar(std::move(s), std::move(c));
-        const double t3 = MonotonicNow();
+        const TSekundy t3 = MonotonicNow();
         Refresh1Click();
         if (ws.cestaGV) {
             ws.cestaGV->Vykresli(Canvas(), meritko);
@@ -193,7 +191,7 @@ void TForm1::Button9Click() {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         const TParametryRRT parametry = CtiParametryRRT();
         const bool kreslit = CheckBox3->isChecked();
-        const double limit = StrToTime(casovyLimitRRT);
+        const TSekundy limit = StrToTime(casovyLimitRRT);
         TKonceBehu konce;
         if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
             return;
@@ -204,16 +202,15 @@ void TForm1::Button9Click() {
         ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
         TDotaz dotaz = DotazBehu("rrt");
         dotaz.rrt = parametry;
-        dotaz.casovyLimit = DnyNaSekundy(limit);
+        dotaz.casovyLimit = limit.count();
         bool nalezeno = false;
-        const double t0 = MonotonicNow();
+        const TSekundy t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotRRT);
-            nalezeno =
-                ws.metodaRRT->HledejCestu(*ws.startRRT, *ws.cilRRT, kreslit ? &Canvas() : nullptr,
-                                          kreslit ? meritko : 0, parametry, limit);
+            nalezeno = ws.metodaRRT->HledejCestu(
+                *ws.startRRT, *ws.cilRRT, kreslit ? &kresleniBehu_ : nullptr, parametry, limit);
         }
-        const double t1 = MonotonicNow();
+        const TSekundy t1 = MonotonicNow();
         ws.cestaRRT = ws.metodaRRT->VytvorCestu();
         VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
         UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});

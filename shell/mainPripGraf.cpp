@@ -62,7 +62,7 @@ void TForm1::Button16Click() {
         // An existing graph keeps the parameters it was made with.
         if (!ws.pripadovyGraf) {
             parametry.trans =
-                ParametryTransformace(parametry.trans, *ws.scena, ws.model.get(), &Canvas());
+                ParametryTransformace(parametry.trans, *ws.scena, ws.model.get(), &kresleniBehu_);
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         ws.scena->ZvetsiPrekazky(vzdalenost);

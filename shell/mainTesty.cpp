@@ -175,8 +175,8 @@ void TForm1::SpustTest(TExperiment e, TSlotPlanovace* slot) {
     popis.konfiguraci = ws.testovaciMnozina->Pocet();
     e.pokracovat = std::exchange(pokracovatVTestu_, false);
     const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
-    double t0 = 0;
-    double t1 = 0;
+    TSekundy t0{0};
+    TSekundy t1{0};
     const bool zastaveno = ProvedExperiment(e, *ws.testovaciMnozina, *ws.scena, kresleni,
                                             [&](const std::function<void()>& test) {
                                                 t0 = MonotonicNow();
@@ -273,9 +273,8 @@ void TForm1::Button35Click() {
         RozmeryMnoziny();
         TExperiment e = ExperimentTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.
-        e.popis.nejdelsiBeh =
-            std::isinf(nejdelsiBehRRTTestu) ? 0 : DnyNaSekundy(nejdelsiBehRRTTestu);
-        e.nejdelsiBeh = nejdelsiBehRRTTestu;
+        e.popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : nejdelsiBehRRTTestu;
+        e.nejdelsiBeh = TSekundy(nejdelsiBehRRTTestu);
         SpustTest(std::move(e));
     });
 }

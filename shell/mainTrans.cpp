@@ -38,14 +38,14 @@ void TForm1::Button1Click() {
         const std::unique_ptr<TKonfigurace> c = std::move(konce.cil);
         ZrusSlot(ws.slotTrans, true);
         const TParametryTrans parametry =
-            ParametryTransformace(pole, *ws.scena, ws.model.get(), &Canvas());
+            ParametryTransformace(pole, *ws.scena, ws.model.get(), &kresleniBehu_);
         ws.transformace = std::make_unique<Ttrans>(parametry);
         TDotaz dotaz = DotazBehu("trans");
         dotaz.trans = parametry;
         dotaz.vzdalenostTrans.vzdalenost = vzdalenost;
         ws.scena->ZvetsiPrekazky(vzdalenost);
-        double t0 = 0;
-        double t1 = 0;
+        TSekundy t0{0};
+        TSekundy t1{0};
         {
             const TBehVypoctu beh(*this, &ws.slotTrans);
             UserInterface().ProcessMessages(); // start and goal show before the run

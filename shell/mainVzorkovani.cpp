@@ -28,25 +28,26 @@ void TForm1::Button12Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         const TParametryVzorkovani parametry = CtiParametryVzorkovani();
-        const double limit = StrToTime(casovyLimitA);
+        const TSekundy limit = StrToTime(casovyLimitA);
         TKonceBehu konce;
         if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
             return;
         }
-        TCanvas* obraz = CheckBox4->isChecked() && !parametry.viceVlaken ? &Canvas() : nullptr;
+        TPozorovatelBehu* pozorovatel =
+            CheckBox4->isChecked() && !parametry.viceVlaken ? &kresleniBehu_ : nullptr;
         ZrusSlot(ws.slotA, true);
         ws.startA = std::move(konce.start);
         ws.cilA = std::move(konce.cil);
-        ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, obraz, meritko);
+        ws.metodaA = std::make_unique<TMetodaA>(*ws.model, *ws.scena, pozorovatel);
         TDotaz dotaz = DotazBehu("sampling");
         dotaz.vzorkovani = parametry;
-        dotaz.casovyLimit = DnyNaSekundy(limit);
-        const double t0 = MonotonicNow();
+        dotaz.casovyLimit = limit.count();
+        const TSekundy t0 = MonotonicNow();
         {
             const TBehVypoctu beh(*this, &ws.slotA);
             ws.cestaA = ws.metodaA->HledejCestu(*ws.startA, *ws.cilA, parametry, true, limit);
         }
-        const double t1 = MonotonicNow();
+        const TSekundy t1 = MonotonicNow();
         if (ws.cestaA) {
             VykresliKonfigurace(*ws.cestaA, Canvas(), *ws.model, meritko);
             const TBehDotazu beh{nullptr,

@@ -634,7 +634,7 @@ QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
                 },
                 skupina);
         }
-        radek.limit = Pole(FloatToStr(DnyNaSekundy(CasovyLimit(p.Druh()))).c_str(), radek.stranka);
+        radek.limit = Pole(FloatToStr(CasovyLimit(p.Druh()).count()).c_str(), radek.stranka);
         radek.limit->setObjectName(QStringLiteral("time_limit"));
         radek.limit->setFixedWidth(50);
         PripojRealnePole(radek.limit);

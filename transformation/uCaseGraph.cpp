@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -89,7 +90,7 @@ constexpr double shodaUzlu = 0.5;
 constexpr double delkaSmeroveHrany = 50;
 // Rejected draws after which sampling around a point gives up.
 constexpr int nejvicOdmitnutych = 1000;
-constexpr double limitGA = SekundyNaDny(15);
+constexpr TSekundy limitGA{15};
 
 TBod Bod(const TCaseUzel& u) {
     return {u.x, u.y};
@@ -392,7 +393,7 @@ std::unique_ptr<TCesta> TCaseGraph::NajdiCestu(const TKonfigurace& start, const 
     ++pocetHledani;
     zdroj = 'C';
     std::string faze = "hledání v grafu";
-    TBeh beh("Případový graf", nekonecno, [&faze] { return faze; });
+    TBeh beh("Případový graf", bezLimitu, [&faze] { return faze; });
     if (std::unique_ptr<TCesta> p = HledejVGrafu(start, cil)) {
         faze = "cesta z grafu";
         PripravCestu(*p, start);
@@ -446,7 +447,7 @@ int TCaseGraph::Nauc(TCesta* cesta, const TUceniGrafu& uceni) {
 TPripadDotazu TCaseGraph::NajdiANauc(const TKonfigurace& start, const TKonfigurace& cil,
                                      const TUceniGrafu& uceni) {
     TPripadDotazu p;
-    const double t0 = MonotonicNow();
+    const TSekundy t0 = MonotonicNow();
     p.cesta = NajdiCestu(start, cil);
     p.sekund = UplynuleSekundy(t0, MonotonicNow());
     p.cekani = Nauc(p.cesta.get(), uceni);
@@ -638,11 +639,7 @@ void TCaseGraph::OdstranStare(int minStari, int maxN, int maxN2) {
     for (std::size_t i = 0; i < hrany.size();) {
         TCaseHrana* e = hrany[i].get();
         TCaseHrana* r = NajdiHranu(e->kam, e->odkud);
-        if (r == nullptr) {
-            ShowMessage("Chyba - graf nema vsechny parove hrany - TCaseGraph.OdstranStare");
-            ++i;
-            continue;
-        }
+        PREDPOKLAD(r != nullptr);
         const bool odstranit = pocetHledani - e->vytvoreno > minStari &&
                                PocetPruchodu(*e) <= maxN && e->pruchodyCekani <= maxN2 &&
                                pocetHledani - r->vytvoreno > minStari && PocetPruchodu(*r) <= maxN;
@@ -651,15 +648,13 @@ void TCaseGraph::OdstranStare(int minStari, int maxN, int maxN2) {
             continue;
         }
         for (const TCaseHrana* h : {r, e}) {
-            if (!Odeber(h->odkud->hrany, h)) {
-                ShowMessage("Chyba - TCaseGraph.OdstranStare");
-            }
+            const bool odebrana = Odeber(h->odkud->hrany, h);
+            PREDPOKLAD(odebrana);
         }
         // The lists own the edges: r goes first, then e, whose place i takes the next edge.
         for (const TCaseHrana* h : {r, e}) {
-            if (!Odeber(hrany, h)) {
-                ShowMessage("Chyba - TCaseGraph.OdstranStare");
-            }
+            const bool odebrana = Odeber(hrany, h);
+            PREDPOKLAD(odebrana);
         }
     }
     std::unordered_set<const TCaseUzel*> pouzite;
@@ -777,6 +772,33 @@ double SoucetCasu(std::istringstream& radek) {
     return v;
 }
 
+// The shape the graph keeps and its forgetting relies on, checked where cases come from a file:
+// every edge has its opposite, and stands among the edges of the vertex it leaves, and nowhere
+// else.
+void OverHrany(const std::vector<std::unique_ptr<TCaseUzel>>& uzly,
+               const std::vector<std::unique_ptr<TCaseHrana>>& hrany) {
+    std::set<std::pair<const TCaseUzel*, const TCaseUzel*>> smery;
+    for (const auto& e : hrany) {
+        smery.emplace(e->odkud, e->kam);
+    }
+    std::unordered_set<const TCaseHrana*> vSeznamech;
+    for (const auto& u : uzly) {
+        for (const TCaseHrana* e : u->hrany) {
+            if (e->odkud != u.get() || !vSeznamech.insert(e).second) {
+                throw EConvertError("Seznam hran uzlu uloženého grafu nesouhlasí s hranami");
+            }
+        }
+    }
+    for (const auto& e : hrany) {
+        if (!smery.contains({e->kam, e->odkud})) {
+            throw EConvertError("Hraně uloženého grafu chybí opačná hrana");
+        }
+        if (!vSeznamech.contains(e.get())) {
+            throw EConvertError("Seznam hran uzlu uloženého grafu nesouhlasí s hranami");
+        }
+    }
+}
+
 // A count of a line of saved cases: a whole number, not negative.
 int Pocet(std::istringstream& radek) {
     const int n = StrToInt(Slovo(radek));
@@ -831,6 +853,7 @@ void TCaseGraph::NactiText(const std::string& text) {
     if (hledani < 0 || novyZdroj == 0) {
         throw EConvertError("Uloženému grafu chybí počet hledání");
     }
+    OverHrany(noveUzly, noveHrany);
     uzly = std::move(noveUzly);
     hrany = std::move(noveHrany);
     pocetHledani = hledani;

@@ -8,15 +8,13 @@
 #include "uFce.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr double bezLimitu = std::numeric_limits<double>::infinity();
-// The genetic algorithm's time and each local search's time, in days.
-constexpr double limitGA = SekundyNaDny(15);
-constexpr double limitUseku = SekundyNaDny(20);
+// The genetic algorithm's time and each local search's time.
+constexpr TSekundy limitGA{15};
+constexpr TSekundy limitUseku{20};
 // Failed attempts in a row after which the drive gives up (the seventh one ends it).
 constexpr int nejvicNavratu = 5;
 
@@ -114,12 +112,11 @@ const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiTransformace() {
 Ttrans::Ttrans(const TParametryTrans& parametry0) : parametry(parametry0) {}
 
 TParametryTrans ParametryTransformace(TParametryTrans pole, TScene& scena, const TModel* model,
-                                      TCanvas* obraz) {
+                                      TPozorovatelBehu* pozorovatel) {
     pole.minUhelCile = pole.minUhelStartu;
     pole.scena = &scena;
     pole.model = model;
-    pole.obraz = obraz;
-    pole.meritko = meritko;
+    pole.pozorovatel = pozorovatel;
     return pole;
 }
 
@@ -130,9 +127,9 @@ std::unique_ptr<TCesta> Ttrans::HledejCestu(const TKonfigurace& start, const TKo
         return nullptr;
     }
     RozdelDlouheUsecky(*cesta);
-    if (parametry.obraz != nullptr) {
-        cesta->Vykresli(*parametry.obraz, parametry.meritko);
-        UserInterface().ProcessMessages();
+    if (parametry.pozorovatel != nullptr) {
+        parametry.pozorovatel->Cesta(*cesta);
+        TBeh::UdalostiTed();
     }
     DopocitejKonfigurace(*cesta);
     cesta->start = parametry.model->KopieKonfigurace(start);
@@ -150,7 +147,7 @@ TMezeTransformace Ttrans::MezeGA(const TKonfigurace& start, const TKonfigurace& 
 }
 
 std::unique_ptr<TCesta> Ttrans::SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
-                                        double limit) {
+                                        TSekundy limit) {
     TMetodaGA ga(*parametry.scena, parametry.parametryGA, MezeGA(start, cil));
     return ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, limit, false);
 }
@@ -191,12 +188,12 @@ void Ttrans::DopocitejKonfigurace(TCesta& cesta, bool kreslit) const {
         parametry.model->NovaKonfiguraceUsecka(TKonfigurace(s->x1, s->y1),
                                                TKonfigurace(s->x2, s->y2),
                                                parametry.vzdalenostPodcile, s->k1, s->k2);
-        if (kreslit && parametry.obraz != nullptr) {
+        if (kreslit && parametry.pozorovatel != nullptr) {
             Kresli(*s->k1, clBlue);
             if (s->k2) {
                 Kresli(*s->k2, clBlue);
             }
-            UserInterface().ProcessMessages();
+            TBeh::UdalostiTed();
         }
     }
 }
@@ -234,7 +231,7 @@ bool Ttrans::TransformujCestu(TCesta& cesta, const TKonfigurace& cil) {
         if (k->x == t.x && k->y == t.y) {
             ShowMessage("Chyba v Ttrans.TransformujCestu: k1 = k2");
         }
-        UserInterface().ProcessMessages();
+        TBeh::UdalostiTed();
         const bool presny = &t == &cil;
         const bool jemne =
             UhlovaVzdalenost(model.NatoceniKonfigurace(t), model.NatoceniKonfigurace(*k)) <=
@@ -251,10 +248,10 @@ bool Ttrans::TransformujCestu(TCesta& cesta, const TKonfigurace& cil) {
         Kresli(t, clGray);
         if (JeProjizdna(usek.get())) {
             neuspechu = 0;
-            if (parametry.obraz != nullptr) {
-                VykresliKonfigurace(*usek, *parametry.obraz, model, parametry.meritko);
+            if (parametry.pozorovatel != nullptr) {
+                parametry.pozorovatel->Jizda(model, *usek);
             }
-            UserInterface().ProcessMessages();
+            TBeh::UdalostiTed();
             for (const TAkce* a : usek->segmenty[0]->akce) {
                 bool kolize = false;
                 akce.push_back(a);
@@ -286,7 +283,7 @@ bool Ttrans::TransformujCestu(TCesta& cesta, const TKonfigurace& cil) {
 std::unique_ptr<TCesta> Ttrans::HledejUsek(const TKonfigurace& z, const TKonfigurace& k,
                                            const TNastaveniUseku& nastaveni, bool presnyCil) {
     constexpr double maxVzdalenostSpojeni = 4.0;
-    TMetodaA hledani(*parametry.model, *parametry.scena, parametry.obraz, parametry.meritko);
+    TMetodaA hledani(*parametry.model, *parametry.scena, parametry.pozorovatel);
     return hledani.HledejCestu(z, k, 'A', nastaveni.minVzdalenostUzlu, nastaveni.minUhelUzlu,
                                vzdalenostCileUseku, uhelCileUseku, maxVzdalenostSpojeni,
                                uhelCileUseku, nastaveni.zavisleAkce, dobaAkceUseku,
@@ -329,7 +326,7 @@ void Ttrans::RozdelAkce(TCesta& cesta, const TSeznamAkci& akce) const {
 }
 
 void Ttrans::Kresli(const TKonfigurace& k, TColor barva) const {
-    if (parametry.obraz != nullptr) {
-        parametry.model->Vykresli(*parametry.obraz, k, barva, parametry.meritko);
+    if (parametry.pozorovatel != nullptr) {
+        parametry.pozorovatel->Poloha(*parametry.model, k, barva);
     }
 }

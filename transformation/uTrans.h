@@ -4,6 +4,7 @@
 #include "uClasses.h"
 #include "uGA.h"
 #include "uModel.h"
+#include "uPozorovatel.h"
 #include "uScene.h"
 
 #include <memory>
@@ -13,8 +14,7 @@
 // What a transformation needs, filled by the caller and copied whole. The scene and the model
 // must outlive the transformation object.
 struct TParametryTrans {
-    TCanvas* obraz = nullptr; // progress drawing; null: nothing is drawn
-    double meritko = 1;
+    TPozorovatelBehu* pozorovatel = nullptr; // shown the progress; null: nothing is shown
     TScene* scena = nullptr;
     const TModel* model = nullptr;
     TParametryGA parametryGA;
@@ -31,10 +31,10 @@ struct TParametryTrans {
 bool JeProjizdna(const TCesta* cesta);
 
 // The parameters of a transformation (a case graph's too) as every front end assembles them from
-// its fields: over scena and model, the one angle field minUhelStartu for the goal as well, drawn
-// on obraz (null: nothing is drawn) at the window's scale.
+// its fields: over scena and model, the one angle field minUhelStartu for the goal as well, its
+// progress shown to pozorovatel (null: nothing is shown).
 TParametryTrans ParametryTransformace(TParametryTrans pole, TScene& scena, const TModel* model,
-                                      TCanvas* obraz = nullptr);
+                                      TPozorovatelBehu* pozorovatel = nullptr);
 
 // The ranges of the fields the window and the command line read. Shorter edges than the least
 // maximum would be halved into more segments, and local searches, than any scene needs.
@@ -89,9 +89,9 @@ public:
     // their headings and the parameters' least angles and edge length.
     TMezeTransformace MezeGA(const TKonfigurace& start, const TKonfigurace& cil) const;
     // The genetic algorithm's polyline between the two positions, in transformation mode within
-    // MezeGA, or null. limit is a duration in days.
+    // MezeGA, or null.
     std::unique_ptr<TCesta> SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
-                                    double limit);
+                                    TSekundy limit);
     // Halves every segment longer than maxDelkaHrany until none is; true when it split any.
     bool RozdelDlouheUsecky(TCesta& cesta) const;
     // k1 (and k2 on a segment of at least 3 · vzdalenostPodcile) of every segment, drawn when
@@ -112,6 +112,7 @@ protected:
 private:
     // Hands the actions of the whole drive out to the segments, in order.
     void RozdelAkce(TCesta& cesta, const TSeznamAkci& akce) const;
+    // The robot at k to the observer, when there is one.
     void Kresli(const TKonfigurace& k, TColor barva) const;
 
     std::string faze_; // what the drive is doing, for the run's state

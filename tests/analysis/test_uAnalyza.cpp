@@ -20,7 +20,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 // A driven path from start: one segment per list of action indices (into model.akce), each action
 // held one time unit.
@@ -432,7 +432,7 @@ TEST_F(AnalyzaPlanovace, RRTPlatna) {
     for (const char varianta : {'B', 'Z', 'R'}) {
         SCOPED_TRACE(std::string(1, varianta));
         TMetodaRRT rrt(auto_, scena);
-        ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 20 * sekunda));
+        ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, 20 * sekunda));
         const auto cesta = rrt.VytvorCestu();
         const TAnalyzaCesty a = AnalyzujCestu(*cesta, &auto_, scena, {&cil, 4.5, 0.3, true});
         EXPECT_TRUE(a.metriky.platna) << static_cast<int>(a.neplatnost) << " " << a.chybnyKrok;
@@ -442,7 +442,7 @@ TEST_F(AnalyzaPlanovace, RRTPlatna) {
 }
 
 TEST_F(AnalyzaPlanovace, VzorkovaniPlatne) {
-    TMetodaA m(auto_, scena, nullptr, 1);
+    TMetodaA m(auto_, scena, nullptr);
     const auto cesta = m.HledejCestu(start, cil, 'A', 4.5, 0.3, 4.5, 0.3, 4.5, 0.3, false, 5, false,
                                      true, 20 * sekunda);
     ASSERT_NE(cesta, nullptr);

@@ -50,7 +50,7 @@ namespace {
 class TPevneHodiny : public THodiny {
 public:
     double Ted() const override { return 46371.5; } // 15.12.2026 12:00:00
-    double Monotonni() const override { return 1000; }
+    TSekundy Monotonni() const override { return TSekundy(1000); }
 };
 
 std::string Obsah(const fs::path& soubor) {
@@ -1013,7 +1013,7 @@ TEST_F(BatchTest, ExperimentJakoOkno) {
     nastaveni.seed = 7;
     nastaveni.slozka = Slozka("okno");
     fs::create_directories(nastaveni.slozka);
-    TestRRT(m, *s, {}, std::numeric_limits<double>::infinity(), nastaveni);
+    TestRRT(m, *s, {}, bezLimitu, nastaveni);
     for (const std::string_view log : LogyExperimentu(4)) {
         EXPECT_EQ(Obsah(nastaveni.slozka / log), Obsah(Slozka("cli") + "/" + std::string(log)));
     }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 // The JSON holds the path's segments, in order, with every coordinate exact.
 void OverSegmenty(const std::string& json, const TCesta& cesta) {
@@ -322,7 +322,7 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     TMetodaRRT rrt(model, *s);
     const TKonfiguraceAuto start(100, 500, 0);
     const TKonfiguraceAuto cil(200, 500, 0);
-    ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 20 * sekunda));
+    ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 20 * sekunda));
     const auto cesta = rrt.VytvorCestu();
     // The rows' last two columns against the core's actions, in order.
     std::vector<std::string> zCsv;
@@ -526,11 +526,11 @@ TEST_F(CliTest, GASeSemenemJakoJadro) {
 class TZastavujiciHodiny : public THodiny {
 public:
     double Ted() const override { return 46371.5; }
-    double Monotonni() const override {
+    TSekundy Monotonni() const override {
         if (++cteni_ == 100) {
             UserInterface().RequestStop();
         }
-        return 1000 + cteni_ * 1e-9;
+        return TSekundy(1000 + cteni_ * 1e-4);
     }
 
 private:

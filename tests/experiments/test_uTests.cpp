@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 std::vector<std::string> Radky(const std::string& soubor) {
     std::ifstream vstup(soubor, std::ios::binary);
@@ -76,7 +76,7 @@ std::vector<double> Hodnoty(const TKonfigurace& k) {
 class TStojiciHodiny final : public THodiny {
 public:
     double Ted() const override { return 46000.5; }
-    double Monotonni() const override { return 1; }
+    TSekundy Monotonni() const override { return TSekundy(1); }
 
 private:
     THodinyVUziti vUziti_{*this};
@@ -758,14 +758,14 @@ TEST_F(TestyTest, TestujGAPrumeryAZaporneVysledky) {
     EXPECT_GT(doba, 0);
     // With no time at all every pair counts as fitness 1.
     vysledky.clear();
-    ASSERT_TRUE(TestujGA(m, scena, p, {}, 0, zapis, bezKresleni, 0));
+    ASSERT_TRUE(TestujGA(m, scena, p, {}, 0, zapis, bezKresleni, TSekundy(0)));
     PrumeryGA(vysledky, doba, fitness);
     EXPECT_EQ(fitness, 1.0);
 
     // A car set: transformation mode for the runs, within the tests' limits and each pair's
     // headings.
     const TestMnozina auta = Auta({{100, 100, 0}, {900, 200, 1}});
-    ASSERT_TRUE(TestujGA(auta, scena, p, {}, 0, zapis, bezKresleni, 0));
+    ASSERT_TRUE(TestujGA(auta, scena, p, {}, 0, zapis, bezKresleni, TSekundy(0)));
     const TMezeTransformace meze =
         MezeTestuGA(*auta.model, *auta.konfigurace[1], *auta.konfigurace[0]);
     EXPECT_EQ(meze.minDelkaHrany, 60);
@@ -951,7 +951,7 @@ TEST(NastaveniRRTTest, PodleDruhuAVarianty) {
         const TNastaveniRRT n = NastaveniTestuRRT(p.typ, p.varianta);
         EXPECT_EQ(n.maxVzdalenostCile, p.vzdalenost) << p.typ << p.varianta;
         EXPECT_EQ(n.maxUhelCile, p.uhel);
-        EXPECT_DOUBLE_EQ(n.limit * 86400, p.sekund);
+        EXPECT_DOUBLE_EQ(n.limit.count(), p.sekund);
         EXPECT_EQ(n.nejvicBehu, p.behu);
     }
 }
@@ -1076,7 +1076,7 @@ TEST_F(Test4Test, CtyriVlaknaPisiJakoJedno) {
 
 TEST_F(Test4Test, NenalezenaDvojiceUkazeSvouVzdalenost) {
     const TestMnozina m = Auta({{100, 100, 0}, {400, 100, 0}, {100, 500, 0}});
-    TestRRT(m, scena, bezKresleni, 0);
+    TestRRT(m, scena, bezKresleni, TSekundy(0));
     const TAuto model;
     for (const char* soubor : {"Testlog_4_RRT_Z.txt", "Testlog_4_RRT_R.txt"}) {
         const std::vector<std::string> radky = Radky(soubor);
@@ -1097,7 +1097,7 @@ TEST_F(Test4Test, OpakovaniOblastiMaMez) {
     k.push_back(std::make_unique<TKonfiguraceDiff>(100, 100, 0));
     k.push_back(std::make_unique<TKonfiguraceDiff>(800, 800, 0));
     const TestMnozina m = Mnozina(typDiff, std::move(k));
-    TestRRT(m, scena, bezKresleni, 0);
+    TestRRT(m, scena, bezKresleni, TSekundy(0));
     EXPECT_EQ(Radky("Testlog_4_RRT_R.txt").size(), 3U);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{
                              "RRT-R nenašel cestu ani po 21 bězích u 2 dvojic; v logu jsou "
@@ -1105,7 +1105,7 @@ TEST_F(Test4Test, OpakovaniOblastiMaMez) {
 }
 
 TEST_F(Test4Test, HolonomniMnozinaNezapiseLog) {
-    TestRRT(Body({{100, 100}, {200, 200}}), scena, bezKresleni, 0);
+    TestRRT(Body({{100, 100}, {200, 200}}), scena, bezKresleni, TSekundy(0));
     EXPECT_FALSE(fs::exists("Testlog_4_RRT_Z.txt"));
     EXPECT_FALSE(fs::exists("Testlog_4_RRT_R.txt"));
 }
@@ -1118,7 +1118,7 @@ TEST_F(Test4Test, ZastavenyTestNechaHotoveRadky) {
             ui.RequestStop();
         }
     };
-    TestRRT(m, scena, bezKresleni, 0);
+    TestRRT(m, scena, bezKresleni, TSekundy(0));
     const std::vector<std::string> radky = Radky("Testlog_4_RRT_Z.txt");
     ASSERT_EQ(radky.size(), 3U); // the header and the two pairs before the stop
     EXPECT_TRUE(radky[2].ends_with("\tCesta nenalezena"));
@@ -1186,7 +1186,7 @@ TEST(ParametryTransTestu3Test, PodleDruhu) {
         EXPECT_EQ(t.maxDelkaHrany, p.maxDelka);
         EXPECT_EQ(t.vzdalenostPodcile, p.podcil);
         EXPECT_TRUE(t.viceVlaken);
-        EXPECT_EQ(t.obraz, nullptr);
+        EXPECT_EQ(t.pozorovatel, nullptr);
         EXPECT_EQ(t.parametryGA.pocetParu, 1);
     }
 }

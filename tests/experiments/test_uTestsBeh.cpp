@@ -48,7 +48,7 @@ TEST(DvojiceExperimentuTest, ShardPoradiKrokuASeminka) {
     const TKontextTestu kontext{m, kresleni, nastaveni, Zapis(z), &prubeh};
     const auto pary = Dvojice(4, TDvojice::Usporadane);
     TDvojiceExperimentu dvojice(kontext, pary);
-    TBeh beh("Dvojice", std::numeric_limits<double>::infinity(), [] { return std::string(); });
+    TBeh beh("Dvojice", bezLimitu, [] { return std::string(); });
     std::vector<double> tahy;
     TKrokyDvojice kroky;
     kroky.planovac = "X";
@@ -110,7 +110,7 @@ TEST(DvojiceExperimentuTest, ZastaveniBehemDvojice) {
         TZaznamBehu z;
         const TKontextTestu kontext{m, kresleni, nastaveni, Zapis(z)};
         TDvojiceExperimentu dvojice(kontext, Dvojice(3, TDvojice::Neusporadane));
-        TBeh beh("Dvojice", std::numeric_limits<double>::infinity(), [] { return std::string(); });
+        TBeh beh("Dvojice", bezLimitu, [] { return std::string(); });
         RandSeed(5);
         const double prvni = Random();
         const double druhy = Random();
@@ -186,8 +186,7 @@ TEST(DvojiceExperimentuTest, SadyKrokuPoSobe) {
                                         }};
             const auto pary = Dvojice(pocet, TDvojice::Usporadane);
             TDvojiceExperimentu dvojice(kontext, pary);
-            TBeh beh("Dvojice", std::numeric_limits<double>::infinity(),
-                     [] { return std::string(); });
+            TBeh beh("Dvojice", bezLimitu, [] { return std::string(); });
             const std::vector<TTvorbaKroku> sady{Sada("A", 0), Sada("B", pary.size())};
             ASSERT_TRUE(dvojice.Projdi(
                 beh, sady, [&](std::size_t s) { poradi.push_back("zacni " + std::to_string(s)); }));
@@ -240,8 +239,7 @@ TEST(DvojiceExperimentuTest, ZastaveniMeziSadami) {
                                             }
                                         }};
             TDvojiceExperimentu dvojice(kontext, Dvojice(3, TDvojice::Neusporadane));
-            TBeh beh("Dvojice", std::numeric_limits<double>::infinity(),
-                     [] { return std::string(); });
+            TBeh beh("Dvojice", bezLimitu, [] { return std::string(); });
             const std::vector<TTvorbaKroku> sady{Sada("A", 0), Sada("B", 3)};
             EXPECT_FALSE(dvojice.Projdi(
                 beh, sady, [&](std::size_t s) { poradi.push_back("zacni " + std::to_string(s)); }));

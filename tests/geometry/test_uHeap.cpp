@@ -39,8 +39,7 @@ TEST_F(HeapTest, VybiraVzestupneAPrazdnyHlasiChybu) {
     }
     EXPECT_EQ(poradi, (std::vector<double>{1, 3, 5, 8}));
     EXPECT_TRUE(ui.zpravy.empty());
-    EXPECT_EQ(heap->ExtractMin(), nullptr);
-    EXPECT_EQ(ui.zpravy, std::vector<std::string>{"chyba - Heap.ExtractMin - prazdny Heap"});
+    EXPECT_DEATH(heap->ExtractMin(), "Porušený předpoklad: pocet > 0");
 }
 
 TEST_F(HeapTest, ShrinkPresuneUzelKeKoreni) {
@@ -55,29 +54,21 @@ TEST_F(HeapTest, ShrinkPresuneUzelKeKoreni) {
     EXPECT_EQ(heap->ExtractMin(), uzly[1].get());
 }
 
-TEST_F(HeapTest, ShrinkNaStejnouHodnotuHlasiANemeniNic) {
+TEST_F(HeapTest, ShrinkNaStejnouHodnotuJePorusenimPredpokladu) {
     auto uzly = Uzly({3, 4.5});
     heap->Insert(uzly[0].get());
     heap->Insert(uzly[1].get());
-    heap->Shrink(1, 3);
-    heap->Shrink(2, 7.25);
-    EXPECT_EQ(ui.zpravy,
-              (std::vector<std::string>{"chyba pri volani THeap.Shrink, index = 1 f=3 ad=3",
-                                        "chyba pri volani THeap.Shrink, index = 2 f=4,5 ad=7,25"}));
-    EXPECT_EQ(uzly[0]->f, 3);
-    EXPECT_EQ(uzly[0]->pozice, 1);
-    EXPECT_EQ(uzly[1]->f, 4.5);
+    EXPECT_DEATH(heap->Shrink(1, 3), "Porušený předpoklad: u->f > novaHodnota");
+    EXPECT_DEATH(heap->Shrink(2, 7.25), "Porušený předpoklad: u->f > novaHodnota");
 }
 
-TEST_F(HeapTest, ShrinkMimoHaldyHlasiANemeniNic) {
+TEST_F(HeapTest, ShrinkMimoHaldyJePorusenimPredpokladu) {
     auto uzly = Uzly({3});
     heap->Insert(uzly[0].get());
-    heap->Shrink(-1, 0);
-    heap->Shrink(2, 0);
-    EXPECT_EQ(ui.zpravy, (std::vector<std::string>{"chyba pri volani THeap.Shrink, index = -1",
-                                                   "chyba pri volani THeap.Shrink, index = 2"}));
-    EXPECT_EQ(heap->pocet, 1);
-    EXPECT_EQ(uzly[0]->f, 3);
+    for (const int index : {-1, 0, 2}) {
+        EXPECT_DEATH(heap->Shrink(index, 0), "Porušený předpoklad: index >= 1 && index <= pocet")
+            << index;
+    }
 }
 
 TEST_F(HeapTest, ShodneKliceVychaziVPoradiACB) {

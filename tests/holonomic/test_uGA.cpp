@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double pi = std::numbers::pi;
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 TChromozom Z(std::initializer_list<TBod> geny, int generace = 0) {
     TChromozom c(generace);

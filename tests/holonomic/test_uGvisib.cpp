@@ -260,7 +260,7 @@ protected:
 
 TEST_F(GrafVBehuTest, UdalostiVBehuKolem) {
     const TRychleHodiny hodiny; // every poll processes events
-    TBeh beh("Test 2", std::numeric_limits<double>::infinity(), nullptr);
+    TBeh beh("Test 2", bezLimitu, nullptr);
     TGrafViditelnosti g(scena);
     ASSERT_TRUE(g.VytvorGraf());
     EXPECT_EQ(g.hrany.size(), hranMimoBeh);
@@ -269,7 +269,7 @@ TEST_F(GrafVBehuTest, UdalostiVBehuKolem) {
 
 TEST_F(GrafVBehuTest, ZastaveniVlastnihoBehu) {
     const TRychleHodiny hodiny;
-    TBeh beh("Graf viditelnosti", std::numeric_limits<double>::infinity(), nullptr);
+    TBeh beh("Graf viditelnosti", bezLimitu, nullptr);
     TGrafViditelnosti g(scena);
     ui.priZpracovaniUdalosti = [&] {
         if (ui.zpracovaniUdalosti == 3) {

@@ -4,6 +4,7 @@
 #include "Thread.h"
 #include "uAstar.h"
 #include "uFce.h"
+#include "uPozorovatel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 const std::string mimoScenu = "Start nebo cíl leží mimo scénu";
 
@@ -40,7 +41,7 @@ std::vector<double> Stopa(const TKonfigurace& k) {
 // The group's fields with the search's own goal rule and limit.
 struct TParametry : TParametryVzorkovani {
     bool presnyCil = true;
-    double limit = 60 * sekunda;
+    TSekundy limit = 60 * sekunda;
 };
 
 std::unique_ptr<TCesta> Spust(TMetodaA& m, const TKonfigurace& start, const TKonfigurace& cil,
@@ -167,8 +168,8 @@ TEST_P(AstarVlakna, NulovyLimitNeexpandujeNic) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{104, 100, 0}; // a join would succeed at the first expansion
     TParametry p = P();
-    p.limit = 0;
-    TMetodaA m(model, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(model, scena, nullptr);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     ASSERT_EQ(m.uzlyStart.size(), 1U);
     ASSERT_EQ(m.uzlyCil.size(), 1U);
@@ -204,7 +205,7 @@ TEST_P(AstarVlakna, UzavrenyStartNenajdeNic) {
     TParametry p = P();
     p.limit = 3600 * sekunda;
     const THlidac hlidac(ui);
-    TMetodaA m(model, scena, nullptr, 1);
+    TMetodaA m(model, scena, nullptr);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     EXPECT_FALSE(hlidac.zasahl);
     EXPECT_EQ(m.uzlyStart.size(), 1U);
@@ -231,7 +232,7 @@ TEST_P(AstarVlakna, StartNeboCilMimoScenu) {
     };
     for (const auto& c : pripady) {
         ui.zpravy.clear();
-        TMetodaA m(model, scena, nullptr, 1);
+        TMetodaA m(model, scena, nullptr);
         EXPECT_EQ(Spust(m, c.start, c.cil, P()), nullptr);
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{mimoScenu}) << c.start.x << " " << c.cil.x;
         EXPECT_TRUE(m.uzlyStart.empty());
@@ -242,8 +243,8 @@ TEST_P(AstarVlakna, StartNeboCilMimoScenu) {
     const TKonfiguraceAuto protejsi{999, 999, 0};
     ui.zpravy.clear();
     TParametry p = P();
-    p.limit = 0;
-    TMetodaA m(model, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(model, scena, nullptr);
     EXPECT_EQ(Spust(m, roh, protejsi, p), nullptr);
     EXPECT_TRUE(ui.zpravy.empty());
     EXPECT_EQ(m.uzlyStart.size(), 1U);
@@ -257,7 +258,7 @@ TEST_P(AstarVlakna, StartRovnyCili) {
     p.dobaAkce = 1;
     p.minVzdalenostUzlu = 0.5; // children one unit away are new, yet near enough to join
     p.minUhelUzlu = 0.05;
-    TMetodaA m(model, scena, nullptr, 1);
+    TMetodaA m(model, scena, nullptr);
     const auto cesta = Spust(m, k, k, p);
     ASSERT_NE(cesta, nullptr);
     OverCestu(model, scena, m, *cesta, k, k, p);
@@ -288,7 +289,7 @@ TEST_P(AstarVlakna, ZastaveniUzivatelem) {
     };
     TParametry p = P();
     p.limit = 600 * sekunda;
-    TMetodaA m(model, scena, nullptr, 1);
+    TMetodaA m(model, scena, nullptr);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     if (GetParam()) {
         EXPECT_LT(poZastaveni, 100); // both workers ended within a few event rounds
@@ -314,7 +315,7 @@ TEST_P(AstarVlakna, MezUzluUkonciHledani) {
     p.maxUzlu = 300;
     p.limit = 600 * sekunda;
     const auto stopa = [&] {
-        TMetodaA m(model, scena, nullptr, 1);
+        TMetodaA m(model, scena, nullptr);
         EXPECT_EQ(Spust(m, start, cil, p), nullptr);
         EXPECT_TRUE(m.mezUzlu.load());
         const std::size_t uzlu = m.uzlyStart.size() + m.uzlyCil.size();
@@ -336,8 +337,8 @@ TEST_P(AstarVlakna, MezUzluUkonciHledani) {
     }
     EXPECT_TRUE(ui.zpravy.empty());
 
-    p.limit = 0;
-    TMetodaA m(model, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(model, scena, nullptr);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     EXPECT_FALSE(m.mezUzlu.load());
 }
@@ -351,7 +352,7 @@ TEST_P(AstarVlakna, NalezenaCestaJeProjizdna) {
         const auto [start, cil] = VolnaDvojice(*prekazky, model, vzdalenost);
         TParametry p = P();
         p.razeni = razeni;
-        TMetodaA m(model, *prekazky, nullptr, 1);
+        TMetodaA m(model, *prekazky, nullptr);
         const auto cesta = Spust(m, start, cil, p);
         ASSERT_NE(cesta, nullptr) << razeni;
         OverCestu(model, *prekazky, m, *cesta, start, cil, p);
@@ -368,7 +369,7 @@ TEST_P(AstarVlakna, TahacNalezenaCestaJeProjizdna) {
     ASSERT_FALSE(tahac.Kolize(*prekazky, start));
     ASSERT_FALSE(tahac.Kolize(*prekazky, cil));
     TParametry p = P();
-    TMetodaA m(tahac, *prekazky, nullptr, 1);
+    TMetodaA m(tahac, *prekazky, nullptr);
     const auto cesta = Spust(m, start, cil, p);
     ASSERT_NE(cesta, nullptr);
     OverCestu(tahac, *prekazky, m, *cesta, start, cil, p);
@@ -389,7 +390,7 @@ TEST(AstarDveVlakna, DvacetScenPrehraniBezKolize) {
         TParametry p;
         p.viceVlaken = true;
         p.razeni = razeni;
-        TMetodaA m(model, *prekazky, nullptr, 1);
+        TMetodaA m(model, *prekazky, nullptr);
         const auto cesta = Spust(m, start, cil, p);
         ASSERT_NE(cesta, nullptr) << "seed " << seed;
         OverCestu(model, *prekazky, m, *cesta, start, cil, p);
@@ -410,7 +411,7 @@ TEST(AstarDveVlakna, CilUzavrenyStartPokracuje) {
     TParametry p;
     p.viceVlaken = true;
     p.limit = 0.5 * sekunda;
-    TMetodaA m(model, scena, nullptr, 1);
+    TMetodaA m(model, scena, nullptr);
     EXPECT_EQ(Spust(m, start, cil, p), nullptr);
     EXPECT_EQ(m.uzlyCil.size(), 1U);
     EXPECT_GT(m.uzlyStart.size(), 100U);
@@ -425,12 +426,13 @@ TEST(AstarDveVlakna, NekresliAniSPlatnem) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{180, 140, 0.5};
     TRecordingCanvas obraz;
+    TKresleniBehu kresleni(obraz, 1);
     TParametry p;
     p.viceVlaken = true;
-    TMetodaA m(model, scena, &obraz, 1);
+    TMetodaA m(model, scena, &kresleni);
     ASSERT_NE(Spust(m, start, cil, p), nullptr);
     EXPECT_TRUE(obraz.volani.empty());
-    EXPECT_EQ(m.obraz, nullptr);
+    EXPECT_EQ(m.pozorovatel, nullptr);
 }
 
 // Searches overlapping on several threads, each with its services installed: each search's
@@ -450,11 +452,11 @@ TEST(AstarDveVlakna, KazdyBehMaSvojeRozhrani) {
         if (druh == zastaveny) {
             // Only the stop ends it: the goal is closed in and the limit a minute away.
             ui.priZpracovaniUdalosti = [&ui] { ui.RequestStop(); };
-            TMetodaA m(model, uzavrena, nullptr, 1);
+            TMetodaA m(model, uzavrena, nullptr);
             cesta = Spust(m, TKonfiguraceAuto{500, 500, 0}, TKonfiguraceAuto{100, 500, 0}, p);
             EXPECT_GE(ui.zpracovaniUdalosti, 1);
         } else {
-            TMetodaA m(model, volna, nullptr, 1);
+            TMetodaA m(model, volna, nullptr);
             cesta = Spust(m, TKonfiguraceAuto{100, 100, 0},
                           TKonfiguraceAuto{druh == mimo ? 2000.0 : 180.0, 140, 0.5}, p);
         }
@@ -493,8 +495,8 @@ TEST(AstarDveVlakna, KazdyBehMaSvojeRozhrani) {
 TEST_F(AstarTest, KoncovyUzelDavaPrednostCili) {
     const TKonfiguraceAuto start{100, 100, 0};
     TParametry p;
-    p.limit = 0;
-    TMetodaA m(model, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(model, scena, nullptr);
     Spust(m, start, start, p);
     EXPECT_EQ(m.KoncovyUzel(), nullptr);
     m.vysledekStart = m.uzlyStart[0].get();
@@ -567,9 +569,9 @@ TEST_F(AstarTest, NajdiPodobnyVeTrechKratTrechBunkach) {
     };
     for (const auto& c : pripady) {
         TParametry p;
-        p.limit = 0;
+        p.limit = TSekundy(0);
         p.minVzdalenostUzlu = c.vzdalenost;
-        TMetodaA m(model, scena, nullptr, 1);
+        TMetodaA m(model, scena, nullptr);
         Spust(m, start, cil, p);
         const TUzelA* najde = m.NajdiPodobny(c.k, m.obsazenostStart);
         EXPECT_EQ(najde, c.najde ? m.uzlyStart[0].get() : nullptr) << c.k.x << " " << c.k.y;
@@ -585,8 +587,8 @@ TEST_F(AstarTest, HledejSpojeniPoradiATolerance) {
     const TKonfiguraceAuto start{101, 501, 0};
     const TKonfiguraceAuto cil{800, 800, 0};
     TParametry p;
-    p.limit = 0;
-    TMetodaA m(model, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(model, scena, nullptr);
     Spust(m, start, cil, p);
     const auto pridej = [&](double x, double y, double natoceni) {
         m.uzlyCil.push_back(
@@ -618,8 +620,8 @@ TEST_F(AstarTest, HledejSpojeniTahaceJenNatoceniTahace) {
     const TKonfiguraceTahac start{101, 501, 0, 1, -1};
     const TKonfiguraceTahac cil{103, 501, 0.1, -1, 1};
     TParametry p;
-    p.limit = 0;
-    TMetodaA m(tahac, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(tahac, scena, nullptr);
     Spust(m, start, cil, p);
     TSpojeni spojeni;
     m.HledejSpojeni(*m.uzlyStart[0], m.obsazenostCil, spojeni);
@@ -640,11 +642,11 @@ TEST_F(AstarTest, ZavisleAkce) {
     for (const bool zeStartu : {true, false}) {
         for (const auto& c : pripady) {
             TParametry p;
-            p.limit = 0;
+            p.limit = TSekundy(0);
             p.zavisleAkce = true;
             p.minVzdalenostUzlu = 1e-9; // every child is new
             p.minUhelUzlu = 1e-9;
-            TMetodaA m(model, scena, nullptr, 1);
+            TMetodaA m(model, scena, nullptr);
             Spust(m, start, cil, p);
             const TSeznamAkci& seznam = zeStartu ? model.akce : model.akceZpet;
             auto& uzly = zeStartu ? m.uzlyStart : m.uzlyCil;
@@ -678,9 +680,9 @@ TEST_F(AstarTest, ExpandujVynechaPodobneAKolizni) {
     const TKonfiguraceAuto cil{700, 560, 0.2};
     for (const char razeni : {'F', 'D', 'A', 'B'}) {
         TParametry p;
-        p.limit = 0;
+        p.limit = TSekundy(0);
         p.razeni = razeni;
-        TMetodaA m(model, scena, nullptr, 1);
+        TMetodaA m(model, scena, nullptr);
         Spust(m, start, cil, p);
         auto& koren = static_cast<TUzelA&>(*m.haldaStart.ExtractMin());
         ASSERT_EQ(&koren, m.uzlyStart[0].get());
@@ -736,8 +738,8 @@ TEST_F(AstarTest, NapojKolizeNaPrvnimKroku) {
     const TKonfiguraceAuto start{500, 500, 0};
     const TKonfiguraceAuto cil{520, 500, 0};
     TParametry p;
-    p.limit = 0;
-    TMetodaA m(model, scena, nullptr, 1);
+    p.limit = TSekundy(0);
+    TMetodaA m(model, scena, nullptr);
     Spust(m, start, cil, p);
     bool bez = false;
     m.uzlyCil.push_back(
@@ -767,11 +769,11 @@ TEST_F(AstarTest, PoradiAkciSpojeneCesty) {
     const TKonfiguraceAuto cil{400, 520, 0.4};
     for (const int doba : {1, 3}) {
         TParametry p;
-        p.limit = 0;
+        p.limit = TSekundy(0);
         p.dobaAkce = doba;
         p.maxVzdalenostCile = 1000; // the goal test always passes; the order is what matters
         p.maxUhelCile = 4;
-        TMetodaA m(model, scena, nullptr, 1);
+        TMetodaA m(model, scena, nullptr);
         Spust(m, start, cil, p);
         bool bez = false;
         const auto dite = [&](auto& uzly, TUzelA* rodic, const TAkce* a) {
@@ -821,7 +823,8 @@ TEST_F(AstarTest, FIFORozvijiVPoradiVytvoreni) {
         };
         TParametry p;
         p.razeni = razeni;
-        TMetodaA m(model, scena, &obraz, 1);
+        TKresleniBehu kresleni(obraz, 1);
+        TMetodaA m(model, scena, &kresleni);
         EXPECT_EQ(Spust(m, start, cil, p), nullptr);
         ASSERT_GT(m.uzlyStart.size(), 200U);
         std::map<const TUzelA*, std::size_t> index;
@@ -850,7 +853,8 @@ TEST_F(AstarTest, ZastavenyBehJePocatkemDelsiho) {
                 ui.RequestStop();
             }
         };
-        TMetodaA m(model, scena, &obraz, 1);
+        TKresleniBehu pozorovatel(obraz, 1);
+        TMetodaA m(model, scena, &pozorovatel);
         EXPECT_EQ(Spust(m, start, cil, TParametry{}), nullptr);
         std::vector<std::vector<double>> stopa;
         for (const auto* uzly : {&m.uzlyStart, &m.uzlyCil}) {
@@ -879,7 +883,8 @@ TEST_F(AstarTest, KresleniStromu) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{250, 180, 0.5};
     TRecordingCanvas obraz;
-    TMetodaA m(model, scena, &obraz, 2.0);
+    TKresleniBehu kresleni(obraz, 2.0);
+    TMetodaA m(model, scena, &kresleni);
     ASSERT_NE(Spust(m, start, cil, TParametry{}), nullptr);
     const auto mrizkaStart = UzlyMrizky(m.obsazenostStart);
     const auto mrizkaCil = UzlyMrizky(m.obsazenostCil);
@@ -1162,7 +1167,7 @@ TEST_F(AstarTest, StejneStromyJakoProstaForma) {
         p.zavisleAkce = c.zavisle;
         p.maxVzdalenostCile = c.maxVzdalenostCile;
         p.limit = 3600 * sekunda;
-        TMetodaA m(*c.model, mistnost, nullptr, 1);
+        TMetodaA m(*c.model, mistnost, nullptr);
         const auto cesta = Spust(m, *start, *cil, p);
         TProstaMetoda prosta(*c.model, mistnost, p);
         const auto konec = prosta.Hledej(*start, *cil);

@@ -2,6 +2,7 @@
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
+#include "uPozorovatel.h"
 #include "uRRT.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 constexpr double pi = std::numbers::pi;
 
 bool Stejne(const TKonfiguraceAuto& a, const TKonfiguraceAuto& b) {
@@ -40,7 +41,7 @@ TEST_F(RRTTest, NulovyLimitJenKoren) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{800, 800, 0};
     TMetodaRRT rrt(model, scena);
-    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 0));
+    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', TSekundy(0)));
     ASSERT_EQ(rrt.uzly.size(), 1U);
     EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get());
     const auto cesta = rrt.VytvorCestu();
@@ -69,7 +70,8 @@ TEST_F(RRTTest, StartNeboCilMimoScenu) {
         for (const char varianta : {'B', 'Z', 'R'}) {
             ui.zpravy.clear();
             TMetodaRRT rrt(model, scena);
-            EXPECT_FALSE(rrt.HledejCestu(c.start, c.cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0));
+            EXPECT_FALSE(
+                rrt.HledejCestu(c.start, c.cil, nullptr, 5, 4.5, 0.3, varianta, TSekundy(0)));
             EXPECT_EQ(ui.zpravy.size(), c.mimo ? 1U : 0U) << c.start.x << " " << varianta;
             if (c.mimo) {
                 EXPECT_EQ(ui.zpravy[0], "Start nebo cíl leží mimo scénu");
@@ -83,7 +85,7 @@ TEST_F(RRTTest, StartVCiliBaZPridajiUzel) {
     const TKonfiguraceAuto k{500, 500, 0.5};
     for (const char varianta : {'B', 'Z'}) {
         TMetodaRRT rrt(model, scena);
-        EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 0, 1, 4.5, 0.3, varianta, 10 * sekunda));
+        EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 1, 4.5, 0.3, varianta, 10 * sekunda));
         EXPECT_GE(rrt.uzly.size(), 2U) << varianta;
         EXPECT_NE(rrt.nejlepsi, rrt.uzly[0].get());
     }
@@ -92,7 +94,7 @@ TEST_F(RRTTest, StartVCiliBaZPridajiUzel) {
 TEST_F(RRTTest, StartVCiliRPoPrvniDavce) {
     const TKonfiguraceAuto k{500, 500, 0.5};
     TMetodaRRT rrt(model, scena);
-    EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 0, 5, 4.5, 0.3, 'R', 60 * sekunda));
+    EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 5, 4.5, 0.3, 'R', 60 * sekunda));
     EXPECT_GT(rrt.uzly.size(), 1U);
     EXPECT_LE(rrt.uzly.size(), 1002U);
     EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get()); // the root, at distance 0, keeps its place
@@ -104,7 +106,7 @@ TEST_F(RRTTest, UzavrenyRobotNepridaUzel) {
     ASSERT_FALSE(model.Kolize(scena, start));
     const TKonfiguraceAuto cil{800, 800, 0};
     TMetodaRRT rrt(model, scena);
-    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 0.05 * sekunda));
+    EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 0.05 * sekunda));
     EXPECT_EQ(rrt.uzly.size(), 1U);
 }
 
@@ -118,7 +120,7 @@ TEST_F(RRTTest, PrehraniReprodukujeKazdyUzel) {
     for (const char varianta : {'B', 'Z', 'R'}) {
         RandSeed(7);
         TMetodaRRT rrt(model, *prekazky);
-        rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0.3 * sekunda);
+        rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, 0.3 * sekunda);
         ASSERT_GT(rrt.uzly.size(), 20U) << varianta;
         for (std::size_t i = 1; i < rrt.uzly.size(); ++i) {
             const TUzelRRT& u = *rrt.uzly[i];
@@ -147,7 +149,7 @@ TEST_F(RRTTest, StejnySeedStejnyStrom) {
     const auto strom = [&] {
         RandSeed(42);
         TMetodaRRT rrt(model, scena);
-        EXPECT_TRUE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60 * sekunda));
+        EXPECT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 60 * sekunda));
         std::vector<double> stopa;
         for (const auto& u : rrt.uzly) {
             stopa.push_back(u->konfigurace->x);
@@ -169,7 +171,7 @@ TEST_F(RRTTest, RozmeryAutaUrcujiStrom) {
         RandSeed(42);
         TMetodaRRT rrt(auto_, scena);
         rrt.maxUzlu = 500;
-        rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, 'B', 60 * sekunda);
+        rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 60 * sekunda);
         std::vector<double> stopa;
         for (const auto& u : rrt.uzly) {
             stopa.push_back(u->konfigurace->x);
@@ -197,7 +199,7 @@ TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
             TParametryRRT p;
             p.varianta = varianta;
             p.maxUzlu = 40;
-            EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, p, 600 * sekunda));
+            EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, p, 600 * sekunda));
             EXPECT_TRUE(rrt.mezUzlu) << varianta;
             const std::size_t drzeno = rrt.uzly.size() + rrt.vzorky.size();
             EXPECT_GE(drzeno, 40U) << varianta;
@@ -213,7 +215,7 @@ TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
         EXPECT_EQ(strom(), prvni) << varianta;
 
         TMetodaRRT rrt(model, scena);
-        EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 0));
+        EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, TSekundy(0)));
         EXPECT_FALSE(rrt.mezUzlu);
     }
     EXPECT_EQ(PopisParametruRRT().Vychozi().maxUzlu, vychoziMaxUzlu);
@@ -255,7 +257,7 @@ TEST_F(RRTTest, VzorekOblastiVPolomeru) {
 TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
     const TKonfiguraceAuto start{100, 100, 0};
     TMetodaRRT rrt(model, scena);
-    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', 0);
+    rrt.HledejCestu(start, start, nullptr, 5, 0, 0, 'B', TSekundy(0));
     rrt.uzly.push_back(std::make_unique<TUzelRRT>(std::make_unique<TKonfiguraceAuto>(100, 100, 0),
                                                   rrt.uzly[0].get(), model.akce[0]));
     EXPECT_EQ(rrt.NejblizsiUzel(TKonfiguraceAuto{100, 100, 0}), rrt.uzly[0].get());
@@ -265,7 +267,7 @@ TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
 TEST_F(RRTTest, NejlepsiAkceMireKCiliAVynechaKolize) {
     const TKonfiguraceAuto start{500, 500, 0};
     TMetodaRRT rrt(model, scena);
-    rrt.HledejCestu(start, start, nullptr, 0, 5, 0, 0, 'B', 0);
+    rrt.HledejCestu(start, start, nullptr, 5, 0, 0, 'B', TSekundy(0));
     EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{505, 500, 0}), model.akce[10]);
     EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{495, 500, 0}), model.akce[31]);
     // A wall just ahead: the straight action collides, and backwards wins.
@@ -278,7 +280,8 @@ TEST_F(RRTTest, KresleniStromuAUdalosti) {
     const TKonfiguraceAuto cil{250, 180, 0.5};
     TRecordingCanvas obraz;
     TMetodaRRT rrt(model, scena);
-    rrt.HledejCestu(start, cil, &obraz, 2.0, 5, 4.5, 0.3, 'B', 0.2 * sekunda);
+    TKresleniBehu kresleni(obraz, 2.0);
+    rrt.HledejCestu(start, cil, &kresleni, 5, 4.5, 0.3, 'B', 0.2 * sekunda);
     ASSERT_GT(rrt.uzly.size(), 1U);
     const auto body = obraz.Jen(TRecordingCanvas::Druh::SetPixel);
     ASSERT_EQ(body.size(), rrt.uzly.size() - 1); // every node but the root, as it is made
@@ -306,8 +309,7 @@ TEST_F(RRTTest, ZastaveniBezKresleniJakoLimit) {
             }
         };
         TMetodaRRT rrt(model, scena);
-        EXPECT_FALSE(
-            rrt.HledejCestu(start, cil, nullptr, 0, 5, 4.5, 0.3, varianta, 3600 * sekunda));
+        EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, 3600 * sekunda));
         EXPECT_EQ(udalosti, 3) << varianta; // it ended at the first poll after the request
         EXPECT_EQ(rrt.uzly.size(), 1U);
         EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get());
@@ -333,7 +335,8 @@ TEST_F(RRTTest, ZastavenyStromJePocatkemCelehoStromu) {
         };
         TMetodaRRT rrt(model, scena);
         TRecordingCanvas obraz;
-        rrt.HledejCestu(start, cil, &obraz, 1, 5, 4.5, 0.3, 'B', 0.3 * sekunda);
+        TKresleniBehu kresleni(obraz, 1);
+        rrt.HledejCestu(start, cil, &kresleni, 5, 4.5, 0.3, 'B', 0.3 * sekunda);
         std::vector<double> stopa;
         for (const auto& u : rrt.uzly) {
             stopa.push_back(u->konfigurace->x);
@@ -419,7 +422,7 @@ TEST(RRTZaznam, StromyJakoPrimyAlgoritmus) {
         TMetodaRRT rrt(*p.model, *scena);
         // The limit only guards against a fault; every run ends at the goal long before it.
         ASSERT_TRUE(
-            rrt.HledejCestu(*p.start, *p.cil, nullptr, 0, 5, 10, 0.6, p.varianta, 60 * sekunda));
+            rrt.HledejCestu(*p.start, *p.cil, nullptr, 5, 10, 0.6, p.varianta, 60 * sekunda));
         EXPECT_EQ(rrt.uzly.size(), p.uzlu) << p.varianta;
         EXPECT_EQ(OtiskStromu(rrt, *p.model), p.otisk) << p.varianta;
     }
@@ -476,7 +479,7 @@ TEST(RRTZaznam, OblastJakoPrimyAlgoritmus) {
         parametry.maxUhelCile = 0.05;
         parametry.maxUzlu = 7000;
         // The node bound ends every run, in its fourth batch.
-        EXPECT_FALSE(rrt.HledejCestu(*p.start, *p.cil, nullptr, 0, parametry, 600 * sekunda));
+        EXPECT_FALSE(rrt.HledejCestu(*p.start, *p.cil, nullptr, parametry, 600 * sekunda));
         EXPECT_TRUE(rrt.mezUzlu);
         EXPECT_EQ(rrt.uzly.size(), p.uzlu);
         EXPECT_EQ(rrt.vzorky.size(), p.vzorku);
@@ -560,7 +563,7 @@ TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
         };
         const auto k0 = konfigurace(300, 300, 0);
         TMetodaRRT rrt(*model, scena);
-        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', 0);
+        rrt.HledejCestu(*k0, *k0, nullptr, 5, 0, 0, 'B', TSekundy(0));
         int ruznych = 0;
         for (int n = 0; n < 3000; ++n) {
             // The last thousand come in sorted order along a line, as no tree would grow.
@@ -620,7 +623,7 @@ TEST(RRTZaznam, NejblizsiUzelPresPi) {
         };
         const auto k0 = konfigurace(300, 300);
         TMetodaRRT rrt(*model, scena);
-        rrt.HledejCestu(*k0, *k0, nullptr, 0, 5, 0, 0, 'B', 0);
+        rrt.HledejCestu(*k0, *k0, nullptr, 5, 0, 0, 'B', TSekundy(0));
         int ruznych = 0;
         for (int n = 0; n < 2000; ++n) {
             rrt.uzly.push_back(

@@ -22,7 +22,7 @@ namespace {
 
 // Loops until the run it polls is stopped: ends on a worker only when the pool stops it.
 void CekejNaZastaveni() {
-    TBeh beh("Úloha", std::numeric_limits<double>::infinity(), nullptr);
+    TBeh beh("Úloha", bezLimitu, nullptr);
     while (!beh.Skoncit()) {
     }
 }

@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
 
-constexpr double sekunda = 1.0 / 86400;
+constexpr TSekundy sekunda{1};
 
 // Computes (without sleeping) until the run ends or the given seconds have passed.
 int Pocitej(TBeh& beh, double sekund) {
-    const double konec = MonotonicNow() + sekund * sekunda;
+    const TSekundy konec = MonotonicNow() + sekund * sekunda;
     int kroku = 0;
     while (!beh.Skoncit() && MonotonicNow() < konec) {
         ++kroku;
@@ -42,6 +43,24 @@ TEST(TBeh, LimitUdalostiAStav) {
     EXPECT_EQ(dotazu, static_cast<int>(ui.prubehy.size())); // the text is made only when shown
 }
 
+// A run that has just shown something lets the window process its events at once, off the
+// schedule; a worker's thread leaves them to the window's.
+TEST(TBeh, UdalostiTedMimoRozvrh) {
+    TScriptedUserInterface ui;
+    TBeh beh("Běh", 1e9 * sekunda, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        TBeh::UdalostiTed();
+    }
+    EXPECT_EQ(ui.zpracovaniUdalosti, 3);
+    std::thread pracovni([] {
+        const std::atomic<bool> zastavit{false};
+        const TVlaknoPracovnika vlakno(zastavit);
+        TBeh::UdalostiTed();
+    });
+    pracovni.join();
+    EXPECT_EQ(ui.zpracovaniUdalosti, 3);
+}
+
 // Code deep inside a run lets the window process its events through the run of its thread;
 // outside a run, or on a worker thread, it does nothing.
 TEST(TBeh, UdalostiBehuZHlubinBehu) {
@@ -50,14 +69,14 @@ TEST(TBeh, UdalostiBehuZHlubinBehu) {
     EXPECT_EQ(ui.zpracovaniUdalosti, 0);
     {
         TBeh beh("Běh", 1e9 * sekunda, nullptr);
-        const double konec = MonotonicNow() + 0.3 * sekunda;
+        const TSekundy konec = MonotonicNow() + 0.3 * sekunda;
         while (MonotonicNow() < konec) {
             TBeh::UdalostiBehu();
         }
         EXPECT_GE(ui.zpracovaniUdalosti, 4);
         const int vHlavnimVlakne = ui.zpracovaniUdalosti;
         std::thread pracovni([] {
-            const double konec2 = MonotonicNow() + 0.2 * sekunda;
+            const TSekundy konec2 = MonotonicNow() + 0.2 * sekunda;
             while (MonotonicNow() < konec2) {
                 TBeh::UdalostiBehu();
             }
@@ -79,6 +98,25 @@ TEST(TBeh, ZastaveniUzivatelemJakoLimit) {
     Pocitej(beh, 10);
     EXPECT_TRUE(beh.Zastaveno());
     EXPECT_TRUE(beh.Skoncit());
+}
+
+// A limit typed in the window reaches the progress report as the very seconds typed: a limit
+// is never converted on its way.
+TEST(TBeh, LimitZTextuBezPrevodu) {
+    TScriptedUserInterface ui;
+    const struct {
+        const char* text;
+        double sekund;
+    } pripady[] = {{"00:00:11", 11}, {"00:00:13", 13}, {"00:01:01", 61}, {"01:00:07", 3607}};
+    for (const auto& p : pripady) {
+        ui.prubehy.clear();
+        {
+            TBeh beh("Běh", StrToTime(p.text), nullptr);
+            beh.Udalosti();
+        }
+        ASSERT_EQ(ui.prubehy.size(), 1U) << p.text;
+        EXPECT_EQ(ui.prubehy[0].limit, p.sekund) << p.text;
+    }
 }
 
 TEST(TBeh, VnorenyBehNeruseniPozadavkuAHlasiSe) {
@@ -137,7 +175,7 @@ TEST(TBeh, VzorkyGrafuJdouDoOkna) {
         beh.Vzorek(graf, "pokus", 2, 0.5);
         beh.Sleduj(graf, "strom", [&] { return ++uzlu * 10.0; });
         beh.Udalosti(); // the first state is due at once
-        Pocitej(beh, 3 * TBeh::intervalStavu);
+        Pocitej(beh, (3 * TBeh::intervalStavu).count());
     }
     ASSERT_GE(ui.vzorky.size(), 3U);
     EXPECT_EQ(ui.vzorky[0].graf, "Velikost");

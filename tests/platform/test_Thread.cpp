@@ -155,7 +155,7 @@ TEST(Vlakno, KazdyBehMaSvojeRozhrani) {
     const auto beh = [&graf](const std::string& nazev) {
         TScriptedUserInterface ui;
         {
-            TBeh b(nazev, 1e9 * sekundaDni, [&nazev] { return nazev; });
+            TBeh b(nazev, TSekundy(1e9), [&nazev] { return nazev; });
             b.Sleduj(graf, nazev, [] { return 1.0; });
             b.Vzorek(graf, nazev, 0, 0);
             EXPECT_FALSE(b.Skoncit()); // the first poll shows the state

@@ -115,8 +115,7 @@ void BM_Test4OknoProtiDavce(benchmark::State& state) {
         nastaveni.slozka = "davka";
         TScene& scena = *okno.ws.scena;
         scena.ZvetsiPrekazky(20);
-        TestRRT(*okno.ws.testovaciMnozina, scena, TKresleniTestu{},
-                std::numeric_limits<double>::infinity(), nastaveni);
+        TestRRT(*okno.ws.testovaciMnozina, scena, TKresleniTestu{}, bezLimitu, nastaveni);
         const std::vector<double> vDavce = Sekundy(fs::path("davka") / SouborVysledku(4));
         for (std::size_t i = 0; i < std::min(vOkne.size(), vDavce.size()); ++i) {
             okno0 += vOkne[i];

@@ -141,7 +141,7 @@ TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
     EXPECT_EQ(okno->casovyLimitGA, TextLimitu("ga"));
     EXPECT_EQ(okno->casovyLimitRRT, TextLimitu("rrt"));
     EXPECT_EQ(okno->casovyLimitA, TextLimitu("sampling"));
-    EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")), 15.0 / 86400);
+    EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")).count(), 15.0);
 }
 
 // Every field of the tabs belongs to a group's description, so a field added without one fails

@@ -141,9 +141,9 @@ TEST(TQtUserInterface, DotazUkazeCelyTitulek) {
 // A clock that stands until the test moves it.
 class TRucniHodiny final : public THodiny {
 public:
-    double Ted() const override { return 46000 + t; }
-    double Monotonni() const override { return t; }
-    double t = 1;
+    double Ted() const override { return 46000 + t.count() / sekundZaDen; }
+    TSekundy Monotonni() const override { return t; }
+    TSekundy t{1};
 
 private:
     THodinyVUziti vUziti_{*this};
@@ -155,17 +155,17 @@ TEST(TQtUserInterface, CasOtevreneZpravySeNepocita) {
     TForm1 okno;
     TQtUserInterface ui(&okno);
     TRucniHodiny hodiny;
-    const double pred = okno.CasBezZprav();
+    const TSekundy pred = okno.CasBezZprav();
     QTimer::singleShot(5, [&hodiny] {
-        hodiny.t += 10.0 / 86400;
+        hodiny.t += TSekundy(10);
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog->accept();
         }
     });
     ui.ShowMessage("Zpráva uprostřed běhu");
     EXPECT_EQ(okno.CasBezZprav(), pred);
-    hodiny.t += 1.0 / 86400;
-    EXPECT_NEAR((okno.CasBezZprav() - pred) * 86400, 1, 1e-6);
+    hodiny.t += TSekundy(1);
+    EXPECT_NEAR((okno.CasBezZprav() - pred).count(), 1, 1e-6);
 }
 
 // The services show a run in the window's status bar.
@@ -176,7 +176,7 @@ TEST(TQtUserInterface, BehVeStavovemRadku) {
     TUserInterface* predchozi = InstallUserInterface(&ui);
     {
         const TForm1::TBehVypoctu beh(okno);
-        TBeh rrt("RRT", 30.0 / 86400, [] { return std::string("uzlů: 7"); });
+        TBeh rrt("RRT", TSekundy(30), [] { return std::string("uzlů: 7"); });
         rrt.Sleduj(grafVelikostiStromu, "RRT", [] { return 7.0; });
         EXPECT_FALSE(rrt.Skoncit());
         EXPECT_EQ(okno.StatusBar1[2]->text().toStdString(), "RRT: uzlů: 7");

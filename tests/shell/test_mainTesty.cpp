@@ -387,7 +387,7 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     EXPECT_EQ(ui.zpravy.back(), "Test 3 dokončen");
     ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
     EXPECT_EQ(okno->ws.pripadovyGraf->parametry.model, okno->ws.testovaciMnozina->model.get());
-    EXPECT_EQ(okno->ws.pripadovyGraf->parametry.obraz, nullptr);
+    EXPECT_EQ(okno->ws.pripadovyGraf->parametry.pozorovatel, nullptr);
     EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 2);
     EXPECT_EQ(Radky("Testlog_3_CG.txt").size(), 3U);
     EXPECT_EQ(Radky("Testlog_3_GATRpar.txt").size(), 3U);

@@ -12,15 +12,15 @@
 // would count how fast the workers ran while it waited for them.
 class TKrokoveHodiny final : public THodiny {
 public:
-    static constexpr double krok = 1e-4 * sekundaDni;
+    static constexpr double krok = 1e-4; // seconds
 
-    double Ted() const override { return 46000 + Monotonni(); }
-    double Monotonni() const override {
+    double Ted() const override { return 46000 + Monotonni().count() / sekundZaDen; }
+    TSekundy Monotonni() const override {
         const long long cteni = std::this_thread::get_id() == okno_ ? cteni_++ : cteni_.load();
-        return static_cast<double>(cteni) * krok;
+        return TSekundy(static_cast<double>(cteni) * krok);
     }
     // The time in seconds, without moving the clock.
-    double Sekundy() const { return static_cast<double>(cteni_.load()) * krok / sekundaDni; }
+    double Sekundy() const { return static_cast<double>(cteni_.load()) * krok; }
 
 private:
     mutable std::atomic<long long> cteni_{0};

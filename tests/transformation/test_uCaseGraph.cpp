@@ -253,14 +253,11 @@ TEST_F(CaseGraphTest, ZapominaniPodleStari) {
     OverCistotu(*g);
     EXPECT_TRUE(ui.zpravy.empty());
 
-    // An edge without its opposite stays, with a message.
+    // An edge without its opposite is a graph that lost its shape.
     g->hrany.pop_back();
     g->uzly[1]->hrany.clear();
     g->pocetHledani = 1000;
-    g->OdstranStare(20, 5, 5);
-    EXPECT_EQ(g->hrany.size(), 1U);
-    EXPECT_EQ(ui.zpravy, std::vector<std::string>{
-                             "Chyba - graf nema vsechny parove hrany - TCaseGraph.OdstranStare"});
+    EXPECT_DEATH(g->OdstranStare(20, 5, 5), "Porušený předpoklad: r != nullptr");
 }
 
 TEST_F(CaseGraphTest, KontrolaCesty) {
@@ -539,6 +536,41 @@ TEST_F(CaseGraphTest, ChybnyUlozenyGrafNicNezmeni) {
         EXPECT_THROW(g->NactiText(chybny), EConvertError);
         EXPECT_EQ(g->Text(), puvodni);
     }
+}
+
+// Cases whose edges lost their shape are refused as they are read, before forgetting could meet
+// them: an edge without its opposite, an edge missing from its vertex's list or listed at another
+// vertex or twice.
+TEST_F(CaseGraphTest, UlozenyGrafBezTvaruHranOdmitne) {
+    auto g = Graf();
+    const std::string puvodni = g->Text();
+    const std::string hlava = "queries 1\nsource C\nvertex 1 2\nvertex 3 4\n";
+    const std::string tam = "edge 0 1 0 1 0 10 10\n";
+    const std::string zpet = "edge 1 0 0 1 0 10 10\n";
+    const struct {
+        std::string text;
+        const char* zprava;
+    } pripady[] = {
+        {hlava + tam + "out 0 0\nout 1\n", "Hraně uloženého grafu chybí opačná hrana"},
+        {hlava + tam + zpet + "out 0 0\nout 1\n",
+         "Seznam hran uzlu uloženého grafu nesouhlasí s hranami"},
+        {hlava + tam + zpet + "out 0 0\nout 1 1 0\n",
+         "Seznam hran uzlu uloženého grafu nesouhlasí s hranami"},
+        {hlava + tam + zpet + "out 0 0 0\nout 1 1\n",
+         "Seznam hran uzlu uloženého grafu nesouhlasí s hranami"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        try {
+            g->NactiText(p.text);
+            ADD_FAILURE() << "read";
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(e.what(), p.zprava);
+        }
+        EXPECT_EQ(g->Text(), puvodni);
+    }
+    g->NactiText(hlava + tam + zpet + "out 0 0\nout 1 1\n");
+    EXPECT_EQ(g->hrany.size(), 2U);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RecordingCanvas.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
+#include "uPozorovatel.h"
 #include "uTrans.h"
 
 #include <gtest/gtest.h>
@@ -414,19 +415,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TModelPripad>& info) { return info.param.nazev; });
 
 // The fields as a front end read them, assembled over a scene and a model: the one angle field
-// holds for the goal too, the rest stays as given, and drawing takes the window's scale.
+// holds for the goal too, the rest stays as given, and the progress goes to the observer given.
 TEST(ParametryTransformaceTest, SestaveniZPoli) {
     TScene scena(999, 999);
     TAuto model;
     TRecordingCanvas obraz;
+    TKresleniBehu kresleni(obraz, 0.5);
     TParametryTrans pole;
     pole.minUhelStartu = 1.25;
     pole.minUhelCile = 2.8;
     pole.minDelkaHrany = 45;
     pole.viceVlaken = false;
-    const double puvodni = meritko;
-    meritko = 0.5;
-    for (TCanvas* kam : {static_cast<TCanvas*>(nullptr), static_cast<TCanvas*>(&obraz)}) {
+    for (TPozorovatelBehu* kam :
+         {static_cast<TPozorovatelBehu*>(nullptr), static_cast<TPozorovatelBehu*>(&kresleni)}) {
         const TParametryTrans p = ParametryTransformace(pole, scena, &model, kam);
         EXPECT_EQ(p.minUhelStartu, 1.25);
         EXPECT_EQ(p.minUhelCile, 1.25);
@@ -434,10 +435,8 @@ TEST(ParametryTransformaceTest, SestaveniZPoli) {
         EXPECT_FALSE(p.viceVlaken);
         EXPECT_EQ(p.scena, &scena);
         EXPECT_EQ(p.model, &model);
-        EXPECT_EQ(p.obraz, kam);
-        EXPECT_EQ(p.meritko, 0.5);
+        EXPECT_EQ(p.pozorovatel, kam);
     }
-    meritko = puvodni;
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "uPozorovatel.h"
+
+class TForm1;
+
+// What the window's runs show, drawn on the window's picture at its scale.
+class TKresleniOkna final : public TPozorovatelBehu {
+public:
+    explicit TKresleniOkna(TForm1& okno) : okno_(okno) {}
+    void Uzel(const TKonfigurace& k) override;
+    void Poloha(const TModel& model, const TKonfigurace& k, TColor barva) override;
+    void Cesta(const TCesta& cesta) override;
+    void Jizda(const TModel& model, const TCesta& cesta) override;
+
+private:
+    // The picture and the scale as they are at the call: a scene loaded later may change them.
+    TKresleniBehu Kresleni() const;
+
+    TForm1& okno_;
+};
