@@ -64,10 +64,9 @@ std::vector<TKonfiguraceAuto> NahodnePozy() {
     return NahodnePolohy(29, 4096, 0, 999, 999, 3.14);
 }
 
-// Car pose checks on the dense scene.
-void BM_KolizeAuta(benchmark::State& state) {
-    const TAuto model;
-    const std::vector<TKonfiguraceAuto> pozy = NahodnePozy();
+// Pose checks of model on the dense scene, cycling through pozy.
+template <class M, class K>
+void MerKolize(benchmark::State& state, const M& model, const std::vector<K>& pozy) {
     std::size_t i = 0;
     int koliznich = 0;
     for (auto _ : state) {
@@ -77,6 +76,11 @@ void BM_KolizeAuta(benchmark::State& state) {
     state.counters["poses/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["colliding"] = koliznich / static_cast<double>(state.iterations());
+}
+
+// Car pose checks on the dense scene.
+void BM_KolizeAuta(benchmark::State& state) {
+    MerKolize(state, TAuto(), NahodnePozy());
 }
 BENCHMARK(BM_KolizeAuta);
 
@@ -136,17 +140,7 @@ std::vector<TKonfiguraceTahac> NahodnePozyTahace() {
 
 // Tractor pose checks on the dense scene.
 void BM_KolizeTahace(benchmark::State& state) {
-    const TTahac model;
-    const std::vector<TKonfiguraceTahac> pozy = NahodnePozyTahace();
-    std::size_t i = 0;
-    int koliznich = 0;
-    for (auto _ : state) {
-        koliznich += model.Kolize(Scena(), pozy[i++ % pozy.size()]) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(koliznich);
-    state.counters["poses/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["colliding"] = koliznich / static_cast<double>(state.iterations());
+    MerKolize(state, TTahac(), NahodnePozyTahace());
 }
 BENCHMARK(BM_KolizeTahace);
 
