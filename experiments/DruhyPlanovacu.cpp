@@ -14,3 +14,8 @@ TSekundy CasovyLimit(const TDruhPlanovace& druh) {
 std::string TextLimitu(std::string_view jmeno) {
     return std::string(DruhPlanovace(jmeno)->casovyLimit);
 }
+
+std::string JmenoVExperimentu(std::string_view jmeno, char varianta) {
+    const std::string nazev(DruhPlanovace(jmeno)->experiment);
+    return varianta == '\0' ? nazev : nazev + "-" + varianta;
+}

@@ -20,6 +20,9 @@ struct TDruhPlanovace {
     std::string_view casovyLimit; // the window's limit of a run, "hh:mm:ss"; empty: none
     std::string_view varianty;    // letters of its variants or orderings; empty: none
     TZapisVariant zapisVariant = TZapisVariant::jmeny;
+    // Its name in the experiments' results and logs; a variant's is it with "-" and the letter.
+    // Empty: no experiment runs it.
+    std::string_view experiment = {};
 };
 
 // The description of the planner of a name; null for an unknown one.
@@ -28,3 +31,5 @@ const TDruhPlanovace* DruhPlanovace(std::string_view jmeno);
 TSekundy CasovyLimit(const TDruhPlanovace& druh);
 // The same as the window's text.
 std::string TextLimitu(std::string_view jmeno);
+// The experiments' name of the planner of a name ("GA"), or of its variant ("RRT-Z").
+std::string JmenoVExperimentu(std::string_view jmeno, char varianta = '\0');

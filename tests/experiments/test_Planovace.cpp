@@ -100,6 +100,22 @@ TEST(PlanovaceTest, CilDotazuPodlePlanovace) {
     EXPECT_TRUE(graf.presne);
 }
 
+// The experiments name a planner's runs as its row says, a variant's with its letter; the
+// sampling search runs in none.
+TEST(PlanovaceTest, JmenaVExperimentech) {
+    const struct {
+        const char* planovac;
+        char varianta;
+        const char* jmeno;
+    } pripady[] = {
+        {"gv", '\0', "GV"},    {"ga", '\0', "GA"},          {"rrt", 'Z', "RRT-Z"},
+        {"rrt", 'R', "RRT-R"}, {"trans", '\0', "GA-TRpar"}, {"sampling", '\0', ""},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(JmenoVExperimentu(p.planovac, p.varianta), p.jmeno) << p.planovac;
+    }
+}
+
 // The guide names the core's planners where it lists them: the JSON's planner and the README's
 // options, the tabs' page their groups' captions, the files' page each planner's parameter keys in
 // the query's order (a "…" standing for a run of them) and its variants' letters.
