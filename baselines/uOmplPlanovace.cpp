@@ -1,7 +1,6 @@
 #include "uOmplPlanovace.h"
 
 #include "Clock.h"
-#include "DruhyPlanovacu.h"
 #include "RunControl.h"
 #include "UserInterface.h"
 #include "uGvisib.h"
@@ -380,18 +379,28 @@ template <std::size_t I> struct TRadky;
             skupinaOdstupu, Skupina<I>("ompl-" JMENO "-", "OMPL " POPISEK ": ")};                  \
         static constexpr TSkupinaPlanovace auto_[] = {                                             \
             Skupina<I>("ompl-" JMENO "-", "OMPL " POPISEK ": ")};                                  \
-        static constexpr TDruhPlanovace druhy[] = {                                                \
-            {"ompl-" JMENO, "OMPL " POPISEK, "OMPL", true, limitOMPL, ""},                         \
-            {"ompl-" JMENO "-rs", "OMPL " POPISEK " (Reeds-Shepp)", "OMPL", false, limitOMPL, ""}, \
-            {"ompl-" JMENO "-dubins", "OMPL " POPISEK " (Dubins)", "OMPL", false, limitOMPL, ""},  \
-        };                                                                                         \
         static constexpr TPlanovacDotazu radky[] = {                                               \
-            {"ompl-" JMENO, "ompl-" JMENO, bod, Odstup, Spust<I, TProstorOMPL::rovina>,            \
+            {{"ompl-" JMENO, "OMPL " POPISEK, "OMPL", true, limitOMPL, ""},                        \
+             "ompl-" JMENO,                                                                        \
+             bod,                                                                                  \
+             Odstup,                                                                               \
+             Spust<I, TProstorOMPL::rovina>,                                                       \
              CilBoduOMPL},                                                                         \
-            {"ompl-" JMENO "-rs", "ompl-" JMENO "-rs", auto_, nullptr,                             \
-             Spust<I, TProstorOMPL::reedsShepp>, CilAutaOMPL, "car"},                              \
-            {"ompl-" JMENO "-dubins", "ompl-" JMENO "-dubins", auto_, nullptr,                     \
-             Spust<I, TProstorOMPL::dubins>, CilAutaOMPL, "car"},                                  \
+            {{"ompl-" JMENO "-rs", "OMPL " POPISEK " (Reeds-Shepp)", "OMPL", false, limitOMPL,     \
+              ""},                                                                                 \
+             "ompl-" JMENO "-rs",                                                                  \
+             auto_,                                                                                \
+             nullptr,                                                                              \
+             Spust<I, TProstorOMPL::reedsShepp>,                                                   \
+             CilAutaOMPL,                                                                          \
+             "car"},                                                                               \
+            {{"ompl-" JMENO "-dubins", "OMPL " POPISEK " (Dubins)", "OMPL", false, limitOMPL, ""}, \
+             "ompl-" JMENO "-dubins",                                                              \
+             auto_,                                                                                \
+             nullptr,                                                                              \
+             Spust<I, TProstorOMPL::dubins>,                                                       \
+             CilAutaOMPL,                                                                          \
+             "car"},                                                                               \
         };                                                                                         \
     };
 TRAVIK_RADKY_OMPL(0, "rrtconnect", "RRT-Connect")
@@ -408,10 +417,13 @@ template <std::size_t J> struct TRadekRizeni;
     template <> struct TRadekRizeni<J> {                                                           \
         static constexpr TSkupinaPlanovace skupiny[] = {                                           \
             Skupina<planovace.size() + J>("ompl-" JMENO "-", "OMPL " POPISEK " (akce modelu): ")}; \
-        static constexpr TDruhPlanovace druh{                                                      \
-            "ompl-" JMENO, "OMPL " POPISEK " (akce modelu)", "OMPL", false, limitOMPL, ""};        \
-        static constexpr TPlanovacDotazu radek{"ompl-" JMENO, "ompl-" JMENO,  skupiny,             \
-                                               nullptr,       SpustRizeni<J>, CilRizeniOMPL};      \
+        static constexpr TPlanovacDotazu radek{                                                    \
+            {"ompl-" JMENO, "OMPL " POPISEK " (akce modelu)", "OMPL", false, limitOMPL, ""},       \
+            "ompl-" JMENO,                                                                         \
+            skupiny,                                                                               \
+            nullptr,                                                                               \
+            SpustRizeni<J>,                                                                        \
+            CilRizeniOMPL};                                                                        \
     };
 TRAVIK_RADEK_RIZENI(0, "rrt-control", "RRT")
 TRAVIK_RADEK_RIZENI(1, "kpiece-control", "KPIECE1")
@@ -424,7 +436,7 @@ template <std::size_t I> bool RegistrujRadky() {
         if (planovace[I].obousmerny && TRadky<I>::radky[k].jmeno.ends_with("-dubins")) {
             continue;
         }
-        vse = PridejPlanovac(TRadky<I>::druhy[k], TRadky<I>::radky[k]) && vse;
+        vse = PridejPlanovac(TRadky<I>::radky[k]) && vse;
     }
     return vse;
 }
@@ -437,7 +449,7 @@ bool Registruj() {
     }
     (std::make_index_sequence<planovace.size()>());
     return [&]<std::size_t... J>(std::index_sequence<J...>) {
-        return ((PridejPlanovac(TRadekRizeni<J>::druh, TRadekRizeni<J>::radek) && ...));
+        return ((PridejPlanovac(TRadekRizeni<J>::radek) && ...));
     }
     (std::make_index_sequence<planovaceRizeniOMPL.size()>()) && geometricke;
 }

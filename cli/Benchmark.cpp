@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "DruhyPlanovacu.h"
 #include "Errors.h"
+#include "Planovace.h"
 #include "Popis.h"
 #include "Rozsah.h"
 #include "RunControl.h"
@@ -149,23 +150,71 @@ std::string TextLoguBenchmarku(const TLogBenchmarku& log) {
     return s.str();
 }
 
-std::vector<std::string> PlanovaceBenchmarku() {
+namespace {
+
+char PismenoVarianty(char varianta) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(varianta)));
+}
+
+// A variant's name: the planner's, a dash and the variant's letter in lower case.
+std::string JmenoVarianty(const TDruhPlanovace& p, char varianta) {
+    return std::string(p.jmeno) + "-" + PismenoVarianty(varianta);
+}
+
+// A planner as the help lists it: its name, or its variants as its row says to write them.
+std::string ZapisPlanovace(const TDruhPlanovace& p) {
+    std::string text(p.varianty.empty() ? p.jmeno : std::string_view());
+    for (const char v : p.varianty) {
+        if (text.empty()) {
+            text = JmenoVarianty(p, v);
+        } else if (p.zapisVariant == TZapisVariant::jmeny) {
+            text += ", " + JmenoVarianty(p, v);
+        } else {
+            text += std::string("/") + PismenoVarianty(v);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> PlanovaceBenchmarku(bool holonomni) {
     std::vector<std::string> jmena;
-    for (const bool holonomni : {false, true}) {
-        for (const TDruhPlanovace& p : DruhyPlanovacu()) {
-            if (p.holonomni != holonomni) {
-                continue;
-            }
-            if (p.varianty.empty()) {
-                jmena.emplace_back(p.jmeno);
-            }
-            for (const char v : p.varianty) {
-                jmena.push_back(std::string(p.jmeno) + "-" +
-                                static_cast<char>(std::tolower(static_cast<unsigned char>(v))));
-            }
+    for (const TDruhPlanovace& p : PlanovaceDotazu()) {
+        if (p.holonomni != holonomni) {
+            continue;
+        }
+        if (p.varianty.empty()) {
+            jmena.emplace_back(p.jmeno);
+        }
+        for (const char v : p.varianty) {
+            jmena.push_back(JmenoVarianty(p, v));
         }
     }
     return jmena;
+}
+
+std::vector<std::string> PlanovaceBenchmarku() {
+    std::vector<std::string> jmena = PlanovaceBenchmarku(false);
+    const std::vector<std::string> body = PlanovaceBenchmarku(true);
+    jmena.insert(jmena.end(), body.begin(), body.end());
+    return jmena;
+}
+
+std::string NapovedaPlanovacuBenchmarku() {
+    std::string text;
+    for (const bool holonomni : {false, true}) {
+        std::string skupina;
+        for (const TDruhPlanovace& p : PlanovaceDotazu()) {
+            if (p.holonomni == holonomni) {
+                skupina += (skupina.empty() ? "" : ", ") + ZapisPlanovace(p);
+            }
+        }
+        if (!skupina.empty()) {
+            text += (text.empty() ? "" : "; ") + skupina + (holonomni ? " (body)" : " (roboti)");
+        }
+    }
+    return text;
 }
 
 int SpustBenchmark(const TVolbyBenchmarku& v, std::ostream& chyby) {

@@ -41,11 +41,11 @@ inline const std::vector<std::string> stavyBehu{
 
 std::string TextLoguBenchmarku(const TLogBenchmarku& log);
 
-// Runs the chosen planners ("rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d", "sampling-a",
-// "sampling-b", "trans" for a robot's set; "gv", "ga" for a set of points) between consecutive
-// configurations of the test set, pair k with the seed derived from (seed, k), and writes the log,
-// the robot's dimensions among each planner's common properties.
-// Exit code as an experiment's: 3 when stopped by a signal (the log holds the finished runs).
+// Runs the chosen planners (of PlanovaceBenchmarku(): a robot's planners for a robot's set, a
+// point's for a set of points) between consecutive configurations of the test set, pair k with the
+// seed derived from (seed, k), and writes the log, the robot's dimensions among each planner's
+// common properties. Exit code as an experiment's: 3 when stopped by a signal (the log holds the
+// finished runs).
 struct TVolbyBenchmarku {
     std::string scena;
     std::string mnozina;
@@ -59,3 +59,7 @@ struct TVolbyBenchmarku {
 int SpustBenchmark(const TVolbyBenchmarku& volby, std::ostream& chyby);
 // The planners a benchmark runs, each variant its own: those for robots first, then for points.
 std::vector<std::string> PlanovaceBenchmarku();
+// Those for points (holonomni) or those for robots alone.
+std::vector<std::string> PlanovaceBenchmarku(bool holonomni);
+// The same as the help of --planners writes them: "rrt-b, rrt-z, …, trans (roboti); gv, ga (body)".
+std::string NapovedaPlanovacuBenchmarku();

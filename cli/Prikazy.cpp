@@ -68,7 +68,7 @@ std::string Vycet(const std::vector<std::string>& hodnoty) {
 
 std::vector<std::string> JmenaPlanovacu() {
     std::vector<std::string> jmena;
-    for (const TDruhPlanovace& p : DruhyPlanovacu()) {
+    for (const TDruhPlanovace& p : PlanovaceDotazu()) {
         jmena.emplace_back(p.jmeno);
     }
     return jmena;
@@ -88,7 +88,7 @@ std::vector<std::string> JmenaRobotu(bool sBodem) {
 // "sekund; 0: limit okna (GA 15 s, …)": the window's limits as the help tells them.
 std::string NapovedaLimitu() {
     std::string limity;
-    for (const TDruhPlanovace& p : DruhyPlanovacu()) {
+    for (const TDruhPlanovace& p : PlanovaceDotazu()) {
         const std::string limit =
             std::string(p.kratce) + " " + FloatToStr(std::round(CasovyLimit(p).count())) + " s";
         // A module's kinds that share a short name and a limit are told once.
@@ -513,9 +513,7 @@ TPrikazovaRadka::TPrikazovaRadka() {
     prikazBenchmarku->add_option("--scene", benchmark.scena, "soubor scény (.sce)")->required();
     prikazBenchmarku->add_option("--set", benchmark.mnozina, "soubor testovací množiny (.mn)")
         ->required();
-    prikazBenchmarku
-        ->add_option("--planners", benchmark.planovace,
-                     "rrt-b, rrt-z, rrt-r, sampling-f/d/a/b, trans (roboti); gv, ga (body)")
+    prikazBenchmarku->add_option("--planners", benchmark.planovace, NapovedaPlanovacuBenchmarku())
         ->check(JednaZ("--planners", PlanovaceBenchmarku()))
         ->delimiter(',')
         ->capture_default_str();

@@ -1,13 +1,16 @@
 #pragma once
 
-// The planner kinds the front ends offer, one row each: the command line dispatches on these
-// names and the window takes its time limits from here.
+// What a planner is to the front ends: its names, captions, variants and the window's time limit.
+// Each planner's description is the head of its one row of the planner table (Planovace.h).
 
 #include "Clock.h"
 
-#include <span>
 #include <string>
 #include <string_view>
+
+// How the benchmark's help writes a planner's variants: each by its whole name ("rrt-b, rrt-z"),
+// or the name once with the letters by slashes ("sampling-f/d").
+enum class TZapisVariant { jmeny, lomitky };
 
 struct TDruhPlanovace {
     std::string_view jmeno;       // the command line's name
@@ -16,17 +19,17 @@ struct TDruhPlanovace {
     bool holonomni;               // plans for a point, not for a robot
     std::string_view casovyLimit; // the window's limit of a run, "hh:mm:ss"; empty: none
     std::string_view varianty;    // letters of its variants or orderings; empty: none
+    TZapisVariant zapisVariant = TZapisVariant::jmeny;
+    // Its name in the experiments' results and logs; a variant's is it with "-" and the letter.
+    // Empty: no experiment runs it.
+    std::string_view experiment = {};
 };
 
-// gv, ga, rrt, sampling, trans, then the kinds of the optional modules' planners: the order of
-// the command line's lists.
-std::span<const TDruhPlanovace> DruhyPlanovacu();
-// Adds the kind of an optional module's planner (see PridejPlanovac, which calls it); false when
-// the name is taken.
-bool PridejDruhPlanovace(const TDruhPlanovace& druh);
-// The kind of a name; null for an unknown one.
+// The description of the planner of a name; null for an unknown one.
 const TDruhPlanovace* DruhPlanovace(std::string_view jmeno);
 // The planner's window limit; 0 for a planner without one.
 TSekundy CasovyLimit(const TDruhPlanovace& druh);
 // The same as the window's text.
 std::string TextLimitu(std::string_view jmeno);
+// The experiments' name of the planner of a name ("GA"), or of its variant ("RRT-Z").
+std::string JmenoVExperimentu(std::string_view jmeno, char varianta = '\0');

@@ -104,7 +104,7 @@ double SekundLimitu(const TDotaz& d) {
 
 std::vector<double> HodnotyDotazu(const TDotaz& d, const std::vector<double>& hodnoty, TBod bod) {
     const TDruhRobota* druh = DruhRobotaJmena(d.robot);
-    const bool robot = !DruhPlanovace(d.planovac)->holonomni && druh != nullptr;
+    const bool robot = !PlanovacDotazu(d.planovac)->holonomni && druh != nullptr;
     return Hodnoty(robot ? druh->pocetUhlu : 0, hodnoty, bod);
 }
 
@@ -143,11 +143,36 @@ constexpr TSkupinaPlanovace skupinyTransformace[] = {
 };
 
 constexpr TPlanovacDotazu planovace[] = {
-    {"gv", "visibility_graph", skupinyGV, OdstupGV, SpustGV, CilBodu},
-    {"ga", "genetic", skupinyGA, OdstupGA, SpustGA, CilBodu},
-    {"rrt", "rrt", skupinyRRT, nullptr, SpustRRT, CilRRT},
-    {"sampling", "sampling", skupinyVzorkovani, nullptr, SpustVzorkovani, CilVzorkovani},
-    {"trans", "transformation", skupinyTransformace, OdstupTransformace, SpustTransformaci,
+    {{"gv", "Graf viditelnosti", "graf viditelnosti", true, "", "", TZapisVariant::jmeny, "GV"},
+     "visibility_graph",
+     skupinyGV,
+     OdstupGV,
+     SpustGV,
+     CilBodu},
+    {{"ga", "Genetický algoritmus", "GA", true, "00:00:15", "", TZapisVariant::jmeny, "GA"},
+     "genetic",
+     skupinyGA,
+     OdstupGA,
+     SpustGA,
+     CilBodu},
+    {{"rrt", "RRT", "RRT", false, "00:00:30", variantyRRT, TZapisVariant::jmeny, "RRT"},
+     "rrt",
+     skupinyRRT,
+     nullptr,
+     SpustRRT,
+     CilRRT},
+    {{"sampling", "Inkrementální vzorkování", "vzorkování", false, "00:00:20", razeniVzorkovani,
+      TZapisVariant::lomitky},
+     "sampling",
+     skupinyVzorkovani,
+     nullptr,
+     SpustVzorkovani,
+     CilVzorkovani},
+    {{"trans", "Transformace", "transformace", false, "", "", TZapisVariant::jmeny, "GA-TRpar"},
+     "transformation",
+     skupinyTransformace,
+     OdstupTransformace,
+     SpustTransformaci,
      CilRadkuTransformace},
 };
 
@@ -170,7 +195,7 @@ TDotaz::TDotaz() {
 }
 
 TSekundy LimitDotazu(const TDotaz& d) {
-    return d.casovyLimit > 0 ? TSekundy(d.casovyLimit) : CasovyLimit(*DruhPlanovace(d.planovac));
+    return d.casovyLimit > 0 ? TSekundy(d.casovyLimit) : CasovyLimit(*PlanovacDotazu(d.planovac));
 }
 
 bool PlanujePro(const TPlanovacDotazu& planovac, std::string_view robot) {
@@ -194,7 +219,7 @@ TBod BodDotazu(const std::vector<double>& hodnoty, TBod bod) {
 
 TKonceBehu KonceDotazu(const TDotaz& d, const TScene& scena, TVysledekDotazu& v) {
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
-    if (planovac.Druh().holonomni) {
+    if (planovac.holonomni) {
         const TBod s = BodDotazu(d.start, scena.start);
         const TBod c = BodDotazu(d.cil, scena.cil);
         return {std::make_unique<TKonfigurace>(s.x, s.y), std::make_unique<TKonfigurace>(c.x, c.y)};
@@ -216,7 +241,7 @@ TJson TPlanovacDotazu::Parametry(const TDotaz& d) const {
             },
             skupina);
     }
-    if (!Druh().casovyLimit.empty()) {
+    if (!casovyLimit.empty()) {
         p["time_limit"] = d.casovyLimit;
     }
     return p;
@@ -226,13 +251,16 @@ std::span<const TPlanovacDotazu> PlanovaceDotazu() {
     return Tabulka();
 }
 
+std::span<const TPlanovacDotazu> PlanovaceJadra() {
+    return PlanovaceDotazu().first(std::size(planovace));
+}
+
 std::span<const TPlanovacDotazu> PlanovaceModulu() {
     return PlanovaceDotazu().subspan(std::size(planovace));
 }
 
-bool PridejPlanovac(const TDruhPlanovace& druh, const TPlanovacDotazu& planovac) {
-    if (PlanovacDotazu(planovac.jmeno) != nullptr || PlanovacPythonu(planovac.python) != nullptr ||
-        !PridejDruhPlanovace(druh)) {
+bool PridejPlanovac(const TPlanovacDotazu& planovac) {
+    if (PlanovacDotazu(planovac.jmeno) != nullptr || PlanovacPythonu(planovac.python) != nullptr) {
         return false;
     }
     Tabulka().push_back(planovac);

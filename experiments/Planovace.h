@@ -1,8 +1,9 @@
 #pragma once
 
-// The planners a query runs, one row each: the parameter groups it takes and where a query keeps
-// them, the JSON of its parameters, the goal its path must reach and its run. The command line's
-// options and checks, the outputs and the Python module walk this table; none of them asks for a
+// The planners a query runs, one row each: its description (names, captions, variants, the
+// window's time limit), the parameter groups it takes and where a query keeps them, the JSON of
+// its parameters, the goal its path must reach and its run. The command line's options, checks and
+// help, the benchmark, the outputs and the Python module walk this table; none of them asks for a
 // planner by its name.
 
 #include "DruhyPlanovacu.h"
@@ -139,8 +140,8 @@ using TSkupinaPlanovace =
                  TSkupinaDotazu<TParametryVzorkovani>, TSkupinaDotazu<TParametryTrans>,
                  TSkupinaDotazu<TParametryModulu>>;
 
-struct TPlanovacDotazu {
-    std::string_view jmeno;  // the command line's, as in DruhyPlanovacu()
+// A planner's row: its description, then what a query needs to run it.
+struct TPlanovacDotazu : TDruhPlanovace {
     std::string_view python; // the Python module's function (or name) and group of parameters
     std::span<const TSkupinaPlanovace> skupiny;
     // How far a planner that keeps away from the obstacles enlarges them; null for the others.
@@ -155,7 +156,7 @@ struct TPlanovacDotazu {
     // The robots (names, by commas) a robot's planner plans for; empty: every robot.
     std::string_view roboti = {};
 
-    const TDruhPlanovace& Druh() const { return *DruhPlanovace(jmeno); }
+    const TDruhPlanovace& Druh() const { return *this; }
     // Its groups' values by their names, then the time limit of a planner that has one.
     TJson Parametry(const TDotaz& dotaz) const;
 };
@@ -181,15 +182,18 @@ std::vector<double> HodnotyDotazu(const TDotaz& dotaz, const std::vector<double>
 // vysledek made for them.
 TKonceBehu KonceDotazu(const TDotaz& dotaz, const TScene& scena, TVysledekDotazu& vysledek);
 
-// In the order of DruhyPlanovacu(): the core's, then those of the optional modules.
+// gv, ga, rrt, sampling, trans, then the rows of the optional modules: the order of every front
+// end's lists.
 std::span<const TPlanovacDotazu> PlanovaceDotazu();
+// The core's rows alone, without those the modules added.
+std::span<const TPlanovacDotazu> PlanovaceJadra();
 // The rows the optional modules added, in their order; empty when none is linked.
 std::span<const TPlanovacDotazu> PlanovaceModulu();
-// Adds an optional module's planner and its kind to the tables (PlanovaceDotazu, DruhyPlanovacu).
-// Called before main, by a static object of the module, since the tables hand out addresses of
-// their rows; false (nothing added) when the name is taken. Its groups of TParametryModulu each
-// keep their values in the slot their hodnoty picks.
-bool PridejPlanovac(const TDruhPlanovace& druh, const TPlanovacDotazu& planovac);
+// Adds an optional module's planner, or a test's, to the table. Called before main, by a static
+// object of the module, since the table hands out addresses of its rows; false (nothing added)
+// when its name or its Python name is taken. Its groups of TParametryModulu each keep their values
+// in the slot their hodnoty picks.
+bool PridejPlanovac(const TPlanovacDotazu& planovac);
 // The planner of a name; null for an unknown one.
 const TPlanovacDotazu* PlanovacDotazu(std::string_view jmeno);
 // The planner of the Python module's name; null for an unknown one.

@@ -113,7 +113,7 @@ TDotazyTestu3 JizdaACekani(const std::vector<TVysledekDvojice>& vysledky) {
     double predchoziCekani = 0;
     int dotaz = 0;
     for (const TVysledekDvojice& v : vysledky) {
-        if (v.experiment != 3 || v.planovac != "CG") {
+        if (v.experiment != 3 || v.planovac != planovacCG) {
             continue;
         }
         const double x = ++dotaz;

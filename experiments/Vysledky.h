@@ -5,7 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The case graph's name in Test 3's results. It is no planner of the planner table, whose rows
+// name the others (JmenoVExperimentu): it answers from the cases it learnt.
+inline constexpr std::string_view planovacCG = "CG";
 
 // One planner run of an experiment over one pair of configurations, as a row of the results
 // file beside the logs: what plots and statistics read, and what the merge of shards rebuilds

@@ -326,13 +326,16 @@ std::vector<TPlanovacExperimentu> DvojicePlanovacu(int cislo, int pocet, int typ
     const auto dvojice = [pocet](TDvojice druh) { return Dvojice(pocet, druh); };
     switch (cislo) {
     case 1:
-        return {{"GA", dvojice(DvojiceGA(typ))}};
+        return {{JmenoVExperimentu("ga"), dvojice(DvojiceGA(typ))}};
     case 2:
-        return {{"GA", dvojice(DvojiceGA(typ))}, {"GV", dvojice(TDvojice::Neusporadane)}};
+        return {{JmenoVExperimentu("ga"), dvojice(DvojiceGA(typ))},
+                {JmenoVExperimentu("gv"), dvojice(TDvojice::Neusporadane)}};
     case 3:
-        return {{"CG", dvojice(TDvojice::PoSobe)}, {"GA-TRpar", dvojice(TDvojice::PoSobe)}};
+        return {{std::string(planovacCG), dvojice(TDvojice::PoSobe)},
+                {JmenoVExperimentu("trans"), dvojice(TDvojice::PoSobe)}};
     case 4:
-        return {{"RRT-Z", dvojice(TDvojice::Usporadane)}, {"RRT-R", dvojice(TDvojice::Usporadane)}};
+        return {{variantyTestu4[0].Planovac(), dvojice(TDvojice::Usporadane)},
+                {variantyTestu4[1].Planovac(), dvojice(TDvojice::Usporadane)}};
     default:
         return {};
     }

@@ -187,10 +187,10 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
         HlavickaLogu("test 3 - CG (okoli " +
                          IntToStr(static_cast<long long>(std::round(graf.okoli))) + ") pro robot ",
                      mnozina.typ, kontext.zacatek),
-        PocetRadku(ulozene, "CG"));
+        PocetRadku(ulozene, std::string(planovacCG)));
     std::array<int, 3> cest{}; // drivable paths from 'C', 'U', 'G'
     for (const TVysledekDvojice& v : ulozene) {
-        if (v.planovac == "CG" && v.vyreseno) {
+        if (v.planovac == planovacCG && v.vyreseno) {
             ++cest[IndexZdroje(v.zdroj)];
         }
     }
@@ -199,7 +199,7 @@ bool TestCG(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBeh& be
                             TZapominani{pripady.minStari, pripady.maxN, pripady.maxN2}};
     std::unique_ptr<TCesta> cesta;
     TKrokyDvojice kroky;
-    kroky.planovac = "CG";
+    kroky.planovac = planovacCG;
     kroky.prvniIndex = 0;
     kroky.pred = [&](const TDvojiceTestu& d) {
         cesta.reset();
@@ -264,14 +264,15 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
     const TKresleniTestu& kresleni = kontext.kresleni;
     TTextovyLog log =
         OtevriLog(kontext, logTestu3GATRpar,
-                  HlavickaLogu("test 3 - GA-TRpar pro robot typu ", mnozina.typ, kontext.zacatek),
-                  PocetRadku(ulozene, "GA-TRpar"));
+                  HlavickaLogu("test 3 - " + JmenoVExperimentu("trans") + " pro robot typu ",
+                               mnozina.typ, kontext.zacatek),
+                  PocetRadku(ulozene, JmenoVExperimentu("trans")));
     TParametryTrans parametry = ParametryTransTestu3(mnozina.typ);
     parametry.viceVlaken = viceVlaken;
     parametry = ParametryTransformace(parametry, scena, &model);
     std::unique_ptr<TCesta> cesta;
     TKrokyDvojice kroky;
-    kroky.planovac = "GA-TRpar";
+    kroky.planovac = JmenoVExperimentu("trans");
     kroky.prvniIndex = dvojice.Pocet();
     kroky.pred = [&](const TDvojiceTestu& d) {
         cesta.reset();
@@ -345,15 +346,15 @@ void TestPripadovehoGrafu(TCaseGraph& graf, const TestMnozina& mnozina, TScene& 
         mnozina, kresleni, vsechny,           [&](const TVysledekDvojice& v) { vysledky.Zapis(v); },
         &prubeh, zacatek,  vysledky.Ulozene()};
     TDvojiceExperimentu dvojice(kontext, pary);
-    const char* cast = "CG";
+    std::string cast(planovacCG);
     TBeh beh("Test 3", bezLimitu, [&] {
         const std::string zbyva = prubeh.Zbyva();
-        return std::string(cast) + ", dvojice " + Z(dvojice.Aktualni() + 1, dvojice.Pocet()) +
+        return cast + ", dvojice " + Z(dvojice.Aktualni() + 1, dvojice.Pocet()) +
                (zbyva.empty() ? "" : ", " + zbyva);
     });
     if (!TestCG(kontext, dvojice, beh, graf, sCekanim, vysledky.Radky())) {
         return;
     }
-    cast = "GA-TRpar";
+    cast = JmenoVExperimentu("trans");
     TestGATRpar(kontext, dvojice, beh, scena, graf.parametry.viceVlaken, vysledky.Radky());
 }

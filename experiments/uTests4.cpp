@@ -58,6 +58,14 @@ std::string RadekRRTNenalezeno(double vzdalenost) {
     return Radek({FloatToStrF(vzdalenost, 2, 9), "Cesta nenalezena"}, "\t");
 }
 
+const TVariantaTestu4& testy_pomoc::VariantaTestu4(std::string_view planovac) {
+    const auto v = std::ranges::find_if(
+        variantyTestu4, [&](const TVariantaTestu4& v) { return v.Planovac() == planovac; });
+    // A row of neither is checked away when the results are read; it keeps the zoom variant's
+    // digits, as every name but the region variant's always did.
+    return v == std::end(variantyTestu4) ? variantyTestu4[0] : *v;
+}
+
 namespace {
 
 // The RRT runs of one pair, repeated with a new planner up to the variant's limit: the planner
@@ -82,8 +90,8 @@ std::string RadekRRT(const TVysledekDvojice& v) {
     if (!v.vyreseno) {
         return RadekRRTNenalezeno(d);
     }
-    const int desetinnych = v.planovac == "RRT-R" ? 5 : 2;
-    return RadekRRT(d, v.zmeny.value_or(0), v.delka.value_or(0), v.sekund, desetinnych);
+    return RadekRRT(d, v.zmeny.value_or(0), v.delka.value_or(0), v.sekund,
+                    VariantaTestu4(v.planovac).desetinnych);
 }
 
 void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTestu& kresleni,
@@ -121,7 +129,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
     TDvojiceExperimentu dvojice(kontext, pary);
     TBeh beh("Test 4", bezLimitu, [&] {
         const std::string zbyva = prubeh.Zbyva();
-        return std::string("RRT-") + varianta + ", dvojice " +
+        return JmenoVExperimentu("rrt", varianta) + ", dvojice " +
                Z(dvojice.Aktualni() + 1, dvojice.Pocet()) + (zbyva.empty() ? "" : ", " + zbyva);
     });
     // One set of steps for each variant; the pool goes on to the region variant's pairs while
@@ -135,7 +143,7 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
             const auto rrt = std::make_shared<std::unique_ptr<TMetodaRRT>>();
             const TKresleniTestu& obraz = misto.kresleni;
             TKrokyDvojice kroky;
-            kroky.planovac = std::string("RRT-") + varianta;
+            kroky.planovac = JmenoVExperimentu("rrt", varianta);
             kroky.prvniIndex = cast * dvojice.Pocet();
             kroky.pred = [&, rrt](const TDvojiceTestu& d) {
                 rrt->reset();
@@ -177,14 +185,14 @@ void TestRRT(const TestMnozina& mnozina, const TScene& scena, const TKresleniTes
         log.reset();
         if (nastaveni.VsechnyDvojice()) {
             log.emplace(nastaveni.Soubor(v.soubor), TOtevreniLogu::Novy);
-            log->ZapisRadek(HlavickaLogu(v.hlavicka, mnozina.typ, zacatek));
+            log->ZapisRadek(HlavickaLogu(v.Hlavicka(), mnozina.typ, zacatek));
         }
     });
     if (!hotovo) {
         return; // a stopped run keeps the lines written so far
     }
     if (bezCestyRegion > 0) {
-        ShowMessage("RRT-R nenašel cestu ani po " +
+        ShowMessage(JmenoVExperimentu("rrt", 'R') + " nenašel cestu ani po " +
                     IntToStr(NastaveniTestuRRT(mnozina.typ, 'R').nejvicBehu) + " bězích u " +
                     IntToStr(bezCestyRegion) +
                     " dvojic; v logu jsou zapsány jako \"Cesta nenalezena\".");

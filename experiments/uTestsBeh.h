@@ -3,6 +3,7 @@
 // What the units of the experiments share: the run context, the per-pair driver and the small
 // helpers of drawing and writing. Not part of the experiments' interface (uTests.h).
 
+#include "DruhyPlanovacu.h"
 #include "TextLog.h"
 #include "uTests.h"
 
@@ -182,12 +183,18 @@ bool SpustGA(const TKontextTestu& kontext, TScene& scena, const TParametryGA& pa
 struct TVariantaTestu4 {
     char varianta;
     std::string_view soubor;
-    const char* hlavicka;
     int desetinnych;
+
+    // The results' name of the variant's runs: the RRT row's with the letter ("RRT-Z").
+    std::string Planovac() const { return JmenoVExperimentu("rrt", varianta); }
+    // The head of its log: "test RRT-Z pro robot typu ".
+    std::string Hlavicka() const { return "test " + Planovac() + " pro robot typu "; }
 };
 inline constexpr TVariantaTestu4 variantyTestu4[] = {
-    {'Z', logTestu4Z, "test RRT-Z pro robot typu ", 2},
-    {'R', logTestu4R, "test RRT-R pro robot typu ", 5},
+    {'Z', logTestu4Z, 2},
+    {'R', logTestu4R, 5},
 };
+// The variant whose runs the results name planovac; the first for a name of neither.
+const TVariantaTestu4& VariantaTestu4(std::string_view planovac);
 
 } // namespace testy_pomoc

@@ -44,7 +44,7 @@ bool SpustGV(const TKontextTestu& kontext, const TScene& scena, const TVahyFitne
         const auto stav = std::make_shared<TStav>();
         const TKresleniTestu& kresleni = misto.kresleni;
         TKrokyDvojice kroky;
-        kroky.planovac = "GV";
+        kroky.planovac = JmenoVExperimentu("gv");
         kroky.prerusitelny = false;
         kroky.pred = [&scena, stav](const TDvojiceTestu&) { stav->graf.emplace(scena); };
         kroky.priprava = [stav](const TDvojiceTestu&) { stav->graf->VytvorGraf(); };
@@ -100,7 +100,7 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
         }
         const TKresleniTestu& kresleni = misto.kresleni;
         TKrokyDvojice kroky;
-        kroky.planovac = "GA";
+        kroky.planovac = JmenoVExperimentu("ga");
         kroky.prvniIndex = prvniIndex;
         kroky.pred = [&, sc, stav](const TDvojiceTestu& d) {
             if (holonomni) {

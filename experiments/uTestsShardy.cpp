@@ -78,12 +78,13 @@ SpojeneSoubory(int cislo, int typ, double zacatek, std::vector<TVysledekDvojice>
             const std::vector<std::uint8_t> bajty = NactiSoubor(log);
             text.assign(bajty.begin(), bajty.end());
         }
-        text += CastLoguGA(vysledkyPlanovace("GA")) + CastLoguGV(vysledkyPlanovace("GV")) + "\n";
+        text += CastLoguGA(vysledkyPlanovace(JmenoVExperimentu("ga"))) +
+                CastLoguGV(vysledkyPlanovace(JmenoVExperimentu("gv"))) + "\n";
         soubory.emplace_back(log, std::move(text));
     } else {
         for (const TVariantaTestu4& v : variantyTestu4) {
-            std::string text = HlavickaLogu(v.hlavicka, typ, zacatek) + "\n";
-            for (const TVysledekDvojice& r : vysledkyPlanovace(std::string("RRT-") + v.varianta)) {
+            std::string text = HlavickaLogu(v.Hlavicka(), typ, zacatek) + "\n";
+            for (const TVysledekDvojice& r : vysledkyPlanovace(v.Planovac())) {
                 text += RadekRRT(r) + "\n";
             }
             soubory.emplace_back(nastaveni.Soubor(v.soubor), std::move(text));

@@ -1546,6 +1546,11 @@ PYBIND11_MODULE(_core, m) {
         py::arg("scene"), py::arg("output"), py::arg("progress"),
         "travik-batch obstacles; its exit code and messages.");
     m.def(
+        "benchmark_planners", [](bool holonomni) { return PlanovaceBenchmarku(holonomni); },
+        py::arg("holonomic"),
+        "The names benchmark takes for a set of points (holonomic) or of a robot, each variant "
+        "its own.");
+    m.def(
         "benchmark",
         [](const std::string& scena, const std::string& mnozina,
            const std::vector<std::string>& planovace, const py::object& seed,

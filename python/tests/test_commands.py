@@ -113,6 +113,17 @@ def test_benchmark_runs_as_the_command_line_runs(tmp_path):
     assert (tmp_path / "py.log").read_text(encoding="utf-8").startswith("Travik version")
 
 
+def test_benchmark_names_the_planners_of_the_planner_table():
+    robots, points = travik._core.benchmark_planners(False), travik._core.benchmark_planners(True)
+    assert robots[:8] == ["rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d", "sampling-a",
+                          "sampling-b", "trans"]
+    assert points[:2] == ["gv", "ga"]
+    commands = {p["command"]: p["holonomic"] for p in travik._core.planners()}
+    assert all(not commands[n.rsplit("-", 1)[0] if n not in commands else n] for n in robots)
+    assert all(commands[n] for n in points)
+    assert ", ".join(f'``"{n}"``' for n in robots) + " for a robot's set" in travik.benchmark.__doc__
+
+
 @pytest.mark.parametrize(
     "kwargs, error, message",
     [

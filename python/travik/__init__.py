@@ -630,8 +630,7 @@ def merge(shards: Sequence[PathLike], output_dir: PathLike = ".") -> Any:
 def benchmark(scene: Any, test_set: Any, *, planners: Sequence[str] = ("rrt-b",),
               seed: int = 1, time_limit: float = 10.0, output: Optional[PathLike] = None,
               progress: Progress = None, robot: Optional[RobotLike] = None) -> Any:
-    """Runs the planners (``"rrt-b"``, ``"rrt-z"``, ``"rrt-r"``, ``"sampling-f"`` … ``-b``,
-    ``"trans"`` for a robot's set; ``"gv"``, ``"ga"`` for a set of points) between consecutive
+    """Runs the planners ({planners}) between consecutive
     configurations of the test set, pair k with the seed drawn from (seed, k), for at most
     time_limit seconds each, as ``travik-batch benchmark`` does. The benchmark log is written to
     output (kept in a temporary folder when None). Returns its runs, one row per run with its
@@ -726,3 +725,14 @@ def _time_limits() -> None:
 
 
 _time_limits()
+
+
+def _benchmark_planners() -> None:
+    """The benchmark's docstring names the planners it takes, read off the planners' list."""
+    def names(holonomic: bool) -> str:
+        return ", ".join(f'``"{name}"``' for name in _core.benchmark_planners(holonomic))
+    text = f"{names(False)} for a robot's set; {names(True)} for a set of points"
+    benchmark.__doc__ = (benchmark.__doc__ or "").replace("{planners}", text)
+
+
+_benchmark_planners()

@@ -54,7 +54,7 @@ std::vector<std::string> JmenaRizeni() {
 std::vector<std::string> JmenaOMPL() {
     const auto rizeni = JmenaRizeni();
     std::vector<std::string> jmena;
-    for (const TDruhPlanovace& d : DruhyPlanovacu()) {
+    for (const TDruhPlanovace& d : PlanovaceDotazu()) {
         if (std::string_view(d.jmeno).starts_with("ompl-") &&
             std::find(rizeni.begin(), rizeni.end(), d.jmeno) == rizeni.end()) {
             jmena.emplace_back(d.jmeno);

@@ -455,7 +455,7 @@ TEST(PlanovaceDotazuTest, KazdaSkupinaTabulky) {
 // Every planner kind has its row in the query's table, in the same order, and its Python name; a
 // variant's name sets its letter in its own planner's choice alone.
 TEST(PlanovaceDotazuTest, TabulkaPlanovacuAVarianty) {
-    const auto druhy = DruhyPlanovacu();
+    const auto druhy = PlanovaceDotazu();
     ASSERT_EQ(PlanovaceDotazu().size(), druhy.size());
     for (std::size_t i = 0; i < druhy.size(); ++i) {
         EXPECT_EQ(PlanovaceDotazu()[i].jmeno, druhy[i].jmeno);

@@ -1314,3 +1314,13 @@ TEST_F(BatchTest, StatistickySkriptCteMetrikyBehu) {
     }
     EXPECT_EQ(i, behy.size());
 }
+
+// The benchmark's planners and the help of --planners come from the planner table's rows: each
+// variant its own name, the sampling search's letters by slashes, as the core's rows say.
+TEST(BenchmarkPlanovaceTest, ZRadkuTabulky) {
+    EXPECT_EQ(NapovedaPlanovacuBenchmarku(),
+              "rrt-b, rrt-z, rrt-r, sampling-f/d/a/b, trans (roboti); gv, ga (body)");
+    EXPECT_EQ(PlanovaceBenchmarku(),
+              (std::vector<std::string>{"rrt-b", "rrt-z", "rrt-r", "sampling-f", "sampling-d",
+                                        "sampling-a", "sampling-b", "trans", "gv", "ga"}));
+}

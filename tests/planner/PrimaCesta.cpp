@@ -15,7 +15,11 @@ void SpustPrimku(const TDotaz&, TScene& scena, const TKonfigurace& start, const 
 }
 
 [[maybe_unused]] const bool registrovano =
-    PridejPlanovac({"straight", "Přímka", "přímka", true, "", ""},
-                   {"straight", "straight", {}, nullptr, SpustPrimku, CilBodu});
+    PridejPlanovac({{"straight", "Přímka", "přímka", true, "", ""},
+                    "straight",
+                    {},
+                    nullptr,
+                    SpustPrimku,
+                    CilBodu});
 
 } // namespace

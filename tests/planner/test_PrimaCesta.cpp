@@ -1,5 +1,5 @@
 // The planner of the tests (PrimaCesta.cpp) in the front ends that walk the planner table: the
-// command line's query and its options, the benchmark log, the help. None of them names it.
+// command line's query and its options, the benchmark log and its help. None of them names it.
 #include "Json.h"
 #include "SceneBuilders.h"
 #include "ScriptedUserInterface.h"
@@ -92,6 +92,8 @@ TEST_F(PrimaCestaTest, BenchmarkLog) {
     const std::string text{std::istreambuf_iterator<char>(vstup), {}};
     EXPECT_NE(text.find("\n2 planners\ntravik_gv\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n.\ntravik_straight\n"), std::string::npos) << text;
+    EXPECT_EQ(Spust({"benchmark", "--help"}), 0);
+    EXPECT_NE(vystup.str().find("trans (roboti); gv, ga, straight (body)"), std::string::npos);
 }
 
 } // namespace
