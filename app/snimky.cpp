@@ -153,7 +153,7 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     RandSeed(7);
     s.Natoceni();
     okno.Refresh1Click();
-    okno.Button12Click();
+    okno.panelVzorkovani->Button12Click();
     s.Uloz("06-vzorkovani.png");
 
     // The default clearance of 20 closes the scene's gaps of 30.
@@ -230,11 +230,11 @@ void Mapy(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::string&
     okno.ws.scena->start = {4, 21};
     okno.ws.scena->cil = {31, 28};
     s.Zalozka("NeholR.");
-    okno.CheckBox4->setChecked(false);
+    okno.panelVzorkovani->CheckBox4->setChecked(false);
     RandSeed(7);
     ui.odpovedi = {"0", "1.5708"};
     okno.Refresh1Click();
-    okno.Button12Click();
+    okno.panelVzorkovani->Button12Click();
     s.Uloz("15-parkovani-auta.png");
 }
 

@@ -1,6 +1,6 @@
 #include "KresleniOkna.h"
 
-#include "main.h"
+#include "Ramec.h"
 
 TKresleniBehu TKresleniOkna::Kresleni() const {
     return {okno_.Canvas(), meritko};

@@ -88,24 +88,22 @@ void TForm1::Prikaz(const std::function<void()>& telo) {
     }
 }
 
-TForm1::TBehVypoctu::TBehVypoctu(TForm1& okno, TSlotPlanovace* slot) : okno_(okno), slot_(slot) {
-    if (slot_ != nullptr) {
-        ++slot_->drzeno;
-    }
-    if (okno_.bezicichVypoctu_++ == 0) {
-        okno_.NastavBlokovani(true);
+void TForm1::Hlidej(QWidget* ovladac) {
+    blokovaneOvladace_.push_back(ovladac);
+}
+
+void TForm1::ZacniVypocet() {
+    if (bezicichVypoctu_++ == 0) {
+        NastavBlokovani(true);
     }
 }
 
-TForm1::TBehVypoctu::~TBehVypoctu() {
-    if (slot_ != nullptr) {
-        --slot_->drzeno;
-    }
-    if (--okno_.bezicichVypoctu_ == 0) {
-        okno_.NastavBlokovani(false);
-        if (okno_.zavritPoBehu_) {
+void TForm1::SkonciVypocet() {
+    if (--bezicichVypoctu_ == 0) {
+        NastavBlokovani(false);
+        if (zavritPoBehu_) {
             // Closed during the run: close once the command has returned to the event loop.
-            QTimer::singleShot(0, &okno_, [okno = &okno_] { okno->close(); });
+            QTimer::singleShot(0, this, [this] { close(); });
         }
     }
 }
@@ -184,14 +182,6 @@ void TForm1::KonecBehu() {
     ProgressBar1->setValue(0);
     // Between runs the bar gives its room to panel 2, where the command's time is then shown.
     ProgressBar1->hide();
-}
-
-void TForm1::PripojRealnePole(QLineEdit* pole) {
-    // OpravReal: leaving a real-valued field turns every "." into ",".
-    connect(pole, &QLineEdit::editingFinished, this, [pole] {
-        pole->setText(QString::fromStdString(TeckyNaCarky(pole->text().toStdString())));
-        pole->setCursorPosition(0);
-    });
 }
 
 void TForm1::UkazVelikostSceny() {

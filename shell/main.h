@@ -3,12 +3,15 @@
 #include "DruhyPlanovacu.h"
 #include "Experimenty.h"
 #include "KresleniOkna.h"
+#include "PanelVzorkovani.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
 #include "Popis.h"
+#include "PracovniProstor.h"
 #include "Pracovnici.h"
 #include "QtCanvas.h"
+#include "Ramec.h"
 #include "UserInterface.h"
 #include "Vystup.h"
 #include "uAnalyza.h"
@@ -94,114 +97,6 @@ struct TPoleGA {
         &TPoleGA::vahaUhlu};
 };
 
-// One planner kind's objects in the workspace: the planner, the start and goal it searched
-// between, and its result path. The workspace names them; the slot knows how to discard them, so
-// replacing the scene or the model goes through every slot and none is forgotten. A command that
-// runs with its slot holds it, and a held slot is never discarded.
-class TSlotPlanovace {
-public:
-    template <class P>
-    TSlotPlanovace(std::unique_ptr<P>& planovac, std::unique_ptr<TCesta>& cesta,
-                   bool zavisiNaModelu0, std::unique_ptr<TKonfigurace>* start = nullptr,
-                   std::unique_ptr<TKonfigurace>* cil = nullptr)
-        : zavisiNaModelu(zavisiNaModelu0), zrusPlanovac_([&planovac] { planovac.reset(); }),
-          cesta_(cesta), start_(start), cil_(cil) {}
-    TSlotPlanovace(const TSlotPlanovace&) = delete;
-    TSlotPlanovace& operator=(const TSlotPlanovace&) = delete;
-
-    // Whether the planner or the path holds the model or its actions.
-    const bool zavisiNaModelu;
-    // Commands running with the slot.
-    int drzeno = 0;
-
-    // The planner, then the start and goal it refers to; the path stays. Nothing when held.
-    void ZrusPlanovac();
-    // The planner and the path. Nothing when held.
-    void Zrus();
-    // The path alone. Nothing when held.
-    void ZrusCestu();
-    const TCesta* Cesta() const { return cesta_.get(); }
-
-private:
-    std::function<void()> zrusPlanovac_;
-    std::unique_ptr<TCesta>& cesta_;
-    std::unique_ptr<TKonfigurace>* start_;
-    std::unique_ptr<TKonfigurace>* cil_;
-};
-
-// The objects that live between two commands of the window. Members are destroyed in reverse
-// order: paths and planners before the start and goal they refer to, all before model and scene.
-struct TPracovniProstor {
-    std::unique_ptr<TScene> scena;
-    std::unique_ptr<TModel> model;
-    TRozmeryRobota rozmeryModelu; // what model was built of (its kind's part)
-
-    std::unique_ptr<TGrafViditelnosti> grafViditelnosti;
-    std::unique_ptr<TCesta> cestaGV;
-
-    std::unique_ptr<TMetodaGA> metodaGA;
-    std::unique_ptr<TCesta> cestaGA;
-
-    // The RRT planner keeps references to the start and goal it searched between; they live here
-    // with it and go with it.
-    std::unique_ptr<TKonfigurace> startRRT;
-    std::unique_ptr<TKonfigurace> cilRRT;
-    std::unique_ptr<TMetodaRRT> metodaRRT;
-    std::unique_ptr<TCesta> cestaRRT;
-
-    // The sampling search keeps references to its start and goal as the RRT does.
-    std::unique_ptr<TKonfigurace> startA;
-    std::unique_ptr<TKonfigurace> cilA;
-    std::unique_ptr<TMetodaA> metodaA;
-    std::unique_ptr<TCesta> cestaA;
-
-    TSlotPlanovace slotGV{grafViditelnosti, cestaGV, false};
-    TSlotPlanovace slotGA{metodaGA, cestaGA, false};
-    TSlotPlanovace slotRRT{metodaRRT, cestaRRT, true, &startRRT, &cilRRT};
-    // The transformation's path holds the model's actions.
-    std::unique_ptr<Ttrans> transformace;
-    std::unique_ptr<TCesta> cestaTrans;
-
-    // The case graph learned with the robot model: it goes with the model.
-    std::unique_ptr<TCaseGraph> pripadovyGraf;
-    std::unique_ptr<TCesta> cestaPG;
-    // Makes the robot wait where it crosses; no planner sees it.
-    std::unique_ptr<TObs> neznamaPrekazka;
-    double celkovaDobaCekani = 0;
-
-    // The last query of an optional module's planner (its scene copy, the model it planned for,
-    // the poses along its path) and the path it found.
-    std::unique_ptr<TVysledekDotazu> vysledekModulu;
-    std::unique_ptr<TCesta> cestaModulu;
-
-    TSlotPlanovace slotA{metodaA, cestaA, true, &startA, &cilA};
-    TSlotPlanovace slotTrans{transformace, cestaTrans, true};
-    TSlotPlanovace slotPG{pripadovyGraf, cestaPG, true};
-    TSlotPlanovace slotModulu{vysledekModulu, cestaModulu, true};
-    // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 7> sloty{&slotGV,    &slotGA, &slotRRT,   &slotA,
-                                               &slotTrans, &slotPG, &slotModulu};
-
-    // The experiments' set of robot configurations; it brings its own model.
-    std::unique_ptr<TestMnozina> testovaciMnozina;
-
-    // What the clicks on the scene enter: nothing, an obstacle ("Nová překážka") or the unknown
-    // obstacle of the case graph ("Vložit neznámou překážku").
-    enum class TRezimBodu { zadny, prekazka, neznamaPrekazka };
-    TRezimBodu rezimBodu = TRezimBodu::zadny;
-    std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
-    int pocetZadanychBodu = 0;
-
-    const TCesta* prochazenaCesta = nullptr; // the path being replayed; not owned
-    int indexSegmentu = 0;
-    int indexAkce = 0;
-    std::unique_ptr<TKonfigurace> aktualniKonfigurace;
-    std::unique_ptr<TKonfigurace> predchoziKonfigurace;
-
-    int posunX = 0; // how far the picture is shifted, pixels
-    int posunY = 0;
-};
-
 // The 2000 × 2000 picture; clicks are reported in its own pixels. The window watches its other
 // mouse and key events for the view and the editing with the mouse.
 class TObrazek final : public QWidget {
@@ -249,7 +144,7 @@ inline constexpr const char* ulozitPrekazku = "Uložit překážku";
 inline constexpr const char* vlozitNeznamou = "Vložit neznámou překážku";
 
 // The main window.
-class TForm1 final : public QMainWindow {
+class TForm1 final : public QMainWindow, public TRamec {
     Q_OBJECT
 public:
     TForm1();
@@ -340,26 +235,7 @@ public:
     std::string casovyLimitRRT = TextLimitu("rrt"); // the RRT command's time limit
 
     // "NeholR." / "Inkrementální vzorkování"
-    QLineEdit* Edit1 = nullptr;           // "Min. akceptovaná vzdálenost uzlů:", distance
-    QLineEdit* Edit8 = nullptr;           // angle
-    QLineEdit* Edit2 = nullptr;           // "Max. vzdálenost cíle:", distance
-    QLineEdit* Edit29 = nullptr;          // angle
-    QLineEdit* Edit3 = nullptr;           // "Max. vzdálenost spojení stromů:", distance
-    QLineEdit* Edit9 = nullptr;           // angle
-    QLineEdit* Edit4 = nullptr;           // "Doba akce:"
-    QLineEdit* EditUzlyA = nullptr;       // "Max. uzlů:"
-    QRadioButton* RadioButton1 = nullptr; // "FIFO"
-    QRadioButton* RadioButton2 = nullptr; // "Dijkstrův algoritmus"
-    QRadioButton* RadioButton3 = nullptr; // "A*"
-    QRadioButton* RadioButton4 = nullptr; // "B*"
-    QCheckBox* CheckBox5 = nullptr;       // "Závislé akce"
-    QCheckBox* CheckBox6 = nullptr;       // "Vícevláknová implementace"
-    QCheckBox* CheckBox4 = nullptr;       // "Zobrazovat vytváření stromu"
-    QPushButton* Button12 = nullptr;
-    QPushButton* Button13 = nullptr;
-    QPushButton* Button14 = nullptr;
-    QPushButton* Button15 = nullptr;
-    std::string casovyLimitA = TextLimitu("sampling"); // the sampling command's time limit
+    TPanelVzorkovani* panelVzorkovani = nullptr;
 
     // "Trans."
     TPoleGA poleGATrans;
@@ -428,9 +304,6 @@ public:
     static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};
     static constexpr std::array<QLineEdit * TForm1::*, 4> poleRRT{
         &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit38, &TForm1::EditUzlyRRT};
-    static constexpr std::array<QLineEdit * TForm1::*, 8> poleVzorkovani{
-        &TForm1::Edit1, &TForm1::Edit8, &TForm1::Edit2, &TForm1::Edit29,
-        &TForm1::Edit3, &TForm1::Edit9, &TForm1::Edit4, &TForm1::EditUzlyA};
     static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
         &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
@@ -444,8 +317,6 @@ public:
     // The radio buttons of each description's choice, in the order of its letters.
     static constexpr std::array<QRadioButton * TForm1::*, 3> prepinaceRRT{
         &TForm1::RadioButton14, &TForm1::RadioButton15, &TForm1::RadioButton16};
-    static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceVzorkovani{
-        &TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3, &TForm1::RadioButton4};
 
     // The tabs of the optional modules' planners, after "Testy"; none when no module is linked.
     std::vector<std::unique_ptr<TPanelModulu>> paneluModulu;
@@ -466,7 +337,8 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* ButtonZastavit = nullptr;
 
-    TCanvas& Canvas() { return *canvas_; }
+    TCanvas& Canvas() override { return *canvas_; }
+    TPozorovatelBehu& KresleniBehu() override { return kresleniBehu_; }
     // True while a command that lets the window process events is running.
     bool ProbihaVypocet() const { return bezicichVypoctu_ > 0; }
     // The controls greyed out during a run, each registered once where it is made.
@@ -528,7 +400,7 @@ public:
     void Open1Click();
     void Save1Click();
     void CloseScene1Click();
-    void Refresh1Click();
+    void Refresh1Click() override;
     void Zoom1Click();
     void Zoom2Click();
     void Savescreen1Click();
@@ -583,12 +455,6 @@ public:
     void Button4Click();
     void Button11Click();
 
-    // "NeholR." / "Inkrementální vzorkování".
-    void Button12Click();
-    void Button13Click();
-    void Button14Click();
-    void Button15Click();
-
     // "Trans." / "Transformace".
     void Button1Click();
     void Button5Click();
@@ -633,26 +499,14 @@ public:
     void ButtonGrafyClick();
 
     // Replay of a path, one time unit per tick.
-    void ProjdiCestu(const TCesta* cesta);
+    void ProjdiCestu(const TCesta* cesta) override;
     void Timer1Timer();
 
     // The name of the snapshot file for the given wall time in days.
     std::string JmenoSnimku(double cas) const;
 
-    // Marks a run that processes events: until the returned guard ends, the commands that would
-    // destroy the scene, the model or a planner in use are refused and their controls disabled.
-    // The slot the command runs with, if given, is held meanwhile.
-    class TBehVypoctu {
-    public:
-        explicit TBehVypoctu(TForm1& okno, TSlotPlanovace* slot = nullptr);
-        ~TBehVypoctu();
-        TBehVypoctu(const TBehVypoctu&) = delete;
-        TBehVypoctu& operator=(const TBehVypoctu&) = delete;
-
-    private:
-        TForm1& okno_;
-        TSlotPlanovace* slot_;
-    };
+    // The guard of a run that processes events.
+    using TBehVypoctu = ::TBehVypoctu;
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
@@ -668,15 +522,6 @@ private:
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
     QGroupBox* VytvorSkupinuGA(QWidget* rodic);
-    // A description's field showing its default (empty for a field that starts so); a real one
-    // takes "." for ",".
-    template <class S>
-    QLineEdit* PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic);
-    // The fields of a description's first N numbers that have one into vlastnik, a row per
-    // caption with the fields beside it, showing the defaults.
-    template <class S, class W, std::size_t N>
-    void RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
-                        W& vlastnik, const std::array<QLineEdit * W::*, N>& pole);
     // The sixteen fields with their labels, showing the description's defaults.
     TPoleGA VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
                          const TPopisParametru<TParametryGA>& popis);
@@ -685,18 +530,14 @@ private:
     // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
     double CtiVzdalenostGA() const;
     double CtiVzdalenostTrans() const;
-    // The fields of the groups "Graf viditelnosti", "RRT" and "Inkrementální vzorkování".
+    // The fields of the groups "Graf viditelnosti" and "RRT".
     TParametryGV CtiParametryGV() const;
     TParametryRRT CtiParametryRRT() const;
-    TParametryVzorkovani CtiParametryVzorkovani() const;
     QWidget* VytvorZalozkuTrans();
     QWidget* VytvorZalozkuPripadovyGraf();
     // The transformation's fields of the tab "Trans." (all but the picture, scene and model).
     TParametryTrans CtiParametryTrans() const;
     QWidget* VytvorZalozkuNeholR();
-    QGroupBox* VytvorSkupinuVzorkovani(QWidget* rodic);
-    // A tab page taller than the window scrolls.
-    static QWidget* Posuvna(QWidget* stranka);
     QWidget* VytvorZalozkuTesty();
     // The tab of the module rows of the panel's short name, their fields showing their defaults.
     QWidget* VytvorZalozkuModulu(TPanelModulu& panel);
@@ -725,43 +566,32 @@ private:
     // False, with a message, when the case graph there is was made for another kind of robot.
     bool GrafProModel(const TModel& model) const;
     QWidget* VytvorKresliciPanel();
-    void PripojRealnePole(QLineEdit* pole);
-    // Registers a control whose command is refused during a run: it is greyed out meanwhile.
-    template <class W> W* Hlidany(W* ovladac) {
-        blokovaneOvladace_.push_back(ovladac);
-        return ovladac;
-    }
+    void Hlidej(QWidget* ovladac) override;
+    void ZacniVypocet() override;
+    void SkonciVypocet() override;
 
-    // Runs a command: platform errors end it with the general error report.
-    void Prikaz(const std::function<void()>& telo);
+    void Prikaz(const std::function<void()>& telo) override;
     // Refuses (true) when a run is in progress.
     bool Odmitnout() const { return ProbihaVypocet(); }
-    // The common start of a planning command: refused during a run, while its slot is held or
-    // without a scene.
-    bool ZacniPlanovani(const TSlotPlanovace& slot);
-    // Discards a slot's planner (and its path too when sCestou); a replay of the path stops first.
-    void ZrusSlot(TSlotPlanovace& slot, bool sCestou);
+    bool ZacniPlanovani(const TSlotPlanovace& slot) override;
+    void ZrusSlot(TSlotPlanovace& slot, bool sCestou) override;
     // Discards a slot's path alone, its replay first.
     void ZrusCestu(TSlotPlanovace& slot);
     // Asks for the start and goal headings at the scene's points and draws them; false when the
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
-    // The ends of a run at the scene's start and goal, given by zadej and checked by the core's
-    // one check (PripravKonce): false, with the refusal's text shown, when they may not run, and
-    // when the user cancels.
-    bool PripravKonceOkna(const TModel* model, TKonceBehu& konce, const TZadaniKoncu& zadej);
-    // A robot's ends: its headings asked for and drawn (ZadejStartACil).
-    TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
-    // A point planner's ends: the scene's points, its outlines enlarged by vzdalenost first.
-    TZadaniKoncu ZadaniBodu(double vzdalenost);
-    void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy);
+    bool PripravKonceOkna(const TModel* model, TKonceBehu& konce,
+                          const TZadaniKoncu& zadej) override;
+    // Through ZadejStartACil.
+    TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue) override;
+    TZadaniKoncu ZadaniBodu(double vzdalenost) override;
+    void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy) override;
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);
-    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it with
-    // the query and the run that found it.
+    // "Uložit cestu..." saves the path with the query and the run that found it.
     void UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz, const TBehDotazu& beh,
-                          const TCilCesty& cil);
+                          const TCilCesty& cil) override;
     // The same with the analysis made already (a query's, of the poses along its path).
     void UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
                           const TDotaz& dotaz, const TBehDotazu& beh);
@@ -769,12 +599,12 @@ private:
     // The query of a planner command as travik-batch would run it: the planner, the robot, the
     // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
     // from the window's generator, which is seeded with it for the run.
-    TDotaz DotazBehu(const char* planovac);
+    TDotaz DotazBehu(const char* planovac) override;
     // The same before the seed is drawn, and the drawing of it.
     TDotaz DotazOkna(const char* planovac) const;
     void LosujSeminko(TDotaz& d);
     // x, y and the headings of a configuration of the current robot.
-    std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const;
+    std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const override;
     // The last found path's analysis, the slot and path it measured, and its query and run.
     std::optional<TAnalyzaCesty> analyzaCesty_;
     const TSlotPlanovace* slotCesty_ = nullptr;

@@ -132,7 +132,7 @@ void TForm1::KontrolujPole() const {
     CtiZapominani();
     CtiParametryGV();
     CtiParametryRRT();
-    CtiParametryVzorkovani();
+    panelVzorkovani->CtiParametry();
     CtiVzdalenostGA();
     CtiVzdalenostTrans();
     for (const TDruhRobota& druh : DruhyRobotu()) {

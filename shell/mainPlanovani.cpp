@@ -17,33 +17,6 @@ bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
     return !Odmitnout() && slot.drzeno == 0 && ws.scena;
 }
 
-void TSlotPlanovace::ZrusPlanovac() {
-    if (drzeno > 0) {
-        return;
-    }
-    zrusPlanovac_();
-    if (start_ != nullptr) {
-        start_->reset();
-    }
-    if (cil_ != nullptr) {
-        cil_->reset();
-    }
-}
-
-void TSlotPlanovace::Zrus() {
-    if (drzeno > 0) {
-        return;
-    }
-    cesta_.reset();
-    ZrusPlanovac();
-}
-
-void TSlotPlanovace::ZrusCestu() {
-    if (drzeno == 0) {
-        cesta_.reset();
-    }
-}
-
 void TForm1::ZrusCestu(TSlotPlanovace& slot) {
     if (slot.drzeno == 0 && slot.Cesta() != nullptr && ws.prochazenaCesta == slot.Cesta()) {
         ZastavPrehravani();

@@ -6,6 +6,7 @@
 #include "GrafyBehu.h"
 #include "Napoveda.h"
 #include "PoleParametru.h"
+#include "StavbaPoli.h"
 #include "Zalozky.h"
 #include "uTrans.h"
 
@@ -40,54 +41,6 @@ namespace {
 
 using THandler = void (TForm1::*)();
 
-// A button that runs its handler when clicked.
-QPushButton* Tlacitko(TForm1* okno, const char* titulek, QWidget* rodic, THandler handler) {
-    auto* tlacitko = new QPushButton(QString::fromUtf8(titulek), rodic);
-    QObject::connect(tlacitko, &QPushButton::clicked, okno, handler);
-    return tlacitko;
-}
-
-// A radio button, added to sloupec; handler (if any) runs when the user clicks it.
-QRadioButton* Prepinac(TForm1* okno, const char* titulek, QWidget* rodic, QVBoxLayout* sloupec,
-                       THandler handler = nullptr) {
-    auto* prepinac = new QRadioButton(QString::fromUtf8(titulek), rodic);
-    sloupec->addWidget(prepinac);
-    if (handler != nullptr) {
-        QObject::connect(prepinac, &QRadioButton::clicked, okno, handler);
-    }
-    return prepinac;
-}
-
-// The radio buttons of a choice, captioned by its letters' captions, the default's checked.
-template <class S, std::size_t N>
-void PrepinaceVolby(TForm1* okno, const TParametr<S>& p, const S& vychozi, QWidget* rodic,
-                    QVBoxLayout* sloupec,
-                    const std::array<QRadioButton * TForm1::*, N>& prepinace) {
-    for (std::size_t i = 0; i < N; ++i) {
-        QRadioButton* prepinac =
-            Prepinac(okno, std::string(p.popiskyHodnot[i]).c_str(), rodic, sloupec);
-        prepinac->setChecked(p.hodnoty[i] == vychozi.*std::get<char S::*>(p.clen));
-        okno->*prepinace[i] = prepinac;
-    }
-}
-
-QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
-    auto* pole = new QLineEdit(QString::fromUtf8(vychozi), rodic);
-    pole->setMaximumWidth(70);
-    return pole;
-}
-
-// A row of one or more fields beside one label.
-void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> vedle) {
-    auto* radek = new QHBoxLayout;
-    for (QLineEdit* p : vedle) {
-        p->setFixedWidth(50);
-        radek->addWidget(p);
-    }
-    radek->addStretch(1);
-    pole->addRow(popis, radek);
-}
-
 // A row's caption that wraps, breaking also after underscores: OMPL's long names would push the
 // tab wider than the column.
 QLabel* ZalomenyPopisek(std::string_view text, QWidget* rodic) {
@@ -99,46 +52,6 @@ QLabel* ZalomenyPopisek(std::string_view text, QWidget* rodic) {
 }
 
 } // namespace
-
-template <class S>
-QLineEdit* TForm1::PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic) {
-    QLineEdit* pole = Pole(p.prazdne ? "" : p.Text(vychozi).c_str(), rodic);
-    // The settings keep the field under its description's key.
-    pole->setObjectName(QString::fromUtf8(p.klic.data(), static_cast<qsizetype>(p.klic.size())));
-    pole->setCursorPosition(0); // a long default (π/4) shows its first digits
-    if (p.Realny()) {
-        PripojRealnePole(pole);
-    }
-    return pole;
-}
-
-template <class S, class W, std::size_t N>
-void TForm1::RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
-                            W& vlastnik, const std::array<QLineEdit * W::*, N>& pole) {
-    const S vychozi = popis.Vychozi();
-    std::vector<QLineEdit*> radek;
-    std::string_view popisek;
-    std::size_t i = 0;
-    for (const TParametr<S>& p : popis.pole) {
-        if (!p.Pole()) {
-            continue;
-        }
-        if (i == N) {
-            break;
-        }
-        if (!p.vedle && !radek.empty()) {
-            Radek(radky, TextPopisu(popisek), radek);
-            radek.clear();
-        }
-        QLineEdit* novy = PoleParametru(p, vychozi, rodic);
-        vlastnik.*pole[i++] = novy;
-        radek.push_back(novy);
-        popisek = p.popisek;
-    }
-    if (!radek.empty()) {
-        Radek(radky, TextPopisu(popisek), radek);
-    }
-}
 
 void TForm1::VytvorMenu() {
     const auto polozka = [this](QMenu* menu, const char* text, void (TForm1::*handler)()) {
@@ -288,8 +201,8 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     pole->addRow(TextPopisu(vzdalenost.popisek), Edit5);
     obsah->addLayout(pole);
     const std::string dijkstra(gv.Parametr(&TParametryGV::dijkstra)->popisek);
-    RadioButton5 = Prepinac(this, dijkstra.c_str(), skupina, obsah);
-    RadioButton6 = Prepinac(this, "A*", skupina, obsah);
+    RadioButton5 = Prepinac(dijkstra.c_str(), skupina, obsah);
+    RadioButton6 = Prepinac("A*", skupina, obsah);
     RadioButton6->setChecked(true);
     Button8 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click));
     Button18 = Tlacitko(this, "Zobrazit graf", skupina, &TForm1::Button18Click);
@@ -301,15 +214,6 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     sloupec->addWidget(VytvorSkupinuGA(stranka));
     sloupec->addStretch(1);
     return Posuvna(stranka);
-}
-
-QWidget* TForm1::Posuvna(QWidget* stranka) {
-    auto* posuv = new QScrollArea;
-    posuv->setWidget(stranka);
-    posuv->setWidgetResizable(true);
-    posuv->setFrameShape(QFrame::NoFrame);
-    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return posuv;
 }
 
 TPoleGA TForm1::VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
@@ -399,7 +303,7 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     EditUzlyRRT = PoleParametru(uzly, vychozi, skupina);
     pole->addRow(TextPopisu(uzly.popisek), EditUzlyRRT);
     obsah->addLayout(pole);
-    PrepinaceVolby(this, *rrt.Parametr(&TParametryRRT::varianta), vychozi, skupina, obsah,
+    PrepinaceVolby(*this, *rrt.Parametr(&TParametryRRT::varianta), vychozi, skupina, obsah,
                    prepinaceRRT);
     CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
     CheckBox3->setChecked(true);
@@ -415,54 +319,10 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     tlacitka->addWidget(Button11, 1, 1);
     obsah->addLayout(tlacitka);
     sloupec->addWidget(skupina);
-    sloupec->addWidget(VytvorSkupinuVzorkovani(stranka));
+    panelVzorkovani = new TPanelVzorkovani(*this, ws, stranka);
+    sloupec->addWidget(panelVzorkovani);
     sloupec->addStretch(1);
     return Posuvna(stranka);
-}
-
-QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
-    auto* skupina = new QGroupBox(QString::fromUtf8("Inkrementální vzorkování"), rodic);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    // The six tolerances in rows of two; the action time alone, without a stretch.
-    const TPopisParametru<TParametryVzorkovani>& vzorkovani = PopisParametruVzorkovani();
-    const TParametr<TParametryVzorkovani>& doba =
-        *vzorkovani.Parametr(&TParametryVzorkovani::dobaAkce);
-    RadkyParametru(pole, skupina, vzorkovani, *this,
-                   std::array<QLineEdit * TForm1::*, 6>{&TForm1::Edit1, &TForm1::Edit8,
-                                                        &TForm1::Edit2, &TForm1::Edit29,
-                                                        &TForm1::Edit3, &TForm1::Edit9});
-    Edit4 = PoleParametru(doba, vzorkovani.Vychozi(), skupina);
-    Edit4->setFixedWidth(50);
-    pole->addRow(TextPopisu(doba.popisek), Edit4);
-    const TParametr<TParametryVzorkovani>& uzly =
-        *vzorkovani.Parametr(&TParametryVzorkovani::maxUzlu);
-    EditUzlyA = PoleParametru(uzly, vzorkovani.Vychozi(), skupina);
-    pole->addRow(TextPopisu(uzly.popisek), EditUzlyA);
-    obsah->addLayout(pole);
-    PrepinaceVolby(this, *vzorkovani.Parametr(&TParametryVzorkovani::razeni), vzorkovani.Vychozi(),
-                   skupina, obsah, prepinaceVzorkovani);
-    CheckBox5 = new QCheckBox(
-        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::zavisleAkce)->popisek), skupina);
-    CheckBox6 = new QCheckBox(
-        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::viceVlaken)->popisek), skupina);
-    CheckBox4 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
-    CheckBox4->setChecked(true);
-    for (QCheckBox* c : {CheckBox5, CheckBox6, CheckBox4}) {
-        obsah->addWidget(c);
-    }
-    Button12 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button12Click));
-    Button13 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button13Click);
-    Button14 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button14Click);
-    Button15 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button15Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button12, 0, 0);
-    tlacitka->addWidget(Button13, 0, 1);
-    tlacitka->addWidget(Button14, 1, 0);
-    tlacitka->addWidget(Button15, 1, 1);
-    obsah->addLayout(tlacitka);
-    return skupina;
 }
 
 QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
@@ -530,7 +390,7 @@ QWidget* TForm1::VytvorZalozkuTesty() {
     const auto druhy = DruhyRobotu();
     for (std::size_t i = 0; i < druhy.size(); ++i) {
         this->*prepinaceTypu[i] =
-            Hlidany(Prepinac(this, std::string(druhy[i].popisekTestu).c_str(), mnozina, obsah));
+            Hlidany(Prepinac(std::string(druhy[i].popisekTestu).c_str(), mnozina, obsah));
     }
     RadioButton7->setChecked(true);
     Button24 = Hlidany(Tlacitko(this, "Generovat", mnozina, &TForm1::Button24Click));

@@ -113,9 +113,9 @@ inline void Rrt(TForm1& okno, TScriptedUserInterface& ui, QRadioButton* varianta
 }
 
 inline void Vzorkovani(TForm1& okno, TScriptedUserInterface& ui, bool dveVlakna) {
-    okno.CheckBox6->setChecked(dveVlakna);
+    okno.panelVzorkovani->CheckBox6->setChecked(dveVlakna);
     ui.odpovedi = {"0", "0"};
-    okno.Button12Click();
+    okno.panelVzorkovani->Button12Click();
 }
 
 // A set of four configurations of the kind chosen by radio, drawn by "Generovat".

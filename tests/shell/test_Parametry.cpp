@@ -60,9 +60,9 @@ void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
 }
 
 // A choice's radio buttons carry its letters' captions, the default's checked.
-template <class S, std::size_t N>
-void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const TForm1& okno,
-                   const std::array<QRadioButton * TForm1::*, N>& prepinace) {
+template <class S, class W, std::size_t N>
+void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const W& okno,
+                   const std::array<QRadioButton * W::*, N>& prepinace) {
     const TParametr<S>& p = *popis.Parametr(clen);
     ASSERT_EQ(p.popiskyHodnot.size(), N);
     ASSERT_EQ(p.hodnoty.size(), N);
@@ -78,7 +78,7 @@ TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruGA(), okno->poleGA, TPoleGA::poradi);
     OverPole(PopisParametruGATransformace(), okno->poleGATrans, TPoleGA::poradi);
     OverPole(PopisParametruRRT(), *okno, TForm1::poleRRT);
-    OverPole(PopisParametruVzorkovani(), *okno, TForm1::poleVzorkovani);
+    OverPole(PopisParametruVzorkovani(), *okno->panelVzorkovani, TPanelVzorkovani::pole);
     OverPole(PopisParametruTransformace(), *okno, TForm1::poleTrans);
     OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
     OverPole(PopisZapominani(), *okno, TForm1::poleZapominani);
@@ -126,21 +126,21 @@ TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
     const TParametryGV gv = PopisParametruGV().Vychozi();
     EXPECT_EQ(okno->RadioButton5->isChecked(), gv.dijkstra);
     const TParametryVzorkovani v = PopisParametruVzorkovani().Vychozi();
-    EXPECT_EQ(okno->CheckBox5->isChecked(), v.zavisleAkce);
-    EXPECT_EQ(okno->CheckBox6->isChecked(), v.viceVlaken);
-    EXPECT_EQ(okno->RadioButton3->isChecked(), v.razeni == 'A');
+    EXPECT_EQ(okno->panelVzorkovani->CheckBox5->isChecked(), v.zavisleAkce);
+    EXPECT_EQ(okno->panelVzorkovani->CheckBox6->isChecked(), v.viceVlaken);
+    EXPECT_EQ(okno->panelVzorkovani->RadioButton3->isChecked(), v.razeni == 'A');
     EXPECT_EQ(okno->RadioButton14->isChecked(), PopisParametruRRT().Vychozi().varianta == 'B');
     EXPECT_EQ(okno->CheckBox1->isChecked(), PopisParametruTransformace().Vychozi().viceVlaken);
     OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno, TForm1::prepinaceRRT);
-    OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno,
-                  TForm1::prepinaceVzorkovani);
+    OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno->panelVzorkovani,
+                  TPanelVzorkovani::prepinace);
 }
 
 // The time limits the window starts with are the planner kinds'.
 TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
     EXPECT_EQ(okno->casovyLimitGA, TextLimitu("ga"));
     EXPECT_EQ(okno->casovyLimitRRT, TextLimitu("rrt"));
-    EXPECT_EQ(okno->casovyLimitA, TextLimitu("sampling"));
+    EXPECT_EQ(okno->panelVzorkovani->casovyLimitA, TextLimitu("sampling"));
     EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")).count(), 15.0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     pridej(okno->poleGA, TPoleGA::poradi);
     pridej(okno->poleGATrans, TPoleGA::poradi);
     pridej(*okno, TForm1::poleRRT);
-    pridej(*okno, TForm1::poleVzorkovani);
+    pridej(*okno->panelVzorkovani, TPanelVzorkovani::pole);
     pridej(*okno, TForm1::poleTrans);
     pridej(*okno, TForm1::poleGrafu);
     pridej(*okno, TForm1::poleZapominani);

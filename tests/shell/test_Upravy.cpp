@@ -336,7 +336,7 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     okno->Edit5->setText("2,5");
     okno->Edit6->setText("7");
     okno->CheckBox3->setChecked(false);
-    okno->RadioButton4->setChecked(true);
+    okno->panelVzorkovani->RadioButton4->setChecked(true);
     okno->RadioButton12->click();
     okno->OtevriScenu(Soubor("a.sce"));
     okno->UlozNastaveni();
@@ -346,8 +346,8 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     EXPECT_EQ(druhe.Edit5->text().toStdString(), "2,5");
     EXPECT_EQ(druhe.Edit6->text().toStdString(), "7");
     EXPECT_FALSE(druhe.CheckBox3->isChecked());
-    EXPECT_TRUE(druhe.RadioButton4->isChecked());
-    EXPECT_FALSE(druhe.RadioButton3->isChecked());
+    EXPECT_TRUE(druhe.panelVzorkovani->RadioButton4->isChecked());
+    EXPECT_FALSE(druhe.panelVzorkovani->RadioButton3->isChecked());
     EXPECT_TRUE(druhe.RadioButton12->isChecked());
     EXPECT_NE(dynamic_cast<TDiff*>(druhe.ws.model.get()), nullptr);
     ASSERT_EQ(druhe.Nedavne().size(), 1);
@@ -357,7 +357,7 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
     EXPECT_EQ(druhe.Edit6->text().toStdString(), "5");
     EXPECT_TRUE(druhe.CheckBox3->isChecked());
-    EXPECT_TRUE(druhe.RadioButton3->isChecked());
+    EXPECT_TRUE(druhe.panelVzorkovani->RadioButton3->isChecked());
     EXPECT_TRUE(druhe.RadioButton10->isChecked());
     EXPECT_NE(dynamic_cast<TAuto*>(druhe.ws.model.get()), nullptr);
 }

@@ -50,21 +50,21 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
     okno->ws.scena->cil = {800, 800};
     const struct {
         const char* nazev;
-        void (TForm1::*prikaz)();
+        void (*prikaz)(TForm1&);
         const TCesta* (*cesta)(const TPracovniProstor&);
         bool robot;
     } pripady[] = {
-        {"GV", &TForm1::Button8Click,
+        {"GV", [](TForm1& o) { o.Button8Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGV.get(); }, false},
-        {"GA", &TForm1::Button7Click,
+        {"GA", [](TForm1& o) { o.Button7Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGA.get(); }, false},
-        {"RRT", &TForm1::Button9Click,
+        {"RRT", [](TForm1& o) { o.Button9Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaRRT.get(); }, true},
-        {"vzorkovani", &TForm1::Button12Click,
+        {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaA.get(); }, true},
-        {"Trans.", &TForm1::Button1Click,
+        {"Trans.", [](TForm1& o) { o.Button1Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaTrans.get(); }, true},
-        {"Prip. graf", &TForm1::Button16Click,
+        {"Prip. graf", [](TForm1& o) { o.Button16Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaPG.get(); }, true},
     };
     for (const auto& p : pripady) {
@@ -74,7 +74,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
         if (p.robot) {
             ui.odpovedi = {"0", "0"};
         }
-        (okno.get()->*p.prikaz)();
+        p.prikaz(*okno);
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
         EXPECT_EQ(ui.otazky.size(), p.robot ? 2U : 0U);
         EXPECT_EQ(p.cesta(okno->ws), nullptr);
@@ -96,18 +96,21 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
     const double zvetseni = okno->ws.scena->zvetseni;
     const struct {
         const char* nazev;
-        void (TForm1::*prikaz)();
+        void (*prikaz)(TForm1&);
     } pripady[] = {
-        {"GV", &TForm1::Button8Click},     {"GA", &TForm1::Button7Click},
-        {"RRT", &TForm1::Button9Click},    {"vzorkovani", &TForm1::Button12Click},
-        {"Trans.", &TForm1::Button1Click}, {"Prip. graf", &TForm1::Button16Click},
+        {"GV", [](TForm1& o) { o.Button8Click(); }},
+        {"GA", [](TForm1& o) { o.Button7Click(); }},
+        {"RRT", [](TForm1& o) { o.Button9Click(); }},
+        {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
+        {"Trans.", [](TForm1& o) { o.Button1Click(); }},
+        {"Prip. graf", [](TForm1& o) { o.Button16Click(); }},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         ui.zpravy.clear();
         ui.otazky.clear();
         ui.odpovedi = {"0", "0"};
-        (okno.get()->*p.prikaz)();
+        p.prikaz(*okno);
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží mimo scénu"});
         EXPECT_TRUE(ui.otazky.empty());
         EXPECT_EQ(okno->ws.scena->zvetseni, zvetseni);
@@ -178,7 +181,7 @@ TEST_F(OknoTest, ZpravaONalezeneCesteNadJejimiMetrikami) {
         {"vzorkování",
          [&] {
              okno->ws.scena->cil = {160, 500};
-             okno->Button12Click();
+             okno->panelVzorkovani->Button12Click();
          }},
     };
     for (const auto& p : pripady) {
