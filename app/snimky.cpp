@@ -133,17 +133,17 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
 
     s.Zalozka("NeholR.");
     okno.DockGrafyBehu->show();
-    okno.RadioButton15->setChecked(true);
-    okno.CheckBox3->setChecked(true);
+    okno.panelRRT->RadioButton15->setChecked(true);
+    okno.panelRRT->CheckBox3->setChecked(true);
     RandSeed(7);
     s.Natoceni();
     okno.Refresh1Click();
-    okno.Button9Click();
+    okno.panelRRT->Button9Click();
     s.Uloz("04-rrt.png");
     s.Uloz(*okno.DockGrafyBehu, "05-grafy-behu.png");
     okno.DockGrafyBehu->hide();
     // The RRT's path driven about half way.
-    okno.Button11Click();
+    okno.panelRRT->Button11Click();
     for (int krok = 0; krok < 370; ++krok) {
         okno.Timer1Timer();
     }

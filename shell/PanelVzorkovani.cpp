@@ -18,25 +18,25 @@
 TPanelVzorkovani::TPanelVzorkovani(TRamec& ramec, TPracovniProstor& ws0, QWidget* rodic)
     : QGroupBox(QString::fromUtf8("Inkrementální vzorkování"), rodic), ramec_(ramec), ws(ws0) {
     auto* obsah = new QVBoxLayout(this);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    auto* radky = new QFormLayout;
+    radky->setRowWrapPolicy(QFormLayout::WrapLongRows);
     // The six tolerances in rows of two; the action time alone, without a stretch.
     const TPopisParametru<TParametryVzorkovani>& vzorkovani = PopisParametruVzorkovani();
     const TParametr<TParametryVzorkovani>& doba =
         *vzorkovani.Parametr(&TParametryVzorkovani::dobaAkce);
-    RadkyParametru(pole, this, vzorkovani, *this,
+    RadkyParametru(radky, this, vzorkovani, *this,
                    std::array<QLineEdit * TPanelVzorkovani::*, 6>{
                        &TPanelVzorkovani::Edit1, &TPanelVzorkovani::Edit8, &TPanelVzorkovani::Edit2,
                        &TPanelVzorkovani::Edit29, &TPanelVzorkovani::Edit3,
                        &TPanelVzorkovani::Edit9});
     Edit4 = PoleParametru(doba, vzorkovani.Vychozi(), this);
     Edit4->setFixedWidth(50);
-    pole->addRow(TextPopisu(doba.popisek), Edit4);
+    radky->addRow(TextPopisu(doba.popisek), Edit4);
     const TParametr<TParametryVzorkovani>& uzly =
         *vzorkovani.Parametr(&TParametryVzorkovani::maxUzlu);
     EditUzlyA = PoleParametru(uzly, vzorkovani.Vychozi(), this);
-    pole->addRow(TextPopisu(uzly.popisek), EditUzlyA);
-    obsah->addLayout(pole);
+    radky->addRow(TextPopisu(uzly.popisek), EditUzlyA);
+    obsah->addLayout(radky);
     PrepinaceVolby(*this, *vzorkovani.Parametr(&TParametryVzorkovani::razeni), vzorkovani.Vychozi(),
                    this, obsah, prepinace);
     CheckBox5 = new QCheckBox(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "DruhyPlanovacu.h"
 #include "Ramec.h"
 #include "uAstar.h"
 

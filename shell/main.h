@@ -3,6 +3,7 @@
 #include "DruhyPlanovacu.h"
 #include "Experimenty.h"
 #include "KresleniOkna.h"
+#include "PanelRRT.h"
 #include "PanelVzorkovani.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
@@ -220,19 +221,7 @@ public:
     std::string casovyLimitGA = TextLimitu("ga"); // the GA command's time limit
 
     // "NeholR." / "RRT"
-    QLineEdit* Edit6 = nullptr;            // "Doba akce:"
-    QLineEdit* Edit7 = nullptr;            // "Max. vzdálenost cíle:", distance
-    QLineEdit* Edit38 = nullptr;           // "Max. vzdálenost cíle:", angle
-    QLineEdit* EditUzlyRRT = nullptr;      // "Max. uzlů:"
-    QRadioButton* RadioButton14 = nullptr; // "RRT-GoalBias"
-    QRadioButton* RadioButton15 = nullptr; // "RRT-GoalZoom"
-    QRadioButton* RadioButton16 = nullptr; // "RRT-GoalRegionBiasedConf"
-    QCheckBox* CheckBox3 = nullptr;        // "Zobrazovat vytváření stromu"
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button11 = nullptr;
-    std::string casovyLimitRRT = TextLimitu("rrt"); // the RRT command's time limit
+    TPanelRRT* panelRRT = nullptr;
 
     // "NeholR." / "Inkrementální vzorkování"
     TPanelVzorkovani* panelVzorkovani = nullptr;
@@ -302,8 +291,6 @@ public:
 
     // The fields of each description's numbers, in its order.
     static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};
-    static constexpr std::array<QLineEdit * TForm1::*, 4> poleRRT{
-        &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit38, &TForm1::EditUzlyRRT};
     static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
         &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
@@ -315,8 +302,6 @@ public:
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
         &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
     // The radio buttons of each description's choice, in the order of its letters.
-    static constexpr std::array<QRadioButton * TForm1::*, 3> prepinaceRRT{
-        &TForm1::RadioButton14, &TForm1::RadioButton15, &TForm1::RadioButton16};
 
     // The tabs of the optional modules' planners, after "Testy"; none when no module is linked.
     std::vector<std::unique_ptr<TPanelModulu>> paneluModulu;
@@ -449,12 +434,6 @@ public:
     void Button22Click();
     void Button23Click();
 
-    // "NeholR." / "RRT".
-    void Button9Click();
-    void Button3Click();
-    void Button4Click();
-    void Button11Click();
-
     // "Trans." / "Transformace".
     void Button1Click();
     void Button5Click();
@@ -530,9 +509,8 @@ private:
     // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
     double CtiVzdalenostGA() const;
     double CtiVzdalenostTrans() const;
-    // The fields of the groups "Graf viditelnosti" and "RRT".
+    // The fields of the group "Graf viditelnosti".
     TParametryGV CtiParametryGV() const;
-    TParametryRRT CtiParametryRRT() const;
     QWidget* VytvorZalozkuTrans();
     QWidget* VytvorZalozkuPripadovyGraf();
     // The transformation's fields of the tab "Trans." (all but the picture, scene and model).

@@ -131,7 +131,7 @@ void TForm1::KontrolujPole() const {
     CtiParametryGrafu(); // the tab "Trans." with it
     CtiZapominani();
     CtiParametryGV();
-    CtiParametryRRT();
+    panelRRT->CtiParametry();
     panelVzorkovani->CtiParametry();
     CtiVzdalenostGA();
     CtiVzdalenostTrans();

@@ -79,13 +79,6 @@ TParametryGV TForm1::CtiParametryGV() const {
     return p;
 }
 
-TParametryRRT TForm1::CtiParametryRRT() const {
-    TParametryRRT p;
-    CtiPoleParametru(PopisParametruRRT(), *this, poleRRT, p);
-    CtiVolbu(*PopisParametruRRT().Parametr(&TParametryRRT::varianta), *this, prepinaceRRT, p);
-    return p;
-}
-
 void TForm1::Button8Click() {
     if (!ZacniPlanovani(ws.slotGV)) {
         return;
@@ -151,76 +144,5 @@ void TForm1::Button18Click() {
 void TForm1::Button19Click() {
     if (ws.cestaGV) {
         ws.cestaGV->Vykresli(Canvas(), meritko);
-    }
-}
-
-// --- "NeholR." / "RRT" --------------------------------------------------------------------
-
-void TForm1::Button9Click() {
-    if (!ZacniPlanovani(ws.slotRRT)) {
-        return;
-    }
-    Prikaz([this] {
-        // The fields first: a bad one ends the command before anything is asked or discarded.
-        const TParametryRRT parametry = CtiParametryRRT();
-        const bool kreslit = CheckBox3->isChecked();
-        const TSekundy limit = StrToTime(casovyLimitRRT);
-        TKonceBehu konce;
-        if (!PripravKonceOkna(ws.model.get(), konce, ZadaniKonfiguraci())) {
-            return;
-        }
-        ZrusSlot(ws.slotRRT, true);
-        ws.startRRT = std::move(konce.start);
-        ws.cilRRT = std::move(konce.cil);
-        ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
-        TDotaz dotaz = DotazBehu("rrt");
-        dotaz.rrt = parametry;
-        dotaz.casovyLimit = limit.count();
-        bool nalezeno = false;
-        const TSekundy t0 = MonotonicNow();
-        {
-            const TBehVypoctu beh(*this, &ws.slotRRT);
-            nalezeno = ws.metodaRRT->HledejCestu(
-                *ws.startRRT, *ws.cilRRT, kreslit ? &kresleniBehu_ : nullptr, parametry, limit);
-        }
-        const TSekundy t1 = MonotonicNow();
-        ws.cestaRRT = ws.metodaRRT->VytvorCestu();
-        VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
-        UkazDobu("Doba výpočtu pomocí RRT: ", {t0, t1});
-        if (nalezeno) {
-            const TBehDotazu beh{nullptr,
-                                 nullptr,
-                                 HodnotyKonfigurace(*ws.startRRT),
-                                 HodnotyKonfigurace(*ws.cilRRT),
-                                 UserInterface().StopRequested(),
-                                 UplynuleSekundy(t0, t1),
-                                 std::ssize(ws.metodaRRT->uzly)};
-            UkazMetrikyCesty(ws.slotRRT, dotaz, beh, CilDotazu(dotaz, *ws.cilRRT));
-        }
-        // After the figures: while the box is open the window shows this path's, not the last.
-        ShowMessage(nalezeno                ? "Cesta nalezena"
-                    : ws.metodaRRT->mezUzlu ? zpravaMaxUzlu
-                                            : "Cesta nenalezena");
-    });
-}
-
-void TForm1::Button3Click() {
-    if (ws.metodaRRT) {
-        Refresh1Click();
-        ws.metodaRRT->VykresliStrom(Canvas(), meritko);
-    }
-}
-
-void TForm1::Button4Click() {
-    if (ws.cestaRRT) {
-        Refresh1Click();
-        VykresliKonfigurace(*ws.cestaRRT, Canvas(), *ws.model, meritko);
-    }
-}
-
-void TForm1::Button11Click() {
-    if (ws.cestaRRT) {
-        Refresh1Click();
-        ProjdiCestu(ws.cestaRRT.get());
     }
 }

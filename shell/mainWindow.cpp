@@ -285,40 +285,8 @@ QWidget* TForm1::VytvorZalozkuTrans() {
 QWidget* TForm1::VytvorZalozkuNeholR() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    auto* skupina = new QGroupBox(QString::fromUtf8("RRT"), stranka);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    const TPopisParametru<TParametryRRT>& rrt = PopisParametruRRT();
-    const TParametryRRT vychozi = rrt.Vychozi();
-    Edit6 = PoleParametru(rrt.pole[0], vychozi, skupina);
-    pole->addRow(TextPopisu(rrt.pole[0].popisek), Edit6);
-    // The goal's distance and angle beside each other, in their natural widths.
-    Edit7 = PoleParametru(rrt.pole[1], vychozi, skupina);
-    Edit38 = PoleParametru(rrt.pole[2], vychozi, skupina);
-    auto* cil = new QHBoxLayout;
-    cil->addWidget(Edit7);
-    cil->addWidget(Edit38);
-    pole->addRow(TextPopisu(rrt.pole[1].popisek), cil);
-    const TParametr<TParametryRRT>& uzly = *rrt.Parametr(&TParametryRRT::maxUzlu);
-    EditUzlyRRT = PoleParametru(uzly, vychozi, skupina);
-    pole->addRow(TextPopisu(uzly.popisek), EditUzlyRRT);
-    obsah->addLayout(pole);
-    PrepinaceVolby(*this, *rrt.Parametr(&TParametryRRT::varianta), vychozi, skupina, obsah,
-                   prepinaceRRT);
-    CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
-    CheckBox3->setChecked(true);
-    obsah->addWidget(CheckBox3);
-    Button9 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button9Click));
-    Button3 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button3Click);
-    Button4 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button4Click);
-    Button11 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button11Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button9, 0, 0);
-    tlacitka->addWidget(Button3, 0, 1);
-    tlacitka->addWidget(Button4, 1, 0);
-    tlacitka->addWidget(Button11, 1, 1);
-    obsah->addLayout(tlacitka);
-    sloupec->addWidget(skupina);
+    panelRRT = new TPanelRRT(*this, ws, stranka);
+    sloupec->addWidget(panelRRT);
     panelVzorkovani = new TPanelVzorkovani(*this, ws, stranka);
     sloupec->addWidget(panelVzorkovani);
     sloupec->addStretch(1);

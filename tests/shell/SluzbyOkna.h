@@ -107,9 +107,9 @@ struct TDruhBehu {
 
 inline void Rrt(TForm1& okno, TScriptedUserInterface& ui, QRadioButton* varianta, bool kreslit) {
     varianta->setChecked(true);
-    okno.CheckBox3->setChecked(kreslit);
+    okno.panelRRT->CheckBox3->setChecked(kreslit);
     ui.odpovedi = {"0", "0"};
-    okno.Button9Click();
+    okno.panelRRT->Button9Click();
 }
 
 inline void Vzorkovani(TForm1& okno, TScriptedUserInterface& ui, bool dveVlakna) {
@@ -137,12 +137,15 @@ TestNaMnozine(QRadioButton* TForm1::*druh, void (TForm1::*test)()) {
 inline const std::vector<TDruhBehu>& DruhyBehu() {
     static const std::vector<TDruhBehu> druhy{
         {"Graf viditelnosti", [](TForm1& o, auto&) { o.Button8Click(); }},
-        {"RRT-B", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton14, false); }},
-        {"RRT-B kreslený", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton14, true); }},
-        {"RRT-Z", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton15, false); }},
-        {"RRT-Z kreslený", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton15, true); }},
-        {"RRT-R", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton16, false); }},
-        {"RRT-R kreslený", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton16, true); }},
+        {"RRT-B", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton14, false); }},
+        {"RRT-B kreslený",
+         [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton14, true); }},
+        {"RRT-Z", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton15, false); }},
+        {"RRT-Z kreslený",
+         [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton15, true); }},
+        {"RRT-R", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton16, false); }},
+        {"RRT-R kreslený",
+         [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton16, true); }},
         {"Vzorkování", [](TForm1& o, auto& ui) { Vzorkovani(o, ui, false); }},
         {"Vzorkování ve dvou vláknech", [](TForm1& o, auto& ui) { Vzorkovani(o, ui, true); }},
         {"GA", [](TForm1& o, auto&) { o.Button7Click(); }},

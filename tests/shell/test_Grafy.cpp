@@ -453,9 +453,9 @@ TEST_F(GrafyTest, KratkyBehMaCaruSPoslednimBodem) {
     okno->DockGrafyBehu->show();
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {103, 100};
-    okno->Edit6->setText("1");
+    okno->panelRRT->Edit6->setText("1");
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     const QLineSeries* strom = okno->GrafyBehu->Rada("Velikost stromu", "RRT");
     ASSERT_NE(strom, nullptr);

@@ -77,7 +77,7 @@ TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruGV(), *okno, TForm1::poleGV);
     OverPole(PopisParametruGA(), okno->poleGA, TPoleGA::poradi);
     OverPole(PopisParametruGATransformace(), okno->poleGATrans, TPoleGA::poradi);
-    OverPole(PopisParametruRRT(), *okno, TForm1::poleRRT);
+    OverPole(PopisParametruRRT(), *okno->panelRRT, TPanelRRT::pole);
     OverPole(PopisParametruVzorkovani(), *okno->panelVzorkovani, TPanelVzorkovani::pole);
     OverPole(PopisParametruTransformace(), *okno, TForm1::poleTrans);
     OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
@@ -129,9 +129,11 @@ TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
     EXPECT_EQ(okno->panelVzorkovani->CheckBox5->isChecked(), v.zavisleAkce);
     EXPECT_EQ(okno->panelVzorkovani->CheckBox6->isChecked(), v.viceVlaken);
     EXPECT_EQ(okno->panelVzorkovani->RadioButton3->isChecked(), v.razeni == 'A');
-    EXPECT_EQ(okno->RadioButton14->isChecked(), PopisParametruRRT().Vychozi().varianta == 'B');
+    EXPECT_EQ(okno->panelRRT->RadioButton14->isChecked(),
+              PopisParametruRRT().Vychozi().varianta == 'B');
     EXPECT_EQ(okno->CheckBox1->isChecked(), PopisParametruTransformace().Vychozi().viceVlaken);
-    OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno, TForm1::prepinaceRRT);
+    OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno->panelRRT,
+                  TPanelRRT::prepinace);
     OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno->panelVzorkovani,
                   TPanelVzorkovani::prepinace);
 }
@@ -139,7 +141,7 @@ TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
 // The time limits the window starts with are the planner kinds'.
 TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
     EXPECT_EQ(okno->casovyLimitGA, TextLimitu("ga"));
-    EXPECT_EQ(okno->casovyLimitRRT, TextLimitu("rrt"));
+    EXPECT_EQ(okno->panelRRT->casovyLimitRRT, TextLimitu("rrt"));
     EXPECT_EQ(okno->panelVzorkovani->casovyLimitA, TextLimitu("sampling"));
     EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")).count(), 15.0);
 }
@@ -156,7 +158,7 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     pridej(*okno, TForm1::poleGV);
     pridej(okno->poleGA, TPoleGA::poradi);
     pridej(okno->poleGATrans, TPoleGA::poradi);
-    pridej(*okno, TForm1::poleRRT);
+    pridej(*okno->panelRRT, TPanelRRT::pole);
     pridej(*okno->panelVzorkovani, TPanelVzorkovani::pole);
     pridej(*okno, TForm1::poleTrans);
     pridej(*okno, TForm1::poleGrafu);

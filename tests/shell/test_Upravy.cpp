@@ -334,8 +334,8 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     UlozScenu("a.sce", 400);
     okno->PouzijNastaveni(soubor);
     okno->Edit5->setText("2,5");
-    okno->Edit6->setText("7");
-    okno->CheckBox3->setChecked(false);
+    okno->panelRRT->Edit6->setText("7");
+    okno->panelRRT->CheckBox3->setChecked(false);
     okno->panelVzorkovani->RadioButton4->setChecked(true);
     okno->RadioButton12->click();
     okno->OtevriScenu(Soubor("a.sce"));
@@ -344,8 +344,8 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
     EXPECT_EQ(druhe.Edit5->text().toStdString(), "2,5");
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "7");
-    EXPECT_FALSE(druhe.CheckBox3->isChecked());
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
+    EXPECT_FALSE(druhe.panelRRT->CheckBox3->isChecked());
     EXPECT_TRUE(druhe.panelVzorkovani->RadioButton4->isChecked());
     EXPECT_FALSE(druhe.panelVzorkovani->RadioButton3->isChecked());
     EXPECT_TRUE(druhe.RadioButton12->isChecked());
@@ -355,8 +355,8 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
 
     druhe.Defaults1Click();
     EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "5");
-    EXPECT_TRUE(druhe.CheckBox3->isChecked());
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "5");
+    EXPECT_TRUE(druhe.panelRRT->CheckBox3->isChecked());
     EXPECT_TRUE(druhe.panelVzorkovani->RadioButton3->isChecked());
     EXPECT_TRUE(druhe.RadioButton10->isChecked());
     EXPECT_NE(dynamic_cast<TAuto*>(druhe.ws.model.get()), nullptr);
@@ -371,7 +371,7 @@ TEST_F(UpravyTest, NastaveniPodleKliceSPrevodemStarych) {
         s.setValue("pole/NeholR.|RRT|pole|0", "3"); // "Doba akce:" of the group "RRT"
     }
     okno->PouzijNastaveni(soubor);
-    EXPECT_EQ(okno->Edit6->text().toStdString(), "3");
+    EXPECT_EQ(okno->panelRRT->Edit6->text().toStdString(), "3");
     okno->UlozNastaveni();
     const QSettings s(soubor, QSettings::IniFormat);
     EXPECT_EQ(s.value("pole2/NeholR.|RRT|pole|action_time").toString().toStdString(), "3");
@@ -380,7 +380,7 @@ TEST_F(UpravyTest, NastaveniPodleKliceSPrevodemStarych) {
     }
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "3");
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "3");
 }
 
 TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
@@ -389,7 +389,7 @@ TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     const QString vychoziKrizeni = okno->poleGA.pstKrizeni->text();
     okno->Edit5->setText("2,5");              // to be spoilt: not a number
     okno->poleGA.pstKrizeni->setText("0,77"); // to be spoilt: out of range
-    okno->Edit6->setText("7");                // kept
+    okno->panelRRT->Edit6->setText("7");      // kept
     okno->UlozNastaveni();
     {
         QSettings s(soubor, QSettings::IniFormat);
@@ -413,7 +413,7 @@ TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     druhe.PouzijNastaveni(soubor);
     EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
     EXPECT_EQ(druhe.poleGA.pstKrizeni->text(), vychoziKrizeni);
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "7");
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
     EXPECT_TRUE(ui.zpravy.empty());
 }
 

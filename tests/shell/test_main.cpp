@@ -299,9 +299,9 @@ TEST_F(OknoTest, PosunObrazu) {
 }
 
 TEST_F(OknoTest, OpravaRealnehoPole) {
-    okno->Edit7->setText("1.5");
-    emit okno->Edit7->editingFinished();
-    EXPECT_EQ(okno->Edit7->text().toStdString(), "1,5");
+    okno->panelRRT->Edit7->setText("1.5");
+    emit okno->panelRRT->Edit7->editingFinished();
+    EXPECT_EQ(okno->panelRRT->Edit7->text().toStdString(), "1,5");
 }
 
 TEST_F(OknoTest, PrehraniDvouSegmentu) {
@@ -348,7 +348,7 @@ TEST_F(OknoTest, BehemVypoctuSeNicNezrusi) {
         okno->btObsDelClick();
         okno->RadioButton11Click();
         okno->Button8Click();
-        okno->Button9Click();
+        okno->panelRRT->Button9Click();
     }
     EXPECT_TRUE(ui.otazky.empty());
     EXPECT_EQ(okno->ws.scena.get(), scena);
@@ -381,7 +381,7 @@ TEST_F(OknoTest, ZavreniOknaBehemBehu) {
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(udalosti, 2);
     EXPECT_TRUE(okno->Zavira());
     QCoreApplication::processEvents();
@@ -427,12 +427,12 @@ TEST_F(OknoTest, SlotyPlanovacu) {
     EXPECT_EQ(okno->ws.slotRRT.drzeno, 0);
     ++okno->ws.slotRRT.drzeno; // held by a command of its own kind still running
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.otazky.size(), 2U); // refused before asking
     --okno->ws.slotRRT.drzeno;
 
     // The model already chosen: nothing changes, a replay goes on.
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     const TModel* model = okno->ws.model.get();
     okno->RadioButton10Click();
     EXPECT_EQ(okno->ws.model.get(), model);
@@ -546,13 +546,13 @@ TEST_F(OknoTest, PoleMimoRozsah) {
         const char* text;
         const char* nazev;
     } pripady[] = {
-        {okno->Edit6, "1000000000", "Doba akce:"},
-        {okno->Edit6, "0", "Doba akce:"},
-        {okno->Edit6, "1073741824", "Doba akce:"},
-        {okno->Edit6, "abc", "Doba akce:"},
-        {okno->Edit7, "0", "Max. vzdálenost cíle:"},
-        {okno->Edit7, "1E300", "Max. vzdálenost cíle:"},
-        {okno->Edit38, "-1", "Max. vzdálenost cíle:"},
+        {okno->panelRRT->Edit6, "1000000000", "Doba akce:"},
+        {okno->panelRRT->Edit6, "0", "Doba akce:"},
+        {okno->panelRRT->Edit6, "1073741824", "Doba akce:"},
+        {okno->panelRRT->Edit6, "abc", "Doba akce:"},
+        {okno->panelRRT->Edit7, "0", "Max. vzdálenost cíle:"},
+        {okno->panelRRT->Edit7, "1E300", "Max. vzdálenost cíle:"},
+        {okno->panelRRT->Edit38, "-1", "Max. vzdálenost cíle:"},
         {okno->Edit5, "-3", "Vzdálenost od překážek:"},
         {okno->Edit5, "1E300", "Vzdálenost od překážek:"},
     };
@@ -564,7 +564,7 @@ TEST_F(OknoTest, PoleMimoRozsah) {
         if (p.pole == okno->Edit5) {
             okno->Button8Click();
         } else {
-            okno->Button9Click();
+            okno->panelRRT->Button9Click();
         }
         ASSERT_EQ(ui.zpravy.size(), 1U) << p.text;
         EXPECT_EQ(ui.zpravy[0].rfind(std::string("Hodnota pole \"") + p.nazev + "\" musí být", 0),

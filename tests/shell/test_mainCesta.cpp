@@ -44,10 +44,10 @@ TEST_F(OknoTest, UlozenaCestaJeDotazemKteryPrikazovaRadkaZopakuje) {
     scena.cil = {140, 520};
     scena.Uloz(Soubor("s.sce"));
     okno->OtevriScenu(Soubor("s.sce"));
-    okno->Edit6->setText("3");
-    okno->RadioButton15->setChecked(true); // "RRT-GoalZoom"
+    okno->panelRRT->Edit6->setText("3");
+    okno->panelRRT->RadioButton15->setChecked(true); // "RRT-GoalZoom"
     ui.odpovedi = {"0", "0,5"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     ui.soubory = {Soubor("cesta.json")};
     okno->UlozitCestu1->trigger();

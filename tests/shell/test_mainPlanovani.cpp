@@ -58,7 +58,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGV.get(); }, false},
         {"GA", [](TForm1& o) { o.Button7Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGA.get(); }, false},
-        {"RRT", [](TForm1& o) { o.Button9Click(); },
+        {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaRRT.get(); }, true},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaA.get(); }, true},
@@ -84,7 +84,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
     okno->ws.scena->start = {395, 500};
     ui.zpravy.clear();
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
 }
 
@@ -100,7 +100,7 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
     } pripady[] = {
         {"GV", [](TForm1& o) { o.Button8Click(); }},
         {"GA", [](TForm1& o) { o.Button7Click(); }},
-        {"RRT", [](TForm1& o) { o.Button9Click(); }},
+        {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); }},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
         {"Trans.", [](TForm1& o) { o.Button1Click(); }},
         {"Prip. graf", [](TForm1& o) { o.Button16Click(); }},
@@ -174,9 +174,9 @@ TEST_F(OknoTest, ZpravaONalezeneCesteNadJejimiMetrikami) {
     } pripady[] = {
         {"RRT",
          [&] {
-             okno->Edit6->setText("1");
+             okno->panelRRT->Edit6->setText("1");
              okno->ws.scena->cil = {103, 500};
-             okno->Button9Click();
+             okno->panelRRT->Button9Click();
          }},
         {"vzorkování",
          [&] {
@@ -204,25 +204,25 @@ TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu pomocí RRT: ", 0), 0U);
     EXPECT_GT(ui.zpracovaniUdalosti, 0); // the tree was drawn while the window stayed responsive
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     EXPECT_TRUE(okno->Timer1->isActive());
-    okno->Button3Click();
-    okno->Button4Click();
+    okno->panelRRT->Button3Click();
+    okno->panelRRT->Button4Click();
 
     // Not found within the limit.
-    okno->casovyLimitRRT = "00:00:00";
+    okno->panelRRT->casovyLimitRRT = "00:00:00";
     okno->ws.scena->cil = {800, 800};
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy.back(), "Cesta nenalezena");
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     EXPECT_FALSE(okno->Timer1->isActive()); // the new run stopped the replay
 
     // Cancelling a question leaves everything as it was, a running replay included.
     const TCesta* cesta = okno->ws.cestaRRT.get();
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     ui.odpovedi = {"0", std::nullopt};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(okno->ws.cestaRRT.get(), cesta);
     EXPECT_TRUE(okno->Timer1->isActive());
 }
@@ -230,23 +230,23 @@ TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
 // A tree that reaches "Max. uzlů:" ends the search with its own message and draws the path to
 // its best node; the field starts with the default bound.
 TEST_F(OknoTest, RRTMezUzlu) {
-    EXPECT_EQ(okno->EditUzlyRRT->text(), "10000000");
+    EXPECT_EQ(okno->panelRRT->EditUzlyRRT->text(), "10000000");
     PridejObdelnik(*okno->ws.scena, -10, 400, 1010, 600);
     okno->ws.scena->start = {100, 200};
     okno->ws.scena->cil = {100, 800};
-    okno->casovyLimitRRT = "01:00:00";
-    okno->EditUzlyRRT->setText("50");
+    okno->panelRRT->casovyLimitRRT = "01:00:00";
+    okno->panelRRT->EditUzlyRRT->setText("50");
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaMaxUzlu});
     ASSERT_NE(okno->ws.metodaRRT, nullptr);
     EXPECT_EQ(okno->ws.metodaRRT->uzly.size(), 50U);
     EXPECT_NE(okno->ws.cestaRRT, nullptr);
     // A bound outside its range is the field's error, before anything is asked.
-    okno->EditUzlyRRT->setText("0");
+    okno->panelRRT->EditUzlyRRT->setText("0");
     ui.zpravy.clear();
     ui.otazky.clear();
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_NE(ui.zpravy[0].find("Max. uzlů:"), std::string::npos) << ui.zpravy[0];
     EXPECT_TRUE(ui.otazky.empty());
@@ -255,17 +255,17 @@ TEST_F(OknoTest, RRTMezUzlu) {
 TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {900, 900};
-    okno->casovyLimitRRT = "00:00:01";
+    okno->panelRRT->casovyLimitRRT = "00:00:01";
     int pokusu = 0;
     ui.priZpracovaniUdalosti = [&] {
         if (pokusu++ == 0) {
             okno->CloseScene1Click();
             okno->RadioButton12Click();
-            okno->Button9Click();
+            okno->panelRRT->Button9Click();
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_GT(pokusu, 0);
     EXPECT_NE(okno->ws.scena, nullptr);
     EXPECT_NE(dynamic_cast<TAuto*>(okno->ws.model.get()), nullptr);
@@ -275,15 +275,15 @@ TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
 TEST_F(OknoTest, ZmenaModeluZahodiCestyRRT) {
     HledejBlizkyCilRRT();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     okno->RadioButton11->setChecked(true);
     okno->RadioButton11Click();
     EXPECT_NE(dynamic_cast<TTahac*>(okno->ws.model.get()), nullptr);
     EXPECT_EQ(okno->ws.cestaRRT, nullptr);
     EXPECT_EQ(okno->ws.metodaRRT, nullptr);
     EXPECT_FALSE(okno->Timer1->isActive());
-    okno->Button4Click(); // nothing left to draw with the old model
-    okno->Button11Click();
+    okno->panelRRT->Button4Click(); // nothing left to draw with the old model
+    okno->panelRRT->Button11Click();
     EXPECT_FALSE(okno->Timer1->isActive());
 }
 
@@ -291,7 +291,7 @@ TEST_F(OknoTest, ZmenaModeluZahodiCestyRRT) {
 // events and shows the run, the stop button (enabled only meanwhile) ends it as the limit would.
 TEST_F(OknoTest, ZastaveniTlacitkemBezKresleni) {
     UzavriStart();
-    okno->CheckBox3->setChecked(false);
+    okno->panelRRT->CheckBox3->setChecked(false);
     EXPECT_FALSE(okno->ButtonZastavit->isEnabled());
     int udalosti = 0;
     bool povoleno = false;
@@ -302,7 +302,7 @@ TEST_F(OknoTest, ZastaveniTlacitkemBezKresleni) {
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(udalosti, 3);
     EXPECT_TRUE(povoleno);
     EXPECT_FALSE(okno->ButtonZastavit->isEnabled());
@@ -333,7 +333,7 @@ TEST_F(OknoTest, ZastaveniKlavesouEsc) {
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(udalosti, 2);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
 }
@@ -342,9 +342,9 @@ TEST_F(OknoTest, ZastaveniKlavesouEsc) {
 TEST_F(OknoTest, VelkyUhelBezBoureZprav) {
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {103, 100};
-    okno->Edit6->setText("1");
+    okno->panelRRT->Edit6->setText("1");
     ui.odpovedi = {"200", "200"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy.size(), 1U);
 }
 
