@@ -128,7 +128,7 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
 
     s.Zalozka("HolR.");
     okno.Refresh1Click(); // each picture shows its own run only
-    okno.Button8Click();
+    okno.panelGV->Button8Click();
     s.Uloz("03-graf-viditelnosti.png");
 
     s.Zalozka("NeholR.");
@@ -214,14 +214,14 @@ void Mapy(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::string&
     // (its first and last free cells).
     s.Zalozka("HolR.");
     Importuj(okno, s, mapa("movingai/den520d.map"), "11-import-movingai.png");
-    okno.Button8Click();
+    okno.panelGV->Button8Click();
     s.Uloz("12-movingai-den520d.png");
 
     // A ROS map server's grid; its unknown cells, outside the walls, are obstacles.
     Importuj(okno, s, mapa("ros/depot.yaml"), "13-import-ros.png");
     okno.ws.scena->start = {40, 200};
     okno.ws.scena->cil = {720, 330};
-    okno.Button8Click();
+    okno.panelGV->Button8Click();
     s.Uloz("14-ros-depot.png");
 
     // A parking maze of Bench-MR: the car drives along the lane and parks in the wide gap of the

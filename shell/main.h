@@ -3,6 +3,7 @@
 #include "DruhyPlanovacu.h"
 #include "Experimenty.h"
 #include "KresleniOkna.h"
+#include "PanelGV.h"
 #include "PanelRRT.h"
 #include "PanelVzorkovani.h"
 #include "Parametry.h"
@@ -202,12 +203,7 @@ public:
     std::map<int, std::vector<QLineEdit*>> poleRozmeru;
 
     // "HolR." / "Graf viditelnosti"
-    QLineEdit* Edit5 = nullptr;
-    QRadioButton* RadioButton5 = nullptr; // "Dikstrův algoritmus"
-    QRadioButton* RadioButton6 = nullptr; // "A*"
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button18 = nullptr;
-    QPushButton* Button19 = nullptr;
+    TPanelGV* panelGV = nullptr;
 
     // "HolR." / "Genetický algoritmus"
     TPoleGA poleGA;
@@ -290,7 +286,6 @@ public:
     int vlakenTestu = PocetJader();
 
     // The fields of each description's numbers, in its order.
-    static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};
     static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
         &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
@@ -422,11 +417,6 @@ public:
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
 
-    // "HolR." / "Graf viditelnosti".
-    void Button8Click();
-    void Button18Click();
-    void Button19Click();
-
     // "HolR." / "Genetický algoritmus".
     void Button7Click();
     void Button21Click();
@@ -509,8 +499,6 @@ private:
     // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
     double CtiVzdalenostGA() const;
     double CtiVzdalenostTrans() const;
-    // The fields of the group "Graf viditelnosti".
-    TParametryGV CtiParametryGV() const;
     QWidget* VytvorZalozkuTrans();
     QWidget* VytvorZalozkuPripadovyGraf();
     // The transformation's fields of the tab "Trans." (all but the picture, scene and model).

@@ -130,7 +130,7 @@ void TForm1::KontrolujPole() const {
     CtiParametryGA(poleGA, false);
     CtiParametryGrafu(); // the tab "Trans." with it
     CtiZapominani();
-    CtiParametryGV();
+    panelGV->CtiParametry();
     panelRRT->CtiParametry();
     panelVzorkovani->CtiParametry();
     CtiVzdalenostGA();

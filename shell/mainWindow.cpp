@@ -192,25 +192,8 @@ QWidget* TForm1::VytvorZalozkuRobot() {
 QWidget* TForm1::VytvorZalozkuHolR() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    auto* skupina = new QGroupBox(QString::fromUtf8("Graf viditelnosti"), stranka);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    const TPopisParametru<TParametryGV>& gv = PopisParametruGV();
-    const TParametr<TParametryGV>& vzdalenost = gv.pole[0];
-    Edit5 = PoleParametru(vzdalenost, gv.Vychozi(), skupina);
-    pole->addRow(TextPopisu(vzdalenost.popisek), Edit5);
-    obsah->addLayout(pole);
-    const std::string dijkstra(gv.Parametr(&TParametryGV::dijkstra)->popisek);
-    RadioButton5 = Prepinac(dijkstra.c_str(), skupina, obsah);
-    RadioButton6 = Prepinac("A*", skupina, obsah);
-    RadioButton6->setChecked(true);
-    Button8 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click));
-    Button18 = Tlacitko(this, "Zobrazit graf", skupina, &TForm1::Button18Click);
-    Button19 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button19Click);
-    for (QPushButton* b : {Button8, Button18, Button19}) {
-        obsah->addWidget(b);
-    }
-    sloupec->addWidget(skupina);
+    panelGV = new TPanelGV(*this, ws, stranka);
+    sloupec->addWidget(panelGV);
     sloupec->addWidget(VytvorSkupinuGA(stranka));
     sloupec->addStretch(1);
     return Posuvna(stranka);

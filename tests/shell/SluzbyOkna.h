@@ -136,7 +136,7 @@ TestNaMnozine(QRadioButton* TForm1::*druh, void (TForm1::*test)()) {
 
 inline const std::vector<TDruhBehu>& DruhyBehu() {
     static const std::vector<TDruhBehu> druhy{
-        {"Graf viditelnosti", [](TForm1& o, auto&) { o.Button8Click(); }},
+        {"Graf viditelnosti", [](TForm1& o, auto&) { o.panelGV->Button8Click(); }},
         {"RRT-B", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton14, false); }},
         {"RRT-B kreslený",
          [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton14, true); }},

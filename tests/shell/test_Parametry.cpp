@@ -74,7 +74,7 @@ void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const W& okno
 }
 
 TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
-    OverPole(PopisParametruGV(), *okno, TForm1::poleGV);
+    OverPole(PopisParametruGV(), *okno->panelGV, TPanelGV::pole);
     OverPole(PopisParametruGA(), okno->poleGA, TPoleGA::poradi);
     OverPole(PopisParametruGATransformace(), okno->poleGATrans, TPoleGA::poradi);
     OverPole(PopisParametruRRT(), *okno->panelRRT, TPanelRRT::pole);
@@ -124,7 +124,7 @@ TEST_F(ParametryOknaTest, PoleTestuCtouVychoziHodnoty) {
 // The switches start as the descriptions' defaults.
 TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
     const TParametryGV gv = PopisParametruGV().Vychozi();
-    EXPECT_EQ(okno->RadioButton5->isChecked(), gv.dijkstra);
+    EXPECT_EQ(okno->panelGV->RadioButton5->isChecked(), gv.dijkstra);
     const TParametryVzorkovani v = PopisParametruVzorkovani().Vychozi();
     EXPECT_EQ(okno->panelVzorkovani->CheckBox5->isChecked(), v.zavisleAkce);
     EXPECT_EQ(okno->panelVzorkovani->CheckBox6->isChecked(), v.viceVlaken);
@@ -155,7 +155,7 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
             popsana.insert(vlastnik.*clen);
         }
     };
-    pridej(*okno, TForm1::poleGV);
+    pridej(*okno->panelGV, TPanelGV::pole);
     pridej(okno->poleGA, TPoleGA::poradi);
     pridej(okno->poleGATrans, TPoleGA::poradi);
     pridej(*okno->panelRRT, TPanelRRT::pole);

@@ -333,7 +333,7 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     const QString soubor = QString::fromStdString(Soubor("travik.ini"));
     UlozScenu("a.sce", 400);
     okno->PouzijNastaveni(soubor);
-    okno->Edit5->setText("2,5");
+    okno->panelGV->Edit5->setText("2,5");
     okno->panelRRT->Edit6->setText("7");
     okno->panelRRT->CheckBox3->setChecked(false);
     okno->panelVzorkovani->RadioButton4->setChecked(true);
@@ -343,7 +343,7 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
 
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
-    EXPECT_EQ(druhe.Edit5->text().toStdString(), "2,5");
+    EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "2,5");
     EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
     EXPECT_FALSE(druhe.panelRRT->CheckBox3->isChecked());
     EXPECT_TRUE(druhe.panelVzorkovani->RadioButton4->isChecked());
@@ -354,7 +354,7 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     EXPECT_EQ(fs::path(druhe.Nedavne()[0].toStdString()), fs::path(Soubor("a.sce")));
 
     druhe.Defaults1Click();
-    EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
+    EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "1");
     EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "5");
     EXPECT_TRUE(druhe.panelRRT->CheckBox3->isChecked());
     EXPECT_TRUE(druhe.panelVzorkovani->RadioButton3->isChecked());
@@ -387,7 +387,7 @@ TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     const QString soubor = QString::fromStdString(Soubor("travik.ini"));
     okno->PouzijNastaveni(soubor);
     const QString vychoziKrizeni = okno->poleGA.pstKrizeni->text();
-    okno->Edit5->setText("2,5");              // to be spoilt: not a number
+    okno->panelGV->Edit5->setText("2,5");     // to be spoilt: not a number
     okno->poleGA.pstKrizeni->setText("0,77"); // to be spoilt: out of range
     okno->panelRRT->Edit6->setText("7");      // kept
     okno->UlozNastaveni();
@@ -411,7 +411,7 @@ TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     }
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
-    EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
+    EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "1");
     EXPECT_EQ(druhe.poleGA.pstKrizeni->text(), vychoziKrizeni);
     EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
     EXPECT_TRUE(ui.zpravy.empty());
@@ -611,7 +611,7 @@ TEST_F(UpravyTest, UkladaciDialogyNavrhujiJmenoSlozkuAFiltrDavaPriponu) {
 
     okno->ws.scena->start = {50, 50};
     okno->ws.scena->cil = {250, 250};
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ui.soubory = {(ulozene / "cesta").string()};
     ui.vybraneFiltry = {1}; // "cesta JSON"
     okno->UlozitCestu1->trigger();

@@ -347,7 +347,7 @@ TEST_F(OknoTest, BehemVypoctuSeNicNezrusi) {
         okno->ListBox1->setCurrentRow(0);
         okno->btObsDelClick();
         okno->RadioButton11Click();
-        okno->Button8Click();
+        okno->panelGV->Button8Click();
         okno->panelRRT->Button9Click();
     }
     EXPECT_TRUE(ui.otazky.empty());
@@ -363,7 +363,7 @@ TEST_F(OknoTest, ZavreniSceny) {
     okno->CloseScene1Click();
     EXPECT_EQ(okno->ws.scena, nullptr);
     EXPECT_EQ(Pixel(500, 500), qRgb(240, 240, 240));
-    okno->Button8Click(); // planning without a scene does nothing
+    okno->panelGV->Button8Click(); // planning without a scene does nothing
     okno->btObsNewClick();
     Klikni(10, 10);
     EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
@@ -415,7 +415,7 @@ TEST_F(OknoTest, HlidanePrikazyBehemBehu) {
 // keeps the paths; changing the model drops what depends on it, and only when it changes.
 TEST_F(OknoTest, SlotyPlanovacu) {
     HledejBlizkyCilRRT();
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.metodaRRT, nullptr);
     ASSERT_NE(okno->ws.grafViditelnosti, nullptr);
     ASSERT_NE(okno->ws.cestaGV, nullptr);
@@ -467,7 +467,7 @@ TEST_F(OknoTest, ZmenaRozmeruJakoZmenaModelu) {
     QLineEdit* rozvor = auto_[2];
     ASSERT_EQ(rozvor->text().toStdString(), "10");
     HledejBlizkyCilRRT();
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     const TModel* model = okno->ws.model.get();
 
@@ -553,16 +553,16 @@ TEST_F(OknoTest, PoleMimoRozsah) {
         {okno->panelRRT->Edit7, "0", "Max. vzdálenost cíle:"},
         {okno->panelRRT->Edit7, "1E300", "Max. vzdálenost cíle:"},
         {okno->panelRRT->Edit38, "-1", "Max. vzdálenost cíle:"},
-        {okno->Edit5, "-3", "Vzdálenost od překážek:"},
-        {okno->Edit5, "1E300", "Vzdálenost od překážek:"},
+        {okno->panelGV->Edit5, "-3", "Vzdálenost od překážek:"},
+        {okno->panelGV->Edit5, "1E300", "Vzdálenost od překážek:"},
     };
     for (const auto& p : pripady) {
         const QString puvodni = p.pole->text();
         p.pole->setText(QString::fromUtf8(p.text));
         ui.zpravy.clear();
         ui.odpovedi = {"0", "0"};
-        if (p.pole == okno->Edit5) {
-            okno->Button8Click();
+        if (p.pole == okno->panelGV->Edit5) {
+            okno->panelGV->Button8Click();
         } else {
             okno->panelRRT->Button9Click();
         }
@@ -601,7 +601,7 @@ TEST_F(OknoTest, NovaScenaNesmyslneRozmery) {
 // stay as they were.
 TEST_F(OknoTest, NactiNesmyslNechaScenu) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     meritko = 1.5;
     RandSeed(5);
     std::vector<char> nahodne(5000);

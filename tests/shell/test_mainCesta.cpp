@@ -114,7 +114,7 @@ TEST_F(OknoTest, ZmenenaScenaBezSouboruAKazdyBehSvojeSeminko) {
     okno->Image1MouseDown(300, 500);
     std::vector<long long> seminka;
     for (int i = 0; i < 2; ++i) {
-        okno->Button8Click();
+        okno->panelGV->Button8Click();
         const std::string soubor = adresar.Soubor("gv" + std::to_string(i) + ".json");
         ui.soubory = {soubor};
         okno->UlozitCestu1->trigger();

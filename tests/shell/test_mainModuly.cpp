@@ -73,7 +73,7 @@ TEST_F(ModulOknaTest, PoleNasledujiZvolenyRadek) {
     Zvol("ompl-rrtconnect");
     const auto* odstup = Panel().Zvoleny().stranka->findChild<QLineEdit*>("clearance");
     ASSERT_NE(odstup, nullptr);
-    EXPECT_EQ(odstup->text(), okno->Edit5->text());
+    EXPECT_EQ(odstup->text(), okno->panelGV->Edit5->text());
 }
 
 // Every row's group fits the tab's width, OMPL's long names wrapped.

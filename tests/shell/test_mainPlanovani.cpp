@@ -12,8 +12,8 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     okno->ws.scena->start = {300, 500};
     okno->ws.scena->cil = {700, 500};
-    okno->Edit5->setText("10");
-    okno->Button8Click();
+    okno->panelGV->Edit5->setText("10");
+    okno->panelGV->Button8Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 10);
     ASSERT_NE(okno->ws.cestaGV, nullptr);
     EXPECT_EQ(okno->ws.cestaGV->segmenty.size(), 3U);
@@ -26,7 +26,7 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     const int mx = NaPixel((prvni.x1 + prvni.x2) / 2, 1);
     const int my = NaPixel((prvni.y1 + prvni.y2) / 2, 1);
     EXPECT_TRUE(CernaPoblize(mx, my));
-    okno->Button18Click();
+    okno->panelGV->Button18Click();
     EXPECT_EQ(Pixel(393, 393), qRgb(0, 0, 0)); // an enlarged corner as a graph vertex
 
     // With A* and the goal boxed in nothing is drawn, and both times are still shown.
@@ -35,7 +35,7 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     PridejObdelnik(*okno->ws.scena, 650, 450, 660, 550);
     PridejObdelnik(*okno->ws.scena, 740, 450, 750, 550);
     okno->StatusBar1[2]->clear();
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     EXPECT_EQ(okno->ws.cestaGV, nullptr);
     EXPECT_NE(Text(okno->StatusBar1[2]).find(" + "), std::string::npos);
     EXPECT_FALSE(CernaPoblize(mx, my));
@@ -54,7 +54,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
         const TCesta* (*cesta)(const TPracovniProstor&);
         bool robot;
     } pripady[] = {
-        {"GV", [](TForm1& o) { o.Button8Click(); },
+        {"GV", [](TForm1& o) { o.panelGV->Button8Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGV.get(); }, false},
         {"GA", [](TForm1& o) { o.Button7Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGA.get(); }, false},
@@ -98,7 +98,7 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
         const char* nazev;
         void (*prikaz)(TForm1&);
     } pripady[] = {
-        {"GV", [](TForm1& o) { o.Button8Click(); }},
+        {"GV", [](TForm1& o) { o.panelGV->Button8Click(); }},
         {"GA", [](TForm1& o) { o.Button7Click(); }},
         {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); }},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
@@ -123,8 +123,8 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     okno->ws.scena->start = {300, 500};
     okno->ws.scena->cil = {700, 500};
-    okno->Edit5->setText("10");
-    okno->Button8Click();
+    okno->panelGV->Edit5->setText("10");
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.cestaGV, nullptr);
     const std::string panel = Text(okno->PanelCesty);
     for (const char* cast : {"Délka: ", "Min. vzdálenost od překážek: ", "Hladkost: ",
@@ -154,7 +154,7 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     PridejObdelnik(*okno->ws.scena, 650, 540, 750, 550);
     PridejObdelnik(*okno->ws.scena, 650, 450, 660, 550);
     PridejObdelnik(*okno->ws.scena, 740, 450, 750, 550);
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_EQ(okno->ws.cestaGV, nullptr);
     okno->UlozitCestu1->trigger();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Není nalezená cesta k uložení."});
@@ -165,7 +165,7 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
 TEST_F(OknoTest, ZpravaONalezeneCesteNadJejimiMetrikami) {
     okno->ws.scena->start = {100, 500};
     okno->ws.scena->cil = {160, 500};
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     const std::string predchozi = Text(okno->PanelCesty);
     ASSERT_FALSE(predchozi.empty());
     const struct {
