@@ -60,6 +60,12 @@ public:
                                   const TBehDotazu& beh, const TCilCesty& cil) = 0;
     // text and the time between each pair of the monotonic times casy, in status panel 2.
     virtual void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy) = 0;
+    // text in status panel 2.
+    virtual void UkazStav(const std::string& text) = 0;
+    // True when a run is in progress: a command that would disturb it is refused.
+    virtual bool Odmitnout() const = 0;
+    // The monotonic clock less the time message boxes stood open: what commands time runs with.
+    virtual TSekundy CasBezZprav() const = 0;
 
     // Registers a control whose command is refused during a run: it is greyed out meanwhile.
     template <class W> W* Hlidany(W* ovladac) {

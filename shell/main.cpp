@@ -224,7 +224,11 @@ void TForm1::UkazDobu(const std::string& text, const std::vector<TSekundy>& casy
     for (std::size_t i = 0; i + 1 < casy.size(); i += 2) {
         zprava += (i > 0 ? " + " : "") + FloatToStr(UplynuleSekundy(casy[i], casy[i + 1]));
     }
-    StatusBar1[2]->setText(QString::fromStdString(zprava + " s"));
+    UkazStav(zprava + " s");
+}
+
+void TForm1::UkazStav(const std::string& text) {
+    StatusBar1[2]->setText(QString::fromStdString(text));
 }
 
 // --- Menu "Scéna" -------------------------------------------------------------------------

@@ -3,12 +3,14 @@
 #include "DruhyPlanovacu.h"
 #include "Experimenty.h"
 #include "KresleniOkna.h"
+#include "PanelGA.h"
 #include "PanelGV.h"
 #include "PanelRRT.h"
 #include "PanelVzorkovani.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
 #include "Planovace.h"
+#include "PoleGA.h"
 #include "Popis.h"
 #include "PracovniProstor.h"
 #include "Pracovnici.h"
@@ -69,35 +71,6 @@ class TGrafyBehu;
 class TGrafyVysledku;
 class TNapoveda;
 class QTimer;
-
-// The sixteen fields of a group "Genetický algoritmus", one per parameter.
-struct TPoleGA {
-    QLineEdit* pstKrizeni = nullptr;
-    QLineEdit* pstVelkeMutace = nullptr;
-    QLineEdit* pstMaleMutace = nullptr;
-    QLineEdit* pstOpravy = nullptr;
-    QLineEdit* pstVymeny = nullptr;
-    QLineEdit* pstVyhlazeni = nullptr;
-    QLineEdit* pstZkraceni = nullptr;
-    QLineEdit* pstOdstraneni = nullptr;
-    QLineEdit* pstVylepseni = nullptr;
-    QLineEdit* pocetChromozomu = nullptr;
-    QLineEdit* pocetParu = nullptr;
-    QLineEdit* minGenu = nullptr;
-    QLineEdit* maxGenu = nullptr;
-    QLineEdit* vahaDelky = nullptr;
-    QLineEdit* vahaPoctuGenu = nullptr;
-    QLineEdit* vahaUhlu = nullptr;
-
-    // The fields in the order of the GA's description.
-    static constexpr std::array<QLineEdit * TPoleGA::*, 16> poradi{
-        &TPoleGA::pstKrizeni,      &TPoleGA::pstVelkeMutace, &TPoleGA::pstMaleMutace,
-        &TPoleGA::pstOpravy,       &TPoleGA::pstVymeny,      &TPoleGA::pstVyhlazeni,
-        &TPoleGA::pstZkraceni,     &TPoleGA::pstOdstraneni,  &TPoleGA::pstVylepseni,
-        &TPoleGA::pocetChromozomu, &TPoleGA::pocetParu,      &TPoleGA::minGenu,
-        &TPoleGA::maxGenu,         &TPoleGA::vahaDelky,      &TPoleGA::vahaPoctuGenu,
-        &TPoleGA::vahaUhlu};
-};
 
 // The 2000 × 2000 picture; clicks are reported in its own pixels. The window watches its other
 // mouse and key events for the view and the editing with the mouse.
@@ -206,15 +179,7 @@ public:
     TPanelGV* panelGV = nullptr;
 
     // "HolR." / "Genetický algoritmus"
-    TPoleGA poleGA;
-    QLineEdit* Edit10 = nullptr;    // "Vzd. od přek.:"
-    QCheckBox* CheckBox7 = nullptr; // "Použít ulož."
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button21 = nullptr;
-    QPushButton* Button20 = nullptr;
-    QPushButton* Button22 = nullptr;
-    QPushButton* Button23 = nullptr;
-    std::string casovyLimitGA = TextLimitu("ga"); // the GA command's time limit
+    TPanelGA* panelGA = nullptr;
 
     // "NeholR." / "RRT"
     TPanelRRT* panelRRT = nullptr;
@@ -292,7 +257,6 @@ public:
         &TForm1::Edit36, &TForm1::Edit37, &TForm1::Edit34};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleZapominani{
         &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41};
-    static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiGA{&TForm1::Edit10};
     static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiTrans{&TForm1::Edit57};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
         &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
@@ -335,7 +299,7 @@ public:
     // A message box stood open for doba: the commands' times leave it out.
     void PripoctiDobuZpravy(TSekundy doba) { dobaZprav_ += doba; }
     // The monotonic clock less the time message boxes stood open: what commands time runs with.
-    TSekundy CasBezZprav() const;
+    TSekundy CasBezZprav() const override;
     // Places a window of its own (the charts) beside this one, never over its status bar.
     void UmistiVedle(QWidget& okno) const;
 
@@ -417,13 +381,6 @@ public:
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
 
-    // "HolR." / "Genetický algoritmus".
-    void Button7Click();
-    void Button21Click();
-    void Button20Click();
-    void Button22Click();
-    void Button23Click();
-
     // "Trans." / "Transformace".
     void Button1Click();
     void Button5Click();
@@ -490,12 +447,6 @@ private:
     QWidget* VytvorZalozkuPrekazky();
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
-    QGroupBox* VytvorSkupinuGA(QWidget* rodic);
-    // The sixteen fields with their labels, showing the description's defaults.
-    TPoleGA VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
-                         const TPopisParametru<TParametryGA>& popis);
-    // The sixteen fields of a group "Genetický algoritmus", each in its range.
-    static TParametryGA CtiParametryGA(const TPoleGA& pole, bool transformace);
     // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
     double CtiVzdalenostGA() const;
     double CtiVzdalenostTrans() const;
@@ -538,7 +489,7 @@ private:
 
     void Prikaz(const std::function<void()>& telo) override;
     // Refuses (true) when a run is in progress.
-    bool Odmitnout() const { return ProbihaVypocet(); }
+    bool Odmitnout() const override { return ProbihaVypocet(); }
     bool ZacniPlanovani(const TSlotPlanovace& slot) override;
     void ZrusSlot(TSlotPlanovace& slot, bool sCestou) override;
     // Discards a slot's path alone, its replay first.
@@ -553,6 +504,7 @@ private:
     TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue) override;
     TZadaniKoncu ZadaniBodu(double vzdalenost) override;
     void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy) override;
+    void UkazStav(const std::string& text) override;
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);
     // "Uložit cestu..." saves the path with the query and the run that found it.
@@ -578,10 +530,6 @@ private:
     TDotaz dotazCesty_;
     TBehDotazu behCesty_;
     std::string hashCesty_;
-    // "Uložit popul." and "Načíst popul." need the GA's population; without it a message says so.
-    bool PopulaceKDispozici() const;
-    // text and the population file's full path in status panel 2.
-    void UkazCestuPopulace(const std::string& text);
     // The total waiting time on the tab "Testy".
     void UkazCekani();
 

@@ -127,13 +127,13 @@ void TForm1::VytvorNastaveni() {
 }
 
 void TForm1::KontrolujPole() const {
-    CtiParametryGA(poleGA, false);
+    panelGA->CtiParametry();
     CtiParametryGrafu(); // the tab "Trans." with it
     CtiZapominani();
     panelGV->CtiParametry();
     panelRRT->CtiParametry();
     panelVzorkovani->CtiParametry();
-    CtiVzdalenostGA();
+    panelGA->CtiVzdalenost();
     CtiVzdalenostTrans();
     for (const TDruhRobota& druh : DruhyRobotu()) {
         CtiRozmery(druh.kod);

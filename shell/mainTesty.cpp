@@ -51,7 +51,7 @@ void TForm1::Button24Click() {
         // The fields first: a bad one ends the command before the set is discarded.
         const int pocet =
             CtiPoleParametru(PopisParametruTestu(), &TParametryTestu::pocetKonfiguraci, Edit26);
-        const double vzdalenost = CtiVzdalenostGA();
+        const double vzdalenost = panelGA->CtiVzdalenost();
         const int typ = VybranyTyp();
         const TRozmeryRobota rozmery = CtiRozmery(typ);
         ZrusMnozinu();
@@ -219,8 +219,8 @@ void TForm1::Button29Click() {
         return;
     }
     Prikaz([this] {
-        const TParametryGA parametry = CtiParametryGA(poleGA, false);
-        const double vzdalenost = CtiVzdalenostGA();
+        const TParametryGA parametry = panelGA->CtiParametry();
+        const double vzdalenost = panelGA->CtiVzdalenost();
         RozmeryMnoziny();
         TExperiment e = ExperimentTestu(2, vzdalenost);
         e.popis.parametryGA = parametry;

@@ -194,41 +194,10 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     auto* sloupec = new QVBoxLayout(stranka);
     panelGV = new TPanelGV(*this, ws, stranka);
     sloupec->addWidget(panelGV);
-    sloupec->addWidget(VytvorSkupinuGA(stranka));
+    panelGA = new TPanelGA(*this, ws, stranka);
+    sloupec->addWidget(panelGA);
     sloupec->addStretch(1);
     return Posuvna(stranka);
-}
-
-TPoleGA TForm1::VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
-                             const TPopisParametru<TParametryGA>& popis) {
-    TPoleGA g;
-    RadkyParametru(pole, skupina, popis, g, TPoleGA::poradi);
-    return g;
-}
-
-QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
-    auto* skupina = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), rodic);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    poleGA = VytvorPoleGA(skupina, pole, PopisParametruGA());
-    RadkyParametru(pole, skupina, PopisVzdalenostiGA(), *this, poleVzdalenostiGA);
-    obsah->addLayout(pole);
-    CheckBox7 = new QCheckBox(QString::fromUtf8("Použít ulož."), skupina);
-    obsah->addWidget(CheckBox7);
-    Button7 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button7Click));
-    Button21 = Tlacitko(this, "Zobrazit popul.", skupina, &TForm1::Button21Click);
-    Button20 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button20Click);
-    Button22 = Hlidany(Tlacitko(this, "Uložit popul.", skupina, &TForm1::Button22Click));
-    Button23 = Hlidany(Tlacitko(this, "Načíst popul.", skupina, &TForm1::Button23Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button7, 0, 0);
-    tlacitka->addWidget(Button21, 0, 1);
-    tlacitka->addWidget(Button20, 1, 0);
-    tlacitka->addWidget(Button22, 1, 1);
-    tlacitka->addWidget(Button23, 2, 0);
-    obsah->addLayout(tlacitka);
-    return skupina;
 }
 
 QWidget* TForm1::VytvorZalozkuTrans() {

@@ -148,7 +148,7 @@ inline const std::vector<TDruhBehu>& DruhyBehu() {
          [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton16, true); }},
         {"Vzorkování", [](TForm1& o, auto& ui) { Vzorkovani(o, ui, false); }},
         {"Vzorkování ve dvou vláknech", [](TForm1& o, auto& ui) { Vzorkovani(o, ui, true); }},
-        {"GA", [](TForm1& o, auto&) { o.Button7Click(); }},
+        {"GA", [](TForm1& o, auto&) { o.panelGA->Button7Click(); }},
         {"Transformace",
          [](TForm1& o, auto& ui) {
              ui.odpovedi = {"0", "0"};

@@ -424,8 +424,8 @@ TEST_F(GrafyTest, ZivyGrafFitnessGA) {
     okno->ws.scena = GenerujScenu(1, 150); // a maze that takes the GA a dozen generations
     okno->ws.scena->start = {20, 20};
     okno->ws.scena->cil = {979, 979};
-    okno->casovyLimitGA = "00:00:05";
-    okno->Button7Click();
+    okno->panelGA->casovyLimitGA = "00:00:05";
+    okno->panelGA->Button7Click();
     ASSERT_NE(okno->ws.cestaGA, nullptr);
     const int generaci = okno->ws.metodaGA->populace->pocitadloGeneraci;
     ASSERT_GT(generaci, 5);
@@ -469,9 +469,9 @@ TEST_F(GrafyTest, SkryteGrafySeNekresli) {
     RandSeed(4);
     okno->ws.scena->start = {100, 500};
     okno->ws.scena->cil = {900, 500};
-    okno->casovyLimitGA = "00:00:01";
+    okno->panelGA->casovyLimitGA = "00:00:01";
     ASSERT_FALSE(okno->DockGrafyBehu->isVisible());
-    okno->Button7Click();
+    okno->panelGA->Button7Click();
     const QLineSeries* nejlepsi =
         okno->GrafyBehu->Rada("Fitness GA", QString::fromUtf8("nejlepší"));
     ASSERT_NE(nejlepsi, nullptr);

@@ -39,6 +39,13 @@ bool MaPopisek(const QLineEdit* pole, std::string_view text) {
     return false;
 }
 
+// What a field of p shows at first. Not inlined: GCC takes the default, made by the description's
+// function, for uninitialised where the value's kind is chosen.
+template <class S>
+[[gnu::noinline]] std::string VychoziText(const TParametr<S>& p, const S& vychozi) {
+    return p.prazdne ? "" : p.Text(vychozi);
+}
+
 template <class S, class W, std::size_t N>
 void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
               const std::array<QLineEdit * W::*, N>& pole) {
@@ -53,7 +60,7 @@ void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
         const QLineEdit* e = vlastnik.*pole[i++];
         ASSERT_NE(e, nullptr);
         // A field that starts empty draws its value when its command runs.
-        EXPECT_EQ(e->text().toStdString(), p.prazdne ? "" : p.Text(vychozi));
+        EXPECT_EQ(e->text().toStdString(), VychoziText(p, vychozi));
         EXPECT_TRUE(MaPopisek(e, p.popisek)) << p.popisek;
     }
     EXPECT_EQ(i, N);
@@ -75,14 +82,14 @@ void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const W& okno
 
 TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruGV(), *okno->panelGV, TPanelGV::pole);
-    OverPole(PopisParametruGA(), okno->poleGA, TPoleGA::poradi);
+    OverPole(PopisParametruGA(), okno->panelGA->poleGA, TPoleGA::poradi);
     OverPole(PopisParametruGATransformace(), okno->poleGATrans, TPoleGA::poradi);
     OverPole(PopisParametruRRT(), *okno->panelRRT, TPanelRRT::pole);
     OverPole(PopisParametruVzorkovani(), *okno->panelVzorkovani, TPanelVzorkovani::pole);
     OverPole(PopisParametruTransformace(), *okno, TForm1::poleTrans);
     OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
     OverPole(PopisZapominani(), *okno, TForm1::poleZapominani);
-    OverPole(PopisVzdalenostiGA(), *okno, TForm1::poleVzdalenostiGA);
+    OverPole(PopisVzdalenostiGA(), *okno->panelGA, TPanelGA::poleVzdalenosti);
     OverPole(PopisVzdalenostiTransformace(), *okno, TForm1::poleVzdalenostiTrans);
     OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
 }
@@ -140,7 +147,7 @@ TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
 
 // The time limits the window starts with are the planner kinds'.
 TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
-    EXPECT_EQ(okno->casovyLimitGA, TextLimitu("ga"));
+    EXPECT_EQ(okno->panelGA->casovyLimitGA, TextLimitu("ga"));
     EXPECT_EQ(okno->panelRRT->casovyLimitRRT, TextLimitu("rrt"));
     EXPECT_EQ(okno->panelVzorkovani->casovyLimitA, TextLimitu("sampling"));
     EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")).count(), 15.0);
@@ -156,14 +163,14 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
         }
     };
     pridej(*okno->panelGV, TPanelGV::pole);
-    pridej(okno->poleGA, TPoleGA::poradi);
+    pridej(okno->panelGA->poleGA, TPoleGA::poradi);
     pridej(okno->poleGATrans, TPoleGA::poradi);
     pridej(*okno->panelRRT, TPanelRRT::pole);
     pridej(*okno->panelVzorkovani, TPanelVzorkovani::pole);
     pridej(*okno, TForm1::poleTrans);
     pridej(*okno, TForm1::poleGrafu);
     pridej(*okno, TForm1::poleZapominani);
-    pridej(*okno, TForm1::poleVzdalenostiGA);
+    pridej(*okno->panelGA, TPanelGA::poleVzdalenosti);
     pridej(*okno, TForm1::poleVzdalenostiTrans);
     pridej(*okno, TForm1::poleTestu);
     for (const auto& [typ, rozmery] : okno->poleRozmeru) {

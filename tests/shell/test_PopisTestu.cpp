@@ -47,7 +47,7 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
     } pripady[] = {
         {2, typHolonomni, 3,
          [](TForm1& o) {
-             o.Edit10->setText("7");
+             o.panelGA->Edit10->setText("7");
              o.Button29Click();
          }},
         {3, typAuto, 2,

@@ -386,10 +386,10 @@ TEST_F(UpravyTest, NastaveniPodleKliceSPrevodemStarych) {
 TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     const QString soubor = QString::fromStdString(Soubor("travik.ini"));
     okno->PouzijNastaveni(soubor);
-    const QString vychoziKrizeni = okno->poleGA.pstKrizeni->text();
-    okno->panelGV->Edit5->setText("2,5");     // to be spoilt: not a number
-    okno->poleGA.pstKrizeni->setText("0,77"); // to be spoilt: out of range
-    okno->panelRRT->Edit6->setText("7");      // kept
+    const QString vychoziKrizeni = okno->panelGA->poleGA.pstKrizeni->text();
+    okno->panelGV->Edit5->setText("2,5");              // to be spoilt: not a number
+    okno->panelGA->poleGA.pstKrizeni->setText("0,77"); // to be spoilt: out of range
+    okno->panelRRT->Edit6->setText("7");               // kept
     okno->UlozNastaveni();
     {
         QSettings s(soubor, QSettings::IniFormat);
@@ -412,7 +412,7 @@ TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
     EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "1");
-    EXPECT_EQ(druhe.poleGA.pstKrizeni->text(), vychoziKrizeni);
+    EXPECT_EQ(druhe.panelGA->poleGA.pstKrizeni->text(), vychoziKrizeni);
     EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
     EXPECT_TRUE(ui.zpravy.empty());
 }

@@ -56,7 +56,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
     } pripady[] = {
         {"GV", [](TForm1& o) { o.panelGV->Button8Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGV.get(); }, false},
-        {"GA", [](TForm1& o) { o.Button7Click(); },
+        {"GA", [](TForm1& o) { o.panelGA->Button7Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGA.get(); }, false},
         {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaRRT.get(); }, true},
@@ -99,7 +99,7 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
         void (*prikaz)(TForm1&);
     } pripady[] = {
         {"GV", [](TForm1& o) { o.panelGV->Button8Click(); }},
-        {"GA", [](TForm1& o) { o.Button7Click(); }},
+        {"GA", [](TForm1& o) { o.panelGA->Button7Click(); }},
         {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); }},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
         {"Trans.", [](TForm1& o) { o.Button1Click(); }},

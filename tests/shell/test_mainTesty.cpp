@@ -157,7 +157,7 @@ TEST_F(TestyOknoTest, Test2ZOkna) {
     RandSeed(5);
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     Mnozina(typHolonomni, {{100, 100}, {900, 900}, {100, 900}});
-    okno->Edit10->setText("5");
+    okno->panelGA->Edit10->setText("5");
     okno->Button29Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 5);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 2 dokončen"});
