@@ -158,11 +158,11 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
 
     // The default clearance of 20 closes the scene's gaps of 30.
     s.Zalozka("Trans.");
-    okno.Edit57->setText("10");
+    okno.panelTrans->Edit57->setText("10");
     RandSeed(7);
     s.Natoceni();
     okno.Refresh1Click();
-    okno.Button1Click();
+    okno.panelTrans->Button1Click();
     s.Uloz("07-transformace.png");
 
     s.Zalozka("Testy");

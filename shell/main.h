@@ -6,6 +6,7 @@
 #include "PanelGA.h"
 #include "PanelGV.h"
 #include "PanelRRT.h"
+#include "PanelTrans.h"
 #include "PanelVzorkovani.h"
 #include "Parametry.h"
 #include "ParametryTestu.h"
@@ -188,18 +189,7 @@ public:
     TPanelVzorkovani* panelVzorkovani = nullptr;
 
     // "Trans."
-    TPoleGA poleGATrans;
-    QLineEdit* Edit30 = nullptr;    // "Min. úhel hrany vůči imag. hranám:"
-    QLineEdit* Edit31 = nullptr;    // "Min. úhel mezi hranami:"
-    QLineEdit* Edit32 = nullptr;    // "Min. délka hrany:"
-    QLineEdit* Edit35 = nullptr;    // "Max. délka hrany:"
-    QLineEdit* Edit33 = nullptr;    // "Vzdálenost podcíle od vrcholu:"
-    QLineEdit* Edit57 = nullptr;    // "Vzd. od přek.:"
-    QCheckBox* CheckBox1 = nullptr; // "Vícevláknová implementace"
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button2 = nullptr;
+    TPanelTrans* panelTrans = nullptr;
 
     // "Příp. graf"
     QLineEdit* Edit36 = nullptr;    // "Max. hodnota blízkosti podob. případů"
@@ -251,13 +241,10 @@ public:
     int vlakenTestu = PocetJader();
 
     // The fields of each description's numbers, in its order.
-    static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
-        &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
         &TForm1::Edit36, &TForm1::Edit37, &TForm1::Edit34};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleZapominani{
         &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41};
-    static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiTrans{&TForm1::Edit57};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
         &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
     // The radio buttons of each description's choice, in the order of its letters.
@@ -381,12 +368,6 @@ public:
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
 
-    // "Trans." / "Transformace".
-    void Button1Click();
-    void Button5Click();
-    void Button6Click();
-    void Button2Click();
-
     // "Příp. graf".
     void Button16Click();
     void Button36Click();
@@ -447,13 +428,7 @@ private:
     QWidget* VytvorZalozkuPrekazky();
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
-    // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
-    double CtiVzdalenostGA() const;
-    double CtiVzdalenostTrans() const;
-    QWidget* VytvorZalozkuTrans();
     QWidget* VytvorZalozkuPripadovyGraf();
-    // The transformation's fields of the tab "Trans." (all but the picture, scene and model).
-    TParametryTrans CtiParametryTrans() const;
     QWidget* VytvorZalozkuNeholR();
     QWidget* VytvorZalozkuTesty();
     // The tab of the module rows of the panel's short name, their fields showing their defaults.

@@ -134,7 +134,7 @@ void TForm1::KontrolujPole() const {
     panelRRT->CtiParametry();
     panelVzorkovani->CtiParametry();
     panelGA->CtiVzdalenost();
-    CtiVzdalenostTrans();
+    panelTrans->CtiVzdalenost();
     for (const TDruhRobota& druh : DruhyRobotu()) {
         CtiRozmery(druh.kod);
     }

@@ -17,7 +17,7 @@
 
 TParametryGrafu TForm1::CtiParametryGrafu() const {
     TParametryGrafu parametry;
-    parametry.trans = CtiParametryTrans();
+    parametry.trans = panelTrans->CtiParametry();
     CtiPoleParametru(PopisParametruGrafu(), *this, poleGrafu, parametry);
     return parametry;
 }
@@ -48,7 +48,7 @@ void TForm1::Button16Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is asked or discarded.
         TParametryGrafu parametry = CtiParametryGrafu();
-        const double vzdalenost = CtiVzdalenostTrans();
+        const double vzdalenost = panelTrans->CtiVzdalenost();
         if (!GrafProModel(*ws.model)) {
             return;
         }

@@ -235,7 +235,7 @@ void TForm1::Button32Click() {
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is made.
         TParametryGrafu parametry = CtiParametryGrafu();
-        const double vzdalenost = CtiVzdalenostTrans();
+        const double vzdalenost = panelTrans->CtiVzdalenost();
         TExperiment e = ExperimentTestu(3, vzdalenost);
         TPripadyTestu& pripady = e.pripady;
         pripady = CtiZapominani();
@@ -269,7 +269,7 @@ void TForm1::Button35Click() {
         return;
     }
     Prikaz([this] {
-        const double vzdalenost = CtiVzdalenostTrans();
+        const double vzdalenost = panelTrans->CtiVzdalenost();
         RozmeryMnoziny();
         TExperiment e = ExperimentTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.

@@ -200,40 +200,6 @@ QWidget* TForm1::VytvorZalozkuHolR() {
     return Posuvna(stranka);
 }
 
-QWidget* TForm1::VytvorZalozkuTrans() {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* ga = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), stranka);
-    auto* poleGA0 = new QFormLayout(ga);
-    poleGA0->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    poleGATrans = VytvorPoleGA(ga, poleGA0, PopisParametruGATransformace());
-
-    auto* skupina = new QGroupBox(QString::fromUtf8("Transformace"), stranka);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    const TPopisParametru<TParametryTrans>& trans = PopisParametruTransformace();
-    RadkyParametru(pole, skupina, trans, *this, poleTrans);
-    RadkyParametru(pole, skupina, PopisVzdalenostiTransformace(), *this, poleVzdalenostiTrans);
-    obsah->addLayout(pole);
-    const TParametr<TParametryTrans>& vlakna = *trans.Parametr(&TParametryTrans::viceVlaken);
-    CheckBox1 = new QCheckBox(TextPopisu(vlakna.popisek), skupina);
-    CheckBox1->setChecked(trans.Vychozi().viceVlaken);
-    obsah->addWidget(CheckBox1);
-    Button1 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button1Click));
-    Button5 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button5Click);
-    Button6 = Tlacitko(this, "Zobrazit cestu nehol.", skupina, &TForm1::Button6Click);
-    Button2 = Tlacitko(this, "Zobrazit cestu hol.", skupina, &TForm1::Button2Click);
-    // One column: the captions are too long for two beside each other.
-    for (QPushButton* b : {Button1, Button5, Button6, Button2}) {
-        obsah->addWidget(b);
-    }
-    sloupec->addWidget(ga);
-    sloupec->addWidget(skupina);
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
 QWidget* TForm1::VytvorZalozkuNeholR() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -497,7 +463,8 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuRobot(), QString::fromUtf8("Robot"));
     PageControl1->addTab(VytvorZalozkuHolR(), QString::fromUtf8("HolR."));
     PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
-    PageControl1->addTab(VytvorZalozkuTrans(), QString::fromUtf8("Trans."));
+    panelTrans = new TPanelTrans(*this, ws);
+    PageControl1->addTab(Posuvna(panelTrans), QString::fromUtf8("Trans."));
     PageControl1->addTab(VytvorZalozkuPripadovyGraf(), QString::fromUtf8("Příp. graf"));
     PageControl1->addTab(VytvorZalozkuTesty(), QString::fromUtf8("Testy"));
     // A tab per short name of the modules' rows, in the order they came.

@@ -152,7 +152,7 @@ inline const std::vector<TDruhBehu>& DruhyBehu() {
         {"Transformace",
          [](TForm1& o, auto& ui) {
              ui.odpovedi = {"0", "0"};
-             o.Button1Click();
+             o.panelTrans->Button1Click();
          }},
         {"Případový graf",
          [](TForm1& o, auto& ui) {

@@ -83,14 +83,14 @@ void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const W& okno
 TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruGV(), *okno->panelGV, TPanelGV::pole);
     OverPole(PopisParametruGA(), okno->panelGA->poleGA, TPoleGA::poradi);
-    OverPole(PopisParametruGATransformace(), okno->poleGATrans, TPoleGA::poradi);
+    OverPole(PopisParametruGATransformace(), okno->panelTrans->poleGATrans, TPoleGA::poradi);
     OverPole(PopisParametruRRT(), *okno->panelRRT, TPanelRRT::pole);
     OverPole(PopisParametruVzorkovani(), *okno->panelVzorkovani, TPanelVzorkovani::pole);
-    OverPole(PopisParametruTransformace(), *okno, TForm1::poleTrans);
+    OverPole(PopisParametruTransformace(), *okno->panelTrans, TPanelTrans::pole);
     OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
     OverPole(PopisZapominani(), *okno, TForm1::poleZapominani);
     OverPole(PopisVzdalenostiGA(), *okno->panelGA, TPanelGA::poleVzdalenosti);
-    OverPole(PopisVzdalenostiTransformace(), *okno, TForm1::poleVzdalenostiTrans);
+    OverPole(PopisVzdalenostiTransformace(), *okno->panelTrans, TPanelTrans::poleVzdalenosti);
     OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
 }
 
@@ -138,7 +138,8 @@ TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
     EXPECT_EQ(okno->panelVzorkovani->RadioButton3->isChecked(), v.razeni == 'A');
     EXPECT_EQ(okno->panelRRT->RadioButton14->isChecked(),
               PopisParametruRRT().Vychozi().varianta == 'B');
-    EXPECT_EQ(okno->CheckBox1->isChecked(), PopisParametruTransformace().Vychozi().viceVlaken);
+    EXPECT_EQ(okno->panelTrans->CheckBox1->isChecked(),
+              PopisParametruTransformace().Vychozi().viceVlaken);
     OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno->panelRRT,
                   TPanelRRT::prepinace);
     OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno->panelVzorkovani,
@@ -164,14 +165,14 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     };
     pridej(*okno->panelGV, TPanelGV::pole);
     pridej(okno->panelGA->poleGA, TPoleGA::poradi);
-    pridej(okno->poleGATrans, TPoleGA::poradi);
+    pridej(okno->panelTrans->poleGATrans, TPoleGA::poradi);
     pridej(*okno->panelRRT, TPanelRRT::pole);
     pridej(*okno->panelVzorkovani, TPanelVzorkovani::pole);
-    pridej(*okno, TForm1::poleTrans);
+    pridej(*okno->panelTrans, TPanelTrans::pole);
     pridej(*okno, TForm1::poleGrafu);
     pridej(*okno, TForm1::poleZapominani);
     pridej(*okno->panelGA, TPanelGA::poleVzdalenosti);
-    pridej(*okno, TForm1::poleVzdalenostiTrans);
+    pridej(*okno->panelTrans, TPanelTrans::poleVzdalenosti);
     pridej(*okno, TForm1::poleTestu);
     for (const auto& [typ, rozmery] : okno->poleRozmeru) {
         popsana.insert(rozmery.begin(), rozmery.end());

@@ -52,12 +52,12 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
          }},
         {3, typAuto, 2,
          [](TForm1& o) {
-             o.Edit57->setText("7");
+             o.panelTrans->Edit57->setText("7");
              o.Button32Click();
          }},
         {4, typAuto, 2,
          [](TForm1& o) {
-             o.Edit57->setText("7");
+             o.panelTrans->Edit57->setText("7");
              o.Button35Click();
          }},
     };

@@ -62,7 +62,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaRRT.get(); }, true},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaA.get(); }, true},
-        {"Trans.", [](TForm1& o) { o.Button1Click(); },
+        {"Trans.", [](TForm1& o) { o.panelTrans->Button1Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaTrans.get(); }, true},
         {"Prip. graf", [](TForm1& o) { o.Button16Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaPG.get(); }, true},
@@ -102,7 +102,7 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
         {"GA", [](TForm1& o) { o.panelGA->Button7Click(); }},
         {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); }},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
-        {"Trans.", [](TForm1& o) { o.Button1Click(); }},
+        {"Trans.", [](TForm1& o) { o.panelTrans->Button1Click(); }},
         {"Prip. graf", [](TForm1& o) { o.Button16Click(); }},
     };
     for (const auto& p : pripady) {

@@ -325,7 +325,7 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
     EXPECT_TRUE(okno->ButtonPokracovat->isEnabled());
 
     okno->EditSeminko->setText("8"); // the interrupted run's seed comes back
-    okno->Edit57->setText("25");
+    okno->panelTrans->Edit57->setText("25");
     ui.zpravy.clear();
     okno->ButtonPokracovatClick();
     ASSERT_EQ(ui.zpravy.size(), 1U);
@@ -333,7 +333,7 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
                             "clearance: přerušený běh 20, nyní 25");
     EXPECT_TRUE(okno->ButtonPokracovat->isEnabled());
 
-    okno->Edit57->setText("20");
+    okno->panelTrans->Edit57->setText("20");
     ui.zpravy.clear();
     okno->ButtonPokracovatClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
