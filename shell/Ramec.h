@@ -40,6 +40,8 @@ public:
     virtual bool ZacniPlanovani(const TSlotPlanovace& slot) = 0;
     // Discards a slot's planner (and its path too when sCestou); a replay of the path stops first.
     virtual void ZrusSlot(TSlotPlanovace& slot, bool sCestou) = 0;
+    // Discards a slot's path alone, its replay first.
+    virtual void ZrusCestu(TSlotPlanovace& slot) = 0;
     // The ends of a run at the scene's start and goal, given by zadej and checked by the core's
     // one check (PripravKonce): false, with the refusal's text shown, when they may not run, and
     // when the user cancels.
@@ -66,6 +68,12 @@ public:
     virtual bool Odmitnout() const = 0;
     // The monotonic clock less the time message boxes stood open: what commands time runs with.
     virtual TSekundy CasBezZprav() const = 0;
+
+    // Enters rezim: the buttons of both editing modes say what their next click does; the points
+    // clicked so far go on into the new mode.
+    virtual void NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) = 0;
+    // The total waiting time on the tab "Testy".
+    virtual void UkazCekani() = 0;
 
     // Registers a control whose command is refused during a run: it is greyed out meanwhile.
     template <class W> W* Hlidany(W* ovladac) {

@@ -407,8 +407,7 @@ void TForm1::NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) {
     ws.rezimBodu = rezim;
     btObsNew->setText(rezim == TPracovniProstor::TRezimBodu::prekazka ? vlozitPrekazku
                                                                       : novaPrekazka);
-    Button34->setText(QString::fromUtf8(
-        rezim == TPracovniProstor::TRezimBodu::neznamaPrekazka ? ulozitPrekazku : vlozitNeznamou));
+    panelPripGraf->UkazRezim(rezim);
 }
 
 void TForm1::btObsNewClick() {

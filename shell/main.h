@@ -5,6 +5,7 @@
 #include "KresleniOkna.h"
 #include "PanelGA.h"
 #include "PanelGV.h"
+#include "PanelPripGraf.h"
 #include "PanelRRT.h"
 #include "PanelTrans.h"
 #include "PanelVzorkovani.h"
@@ -115,10 +116,6 @@ struct TPanelModulu {
     const TRadekModulu& Zvoleny() const;
 };
 
-// The caption of "Vložit neznámou překážku" while the points of the unknown obstacle are clicked.
-inline constexpr const char* ulozitPrekazku = "Uložit překážku";
-inline constexpr const char* vlozitNeznamou = "Vložit neznámou překážku";
-
 // The main window.
 class TForm1 final : public QMainWindow, public TRamec {
     Q_OBJECT
@@ -192,19 +189,7 @@ public:
     TPanelTrans* panelTrans = nullptr;
 
     // "Příp. graf"
-    QLineEdit* Edit36 = nullptr;    // "Max. hodnota blízkosti podob. případů"
-    QLineEdit* Edit37 = nullptr;    // "Velikost okolí pro napojení"
-    QLineEdit* Edit34 = nullptr;    // "Počet generovaných bodů v okolí"
-    QCheckBox* CheckBox2 = nullptr; // "Při přidávání započítávat Tw"
-    QPushButton* Button16 = nullptr;
-    QPushButton* Button36 = nullptr;
-    QPushButton* Button17 = nullptr;
-    QPushButton* Button31 = nullptr;
-    QPushButton* Button34 = nullptr;
-    QLineEdit* Edit39 = nullptr; // "Minimální stáří případů"
-    QLineEdit* Edit40 = nullptr; // "Maximální počet průchodů n"
-    QLineEdit* Edit41 = nullptr; // "Maximální počet průchodů n2"
-    QPushButton* Button33 = nullptr;
+    TPanelPripGraf* panelPripGraf = nullptr;
 
     // "Testy"
     QLabel* LabelCekani = nullptr;      // "Celková doba čekání: "
@@ -241,10 +226,6 @@ public:
     int vlakenTestu = PocetJader();
 
     // The fields of each description's numbers, in its order.
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
-        &TForm1::Edit36, &TForm1::Edit37, &TForm1::Edit34};
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleZapominani{
-        &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41};
     static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
         &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
     // The radio buttons of each description's choice, in the order of its letters.
@@ -356,7 +337,7 @@ public:
     void ListBox1Click();
     // Enters rezim: the buttons of both modes say what their next click does; the points
     // clicked so far go on into the new mode.
-    void NastavRezimBodu(TPracovniProstor::TRezimBodu rezim);
+    void NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) override;
     void btObsNewClick();
     void btObsDelClick();
     void Image1MouseDown(int x, int y);
@@ -367,14 +348,6 @@ public:
     void RadioButton12Click();
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
-
-    // "Příp. graf".
-    void Button16Click();
-    void Button36Click();
-    void Button17Click();
-    void Button31Click();
-    void Button34Click();
-    void Button33Click();
 
     // "Testy" / "Množina testovacích konfigurací".
     void Button24Click();
@@ -428,7 +401,6 @@ private:
     QWidget* VytvorZalozkuPrekazky();
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
-    QWidget* VytvorZalozkuPripadovyGraf();
     QWidget* VytvorZalozkuNeholR();
     QWidget* VytvorZalozkuTesty();
     // The tab of the module rows of the panel's short name, their fields showing their defaults.
@@ -451,12 +423,6 @@ private:
     std::uint64_t SeminkoTestu();
     // Discards the test set, and the case graph when it holds the set's model.
     void ZrusMnozinu();
-    // The case graph's parameters from the tabs "Trans." and "Příp. graf".
-    TParametryGrafu CtiParametryGrafu() const;
-    // The three fields of "Nepoužívané případy", in a Test 3 record.
-    TPripadyTestu CtiZapominani() const;
-    // False, with a message, when the case graph there is was made for another kind of robot.
-    bool GrafProModel(const TModel& model) const;
     QWidget* VytvorKresliciPanel();
     void Hlidej(QWidget* ovladac) override;
     void ZacniVypocet() override;
@@ -468,7 +434,7 @@ private:
     bool ZacniPlanovani(const TSlotPlanovace& slot) override;
     void ZrusSlot(TSlotPlanovace& slot, bool sCestou) override;
     // Discards a slot's path alone, its replay first.
-    void ZrusCestu(TSlotPlanovace& slot);
+    void ZrusCestu(TSlotPlanovace& slot) override;
     // Asks for the start and goal headings at the scene's points and draws them; false when the
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
@@ -506,7 +472,7 @@ private:
     TBehDotazu behCesty_;
     std::string hashCesty_;
     // The total waiting time on the tab "Testy".
-    void UkazCekani();
+    void UkazCekani() override;
 
     // Replaces the scene, read from soubor (empty: none), as one undo step named krok;
     // meritkoPredtim is the scale before, which the step brings back with the file before.

@@ -128,8 +128,8 @@ void TForm1::VytvorNastaveni() {
 
 void TForm1::KontrolujPole() const {
     panelGA->CtiParametry();
-    CtiParametryGrafu(); // the tab "Trans." with it
-    CtiZapominani();
+    panelPripGraf->CtiParametry(); // the tab "Trans." with it
+    panelPripGraf->CtiZapominani();
     panelGV->CtiParametry();
     panelRRT->CtiParametry();
     panelVzorkovani->CtiParametry();

@@ -15,6 +15,7 @@
 #include "uTests.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,12 @@
 #include <cmath>
 #include <filesystem>
 #include <utility>
+
+void TForm1::UkazCekani() {
+    LabelCekani->setText(
+        QString::fromStdString("Celková doba čekání: " +
+                               IntToStr(static_cast<long long>(std::round(ws.celkovaDobaCekani)))));
+}
 
 int TForm1::VybranyTyp() const {
     const auto druhy = DruhyRobotu();
@@ -234,14 +241,14 @@ void TForm1::Button32Click() {
     }
     Prikaz([this] {
         // The fields first: a bad one ends the command before anything is made.
-        TParametryGrafu parametry = CtiParametryGrafu();
+        TParametryGrafu parametry = panelPripGraf->CtiParametry();
         const double vzdalenost = panelTrans->CtiVzdalenost();
         TExperiment e = ExperimentTestu(3, vzdalenost);
         TPripadyTestu& pripady = e.pripady;
-        pripady = CtiZapominani();
+        pripady = panelPripGraf->CtiZapominani();
         RozmeryMnoziny();
         const TModel* model = ws.testovaciMnozina->model.get();
-        if (model != nullptr && !GrafProModel(*model)) {
+        if (model != nullptr && !panelPripGraf->GrafProModel(*model)) {
             return;
         }
         // An existing graph is used with its cases and its own parameters.
@@ -250,7 +257,7 @@ void TForm1::Button32Click() {
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         pripady.neznamaPrekazka = ws.neznamaPrekazka.get();
-        pripady.zapocitatTw = CheckBox2->isChecked();
+        pripady.zapocitatTw = panelPripGraf->CheckBox2->isChecked();
         pripady.celkovaDobaCekani = &ws.celkovaDobaCekani;
         pripady.ukazCekani = [this] { UkazCekani(); };
         e.popis.graf = parametry;

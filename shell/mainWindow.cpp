@@ -211,56 +211,6 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     return Posuvna(stranka);
 }
 
-QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* hledani = new QGroupBox(QString::fromUtf8("Hledání"), stranka);
-    auto* obsah = new QVBoxLayout(hledani);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    RadkyParametru(pole, hledani, PopisParametruGrafu(), *this, poleGrafu);
-    obsah->addLayout(pole);
-    CheckBox2 = new QCheckBox(QString::fromUtf8("Při přidávání započítávat Tw"), hledani);
-    CheckBox2->setChecked(true);
-    obsah->addWidget(CheckBox2);
-    Button16 = Hlidany(Tlacitko(this, "Hledat cestu", hledani, &TForm1::Button16Click));
-    Button36 = Tlacitko(this, "Zobrazit cestu", hledani, &TForm1::Button36Click);
-    Button17 = Tlacitko(this, "Zobrazit graf", hledani, &TForm1::Button17Click);
-    Button31 = Hlidany(Tlacitko(this, "Zrušit graf", hledani, &TForm1::Button31Click));
-    Button34 = Hlidany(Tlacitko(this, vlozitNeznamou, hledani, &TForm1::Button34Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button16, 0, 0);
-    tlacitka->addWidget(Button36, 0, 1);
-    tlacitka->addWidget(Button17, 1, 0);
-    tlacitka->addWidget(Button31, 1, 1);
-    tlacitka->addWidget(Button34, 2, 0, 1, 2);
-    obsah->addLayout(tlacitka);
-
-    auto* stare = new QGroupBox(QString::fromUtf8("Nepoužívané případy"), stranka);
-    auto* obsahStare = new QVBoxLayout(stare);
-    auto* poleStare = new QFormLayout;
-    poleStare->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    RadkyParametru(poleStare, stare, PopisZapominani(), *this, poleZapominani);
-    obsahStare->addLayout(poleStare);
-    // The long captions wrap: on one line they would push the groups past the tab's width.
-    for (const QFormLayout* f : {pole, poleStare}) {
-        for (int i = 0; i < f->rowCount(); ++i) {
-            if (auto* popisek =
-                    qobject_cast<QLabel*>(f->itemAt(i, QFormLayout::LabelRole)
-                                              ? f->itemAt(i, QFormLayout::LabelRole)->widget()
-                                              : nullptr)) {
-                popisek->setWordWrap(true);
-            }
-        }
-    }
-    Button33 = Hlidany(Tlacitko(this, "Odstranit", stare, &TForm1::Button33Click));
-    obsahStare->addWidget(Button33);
-    sloupec->addWidget(hledani);
-    sloupec->addWidget(stare);
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
 QWidget* TForm1::VytvorZalozkuTesty() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -465,7 +415,8 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
     panelTrans = new TPanelTrans(*this, ws);
     PageControl1->addTab(Posuvna(panelTrans), QString::fromUtf8("Trans."));
-    PageControl1->addTab(VytvorZalozkuPripadovyGraf(), QString::fromUtf8("Příp. graf"));
+    panelPripGraf = new TPanelPripGraf(*this, ws, *panelTrans);
+    PageControl1->addTab(Posuvna(panelPripGraf), QString::fromUtf8("Příp. graf"));
     PageControl1->addTab(VytvorZalozkuTesty(), QString::fromUtf8("Testy"));
     // A tab per short name of the modules' rows, in the order they came.
     for (const TPlanovacDotazu& p : PlanovaceModulu()) {

@@ -157,7 +157,7 @@ inline const std::vector<TDruhBehu>& DruhyBehu() {
         {"Případový graf",
          [](TForm1& o, auto& ui) {
              ui.odpovedi = {"0", "0"};
-             o.Button16Click();
+             o.panelPripGraf->Button16Click();
          }},
         {"Generování množiny", [](TForm1& o, auto&) { Mnozina(o, o.RadioButton8); }},
         {"Test 1", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button28Click)},

@@ -87,8 +87,8 @@ TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisParametruRRT(), *okno->panelRRT, TPanelRRT::pole);
     OverPole(PopisParametruVzorkovani(), *okno->panelVzorkovani, TPanelVzorkovani::pole);
     OverPole(PopisParametruTransformace(), *okno->panelTrans, TPanelTrans::pole);
-    OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
-    OverPole(PopisZapominani(), *okno, TForm1::poleZapominani);
+    OverPole(PopisParametruGrafu(), *okno->panelPripGraf, TPanelPripGraf::pole);
+    OverPole(PopisZapominani(), *okno->panelPripGraf, TPanelPripGraf::poleZapominani);
     OverPole(PopisVzdalenostiGA(), *okno->panelGA, TPanelGA::poleVzdalenosti);
     OverPole(PopisVzdalenostiTransformace(), *okno->panelTrans, TPanelTrans::poleVzdalenosti);
     OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
@@ -169,8 +169,8 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     pridej(*okno->panelRRT, TPanelRRT::pole);
     pridej(*okno->panelVzorkovani, TPanelVzorkovani::pole);
     pridej(*okno->panelTrans, TPanelTrans::pole);
-    pridej(*okno, TForm1::poleGrafu);
-    pridej(*okno, TForm1::poleZapominani);
+    pridej(*okno->panelPripGraf, TPanelPripGraf::pole);
+    pridej(*okno->panelPripGraf, TPanelPripGraf::poleZapominani);
     pridej(*okno->panelGA, TPanelGA::poleVzdalenosti);
     pridej(*okno->panelTrans, TPanelTrans::poleVzdalenosti);
     pridej(*okno, TForm1::poleTestu);

@@ -64,7 +64,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaA.get(); }, true},
         {"Trans.", [](TForm1& o) { o.panelTrans->Button1Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaTrans.get(); }, true},
-        {"Prip. graf", [](TForm1& o) { o.Button16Click(); },
+        {"Prip. graf", [](TForm1& o) { o.panelPripGraf->Button16Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaPG.get(); }, true},
     };
     for (const auto& p : pripady) {
@@ -103,7 +103,7 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
         {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); }},
         {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
         {"Trans.", [](TForm1& o) { o.panelTrans->Button1Click(); }},
-        {"Prip. graf", [](TForm1& o) { o.Button16Click(); }},
+        {"Prip. graf", [](TForm1& o) { o.panelPripGraf->Button16Click(); }},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);

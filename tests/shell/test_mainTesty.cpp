@@ -411,7 +411,7 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     okno->ws.scena->start = {150, 300};
     okno->ws.scena->cil = {850, 700};
     ui.odpovedi = {"0", "0"};
-    okno->Button16Click();
+    okno->panelPripGraf->Button16Click();
     ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
     ui.zpravy.clear();
     okno->Button32Click();
