@@ -166,13 +166,13 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     s.Uloz("07-transformace.png");
 
     s.Zalozka("Testy");
-    okno.RadioButton8->setChecked(true);
-    okno.Edit26->setText("4");
-    okno.EditSeminko->setText("5");
+    okno.panelTestu->RadioButton8->setChecked(true);
+    okno.panelTestu->Edit26->setText("4");
+    okno.panelTestu->EditSeminko->setText("5");
     RandSeed(3);
-    okno.Button24Click();
+    okno.panelTestu->Button24Click();
     ui.odpovedi.clear();
-    okno.Button35Click();
+    okno.panelTestu->Button35Click();
     s.Uloz("09-test-4.png");
 
     ui.soubory = {"Testlog_4_vysledky.csv"};

@@ -117,7 +117,7 @@ void TForm1::NastavBlokovani(bool blokovat) {
     }
     ButtonZastavit->setEnabled(blokovat);
     AktualizujZpet();
-    ObnovPokracovani();
+    panelTestu->ObnovPokracovani();
 }
 
 void TForm1::Zastavit() {
@@ -637,4 +637,8 @@ void TForm1::Timer1Timer() {
         ++ws.indexSegmentu;
         ws.indexAkce = 0;
     }
+}
+
+void TForm1::UkazCekani() {
+    panelTestu->UkazCekani();
 }

@@ -7,6 +7,7 @@
 #include "PanelGV.h"
 #include "PanelPripGraf.h"
 #include "PanelRRT.h"
+#include "PanelTestu.h"
 #include "PanelTrans.h"
 #include "PanelVzorkovani.h"
 #include "Parametry.h"
@@ -117,7 +118,7 @@ struct TPanelModulu {
 };
 
 // The main window.
-class TForm1 final : public QMainWindow, public TRamec {
+class TForm1 final : public QMainWindow, public TRamec, public TSluzbyTestu {
     Q_OBJECT
 public:
     TForm1();
@@ -192,42 +193,9 @@ public:
     TPanelPripGraf* panelPripGraf = nullptr;
 
     // "Testy"
-    QLabel* LabelCekani = nullptr;      // "Celková doba čekání: "
-    QPushButton* ButtonGrafy = nullptr; // "Grafy výsledků"
-    // "Pokračovat v testu": enabled while the tests' folder holds an unfinished run.
-    QPushButton* ButtonPokracovat = nullptr;
-
-    // "Testy" / "Množina testovacích konfigurací"
-    QLineEdit* Edit26 = nullptr;           // "Počet konfigurací:"
-    QRadioButton* RadioButton7 = nullptr;  // "Holonomní"
-    QRadioButton* RadioButton8 = nullptr;  // "Automobil"
-    QRadioButton* RadioButton9 = nullptr;  // "Tahač"
-    QRadioButton* RadioButton13 = nullptr; // "Difer. řízení"
-    // The four choices above in the order of DruhyRobotu().
-    static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceTypu{
-        &TForm1::RadioButton7, &TForm1::RadioButton8, &TForm1::RadioButton9,
-        &TForm1::RadioButton13};
-    QPushButton* Button24 = nullptr;
-    QPushButton* Button26 = nullptr;
-    QPushButton* Button25 = nullptr;
-    QPushButton* Button27 = nullptr;
-
-    // "Testy" / "Spouštění testů"
-    QPushButton* Button28 = nullptr;
-    QPushButton* Button29 = nullptr;
-    QPushButton* Button32 = nullptr;
-    QPushButton* Button35 = nullptr;
-    QPushButton* ButtonGenerovatPrekazky = nullptr;
-    QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
-    QLineEdit* EditSeminko = nullptr; // "Semínko:" of the tests; empty: one is drawn and shown
-    // The longest single RRT run of Test 4, seconds (its own limits apply below it).
-    double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
-    // The threads the experiments run on.
-    int vlakenTestu = PocetJader();
+    TPanelTestu* panelTestu = nullptr;
 
     // The fields of each description's numbers, in its order.
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
-        &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
     // The radio buttons of each description's choice, in the order of its letters.
 
     // The tabs of the optional modules' planners, after "Testy"; none when no module is linked.
@@ -295,9 +263,9 @@ public:
     // changes not saved is asked about first.
     void OtevriScenu(const std::string& soubor);
     // The file the scene was loaded from or saved to last; empty for a scene never saved.
-    const QString& SouborSceny() const { return souborSceny_; }
+    const QString& SouborSceny() const override { return souborSceny_; }
     // Whether the scene has changes not saved to its file.
-    bool ScenaZmenena() const;
+    bool ScenaZmenena() const override;
     // The recent scene files, newest first.
     const QStringList& Nedavne() const { return nedavne_; }
     // "Uložit obrázek...": the scene as shown, as PNG or SVG, at the shown scale or a width.
@@ -333,7 +301,7 @@ public:
                         const std::function<void()>& prace);
 
     // "Překážky" and "Robot".
-    void TabSheet1Show();
+    void TabSheet1Show() override;
     void ListBox1Click();
     // Enters rezim: the buttons of both modes say what their next click does; the points
     // clicked so far go on into the new mode.
@@ -349,12 +317,6 @@ public:
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
 
-    // "Testy" / "Množina testovacích konfigurací".
-    void Button24Click();
-    void Button26Click();
-    void Button25Click();
-    void Button27Click();
-
     // The tab of an optional module: "Hledat cestu" runs the chosen row's query on a copy of the
     // window's scene with its robot as a run of the window, then draws the path, shows its
     // figures and the status's text; "Zobrazit cestu" draws the last path again; "Projít cestu"
@@ -364,19 +326,8 @@ public:
     void ZobrazitModulClick();
     void ProjitModulClick();
 
-    // "Testy" / "Spouštění testů".
-    void Button28Click();
-    void Button29Click();
-    void Button32Click();
-    void Button35Click();
-    void ButtonGenerovatPrekazkyClick();
-    // Continues the unfinished run in the tests' folder with its test's button: the same scene,
-    // set and fields as the interrupted run had, or a message naming the one that differs.
-    void ButtonPokracovatClick();
-    // Enables "Pokračovat v testu" when the tests' folder holds an unfinished run and nothing runs.
-    void ObnovPokracovani();
     // Opens the window of the results' charts and asks for a results file.
-    void ButtonGrafyClick();
+    void ButtonGrafyClick() override;
 
     // Replay of a path, one time unit per tick.
     void ProjdiCestu(const TCesta* cesta) override;
@@ -402,27 +353,10 @@ private:
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
     QWidget* VytvorZalozkuNeholR();
-    QWidget* VytvorZalozkuTesty();
     // The tab of the module rows of the panel's short name, their fields showing their defaults.
     QWidget* VytvorZalozkuModulu(TPanelModulu& panel);
     // The row's fields and time limit into d; a bad field raises its error.
     static void CtiPoleModulu(const TRadekModulu& radek, TDotaz& d);
-    // The robot kind of the selected radio button of the test set, and the selection of a kind.
-    int VybranyTyp() const;
-    void VyberTyp(int typ);
-    // The common start of a test: refused during a run or without a scene; a message without a
-    // set of at least two configurations.
-    bool ZacniTest();
-    // Runs the experiment (ProvedExperiment) over the window's scene and set, its test as a run
-    // of the window, with the side files beside its logs and results as travik-batch writes them
-    // (e brings the test's own parameters; the seed, the files and the rest are filled in here),
-    // then shows its time and its closing message.
-    void SpustTest(TExperiment e, TSlotPlanovace* slot = nullptr);
-    // The seed of the next test from "Semínko:"; an empty field gets one drawn from the window's
-    // generator. A bad field raises the field's error.
-    std::uint64_t SeminkoTestu();
-    // Discards the test set, and the case graph when it holds the set's model.
-    void ZrusMnozinu();
     QWidget* VytvorKresliciPanel();
     void Hlidej(QWidget* ovladac) override;
     void ZacniVypocet() override;
@@ -479,7 +413,7 @@ private:
     void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim,
                      QString soubor = {});
     // Runs zmena over the scene; when it reports a change, the scene before is one undo step.
-    void UpravaSceny(const QString& krok, const std::function<bool()>& zmena);
+    void UpravaSceny(const QString& krok, const std::function<bool()>& zmena) override;
     // Swaps the scene with one an undo step keeps: the whole scene, its scale and its file
     // (nahrazuje), or the contents of the same scene, which the planners keep using.
     void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
@@ -516,8 +450,8 @@ private:
     QString SlozkaPro(const char* druh) const;
     // What a save dialog of druh proposes: jmeno in the folder last saved to, or in the user's
     // documents when there is none that can be written (never where a file was only opened).
-    std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const;
-    void ZapamatujSlozku(const char* druh, const std::string& soubor);
+    std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const override;
+    void ZapamatujSlozku(const char* druh, const std::string& soubor) override;
     void ZrusPlanovaceSceny();
     // Replaces the model unless it is already of the kind typ and of the dimensions its fields
     // give; shows that kind's dimensions. A field that cannot be read keeps the model.
@@ -526,12 +460,12 @@ private:
     int TypModelu() const;
     // The kind typ's part of the dimensions from its fields, the others the defaults; a bad field
     // raises its error.
-    TRozmeryRobota CtiRozmery(int typ) const;
+    TRozmeryRobota CtiRozmery(int typ) const override;
     // A dimension's field was left: the model follows the fields.
     void RozmeryZmeneny();
     // The test set's robot takes the dimensions of its kind's fields; a case graph Test 3 made
     // with its old model goes with it.
-    void RozmeryMnoziny();
+    void RozmeryMnoziny() override;
     void ZastavPrehravani();
     void UkazVelikostSceny();
     void VykresliZadaneBody();
@@ -540,7 +474,6 @@ private:
     std::unique_ptr<TQtCanvas> canvas_;
     TKresleniOkna kresleniBehu_{*this}; // what the window's runs show, on canvas_
     int bezicichVypoctu_ = 0;
-    bool pokracovatVTestu_ = false; // the next SpustTest continues the folder's unfinished run
     bool zavritPoBehu_ = false;
     QString textPredBehem_; // status panel 2 before the run in progress
     TSekundy dobaZprav_{0}; // message boxes stood open

@@ -146,7 +146,7 @@ void TForm1::KontrolujPole() const {
     }
     // An empty seed is drawn when a test starts.
     TParametryTestu testy = PopisParametruTestu().Vychozi();
-    CtiPoleParametru(PopisParametruTestu(), *this, poleTestu, testy);
+    CtiPoleParametru(PopisParametruTestu(), *panelTestu, TPanelTestu::pole, testy);
 }
 
 void TForm1::PouzijNastaveni(const QString& soubor) {

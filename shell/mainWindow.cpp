@@ -211,79 +211,6 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     return Posuvna(stranka);
 }
 
-QWidget* TForm1::VytvorZalozkuTesty() {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* mnozina = new QGroupBox(QString::fromUtf8("Množina testovacích konfigurací"), stranka);
-    auto* obsah = new QVBoxLayout(mnozina);
-    auto* pole = new QFormLayout;
-    const TPopisParametru<TParametryTestu>& popis = PopisParametruTestu();
-    const TParametryTestu vychozi = popis.Vychozi();
-    const TParametr<TParametryTestu>& pocet = *popis.Parametr(&TParametryTestu::pocetKonfiguraci);
-    Edit26 = PoleParametru(pocet, vychozi, mnozina);
-    Radek(pole, TextPopisu(pocet.popisek), std::array{Edit26});
-    obsah->addLayout(pole);
-    const auto druhy = DruhyRobotu();
-    for (std::size_t i = 0; i < druhy.size(); ++i) {
-        this->*prepinaceTypu[i] =
-            Hlidany(Prepinac(std::string(druhy[i].popisekTestu).c_str(), mnozina, obsah));
-    }
-    RadioButton7->setChecked(true);
-    Button24 = Hlidany(Tlacitko(this, "Generovat", mnozina, &TForm1::Button24Click));
-    Button26 = Tlacitko(this, "Zobrazit", mnozina, &TForm1::Button26Click);
-    Button25 = Tlacitko(this, "Uložit", mnozina, &TForm1::Button25Click);
-    Button27 = Hlidany(Tlacitko(this, "Načíst", mnozina, &TForm1::Button27Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button24, 0, 0);
-    tlacitka->addWidget(Button26, 0, 1);
-    tlacitka->addWidget(Button25, 1, 0);
-    tlacitka->addWidget(Button27, 1, 1);
-    obsah->addLayout(tlacitka);
-
-    auto* testy = new QGroupBox(QString::fromUtf8("Spouštění testů"), stranka);
-    auto* mrizka = new QGridLayout(testy);
-    Button28 = Hlidany(Tlacitko(this, "Test 1", testy, &TForm1::Button28Click));
-    Button29 = Hlidany(Tlacitko(this, "Test 2", testy, &TForm1::Button29Click));
-    Button32 = Hlidany(Tlacitko(this, "Test 3", testy, &TForm1::Button32Click));
-    Button35 = Hlidany(Tlacitko(this, "Test 4", testy, &TForm1::Button35Click));
-    // The count's caption is the button's: it draws that many obstacles.
-    const TParametr<TParametryTestu>& prekazek = *popis.Parametr(&TParametryTestu::pocetPrekazek);
-    ButtonGenerovatPrekazky = Hlidany(Tlacitko(this, std::string(prekazek.popisek).c_str(), testy,
-                                               &TForm1::ButtonGenerovatPrekazkyClick));
-    EditPocetPrekazek = PoleParametru(prekazek, vychozi, testy);
-    EditPocetPrekazek->setFixedWidth(50);
-    mrizka->addWidget(Button28, 0, 0);
-    mrizka->addWidget(Button29, 0, 1);
-    mrizka->addWidget(Button32, 1, 0);
-    mrizka->addWidget(Button35, 1, 1);
-    mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
-    mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
-    auto* seminko = new QHBoxLayout;
-    const TParametr<TParametryTestu>& seminko0 = *popis.Parametr(&TParametryTestu::seminko);
-    seminko->addWidget(new QLabel(TextPopisu(seminko0.popisek), testy));
-    EditSeminko = PoleParametru(seminko0, vychozi, testy);
-    EditSeminko->setMaximumWidth(QWIDGETSIZE_MAX); // ten digits stay in sight
-    EditSeminko->setToolTip(QString::fromUtf8(
-        "Prázdné: test si semínko vylosuje a zapíše sem; se stejným semínkem, scénou a množinou "
-        "dá test i travik-batch tytéž výsledky."));
-    seminko->addWidget(EditSeminko, 1);
-    mrizka->addLayout(seminko, 3, 0, 1, 2);
-    LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
-    mrizka->addWidget(LabelCekani, 4, 0, 1, 2);
-    ButtonGrafy = Tlacitko(this, "Grafy výsledků", testy, &TForm1::ButtonGrafyClick);
-    mrizka->addWidget(ButtonGrafy, 5, 0, 1, 2);
-    ButtonPokracovat = Tlacitko(this, "Pokračovat v testu", testy, &TForm1::ButtonPokracovatClick);
-    ButtonPokracovat->setToolTip(QString::fromUtf8(
-        "Naváže na přerušený test v pracovní složce: hotové dvojice neběží znovu. Scéna, "
-        "množina a pole musí být stejné jako v přerušeném běhu."));
-    mrizka->addWidget(ButtonPokracovat, 6, 0, 1, 2);
-    ObnovPokracovani();
-    sloupec->addWidget(mnozina);
-    sloupec->addWidget(testy);
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
 QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
@@ -417,7 +344,8 @@ TForm1::TForm1() {
     PageControl1->addTab(Posuvna(panelTrans), QString::fromUtf8("Trans."));
     panelPripGraf = new TPanelPripGraf(*this, ws, *panelTrans);
     PageControl1->addTab(Posuvna(panelPripGraf), QString::fromUtf8("Příp. graf"));
-    PageControl1->addTab(VytvorZalozkuTesty(), QString::fromUtf8("Testy"));
+    panelTestu = new TPanelTestu(*this, *this, ws, {*panelGA, *panelTrans, *panelPripGraf});
+    PageControl1->addTab(Posuvna(panelTestu), QString::fromUtf8("Testy"));
     // A tab per short name of the modules' rows, in the order they came.
     for (const TPlanovacDotazu& p : PlanovaceModulu()) {
         const std::string_view kratce = p.Druh().kratce;

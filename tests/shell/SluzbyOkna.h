@@ -121,16 +121,16 @@ inline void Vzorkovani(TForm1& okno, TScriptedUserInterface& ui, bool dveVlakna)
 // A set of four configurations of the kind chosen by radio, drawn by "Generovat".
 inline void Mnozina(TForm1& okno, QRadioButton* druh) {
     druh->setChecked(true);
-    okno.Edit26->setText("4");
-    okno.Button24Click();
+    okno.panelTestu->Edit26->setText("4");
+    okno.panelTestu->Button24Click();
 }
 
 // A test of the tab "Testy" on a fresh set of the kind chosen by the radio button druh.
 inline std::function<void(TForm1&, TScriptedUserInterface&)>
-TestNaMnozine(QRadioButton* TForm1::*druh, void (TForm1::*test)()) {
+TestNaMnozine(QRadioButton* TPanelTestu::*druh, void (TPanelTestu::*test)()) {
     return [druh, test](TForm1& o, TScriptedUserInterface&) {
-        Mnozina(o, o.*druh);
-        (o.*test)();
+        Mnozina(o, o.panelTestu->*druh);
+        (o.panelTestu->*test)();
     };
 }
 
@@ -159,11 +159,11 @@ inline const std::vector<TDruhBehu>& DruhyBehu() {
              ui.odpovedi = {"0", "0"};
              o.panelPripGraf->Button16Click();
          }},
-        {"Generování množiny", [](TForm1& o, auto&) { Mnozina(o, o.RadioButton8); }},
-        {"Test 1", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button28Click)},
-        {"Test 2", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button29Click)},
-        {"Test 3", TestNaMnozine(&TForm1::RadioButton8, &TForm1::Button32Click)},
-        {"Test 4", TestNaMnozine(&TForm1::RadioButton8, &TForm1::Button35Click)},
+        {"Generování množiny", [](TForm1& o, auto&) { Mnozina(o, o.panelTestu->RadioButton8); }},
+        {"Test 1", TestNaMnozine(&TPanelTestu::RadioButton7, &TPanelTestu::Button28Click)},
+        {"Test 2", TestNaMnozine(&TPanelTestu::RadioButton7, &TPanelTestu::Button29Click)},
+        {"Test 3", TestNaMnozine(&TPanelTestu::RadioButton8, &TPanelTestu::Button32Click)},
+        {"Test 4", TestNaMnozine(&TPanelTestu::RadioButton8, &TPanelTestu::Button35Click)},
     };
     return druhy;
 }

@@ -82,7 +82,7 @@ protected:
     // The button on the tab "Testy", answering its file dialog with soubor.
     TGrafyVysledku& Otevri(const std::string& soubor) {
         ui.soubory = {soubor};
-        okno->ButtonGrafy->click();
+        okno->panelTestu->ButtonGrafy->click();
         EXPECT_NE(okno->OknoGrafu, nullptr);
         return *okno->OknoGrafu;
     }

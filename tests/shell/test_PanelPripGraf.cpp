@@ -38,7 +38,7 @@ TEST_F(TransformaceOknoTest, PripadovyGrafSeUciACekaUNeznamePrekazky) {
     }
     EXPECT_EQ(cekani, okno->ws.celkovaDobaCekani);
     EXPECT_GE(cekani, 5000); // the seeded draw waits
-    EXPECT_EQ(Text(okno->LabelCekani),
+    EXPECT_EQ(Text(okno->panelTestu->LabelCekani),
               "Celková doba čekání: " +
                   IntToStr(static_cast<long long>(std::round(okno->ws.celkovaDobaCekani))));
 
@@ -70,12 +70,12 @@ TEST_F(TransformaceOknoTest, PripadovyGrafSeUciACekaUNeznamePrekazky) {
 
     // "Zrušit graf": graph and obstacle go, the total starts again; the label waits for the next
     // waiting.
-    const std::string popisek = Text(okno->LabelCekani);
+    const std::string popisek = Text(okno->panelTestu->LabelCekani);
     okno->panelPripGraf->Button31Click();
     EXPECT_EQ(okno->ws.pripadovyGraf, nullptr);
     EXPECT_EQ(okno->ws.neznamaPrekazka, nullptr);
     EXPECT_EQ(okno->ws.celkovaDobaCekani, 0);
-    EXPECT_EQ(Text(okno->LabelCekani), popisek);
+    EXPECT_EQ(Text(okno->panelTestu->LabelCekani), popisek);
     EXPECT_NE(okno->ws.cestaPG, nullptr);
     EXPECT_EQ(okno->JmenoSnimku(45000.5), "_snapshot__500000.bmp");
 

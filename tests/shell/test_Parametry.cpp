@@ -91,7 +91,7 @@ TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
     OverPole(PopisZapominani(), *okno->panelPripGraf, TPanelPripGraf::poleZapominani);
     OverPole(PopisVzdalenostiGA(), *okno->panelGA, TPanelGA::poleVzdalenosti);
     OverPole(PopisVzdalenostiTransformace(), *okno->panelTrans, TPanelTrans::poleVzdalenosti);
-    OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
+    OverPole(PopisParametruTestu(), *okno->panelTestu, TPanelTestu::pole);
 }
 
 // Each robot kind's dimensions have a field per entry of its description, showing the default
@@ -119,12 +119,12 @@ TEST_F(ParametryOknaTest, PoleTestuCtouVychoziHodnoty) {
     const TParametryTestu vychozi = PopisParametruTestu().Vychozi();
     TParametryTestu t{};
     t.seminko = 77;
-    CtiPoleParametru(PopisParametruTestu(), *okno, TForm1::poleTestu, t);
+    CtiPoleParametru(PopisParametruTestu(), *okno->panelTestu, TPanelTestu::pole, t);
     EXPECT_EQ(t.pocetKonfiguraci, vychozi.pocetKonfiguraci);
     EXPECT_EQ(t.pocetPrekazek, vychozi.pocetPrekazek);
     EXPECT_EQ(t.seminko, 77);
-    okno->EditSeminko->setText("5");
-    CtiPoleParametru(PopisParametruTestu(), *okno, TForm1::poleTestu, t);
+    okno->panelTestu->EditSeminko->setText("5");
+    CtiPoleParametru(PopisParametruTestu(), *okno->panelTestu, TPanelTestu::pole, t);
     EXPECT_EQ(t.seminko, 5);
 }
 
@@ -173,7 +173,7 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
     pridej(*okno->panelPripGraf, TPanelPripGraf::poleZapominani);
     pridej(*okno->panelGA, TPanelGA::poleVzdalenosti);
     pridej(*okno->panelTrans, TPanelTrans::poleVzdalenosti);
-    pridej(*okno, TForm1::poleTestu);
+    pridej(*okno->panelTestu, TPanelTestu::pole);
     for (const auto& [typ, rozmery] : okno->poleRozmeru) {
         popsana.insert(rozmery.begin(), rozmery.end());
     }

@@ -48,17 +48,17 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
         {2, typHolonomni, 3,
          [](TForm1& o) {
              o.panelGA->Edit10->setText("7");
-             o.Button29Click();
+             o.panelTestu->Button29Click();
          }},
         {3, typAuto, 2,
          [](TForm1& o) {
              o.panelTrans->Edit57->setText("7");
-             o.Button32Click();
+             o.panelTestu->Button32Click();
          }},
         {4, typAuto, 2,
          [](TForm1& o) {
              o.panelTrans->Edit57->setText("7");
-             o.Button35Click();
+             o.panelTestu->Button35Click();
          }},
     };
     for (const auto& p : pripady) {
@@ -84,7 +84,7 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
         auto nactena = std::make_unique<TestMnozina>();
         nactena->Nacti("s.mn");
         okno->ws.testovaciMnozina = std::move(nactena);
-        okno->EditSeminko->setText("41");
+        okno->panelTestu->EditSeminko->setText("41");
         ui.zpravy.clear();
         p.spust(*okno);
         ASSERT_EQ(ui.zpravy,

@@ -144,8 +144,8 @@ TEST_F(UpravyTest, ZpetAZnovuVraciScenuBajtShodne) {
          }},
         {"Generovat překážky",
          [&] {
-             okno->EditPocetPrekazek->setText("2");
-             okno->ButtonGenerovatPrekazkyClick();
+             okno->panelTestu->EditPocetPrekazek->setText("2");
+             okno->panelTestu->ButtonGenerovatPrekazkyClick();
          }},
         {"Odstranit překážku č. 0",
          [&] {
