@@ -55,11 +55,17 @@ public:
     // The query of a planner command as travik-batch would run it, its seed drawn from the
     // window's generator, which is seeded with it for the run.
     virtual TDotaz DotazBehu(const char* planovac) = 0;
+    // The same before the seed is drawn, and the drawing of it.
+    virtual TDotaz DotazOkna(const char* planovac) const = 0;
+    virtual void LosujSeminko(TDotaz& d) = 0;
     // x, y and the headings of a configuration of the current robot.
     virtual std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const = 0;
     // Analyses the slot's path against cil and shows its figures.
     virtual void UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz,
                                   const TBehDotazu& beh, const TCilCesty& cil) = 0;
+    // The same with the analysis made already (a query's, of the poses along its path).
+    virtual void UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
+                                  const TDotaz& dotaz, const TBehDotazu& beh) = 0;
     // text and the time between each pair of the monotonic times casy, in status panel 2.
     virtual void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy) = 0;
     // text in status panel 2.

@@ -5,6 +5,7 @@
 #include "KresleniOkna.h"
 #include "PanelGA.h"
 #include "PanelGV.h"
+#include "PanelModulu.h"
 #include "PanelPripGraf.h"
 #include "PanelRRT.h"
 #include "PanelTestu.h"
@@ -91,32 +92,6 @@ protected:
     void mousePressEvent(QMouseEvent* udalost) override;
 };
 
-// The caption of a module row's time limit.
-inline constexpr const char* popisekLimituModulu = "Časový limit (s):";
-
-// One planner row of an optional module on its tab: the group of its fields, shown while it is
-// chosen, with a widget per entry of each of its parameter groups (a field for a number, a check
-// box for a switch, null for an entry without a caption) and its time limit.
-struct TRadekModulu {
-    const TPlanovacDotazu* planovac = nullptr;
-    QGroupBox* stranka = nullptr;
-    std::vector<std::vector<QWidget*>> pole;
-    QLineEdit* limit = nullptr; // seconds
-};
-
-// A tab of the optional modules' planners that share a short name ("OMPL"): the choice of the
-// row, its fields and the commands.
-struct TPanelModulu {
-    std::string_view kratce;
-    QComboBox* volba = nullptr; // by the rows' captions, in the table's order
-    std::vector<TRadekModulu> radky;
-    QPushButton* hledat = nullptr;   // "Hledat cestu"
-    QPushButton* zobrazit = nullptr; // "Zobrazit cestu"
-    QPushButton* projit = nullptr;   // "Projít cestu"
-
-    const TRadekModulu& Zvoleny() const;
-};
-
 // The main window.
 class TForm1 final : public QMainWindow, public TRamec, public TSluzbyTestu {
     Q_OBJECT
@@ -199,7 +174,7 @@ public:
     // The radio buttons of each description's choice, in the order of its letters.
 
     // The tabs of the optional modules' planners, after "Testy"; none when no module is linked.
-    std::vector<std::unique_ptr<TPanelModulu>> paneluModulu;
+    std::vector<TPanelModulu*> paneluModulu;
 
     // The live charts of the runs, in a dock; the charts of a results file, in their own window
     // made when first asked for.
@@ -317,15 +292,6 @@ public:
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
 
-    // The tab of an optional module: "Hledat cestu" runs the chosen row's query on a copy of the
-    // window's scene with its robot as a run of the window, then draws the path, shows its
-    // figures and the status's text; "Zobrazit cestu" draws the last path again; "Projít cestu"
-    // replays a path of the model's actions as the RRT's is replayed (a path of poses along curves
-    // has no actions to replay).
-    void HledatModulClick(const TPanelModulu& panel);
-    void ZobrazitModulClick();
-    void ProjitModulClick();
-
     // Opens the window of the results' charts and asks for a results file.
     void ButtonGrafyClick() override;
 
@@ -353,10 +319,6 @@ private:
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
     QWidget* VytvorZalozkuNeholR();
-    // The tab of the module rows of the panel's short name, their fields showing their defaults.
-    QWidget* VytvorZalozkuModulu(TPanelModulu& panel);
-    // The row's fields and time limit into d; a bad field raises its error.
-    static void CtiPoleModulu(const TRadekModulu& radek, TDotaz& d);
     QWidget* VytvorKresliciPanel();
     void Hlidej(QWidget* ovladac) override;
     void ZacniVypocet() override;
@@ -387,15 +349,15 @@ private:
                           const TCilCesty& cil) override;
     // The same with the analysis made already (a query's, of the poses along its path).
     void UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
-                          const TDotaz& dotaz, const TBehDotazu& beh);
+                          const TDotaz& dotaz, const TBehDotazu& beh) override;
     void UlozitCestu1Click();
     // The query of a planner command as travik-batch would run it: the planner, the robot, the
     // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
     // from the window's generator, which is seeded with it for the run.
     TDotaz DotazBehu(const char* planovac) override;
     // The same before the seed is drawn, and the drawing of it.
-    TDotaz DotazOkna(const char* planovac) const;
-    void LosujSeminko(TDotaz& d);
+    TDotaz DotazOkna(const char* planovac) const override;
+    void LosujSeminko(TDotaz& d) override;
     // x, y and the headings of a configuration of the current robot.
     std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const override;
     // The last found path's analysis, the slot and path it measured, and its query and run.

@@ -141,7 +141,7 @@ void TForm1::KontrolujPole() const {
     for (const auto& panel : paneluModulu) {
         for (const TRadekModulu& radek : panel->radky) {
             TDotaz d;
-            CtiPoleModulu(radek, d);
+            TPanelModulu::CtiPole(radek, d);
         }
     }
     // An empty seed is drawn when a test starts.

@@ -41,16 +41,6 @@ namespace {
 
 using THandler = void (TForm1::*)();
 
-// A row's caption that wraps, breaking also after underscores: OMPL's long names would push the
-// tab wider than the column.
-QLabel* ZalomenyPopisek(std::string_view text, QWidget* rodic) {
-    QString t = TextPopisu(text);
-    t.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
-    auto* popisek = new QLabel(t, rodic);
-    popisek->setWordWrap(true);
-    return popisek;
-}
-
 } // namespace
 
 void TForm1::VytvorMenu() {
@@ -211,79 +201,6 @@ QWidget* TForm1::VytvorZalozkuNeholR() {
     return Posuvna(stranka);
 }
 
-QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* volba = new QFormLayout;
-    panel.volba = new QComboBox(stranka);
-    panel.volba->setObjectName(QStringLiteral("planner"));
-    panel.volba->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    volba->addRow(QString::fromUtf8("Plánovač:"), panel.volba);
-    sloupec->addLayout(volba);
-    for (const TPlanovacDotazu& p : PlanovaceModulu()) {
-        if (p.Druh().kratce != panel.kratce) {
-            continue;
-        }
-        panel.volba->addItem(TextPopisu(p.Druh().popisek), TextPopisu(p.jmeno));
-        TRadekModulu& radek = panel.radky.emplace_back();
-        radek.planovac = &p;
-        // Titled by the row: the settings keep each row's fields apart.
-        radek.stranka = new QGroupBox(TextPopisu(p.Druh().popisek), stranka);
-        auto* pole = new QFormLayout(radek.stranka);
-        for (const TSkupinaPlanovace& skupina : p.skupiny) {
-            std::visit(
-                [&](const auto& g) {
-                    using S = std::remove_cvref_t<decltype(g.popis().Vychozi())>;
-                    const S vychozi = g.popis().Vychozi();
-                    std::vector<QWidget*>& ovladace = radek.pole.emplace_back();
-                    for (const TParametr<S>& e : g.popis().pole) {
-                        const auto* prepinac = std::get_if<bool S::*>(&e.clen);
-                        if (e.Pole()) {
-                            QLineEdit* novy = PoleParametru(e, vychozi, radek.stranka);
-                            novy->setFixedWidth(50);
-                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
-                            ovladace.push_back(novy);
-                        } else if (prepinac != nullptr && !e.popisek.empty()) {
-                            // Beside its caption as the numbers are: a check box does not wrap.
-                            auto* novy = new QCheckBox(radek.stranka);
-                            novy->setObjectName(TextPopisu(e.klic));
-                            novy->setChecked(vychozi.**prepinac);
-                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
-                            ovladace.push_back(novy);
-                        } else {
-                            ovladace.push_back(nullptr);
-                        }
-                    }
-                },
-                skupina);
-        }
-        radek.limit = Pole(FloatToStr(CasovyLimit(p.Druh()).count()).c_str(), radek.stranka);
-        radek.limit->setObjectName(QStringLiteral("time_limit"));
-        radek.limit->setFixedWidth(50);
-        PripojRealnePole(radek.limit);
-        pole->addRow(ZalomenyPopisek(popisekLimituModulu, radek.stranka), radek.limit);
-        radek.stranka->setVisible(panel.radky.size() == 1);
-        sloupec->addWidget(radek.stranka);
-    }
-    // The chosen row's fields alone; the others keep their values.
-    connect(panel.volba, &QComboBox::currentIndexChanged, this, [&panel](int zvoleny) {
-        for (std::size_t i = 0; i < panel.radky.size(); ++i) {
-            panel.radky[i].stranka->setVisible(static_cast<int>(i) == zvoleny);
-        }
-    });
-    panel.hledat = Hlidany(new QPushButton(QString::fromUtf8("Hledat cestu"), stranka));
-    connect(panel.hledat, &QPushButton::clicked, this, [this, &panel] { HledatModulClick(panel); });
-    panel.zobrazit = Tlacitko(this, "Zobrazit cestu", stranka, &TForm1::ZobrazitModulClick);
-    panel.projit = Tlacitko(this, "Projít cestu", stranka, &TForm1::ProjitModulClick);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(panel.hledat, 0, 0);
-    tlacitka->addWidget(panel.zobrazit, 0, 1);
-    tlacitka->addWidget(panel.projit, 1, 1);
-    sloupec->addLayout(tlacitka);
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
 QWidget* TForm1::VytvorKresliciPanel() {
     auto* oblast = new QWidget(this);
     auto* mrizka = new QGridLayout(oblast);
@@ -351,9 +268,8 @@ TForm1::TForm1() {
         const std::string_view kratce = p.Druh().kratce;
         if (std::none_of(paneluModulu.begin(), paneluModulu.end(),
                          [&](const auto& panel) { return panel->kratce == kratce; })) {
-            TPanelModulu& panel = *paneluModulu.emplace_back(std::make_unique<TPanelModulu>());
-            panel.kratce = kratce;
-            PageControl1->addTab(VytvorZalozkuModulu(panel), TextPopisu(kratce));
+            auto* panel = paneluModulu.emplace_back(new TPanelModulu(*this, ws, kratce));
+            PageControl1->addTab(Posuvna(panel), TextPopisu(kratce));
         }
     }
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
