@@ -117,7 +117,7 @@ void TForm1::NastavBlokovani(bool blokovat) {
     }
     ButtonZastavit->setEnabled(blokovat);
     AktualizujZpet();
-    panelTestu->ObnovPokracovani();
+    emit BehZmenen();
 }
 
 void TForm1::Zastavit() {
@@ -407,7 +407,7 @@ void TForm1::NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) {
     ws.rezimBodu = rezim;
     btObsNew->setText(rezim == TPracovniProstor::TRezimBodu::prekazka ? vlozitPrekazku
                                                                       : novaPrekazka);
-    panelPripGraf->UkazRezim(rezim);
+    emit RezimBoduZmenen(rezim);
 }
 
 void TForm1::btObsNewClick() {
@@ -640,5 +640,5 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::UkazCekani() {
-    panelTestu->UkazCekani();
+    emit CekaniZmeneno();
 }

@@ -305,6 +305,14 @@ public:
     // The guard of a run that processes events.
     using TBehVypoctu = ::TBehVypoctu;
 
+signals:
+    // A run began or ended: what a tab enables by it looks again.
+    void BehZmenen();
+    // The clicks on the scene enter something else.
+    void RezimBoduZmenen(TPracovniProstor::TRezimBodu rezim);
+    // The case graph's total waiting time changed.
+    void CekaniZmeneno();
+
 protected:
     void closeEvent(QCloseEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
@@ -402,6 +410,8 @@ private:
     void ObnovNedavne();
     // Checks every field as the commands read them: the conversion error of the first bad one.
     void KontrolujPole() const;
+    // The fields of every panel read as their commands read them; given where the panels are made.
+    std::function<void()> kontrolaPanelu_;
     // A field or choice of the tabs with the key it is kept under and the one of older files.
     struct TUlozenePole {
         QString klic;

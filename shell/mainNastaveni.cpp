@@ -127,26 +127,10 @@ void TForm1::VytvorNastaveni() {
 }
 
 void TForm1::KontrolujPole() const {
-    panelGA->CtiParametry();
-    panelPripGraf->CtiParametry(); // the tab "Trans." with it
-    panelPripGraf->CtiZapominani();
-    panelGV->CtiParametry();
-    panelRRT->CtiParametry();
-    panelVzorkovani->CtiParametry();
-    panelGA->CtiVzdalenost();
-    panelTrans->CtiVzdalenost();
+    kontrolaPanelu_();
     for (const TDruhRobota& druh : DruhyRobotu()) {
         CtiRozmery(druh.kod);
     }
-    for (const auto& panel : paneluModulu) {
-        for (const TRadekModulu& radek : panel->radky) {
-            TDotaz d;
-            TPanelModulu::CtiPole(radek, d);
-        }
-    }
-    // An empty seed is drawn when a test starts.
-    TParametryTestu testy = PopisParametruTestu().Vychozi();
-    CtiPoleParametru(PopisParametruTestu(), *panelTestu, TPanelTestu::pole, testy);
 }
 
 void TForm1::PouzijNastaveni(const QString& soubor) {

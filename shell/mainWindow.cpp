@@ -272,6 +272,29 @@ TForm1::TForm1() {
             PageControl1->addTab(Posuvna(panel), TextPopisu(kratce));
         }
     }
+    // The panels follow the frame's runs, editing mode and waiting time.
+    connect(this, &TForm1::BehZmenen, panelTestu, &TPanelTestu::ObnovPokracovani);
+    connect(this, &TForm1::RezimBoduZmenen, panelPripGraf, &TPanelPripGraf::UkazRezim);
+    connect(this, &TForm1::CekaniZmeneno, panelTestu, &TPanelTestu::UkazCekani);
+    kontrolaPanelu_ = [this] {
+        panelGA->CtiParametry();
+        panelPripGraf->CtiParametry(); // the tab "Trans." with it
+        panelPripGraf->CtiZapominani();
+        panelGV->CtiParametry();
+        panelRRT->CtiParametry();
+        panelVzorkovani->CtiParametry();
+        panelGA->CtiVzdalenost();
+        panelTrans->CtiVzdalenost();
+        for (const TPanelModulu* panel : paneluModulu) {
+            for (const TRadekModulu& radek : panel->radky) {
+                TDotaz d;
+                TPanelModulu::CtiPole(radek, d);
+            }
+        }
+        // An empty seed is drawn when a test starts.
+        TParametryTestu testy = PopisParametruTestu().Vychozi();
+        CtiPoleParametru(PopisParametruTestu(), *panelTestu, TPanelTestu::pole, testy);
+    };
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
         if (index == 0) {
             TabSheet1Show();
