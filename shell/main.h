@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DruhyPlanovacu.h"
-#include "Experimenty.h"
 #include "KresleniOkna.h"
 #include "PanelGA.h"
 #include "PanelGV.h"
@@ -12,27 +11,16 @@
 #include "PanelTrans.h"
 #include "PanelVzorkovani.h"
 #include "Parametry.h"
-#include "ParametryTestu.h"
 #include "Planovace.h"
-#include "PoleGA.h"
-#include "Popis.h"
 #include "PracovniProstor.h"
-#include "Pracovnici.h"
 #include "QtCanvas.h"
 #include "Ramec.h"
 #include "UserInterface.h"
 #include "Vystup.h"
 #include "uAnalyza.h"
-#include "uAstar.h"
-#include "uCaseGraph.h"
 #include "uClasses.h"
-#include "uGA.h"
-#include "uGvisib.h"
 #include "uModel.h"
-#include "uRRT.h"
 #include "uScene.h"
-#include "uTests.h"
-#include "uTrans.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -42,25 +30,17 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QAction;
-class QButtonGroup;
-class QFormLayout;
-class QCheckBox;
-class QComboBox;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
