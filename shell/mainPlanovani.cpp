@@ -9,20 +9,6 @@ bool TForm1::ZacniPlanovani(const TSlotPlanovace& slot) {
     return !Odmitnout() && slot.drzeno == 0 && ws.scena;
 }
 
-void TForm1::ZrusCestu(TSlotPlanovace& slot) {
-    if (slot.drzeno == 0 && slot.Cesta() != nullptr && ws.prochazenaCesta == slot.Cesta()) {
-        ZastavPrehravani();
-    }
-    slot.ZrusCestu();
-}
-
-void TForm1::ZrusSlot(TSlotPlanovace& slot, bool sCestou) {
-    if (sCestou) {
-        ZrusCestu(slot);
-    }
-    slot.ZrusPlanovac();
-}
-
 bool TForm1::ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                             TColor barvaStartu, TColor barvaCile) {
     s = ws.model->ZadejKonfiguraci("Konfigurace robotu při startu", ws.scena->start.x,

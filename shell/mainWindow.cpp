@@ -30,6 +30,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -318,4 +319,42 @@ TForm1::TForm1() {
         std::make_unique<TQtCanvas>(Image1->obraz, [this](const QRect& r) { Image1->update(r); });
     VytvorUpravy();
     FormCreate();
+}
+
+void TForm1::VytvorUpravy() {
+    KrokyUprav = new QUndoStack(this);
+    Undo1 = new QAction(this);
+    Undo1->setShortcuts(QKeySequence::Undo);
+    Redo1 = new QAction(this);
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
+    MenuScena->addSeparator();
+    MenuScena->addAction(Undo1);
+    MenuScena->addAction(Redo1);
+    connect(KrokyUprav, &QUndoStack::indexChanged, this, &TForm1::AktualizujZpet);
+    connect(KrokyUprav, &QUndoStack::cleanChanged, this, &TForm1::AktualizujTitulek);
+    AktualizujZpet();
+
+    FitWindow1 = new QAction(QString::fromUtf8("Přizpůsobit oknu"), this);
+    connect(FitWindow1, &QAction::triggered, this, &TForm1::FitWindow1Click);
+    MenuZobrazeni->insertAction(Savescreen1, FitWindow1);
+    SaveImage1 = new QAction(QString::fromUtf8("Uložit obrázek..."), this);
+    connect(SaveImage1, &QAction::triggered, this, &TForm1::SaveImage1Click);
+    MenuZobrazeni->insertAction(Vykreslzvets1, SaveImage1);
+
+    StatusSouradnice = new QLabel(this);
+    StatusSouradnice->setFrameShape(QFrame::Panel);
+    StatusSouradnice->setFrameShadow(QFrame::Sunken);
+    StatusSouradnice->setMinimumWidth(fontMetrics().horizontalAdvance("x: 99999,9  y: 99999,9"));
+    // Before the run's bar and button, after the three panels.
+    statusBar()->insertPermanentWidget(static_cast<int>(StatusBar1.size()), StatusSouradnice);
+
+    Image1->setMouseTracking(true);
+    Image1->setFocusPolicy(Qt::ClickFocus);
+    Image1->installEventFilter(this);
+    ListBox1->installEventFilter(this);
+    VytvorNastaveni();
+    VytvorSoubory();
 }
