@@ -15,7 +15,7 @@ public:
 
 private:
     // The picture and the scale as they are at the call: a scene loaded later may change them.
-    TKresleniBehu Kresleni() const;
+    TKresleniBehu NaObrazu() const;
 
     TRamec& okno_;
 };
