@@ -128,22 +128,22 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
 
     s.Zalozka("HolR.");
     okno.Refresh1Click(); // each picture shows its own run only
-    okno.Button8Click();
+    okno.panelGV->Button8Click();
     s.Uloz("03-graf-viditelnosti.png");
 
     s.Zalozka("NeholR.");
     okno.DockGrafyBehu->show();
-    okno.RadioButton15->setChecked(true);
-    okno.CheckBox3->setChecked(true);
+    okno.panelRRT->RadioButton15->setChecked(true);
+    okno.panelRRT->CheckBox3->setChecked(true);
     RandSeed(7);
     s.Natoceni();
     okno.Refresh1Click();
-    okno.Button9Click();
+    okno.panelRRT->Button9Click();
     s.Uloz("04-rrt.png");
     s.Uloz(*okno.DockGrafyBehu, "05-grafy-behu.png");
     okno.DockGrafyBehu->hide();
     // The RRT's path driven about half way.
-    okno.Button11Click();
+    okno.panelRRT->Button11Click();
     for (int krok = 0; krok < 370; ++krok) {
         okno.Timer1Timer();
     }
@@ -153,26 +153,26 @@ void PrvniKroky(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::s
     RandSeed(7);
     s.Natoceni();
     okno.Refresh1Click();
-    okno.Button12Click();
+    okno.panelVzorkovani->Button12Click();
     s.Uloz("06-vzorkovani.png");
 
     // The default clearance of 20 closes the scene's gaps of 30.
     s.Zalozka("Trans.");
-    okno.Edit57->setText("10");
+    okno.panelTrans->Edit57->setText("10");
     RandSeed(7);
     s.Natoceni();
     okno.Refresh1Click();
-    okno.Button1Click();
+    okno.panelTrans->Button1Click();
     s.Uloz("07-transformace.png");
 
     s.Zalozka("Testy");
-    okno.RadioButton8->setChecked(true);
-    okno.Edit26->setText("4");
-    okno.EditSeminko->setText("5");
+    okno.panelTestu->RadioButton8->setChecked(true);
+    okno.panelTestu->Edit26->setText("4");
+    okno.panelTestu->EditSeminko->setText("5");
     RandSeed(3);
-    okno.Button24Click();
+    okno.panelTestu->Button24Click();
     ui.odpovedi.clear();
-    okno.Button35Click();
+    okno.panelTestu->Button35Click();
     s.Uloz("09-test-4.png");
 
     ui.soubory = {"Testlog_4_vysledky.csv"};
@@ -214,14 +214,14 @@ void Mapy(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::string&
     // (its first and last free cells).
     s.Zalozka("HolR.");
     Importuj(okno, s, mapa("movingai/den520d.map"), "11-import-movingai.png");
-    okno.Button8Click();
+    okno.panelGV->Button8Click();
     s.Uloz("12-movingai-den520d.png");
 
     // A ROS map server's grid; its unknown cells, outside the walls, are obstacles.
     Importuj(okno, s, mapa("ros/depot.yaml"), "13-import-ros.png");
     okno.ws.scena->start = {40, 200};
     okno.ws.scena->cil = {720, 330};
-    okno.Button8Click();
+    okno.panelGV->Button8Click();
     s.Uloz("14-ros-depot.png");
 
     // A parking maze of Bench-MR: the car drives along the lane and parks in the wide gap of the
@@ -230,11 +230,11 @@ void Mapy(TForm1& okno, TSkriptovaneRozhrani& ui, TSnimky& s, const std::string&
     okno.ws.scena->start = {4, 21};
     okno.ws.scena->cil = {31, 28};
     s.Zalozka("NeholR.");
-    okno.CheckBox4->setChecked(false);
+    okno.panelVzorkovani->CheckBox4->setChecked(false);
     RandSeed(7);
     ui.odpovedi = {"0", "1.5708"};
     okno.Refresh1Click();
-    okno.Button12Click();
+    okno.panelVzorkovani->Button12Click();
     s.Uloz("15-parkovani-auta.png");
 }
 

@@ -1,23 +1,23 @@
 #include "KresleniOkna.h"
 
-#include "main.h"
+#include "Ramec.h"
 
-TKresleniBehu TKresleniOkna::Kresleni() const {
+TKresleniBehu TKresleniOkna::NaObrazu() const {
     return {okno_.Canvas(), meritko};
 }
 
 void TKresleniOkna::Uzel(const TKonfigurace& k) {
-    Kresleni().Uzel(k);
+    NaObrazu().Uzel(k);
 }
 
 void TKresleniOkna::Poloha(const TModel& model, const TKonfigurace& k, TColor barva) {
-    Kresleni().Poloha(model, k, barva);
+    NaObrazu().Poloha(model, k, barva);
 }
 
 void TKresleniOkna::Cesta(const TCesta& cesta) {
-    Kresleni().Cesta(cesta);
+    NaObrazu().Cesta(cesta);
 }
 
 void TKresleniOkna::Jizda(const TModel& model, const TCesta& cesta) {
-    Kresleni().Jizda(model, cesta);
+    NaObrazu().Jizda(model, cesta);
 }

@@ -2,12 +2,12 @@
 
 #include "uPozorovatel.h"
 
-class TForm1;
+class TRamec;
 
 // What the window's runs show, drawn on the window's picture at its scale.
 class TKresleniOkna final : public TPozorovatelBehu {
 public:
-    explicit TKresleniOkna(TForm1& okno) : okno_(okno) {}
+    explicit TKresleniOkna(TRamec& okno) : okno_(okno) {}
     void Uzel(const TKonfigurace& k) override;
     void Poloha(const TModel& model, const TKonfigurace& k, TColor barva) override;
     void Cesta(const TCesta& cesta) override;
@@ -15,7 +15,7 @@ public:
 
 private:
     // The picture and the scale as they are at the call: a scene loaded later may change them.
-    TKresleniBehu Kresleni() const;
+    TKresleniBehu NaObrazu() const;
 
-    TForm1& okno_;
+    TRamec& okno_;
 };

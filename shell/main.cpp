@@ -12,7 +12,6 @@
 #include "Zalozky.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,13 +39,6 @@ constexpr TColor barvaPodkladu{240, 240, 240};
 constexpr double nejmensiMeritkoZmenseni = 0.1;
 const QString vlozitPrekazku = QString::fromUtf8("Vložit překážku");
 const QString novaPrekazka = QString::fromUtf8("Nová překážka");
-const std::string filtrSceny = "scena (*.sce)|*.SCE";
-// The questions of "Nová...".
-constexpr const char* titulekRozmeru = "Rozměry scény";
-constexpr const char* vyzvaSirky = "Šířka (osa x):";
-constexpr const char* vyzvaVysky = "Výška (osa y):";
-// The folder scenes were saved to last, apart from the one they were opened from.
-constexpr const char* slozkaUlozenychScen = "ukladani-sceny";
 
 } // namespace
 
@@ -88,24 +80,22 @@ void TForm1::Prikaz(const std::function<void()>& telo) {
     }
 }
 
-TForm1::TBehVypoctu::TBehVypoctu(TForm1& okno, TSlotPlanovace* slot) : okno_(okno), slot_(slot) {
-    if (slot_ != nullptr) {
-        ++slot_->drzeno;
-    }
-    if (okno_.bezicichVypoctu_++ == 0) {
-        okno_.NastavBlokovani(true);
+void TForm1::Hlidej(QWidget* ovladac) {
+    blokovaneOvladace_.push_back(ovladac);
+}
+
+void TForm1::ZacniVypocet() {
+    if (bezicichVypoctu_++ == 0) {
+        NastavBlokovani(true);
     }
 }
 
-TForm1::TBehVypoctu::~TBehVypoctu() {
-    if (slot_ != nullptr) {
-        --slot_->drzeno;
-    }
-    if (--okno_.bezicichVypoctu_ == 0) {
-        okno_.NastavBlokovani(false);
-        if (okno_.zavritPoBehu_) {
+void TForm1::SkonciVypocet() {
+    if (--bezicichVypoctu_ == 0) {
+        NastavBlokovani(false);
+        if (zavritPoBehu_) {
             // Closed during the run: close once the command has returned to the event loop.
-            QTimer::singleShot(0, &okno_, [okno = &okno_] { okno->close(); });
+            QTimer::singleShot(0, this, [this] { close(); });
         }
     }
 }
@@ -119,29 +109,13 @@ void TForm1::NastavBlokovani(bool blokovat) {
     }
     ButtonZastavit->setEnabled(blokovat);
     AktualizujZpet();
-    ObnovPokracovani();
+    emit BehZmenen();
 }
 
 void TForm1::Zastavit() {
     if (ProbihaVypocet()) {
         UserInterface().RequestStop();
     }
-}
-
-void TForm1::closeEvent(QCloseEvent* udalost) {
-    if (ProbihaVypocet()) {
-        // The run is on this thread below us: stop it, and close when it has returned.
-        zavritPoBehu_ = true;
-        UserInterface().RequestStop();
-        udalost->ignore();
-        return;
-    }
-    if (!ZachovejZmeny()) {
-        udalost->ignore();
-        return;
-    }
-    UlozNastaveni();
-    udalost->accept();
 }
 
 void TForm1::ZacatekBehu(const std::string& nazev) {
@@ -186,14 +160,6 @@ void TForm1::KonecBehu() {
     ProgressBar1->hide();
 }
 
-void TForm1::PripojRealnePole(QLineEdit* pole) {
-    // OpravReal: leaving a real-valued field turns every "." into ",".
-    connect(pole, &QLineEdit::editingFinished, this, [pole] {
-        pole->setText(QString::fromStdString(TeckyNaCarky(pole->text().toStdString())));
-        pole->setCursorPosition(0);
-    });
-}
-
 void TForm1::UkazVelikostSceny() {
     StatusBar1[0]->setText(QString::fromStdString(FloatToStr(ws.scena->sirka + 1) + " X " +
                                                   FloatToStr(ws.scena->vyska + 1)));
@@ -234,41 +200,14 @@ void TForm1::UkazDobu(const std::string& text, const std::vector<TSekundy>& casy
     for (std::size_t i = 0; i + 1 < casy.size(); i += 2) {
         zprava += (i > 0 ? " + " : "") + FloatToStr(UplynuleSekundy(casy[i], casy[i + 1]));
     }
-    StatusBar1[2]->setText(QString::fromStdString(zprava + " s"));
+    UkazStav(zprava + " s");
+}
+
+void TForm1::UkazStav(const std::string& text) {
+    StatusBar1[2]->setText(QString::fromStdString(text));
 }
 
 // --- Menu "Scéna" -------------------------------------------------------------------------
-
-void TForm1::NEW1Click() {
-    if (Odmitnout() || !ZachovejZmeny()) {
-        return;
-    }
-    Prikaz([this] {
-        std::string sirka = ws.scena ? FloatToStr(ws.scena->sirka + 1) : "1000";
-        std::string vyska = ws.scena ? FloatToStr(ws.scena->vyska + 1) : "1000";
-        if (!UserInterface().InputQuery(titulekRozmeru, vyzvaSirky, sirka) ||
-            !UserInterface().InputQuery(titulekRozmeru, vyzvaVysky, vyska)) {
-            return;
-        }
-        // The window shows and asks for the size + 1.
-        const TRozsahPole rozsah{nejmensiRozmerSceny + 1, nejvetsiRozmerSceny + 1};
-        const double w = CtiRealnyText(sirka, vyzvaSirky, rozsah);
-        const double h = CtiRealnyText(vyska, vyzvaVysky, rozsah);
-        NastavScenu(std::make_unique<TScene>(w - 1, h - 1), QString::fromUtf8("Nová scéna"),
-                    meritko);
-    });
-}
-
-void TForm1::Open1Click() {
-    if (Odmitnout()) {
-        return;
-    }
-    std::string soubor = SlozkaPro("sceny").toStdString();
-    if (!UserInterface().OpenFileDialog(filtrSceny, soubor)) {
-        return;
-    }
-    OtevriScenu(soubor);
-}
 
 void TForm1::VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
                         bool nahrazuje) {
@@ -299,34 +238,6 @@ void TForm1::ZrusPlanovaceSceny() {
     for (TSlotPlanovace* slot : ws.sloty) {
         ZrusSlot(*slot, false);
     }
-}
-
-void TForm1::Save1Click() {
-    if (!ws.scena) {
-        return;
-    }
-    Prikaz([this] { UlozScenuJako(); });
-}
-
-bool TForm1::UlozScenuJako() {
-    std::string soubor = NavrhUlozeni(
-        slozkaUlozenychScen, souborSceny_.isEmpty()
-                                 ? "scena"
-                                 : QFileInfo(souborSceny_).completeBaseName().toStdString());
-    if (!ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
-        return false;
-    }
-    UlozScenuDo(soubor);
-    ZapamatujSlozku("sceny", soubor);
-    ZapamatujSlozku(slozkaUlozenychScen, soubor);
-    return true;
-}
-
-void TForm1::CloseScene1Click() {
-    if (Odmitnout() || !ws.scena || !ZachovejZmeny()) {
-        return;
-    }
-    NastavScenu(nullptr, QString::fromUtf8("Zavřít scénu"), meritko);
 }
 
 // --- Menu "Zobrazení" ---------------------------------------------------------------------
@@ -394,55 +305,11 @@ void TForm1::ListBox1Click() {
     ws.scena->VykresliPrekazku(Canvas(), ListBox1->currentRow());
 }
 
-void TForm1::btObsDelClick() {
-    const int vybrana = ListBox1->currentRow();
-    if (Odmitnout() || !ws.scena || vybrana < 0 ||
-        vybrana >= static_cast<int>(ws.scena->prekazky.size())) {
-        return;
-    }
-    UpravaSceny(QString::fromUtf8("Odstranit překážku č. ") + QString::number(vybrana), [&] {
-        ws.scena->prekazky.erase(ws.scena->prekazky.begin() + vybrana);
-        ws.scena->ObnovMrizku();
-        return true;
-    });
-    TabSheet1Show();
-    Refresh1Click();
-}
-
 void TForm1::NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) {
     ws.rezimBodu = rezim;
     btObsNew->setText(rezim == TPracovniProstor::TRezimBodu::prekazka ? vlozitPrekazku
                                                                       : novaPrekazka);
-    Button34->setText(QString::fromUtf8(
-        rezim == TPracovniProstor::TRezimBodu::neznamaPrekazka ? ulozitPrekazku : vlozitNeznamou));
-}
-
-void TForm1::btObsNewClick() {
-    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::prekazka) {
-        NastavRezimBodu(TPracovniProstor::TRezimBodu::prekazka);
-        return;
-    }
-    if (Odmitnout()) {
-        return;
-    }
-    NastavRezimBodu(TPracovniProstor::TRezimBodu::zadny);
-    const int pocet = ws.pocetZadanychBodu;
-    ws.pocetZadanychBodu = 0;
-    if (pocet < 3) {
-        ShowMessage("Překážka nebyla přidána");
-        return;
-    }
-    if (!ws.scena) {
-        return;
-    }
-    UpravaSceny(QString::fromUtf8("Přidat překážku"), [&] {
-        const std::size_t predtim = ws.scena->prekazky.size();
-        ws.scena->PridejPrekazku(
-            std::span<const TBod>(ws.zadaneBody.data(), static_cast<std::size_t>(pocet)));
-        return ws.scena->prekazky.size() != predtim;
-    });
-    Refresh1Click();
-    TabSheet1Show();
+    emit RezimBoduZmenen(rezim);
 }
 
 void TForm1::VykresliZadaneBody() {
@@ -451,38 +318,6 @@ void TForm1::VykresliZadaneBody() {
         const TBod b = ws.zadaneBody[static_cast<std::size_t>(j) + 1];
         Canvas().MoveTo(static_cast<int>(a.x), static_cast<int>(a.y));
         Canvas().LineTo(static_cast<int>(b.x), static_cast<int>(b.y));
-    }
-}
-
-void TForm1::Image1MouseDown(int x, int y) {
-    if (ws.pocetZadanychBodu >= 100 || !ws.scena) {
-        return;
-    }
-    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::zadny) {
-        Canvas().SetPixel(x, y, clBlack);
-        ws.zadaneBody[static_cast<std::size_t>(ws.pocetZadanychBodu++)] = {double(x), double(y)};
-        VykresliZadaneBody();
-    }
-    // A run may read the scene's start and goal: they wait until it has ended.
-    if (Odmitnout()) {
-        return;
-    }
-    const TBod bod{x / meritko, y / meritko};
-    if (!btStart->isEnabled()) {
-        UpravaSceny(QString::fromUtf8("Nový start"), [&] {
-            ws.scena->start = bod;
-            return true;
-        });
-        btStart->setEnabled(true);
-        Refresh1Click();
-    }
-    if (!btGoal->isEnabled()) {
-        UpravaSceny(QString::fromUtf8("Nový cíl"), [&] {
-            ws.scena->cil = bod;
-            return true;
-        });
-        btGoal->setEnabled(true);
-        Refresh1Click();
     }
 }
 
@@ -644,4 +479,47 @@ void TForm1::Timer1Timer() {
         ++ws.indexSegmentu;
         ws.indexAkce = 0;
     }
+}
+
+void TForm1::UkazCekani() {
+    emit CekaniZmeneno();
+}
+
+void TForm1::ZrusSlot(TSlotPlanovace& slot, bool sCestou) {
+    if (sCestou) {
+        ZrusCestu(slot);
+    }
+    slot.ZrusPlanovac();
+}
+
+void TForm1::ZrusCestu(TSlotPlanovace& slot) {
+    if (slot.drzeno == 0 && slot.Cesta() != nullptr && ws.prochazenaCesta == slot.Cesta()) {
+        ZastavPrehravani();
+    }
+    slot.ZrusCestu();
+}
+
+void TForm1::AktualizujTitulek() {
+    const bool zmenena = ScenaZmenena();
+    QString nazev = souborSceny_.isEmpty() ? QString() : QFileInfo(souborSceny_).fileName();
+    if (zmenena) {
+        nazev = (nazev.isEmpty() ? QString::fromUtf8("Bez názvu") : nazev) + "*";
+    }
+    setWindowTitle(nazev.isEmpty() ? QStringLiteral("Travik")
+                                   : nazev + QString::fromUtf8(" – Travik"));
+}
+
+bool TForm1::ScenaZmenena() const {
+    return ws.scena && !KrokyUprav->isClean();
+}
+
+void TForm1::AktualizujZpet() {
+    const auto popis = [](const char* co, const QString& krok) {
+        const QString text = QString::fromUtf8(co);
+        return krok.isEmpty() ? text : text + ": " + krok;
+    };
+    Undo1->setText(popis("Zpět", KrokyUprav->undoText()));
+    Redo1->setText(popis("Znovu", KrokyUprav->redoText()));
+    Undo1->setEnabled(KrokyUprav->canUndo() && !ProbihaVypocet());
+    Redo1->setEnabled(KrokyUprav->canRedo() && !ProbihaVypocet());
 }

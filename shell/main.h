@@ -1,27 +1,26 @@
 #pragma once
 
 #include "DruhyPlanovacu.h"
-#include "Experimenty.h"
 #include "KresleniOkna.h"
+#include "PanelGA.h"
+#include "PanelGV.h"
+#include "PanelModulu.h"
+#include "PanelPripGraf.h"
+#include "PanelRRT.h"
+#include "PanelTestu.h"
+#include "PanelTrans.h"
+#include "PanelVzorkovani.h"
 #include "Parametry.h"
-#include "ParametryTestu.h"
 #include "Planovace.h"
-#include "Popis.h"
-#include "Pracovnici.h"
+#include "PracovniProstor.h"
 #include "QtCanvas.h"
+#include "Ramec.h"
 #include "UserInterface.h"
 #include "Vystup.h"
 #include "uAnalyza.h"
-#include "uAstar.h"
-#include "uCaseGraph.h"
 #include "uClasses.h"
-#include "uGA.h"
-#include "uGvisib.h"
 #include "uModel.h"
-#include "uRRT.h"
 #include "uScene.h"
-#include "uTests.h"
-#include "uTrans.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,25 +30,17 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QAction;
-class QButtonGroup;
-class QFormLayout;
-class QCheckBox;
-class QComboBox;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -64,143 +55,6 @@ class TGrafyBehu;
 class TGrafyVysledku;
 class TNapoveda;
 class QTimer;
-
-// The sixteen fields of a group "Genetický algoritmus", one per parameter.
-struct TPoleGA {
-    QLineEdit* pstKrizeni = nullptr;
-    QLineEdit* pstVelkeMutace = nullptr;
-    QLineEdit* pstMaleMutace = nullptr;
-    QLineEdit* pstOpravy = nullptr;
-    QLineEdit* pstVymeny = nullptr;
-    QLineEdit* pstVyhlazeni = nullptr;
-    QLineEdit* pstZkraceni = nullptr;
-    QLineEdit* pstOdstraneni = nullptr;
-    QLineEdit* pstVylepseni = nullptr;
-    QLineEdit* pocetChromozomu = nullptr;
-    QLineEdit* pocetParu = nullptr;
-    QLineEdit* minGenu = nullptr;
-    QLineEdit* maxGenu = nullptr;
-    QLineEdit* vahaDelky = nullptr;
-    QLineEdit* vahaPoctuGenu = nullptr;
-    QLineEdit* vahaUhlu = nullptr;
-
-    // The fields in the order of the GA's description.
-    static constexpr std::array<QLineEdit * TPoleGA::*, 16> poradi{
-        &TPoleGA::pstKrizeni,      &TPoleGA::pstVelkeMutace, &TPoleGA::pstMaleMutace,
-        &TPoleGA::pstOpravy,       &TPoleGA::pstVymeny,      &TPoleGA::pstVyhlazeni,
-        &TPoleGA::pstZkraceni,     &TPoleGA::pstOdstraneni,  &TPoleGA::pstVylepseni,
-        &TPoleGA::pocetChromozomu, &TPoleGA::pocetParu,      &TPoleGA::minGenu,
-        &TPoleGA::maxGenu,         &TPoleGA::vahaDelky,      &TPoleGA::vahaPoctuGenu,
-        &TPoleGA::vahaUhlu};
-};
-
-// One planner kind's objects in the workspace: the planner, the start and goal it searched
-// between, and its result path. The workspace names them; the slot knows how to discard them, so
-// replacing the scene or the model goes through every slot and none is forgotten. A command that
-// runs with its slot holds it, and a held slot is never discarded.
-class TSlotPlanovace {
-public:
-    template <class P>
-    TSlotPlanovace(std::unique_ptr<P>& planovac, std::unique_ptr<TCesta>& cesta,
-                   bool zavisiNaModelu0, std::unique_ptr<TKonfigurace>* start = nullptr,
-                   std::unique_ptr<TKonfigurace>* cil = nullptr)
-        : zavisiNaModelu(zavisiNaModelu0), zrusPlanovac_([&planovac] { planovac.reset(); }),
-          cesta_(cesta), start_(start), cil_(cil) {}
-    TSlotPlanovace(const TSlotPlanovace&) = delete;
-    TSlotPlanovace& operator=(const TSlotPlanovace&) = delete;
-
-    // Whether the planner or the path holds the model or its actions.
-    const bool zavisiNaModelu;
-    // Commands running with the slot.
-    int drzeno = 0;
-
-    // The planner, then the start and goal it refers to; the path stays. Nothing when held.
-    void ZrusPlanovac();
-    // The planner and the path. Nothing when held.
-    void Zrus();
-    // The path alone. Nothing when held.
-    void ZrusCestu();
-    const TCesta* Cesta() const { return cesta_.get(); }
-
-private:
-    std::function<void()> zrusPlanovac_;
-    std::unique_ptr<TCesta>& cesta_;
-    std::unique_ptr<TKonfigurace>* start_;
-    std::unique_ptr<TKonfigurace>* cil_;
-};
-
-// The objects that live between two commands of the window. Members are destroyed in reverse
-// order: paths and planners before the start and goal they refer to, all before model and scene.
-struct TPracovniProstor {
-    std::unique_ptr<TScene> scena;
-    std::unique_ptr<TModel> model;
-    TRozmeryRobota rozmeryModelu; // what model was built of (its kind's part)
-
-    std::unique_ptr<TGrafViditelnosti> grafViditelnosti;
-    std::unique_ptr<TCesta> cestaGV;
-
-    std::unique_ptr<TMetodaGA> metodaGA;
-    std::unique_ptr<TCesta> cestaGA;
-
-    // The RRT planner keeps references to the start and goal it searched between; they live here
-    // with it and go with it.
-    std::unique_ptr<TKonfigurace> startRRT;
-    std::unique_ptr<TKonfigurace> cilRRT;
-    std::unique_ptr<TMetodaRRT> metodaRRT;
-    std::unique_ptr<TCesta> cestaRRT;
-
-    // The sampling search keeps references to its start and goal as the RRT does.
-    std::unique_ptr<TKonfigurace> startA;
-    std::unique_ptr<TKonfigurace> cilA;
-    std::unique_ptr<TMetodaA> metodaA;
-    std::unique_ptr<TCesta> cestaA;
-
-    TSlotPlanovace slotGV{grafViditelnosti, cestaGV, false};
-    TSlotPlanovace slotGA{metodaGA, cestaGA, false};
-    TSlotPlanovace slotRRT{metodaRRT, cestaRRT, true, &startRRT, &cilRRT};
-    // The transformation's path holds the model's actions.
-    std::unique_ptr<Ttrans> transformace;
-    std::unique_ptr<TCesta> cestaTrans;
-
-    // The case graph learned with the robot model: it goes with the model.
-    std::unique_ptr<TCaseGraph> pripadovyGraf;
-    std::unique_ptr<TCesta> cestaPG;
-    // Makes the robot wait where it crosses; no planner sees it.
-    std::unique_ptr<TObs> neznamaPrekazka;
-    double celkovaDobaCekani = 0;
-
-    // The last query of an optional module's planner (its scene copy, the model it planned for,
-    // the poses along its path) and the path it found.
-    std::unique_ptr<TVysledekDotazu> vysledekModulu;
-    std::unique_ptr<TCesta> cestaModulu;
-
-    TSlotPlanovace slotA{metodaA, cestaA, true, &startA, &cilA};
-    TSlotPlanovace slotTrans{transformace, cestaTrans, true};
-    TSlotPlanovace slotPG{pripadovyGraf, cestaPG, true};
-    TSlotPlanovace slotModulu{vysledekModulu, cestaModulu, true};
-    // Every planner kind's slot, once.
-    const std::array<TSlotPlanovace*, 7> sloty{&slotGV,    &slotGA, &slotRRT,   &slotA,
-                                               &slotTrans, &slotPG, &slotModulu};
-
-    // The experiments' set of robot configurations; it brings its own model.
-    std::unique_ptr<TestMnozina> testovaciMnozina;
-
-    // What the clicks on the scene enter: nothing, an obstacle ("Nová překážka") or the unknown
-    // obstacle of the case graph ("Vložit neznámou překážku").
-    enum class TRezimBodu { zadny, prekazka, neznamaPrekazka };
-    TRezimBodu rezimBodu = TRezimBodu::zadny;
-    std::array<TBod, 100> zadaneBody{}; // clicked points of an obstacle being entered, pixels
-    int pocetZadanychBodu = 0;
-
-    const TCesta* prochazenaCesta = nullptr; // the path being replayed; not owned
-    int indexSegmentu = 0;
-    int indexAkce = 0;
-    std::unique_ptr<TKonfigurace> aktualniKonfigurace;
-    std::unique_ptr<TKonfigurace> predchoziKonfigurace;
-
-    int posunX = 0; // how far the picture is shifted, pixels
-    int posunY = 0;
-};
 
 // The 2000 × 2000 picture; clicks are reported in its own pixels. The window watches its other
 // mouse and key events for the view and the editing with the mouse.
@@ -218,38 +72,8 @@ protected:
     void mousePressEvent(QMouseEvent* udalost) override;
 };
 
-// The caption of a module row's time limit.
-inline constexpr const char* popisekLimituModulu = "Časový limit (s):";
-
-// One planner row of an optional module on its tab: the group of its fields, shown while it is
-// chosen, with a widget per entry of each of its parameter groups (a field for a number, a check
-// box for a switch, null for an entry without a caption) and its time limit.
-struct TRadekModulu {
-    const TPlanovacDotazu* planovac = nullptr;
-    QGroupBox* stranka = nullptr;
-    std::vector<std::vector<QWidget*>> pole;
-    QLineEdit* limit = nullptr; // seconds
-};
-
-// A tab of the optional modules' planners that share a short name ("OMPL"): the choice of the
-// row, its fields and the commands.
-struct TPanelModulu {
-    std::string_view kratce;
-    QComboBox* volba = nullptr; // by the rows' captions, in the table's order
-    std::vector<TRadekModulu> radky;
-    QPushButton* hledat = nullptr;   // "Hledat cestu"
-    QPushButton* zobrazit = nullptr; // "Zobrazit cestu"
-    QPushButton* projit = nullptr;   // "Projít cestu"
-
-    const TRadekModulu& Zvoleny() const;
-};
-
-// The caption of "Vložit neznámou překážku" while the points of the unknown obstacle are clicked.
-inline constexpr const char* ulozitPrekazku = "Uložit překážku";
-inline constexpr const char* vlozitNeznamou = "Vložit neznámou překážku";
-
 // The main window.
-class TForm1 final : public QMainWindow {
+class TForm1 final : public QMainWindow, public TRamec, public TSluzbyTestu {
     Q_OBJECT
 public:
     TForm1();
@@ -306,149 +130,31 @@ public:
     std::map<int, std::vector<QLineEdit*>> poleRozmeru;
 
     // "HolR." / "Graf viditelnosti"
-    QLineEdit* Edit5 = nullptr;
-    QRadioButton* RadioButton5 = nullptr; // "Dikstrův algoritmus"
-    QRadioButton* RadioButton6 = nullptr; // "A*"
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button18 = nullptr;
-    QPushButton* Button19 = nullptr;
+    TPanelGV* panelGV = nullptr;
 
     // "HolR." / "Genetický algoritmus"
-    TPoleGA poleGA;
-    QLineEdit* Edit10 = nullptr;    // "Vzd. od přek.:"
-    QCheckBox* CheckBox7 = nullptr; // "Použít ulož."
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button21 = nullptr;
-    QPushButton* Button20 = nullptr;
-    QPushButton* Button22 = nullptr;
-    QPushButton* Button23 = nullptr;
-    std::string casovyLimitGA = TextLimitu("ga"); // the GA command's time limit
+    TPanelGA* panelGA = nullptr;
 
     // "NeholR." / "RRT"
-    QLineEdit* Edit6 = nullptr;            // "Doba akce:"
-    QLineEdit* Edit7 = nullptr;            // "Max. vzdálenost cíle:", distance
-    QLineEdit* Edit38 = nullptr;           // "Max. vzdálenost cíle:", angle
-    QLineEdit* EditUzlyRRT = nullptr;      // "Max. uzlů:"
-    QRadioButton* RadioButton14 = nullptr; // "RRT-GoalBias"
-    QRadioButton* RadioButton15 = nullptr; // "RRT-GoalZoom"
-    QRadioButton* RadioButton16 = nullptr; // "RRT-GoalRegionBiasedConf"
-    QCheckBox* CheckBox3 = nullptr;        // "Zobrazovat vytváření stromu"
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button11 = nullptr;
-    std::string casovyLimitRRT = TextLimitu("rrt"); // the RRT command's time limit
+    TPanelRRT* panelRRT = nullptr;
 
     // "NeholR." / "Inkrementální vzorkování"
-    QLineEdit* Edit1 = nullptr;           // "Min. akceptovaná vzdálenost uzlů:", distance
-    QLineEdit* Edit8 = nullptr;           // angle
-    QLineEdit* Edit2 = nullptr;           // "Max. vzdálenost cíle:", distance
-    QLineEdit* Edit29 = nullptr;          // angle
-    QLineEdit* Edit3 = nullptr;           // "Max. vzdálenost spojení stromů:", distance
-    QLineEdit* Edit9 = nullptr;           // angle
-    QLineEdit* Edit4 = nullptr;           // "Doba akce:"
-    QLineEdit* EditUzlyA = nullptr;       // "Max. uzlů:"
-    QRadioButton* RadioButton1 = nullptr; // "FIFO"
-    QRadioButton* RadioButton2 = nullptr; // "Dijkstrův algoritmus"
-    QRadioButton* RadioButton3 = nullptr; // "A*"
-    QRadioButton* RadioButton4 = nullptr; // "B*"
-    QCheckBox* CheckBox5 = nullptr;       // "Závislé akce"
-    QCheckBox* CheckBox6 = nullptr;       // "Vícevláknová implementace"
-    QCheckBox* CheckBox4 = nullptr;       // "Zobrazovat vytváření stromu"
-    QPushButton* Button12 = nullptr;
-    QPushButton* Button13 = nullptr;
-    QPushButton* Button14 = nullptr;
-    QPushButton* Button15 = nullptr;
-    std::string casovyLimitA = TextLimitu("sampling"); // the sampling command's time limit
+    TPanelVzorkovani* panelVzorkovani = nullptr;
 
     // "Trans."
-    TPoleGA poleGATrans;
-    QLineEdit* Edit30 = nullptr;    // "Min. úhel hrany vůči imag. hranám:"
-    QLineEdit* Edit31 = nullptr;    // "Min. úhel mezi hranami:"
-    QLineEdit* Edit32 = nullptr;    // "Min. délka hrany:"
-    QLineEdit* Edit35 = nullptr;    // "Max. délka hrany:"
-    QLineEdit* Edit33 = nullptr;    // "Vzdálenost podcíle od vrcholu:"
-    QLineEdit* Edit57 = nullptr;    // "Vzd. od přek.:"
-    QCheckBox* CheckBox1 = nullptr; // "Vícevláknová implementace"
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button2 = nullptr;
+    TPanelTrans* panelTrans = nullptr;
 
     // "Příp. graf"
-    QLineEdit* Edit36 = nullptr;    // "Max. hodnota blízkosti podob. případů"
-    QLineEdit* Edit37 = nullptr;    // "Velikost okolí pro napojení"
-    QLineEdit* Edit34 = nullptr;    // "Počet generovaných bodů v okolí"
-    QCheckBox* CheckBox2 = nullptr; // "Při přidávání započítávat Tw"
-    QPushButton* Button16 = nullptr;
-    QPushButton* Button36 = nullptr;
-    QPushButton* Button17 = nullptr;
-    QPushButton* Button31 = nullptr;
-    QPushButton* Button34 = nullptr;
-    QLineEdit* Edit39 = nullptr; // "Minimální stáří případů"
-    QLineEdit* Edit40 = nullptr; // "Maximální počet průchodů n"
-    QLineEdit* Edit41 = nullptr; // "Maximální počet průchodů n2"
-    QPushButton* Button33 = nullptr;
+    TPanelPripGraf* panelPripGraf = nullptr;
 
     // "Testy"
-    QLabel* LabelCekani = nullptr;      // "Celková doba čekání: "
-    QPushButton* ButtonGrafy = nullptr; // "Grafy výsledků"
-    // "Pokračovat v testu": enabled while the tests' folder holds an unfinished run.
-    QPushButton* ButtonPokracovat = nullptr;
-
-    // "Testy" / "Množina testovacích konfigurací"
-    QLineEdit* Edit26 = nullptr;           // "Počet konfigurací:"
-    QRadioButton* RadioButton7 = nullptr;  // "Holonomní"
-    QRadioButton* RadioButton8 = nullptr;  // "Automobil"
-    QRadioButton* RadioButton9 = nullptr;  // "Tahač"
-    QRadioButton* RadioButton13 = nullptr; // "Difer. řízení"
-    // The four choices above in the order of DruhyRobotu().
-    static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceTypu{
-        &TForm1::RadioButton7, &TForm1::RadioButton8, &TForm1::RadioButton9,
-        &TForm1::RadioButton13};
-    QPushButton* Button24 = nullptr;
-    QPushButton* Button26 = nullptr;
-    QPushButton* Button25 = nullptr;
-    QPushButton* Button27 = nullptr;
-
-    // "Testy" / "Spouštění testů"
-    QPushButton* Button28 = nullptr;
-    QPushButton* Button29 = nullptr;
-    QPushButton* Button32 = nullptr;
-    QPushButton* Button35 = nullptr;
-    QPushButton* ButtonGenerovatPrekazky = nullptr;
-    QLineEdit* EditPocetPrekazek = nullptr; // the count of "Generovat př."
-    QLineEdit* EditSeminko = nullptr; // "Semínko:" of the tests; empty: one is drawn and shown
-    // The longest single RRT run of Test 4, seconds (its own limits apply below it).
-    double nejdelsiBehRRTTestu = std::numeric_limits<double>::infinity();
-    // The threads the experiments run on.
-    int vlakenTestu = PocetJader();
+    TPanelTestu* panelTestu = nullptr;
 
     // The fields of each description's numbers, in its order.
-    static constexpr std::array<QLineEdit * TForm1::*, 1> poleGV{&TForm1::Edit5};
-    static constexpr std::array<QLineEdit * TForm1::*, 4> poleRRT{
-        &TForm1::Edit6, &TForm1::Edit7, &TForm1::Edit38, &TForm1::EditUzlyRRT};
-    static constexpr std::array<QLineEdit * TForm1::*, 8> poleVzorkovani{
-        &TForm1::Edit1, &TForm1::Edit8, &TForm1::Edit2, &TForm1::Edit29,
-        &TForm1::Edit3, &TForm1::Edit9, &TForm1::Edit4, &TForm1::EditUzlyA};
-    static constexpr std::array<QLineEdit * TForm1::*, 5> poleTrans{
-        &TForm1::Edit30, &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit35, &TForm1::Edit33};
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleGrafu{
-        &TForm1::Edit36, &TForm1::Edit37, &TForm1::Edit34};
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleZapominani{
-        &TForm1::Edit39, &TForm1::Edit40, &TForm1::Edit41};
-    static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiGA{&TForm1::Edit10};
-    static constexpr std::array<QLineEdit * TForm1::*, 1> poleVzdalenostiTrans{&TForm1::Edit57};
-    static constexpr std::array<QLineEdit * TForm1::*, 3> poleTestu{
-        &TForm1::Edit26, &TForm1::EditPocetPrekazek, &TForm1::EditSeminko};
     // The radio buttons of each description's choice, in the order of its letters.
-    static constexpr std::array<QRadioButton * TForm1::*, 3> prepinaceRRT{
-        &TForm1::RadioButton14, &TForm1::RadioButton15, &TForm1::RadioButton16};
-    static constexpr std::array<QRadioButton * TForm1::*, 4> prepinaceVzorkovani{
-        &TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3, &TForm1::RadioButton4};
 
     // The tabs of the optional modules' planners, after "Testy"; none when no module is linked.
-    std::vector<std::unique_ptr<TPanelModulu>> paneluModulu;
+    std::vector<TPanelModulu*> paneluModulu;
 
     // The live charts of the runs, in a dock; the charts of a results file, in their own window
     // made when first asked for.
@@ -466,7 +172,8 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* ButtonZastavit = nullptr;
 
-    TCanvas& Canvas() { return *canvas_; }
+    TCanvas& Canvas() override { return *canvas_; }
+    TPozorovatelBehu& KresleniBehu() override { return kresleniBehu_; }
     // True while a command that lets the window process events is running.
     bool ProbihaVypocet() const { return bezicichVypoctu_ > 0; }
     // The controls greyed out during a run, each registered once where it is made.
@@ -483,7 +190,7 @@ public:
     // A message box stood open for doba: the commands' times leave it out.
     void PripoctiDobuZpravy(TSekundy doba) { dobaZprav_ += doba; }
     // The monotonic clock less the time message boxes stood open: what commands time runs with.
-    TSekundy CasBezZprav() const;
+    TSekundy CasBezZprav() const override;
     // Places a window of its own (the charts) beside this one, never over its status bar.
     void UmistiVedle(QWidget& okno) const;
 
@@ -511,9 +218,9 @@ public:
     // changes not saved is asked about first.
     void OtevriScenu(const std::string& soubor);
     // The file the scene was loaded from or saved to last; empty for a scene never saved.
-    const QString& SouborSceny() const { return souborSceny_; }
+    const QString& SouborSceny() const override { return souborSceny_; }
     // Whether the scene has changes not saved to its file.
-    bool ScenaZmenena() const;
+    bool ScenaZmenena() const override;
     // The recent scene files, newest first.
     const QStringList& Nedavne() const { return nedavne_; }
     // "Uložit obrázek...": the scene as shown, as PNG or SVG, at the shown scale or a width.
@@ -528,7 +235,7 @@ public:
     void Open1Click();
     void Save1Click();
     void CloseScene1Click();
-    void Refresh1Click();
+    void Refresh1Click() override;
     void Zoom1Click();
     void Zoom2Click();
     void Savescreen1Click();
@@ -549,11 +256,11 @@ public:
                         const std::function<void()>& prace);
 
     // "Překážky" and "Robot".
-    void TabSheet1Show();
+    void TabSheet1Show() override;
     void ListBox1Click();
     // Enters rezim: the buttons of both modes say what their next click does; the points
     // clicked so far go on into the new mode.
-    void NastavRezimBodu(TPracovniProstor::TRezimBodu rezim);
+    void NastavRezimBodu(TPracovniProstor::TRezimBodu rezim) override;
     void btObsNewClick();
     void btObsDelClick();
     void Image1MouseDown(int x, int y);
@@ -565,94 +272,26 @@ public:
     void ScrollBarxChange(int pozice);
     void ScrollBaryChange(int pozice);
 
-    // "HolR." / "Graf viditelnosti".
-    void Button8Click();
-    void Button18Click();
-    void Button19Click();
-
-    // "HolR." / "Genetický algoritmus".
-    void Button7Click();
-    void Button21Click();
-    void Button20Click();
-    void Button22Click();
-    void Button23Click();
-
-    // "NeholR." / "RRT".
-    void Button9Click();
-    void Button3Click();
-    void Button4Click();
-    void Button11Click();
-
-    // "NeholR." / "Inkrementální vzorkování".
-    void Button12Click();
-    void Button13Click();
-    void Button14Click();
-    void Button15Click();
-
-    // "Trans." / "Transformace".
-    void Button1Click();
-    void Button5Click();
-    void Button6Click();
-    void Button2Click();
-
-    // "Příp. graf".
-    void Button16Click();
-    void Button36Click();
-    void Button17Click();
-    void Button31Click();
-    void Button34Click();
-    void Button33Click();
-
-    // "Testy" / "Množina testovacích konfigurací".
-    void Button24Click();
-    void Button26Click();
-    void Button25Click();
-    void Button27Click();
-
-    // The tab of an optional module: "Hledat cestu" runs the chosen row's query on a copy of the
-    // window's scene with its robot as a run of the window, then draws the path, shows its
-    // figures and the status's text; "Zobrazit cestu" draws the last path again; "Projít cestu"
-    // replays a path of the model's actions as the RRT's is replayed (a path of poses along curves
-    // has no actions to replay).
-    void HledatModulClick(const TPanelModulu& panel);
-    void ZobrazitModulClick();
-    void ProjitModulClick();
-
-    // "Testy" / "Spouštění testů".
-    void Button28Click();
-    void Button29Click();
-    void Button32Click();
-    void Button35Click();
-    void ButtonGenerovatPrekazkyClick();
-    // Continues the unfinished run in the tests' folder with its test's button: the same scene,
-    // set and fields as the interrupted run had, or a message naming the one that differs.
-    void ButtonPokracovatClick();
-    // Enables "Pokračovat v testu" when the tests' folder holds an unfinished run and nothing runs.
-    void ObnovPokracovani();
     // Opens the window of the results' charts and asks for a results file.
-    void ButtonGrafyClick();
+    void ButtonGrafyClick() override;
 
     // Replay of a path, one time unit per tick.
-    void ProjdiCestu(const TCesta* cesta);
+    void ProjdiCestu(const TCesta* cesta) override;
     void Timer1Timer();
 
     // The name of the snapshot file for the given wall time in days.
     std::string JmenoSnimku(double cas) const;
 
-    // Marks a run that processes events: until the returned guard ends, the commands that would
-    // destroy the scene, the model or a planner in use are refused and their controls disabled.
-    // The slot the command runs with, if given, is held meanwhile.
-    class TBehVypoctu {
-    public:
-        explicit TBehVypoctu(TForm1& okno, TSlotPlanovace* slot = nullptr);
-        ~TBehVypoctu();
-        TBehVypoctu(const TBehVypoctu&) = delete;
-        TBehVypoctu& operator=(const TBehVypoctu&) = delete;
+    // The guard of a run that processes events.
+    using TBehVypoctu = ::TBehVypoctu;
 
-    private:
-        TForm1& okno_;
-        TSlotPlanovace* slot_;
-    };
+signals:
+    // A run began or ended: what a tab enables by it looks again.
+    void BehZmenen();
+    // The clicks on the scene enter something else.
+    void RezimBoduZmenen(TPracovniProstor::TRezimBodu rezim);
+    // The case graph's total waiting time changed.
+    void CekaniZmeneno();
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
@@ -667,114 +306,48 @@ private:
     QWidget* VytvorZalozkuPrekazky();
     QWidget* VytvorZalozkuRobot();
     QWidget* VytvorZalozkuHolR();
-    QGroupBox* VytvorSkupinuGA(QWidget* rodic);
-    // A description's field showing its default (empty for a field that starts so); a real one
-    // takes "." for ",".
-    template <class S>
-    QLineEdit* PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic);
-    // The fields of a description's first N numbers that have one into vlastnik, a row per
-    // caption with the fields beside it, showing the defaults.
-    template <class S, class W, std::size_t N>
-    void RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
-                        W& vlastnik, const std::array<QLineEdit * W::*, N>& pole);
-    // The sixteen fields with their labels, showing the description's defaults.
-    TPoleGA VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
-                         const TPopisParametru<TParametryGA>& popis);
-    // The sixteen fields of a group "Genetický algoritmus", each in its range.
-    static TParametryGA CtiParametryGA(const TPoleGA& pole, bool transformace);
-    // "Vzd. od přek.:" of the tabs "HolR." and "Trans.".
-    double CtiVzdalenostGA() const;
-    double CtiVzdalenostTrans() const;
-    // The fields of the groups "Graf viditelnosti", "RRT" and "Inkrementální vzorkování".
-    TParametryGV CtiParametryGV() const;
-    TParametryRRT CtiParametryRRT() const;
-    TParametryVzorkovani CtiParametryVzorkovani() const;
-    QWidget* VytvorZalozkuTrans();
-    QWidget* VytvorZalozkuPripadovyGraf();
-    // The transformation's fields of the tab "Trans." (all but the picture, scene and model).
-    TParametryTrans CtiParametryTrans() const;
     QWidget* VytvorZalozkuNeholR();
-    QGroupBox* VytvorSkupinuVzorkovani(QWidget* rodic);
-    // A tab page taller than the window scrolls.
-    static QWidget* Posuvna(QWidget* stranka);
-    QWidget* VytvorZalozkuTesty();
-    // The tab of the module rows of the panel's short name, their fields showing their defaults.
-    QWidget* VytvorZalozkuModulu(TPanelModulu& panel);
-    // The row's fields and time limit into d; a bad field raises its error.
-    static void CtiPoleModulu(const TRadekModulu& radek, TDotaz& d);
-    // The robot kind of the selected radio button of the test set, and the selection of a kind.
-    int VybranyTyp() const;
-    void VyberTyp(int typ);
-    // The common start of a test: refused during a run or without a scene; a message without a
-    // set of at least two configurations.
-    bool ZacniTest();
-    // Runs the experiment (ProvedExperiment) over the window's scene and set, its test as a run
-    // of the window, with the side files beside its logs and results as travik-batch writes them
-    // (e brings the test's own parameters; the seed, the files and the rest are filled in here),
-    // then shows its time and its closing message.
-    void SpustTest(TExperiment e, TSlotPlanovace* slot = nullptr);
-    // The seed of the next test from "Semínko:"; an empty field gets one drawn from the window's
-    // generator. A bad field raises the field's error.
-    std::uint64_t SeminkoTestu();
-    // Discards the test set, and the case graph when it holds the set's model.
-    void ZrusMnozinu();
-    // The case graph's parameters from the tabs "Trans." and "Příp. graf".
-    TParametryGrafu CtiParametryGrafu() const;
-    // The three fields of "Nepoužívané případy", in a Test 3 record.
-    TPripadyTestu CtiZapominani() const;
-    // False, with a message, when the case graph there is was made for another kind of robot.
-    bool GrafProModel(const TModel& model) const;
     QWidget* VytvorKresliciPanel();
-    void PripojRealnePole(QLineEdit* pole);
-    // Registers a control whose command is refused during a run: it is greyed out meanwhile.
-    template <class W> W* Hlidany(W* ovladac) {
-        blokovaneOvladace_.push_back(ovladac);
-        return ovladac;
-    }
+    void Hlidej(QWidget* ovladac) override;
+    void ZacniVypocet() override;
+    void SkonciVypocet() override;
 
-    // Runs a command: platform errors end it with the general error report.
-    void Prikaz(const std::function<void()>& telo);
+    void Prikaz(const std::function<void()>& telo) override;
     // Refuses (true) when a run is in progress.
-    bool Odmitnout() const { return ProbihaVypocet(); }
-    // The common start of a planning command: refused during a run, while its slot is held or
-    // without a scene.
-    bool ZacniPlanovani(const TSlotPlanovace& slot);
-    // Discards a slot's planner (and its path too when sCestou); a replay of the path stops first.
-    void ZrusSlot(TSlotPlanovace& slot, bool sCestou);
+    bool Odmitnout() const override { return ProbihaVypocet(); }
+    bool ZacniPlanovani(const TSlotPlanovace& slot) override;
+    void ZrusSlot(TSlotPlanovace& slot, bool sCestou) override;
     // Discards a slot's path alone, its replay first.
-    void ZrusCestu(TSlotPlanovace& slot);
+    void ZrusCestu(TSlotPlanovace& slot) override;
     // Asks for the start and goal headings at the scene's points and draws them; false when the
     // user cancels.
     bool ZadejStartACil(std::unique_ptr<TKonfigurace>& s, std::unique_ptr<TKonfigurace>& c,
                         TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
-    // The ends of a run at the scene's start and goal, given by zadej and checked by the core's
-    // one check (PripravKonce): false, with the refusal's text shown, when they may not run, and
-    // when the user cancels.
-    bool PripravKonceOkna(const TModel* model, TKonceBehu& konce, const TZadaniKoncu& zadej);
-    // A robot's ends: its headings asked for and drawn (ZadejStartACil).
-    TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue);
-    // A point planner's ends: the scene's points, its outlines enlarged by vzdalenost first.
-    TZadaniKoncu ZadaniBodu(double vzdalenost);
-    void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy);
+    bool PripravKonceOkna(const TModel* model, TKonceBehu& konce,
+                          const TZadaniKoncu& zadej) override;
+    // Through ZadejStartACil.
+    TZadaniKoncu ZadaniKonfiguraci(TColor barvaStartu = clBlue, TColor barvaCile = clBlue) override;
+    TZadaniKoncu ZadaniBodu(double vzdalenost) override;
+    void UkazDobu(const std::string& text, const std::vector<TSekundy>& casy) override;
+    void UkazStav(const std::string& text) override;
     // "Uložit cestu..." in menu and the path's panel.
     void VytvorPanelCesty(QMenu* menu);
-    // Analyses the slot's path against cil and shows its figures; "Uložit cestu..." saves it with
-    // the query and the run that found it.
+    // "Uložit cestu..." saves the path with the query and the run that found it.
     void UkazMetrikyCesty(const TSlotPlanovace& slot, const TDotaz& dotaz, const TBehDotazu& beh,
-                          const TCilCesty& cil);
+                          const TCilCesty& cil) override;
     // The same with the analysis made already (a query's, of the poses along its path).
     void UkazAnalyzuCesty(const TSlotPlanovace& slot, const TAnalyzaCesty& analyza,
-                          const TDotaz& dotaz, const TBehDotazu& beh);
+                          const TDotaz& dotaz, const TBehDotazu& beh) override;
     void UlozitCestu1Click();
     // The query of a planner command as travik-batch would run it: the planner, the robot, the
     // scene's file while the scene is unchanged since it was loaded or saved, and a seed drawn
     // from the window's generator, which is seeded with it for the run.
-    TDotaz DotazBehu(const char* planovac);
+    TDotaz DotazBehu(const char* planovac) override;
     // The same before the seed is drawn, and the drawing of it.
-    TDotaz DotazOkna(const char* planovac) const;
-    void LosujSeminko(TDotaz& d);
+    TDotaz DotazOkna(const char* planovac) const override;
+    void LosujSeminko(TDotaz& d) override;
     // x, y and the headings of a configuration of the current robot.
-    std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const;
+    std::vector<double> HodnotyKonfigurace(const TKonfigurace& k) const override;
     // The last found path's analysis, the slot and path it measured, and its query and run.
     std::optional<TAnalyzaCesty> analyzaCesty_;
     const TSlotPlanovace* slotCesty_ = nullptr;
@@ -782,19 +355,15 @@ private:
     TDotaz dotazCesty_;
     TBehDotazu behCesty_;
     std::string hashCesty_;
-    // "Uložit popul." and "Načíst popul." need the GA's population; without it a message says so.
-    bool PopulaceKDispozici() const;
-    // text and the population file's full path in status panel 2.
-    void UkazCestuPopulace(const std::string& text);
     // The total waiting time on the tab "Testy".
-    void UkazCekani();
+    void UkazCekani() override;
 
     // Replaces the scene, read from soubor (empty: none), as one undo step named krok;
     // meritkoPredtim is the scale before, which the step brings back with the file before.
     void NastavScenu(std::unique_ptr<TScene> scena, const QString& krok, double meritkoPredtim,
                      QString soubor = {});
     // Runs zmena over the scene; when it reports a change, the scene before is one undo step.
-    void UpravaSceny(const QString& krok, const std::function<bool()>& zmena);
+    void UpravaSceny(const QString& krok, const std::function<bool()>& zmena) override;
     // Swaps the scene with one an undo step keeps: the whole scene, its scale and its file
     // (nahrazuje), or the contents of the same scene, which the planners keep using.
     void VymenScenu(std::unique_ptr<TScene>& jina, double& jineMeritko, QString& jinySoubor,
@@ -821,6 +390,8 @@ private:
     void ObnovNedavne();
     // Checks every field as the commands read them: the conversion error of the first bad one.
     void KontrolujPole() const;
+    // The fields of every panel read as their commands read them; given where the panels are made.
+    std::function<void()> kontrolaPanelu_;
     // A field or choice of the tabs with the key it is kept under and the one of older files.
     struct TUlozenePole {
         QString klic;
@@ -831,8 +402,8 @@ private:
     QString SlozkaPro(const char* druh) const;
     // What a save dialog of druh proposes: jmeno in the folder last saved to, or in the user's
     // documents when there is none that can be written (never where a file was only opened).
-    std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const;
-    void ZapamatujSlozku(const char* druh, const std::string& soubor);
+    std::string NavrhUlozeni(const char* druh, const std::string& jmeno) const override;
+    void ZapamatujSlozku(const char* druh, const std::string& soubor) override;
     void ZrusPlanovaceSceny();
     // Replaces the model unless it is already of the kind typ and of the dimensions its fields
     // give; shows that kind's dimensions. A field that cannot be read keeps the model.
@@ -841,12 +412,12 @@ private:
     int TypModelu() const;
     // The kind typ's part of the dimensions from its fields, the others the defaults; a bad field
     // raises its error.
-    TRozmeryRobota CtiRozmery(int typ) const;
+    TRozmeryRobota CtiRozmery(int typ) const override;
     // A dimension's field was left: the model follows the fields.
     void RozmeryZmeneny();
     // The test set's robot takes the dimensions of its kind's fields; a case graph Test 3 made
     // with its old model goes with it.
-    void RozmeryMnoziny();
+    void RozmeryMnoziny() override;
     void ZastavPrehravani();
     void UkazVelikostSceny();
     void VykresliZadaneBody();
@@ -855,7 +426,6 @@ private:
     std::unique_ptr<TQtCanvas> canvas_;
     TKresleniOkna kresleniBehu_{*this}; // what the window's runs show, on canvas_
     int bezicichVypoctu_ = 0;
-    bool pokracovatVTestu_ = false; // the next SpustTest continues the folder's unfinished run
     bool zavritPoBehu_ = false;
     QString textPredBehem_; // status panel 2 before the run in progress
     TSekundy dobaZprav_{0}; // message boxes stood open

@@ -1,4 +1,5 @@
-// Maps from outside: "Importovat mapu..." with its dialog, a dropped map and "Exportovat...".
+// Maps from outside: "Importovat mapu..." with its dialog, a file dropped on the window (a scene
+// is opened, a map imported) and "Exportovat...".
 #include "main.h"
 
 #include "Convert.h"
@@ -10,7 +11,11 @@
 #include "Thread.h"
 #include "UserInterface.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +29,16 @@ const std::string filtrExportu = "mapa SVG (*.svg)|*.svg|mapa ROS (*.yaml)|*.yam
 constexpr const char* titulekExportu = "Exportovat mapu";
 constexpr const char* vyzvaBunkyExportu = "Velikost buňky:";
 constexpr TRozsahPole rozsahBunkyExportu{0, 1000, false};
+
+// The one scene or map file among the dropped ones, or nothing.
+QString PretazenySoubor(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return {};
+    }
+    const QString soubor = data->urls().front().toLocalFile();
+    const bool scena = soubor.endsWith(".sce", Qt::CaseInsensitive);
+    return scena || DruhMapy(soubor.toStdString()) != TDruhMapy::zadna ? soubor : QString();
+}
 
 } // namespace
 
@@ -114,4 +129,23 @@ void TForm1::Export1Click() {
         ExportujMapu(*ws.scena, soubor, volby);
         ZapamatujSlozku("mapy-export", soubor);
     });
+}
+
+void TForm1::dropEvent(QDropEvent* udalost) {
+    const QString soubor = PretazenySoubor(udalost->mimeData());
+    if (soubor.isEmpty()) {
+        return;
+    }
+    udalost->acceptProposedAction();
+    if (DruhMapy(soubor.toStdString()) != TDruhMapy::zadna) {
+        ImportujMapuZeSouboru(soubor.toStdString());
+    } else {
+        OtevriScenu(soubor.toStdString());
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* udalost) {
+    if (!PretazenySoubor(udalost->mimeData()).isEmpty() && !ProbihaVypocet()) {
+        udalost->acceptProposedAction();
+    }
 }

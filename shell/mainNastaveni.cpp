@@ -1,5 +1,6 @@
 // Settings kept between starts: the tabs' fields and choices, the robot, the window's place and
-// the live charts' placement, the recent scenes and the last folders.
+// the live charts' placement, the recent scenes and the last folders; closing the window writes
+// them.
 #include "main.h"
 
 #include "Errors.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFormLayout>
@@ -127,26 +129,10 @@ void TForm1::VytvorNastaveni() {
 }
 
 void TForm1::KontrolujPole() const {
-    CtiParametryGA(poleGA, false);
-    CtiParametryGrafu(); // the tab "Trans." with it
-    CtiZapominani();
-    CtiParametryGV();
-    CtiParametryRRT();
-    CtiParametryVzorkovani();
-    CtiVzdalenostGA();
-    CtiVzdalenostTrans();
+    kontrolaPanelu_();
     for (const TDruhRobota& druh : DruhyRobotu()) {
         CtiRozmery(druh.kod);
     }
-    for (const auto& panel : paneluModulu) {
-        for (const TRadekModulu& radek : panel->radky) {
-            TDotaz d;
-            CtiPoleModulu(radek, d);
-        }
-    }
-    // An empty seed is drawn when a test starts.
-    TParametryTestu testy = PopisParametruTestu().Vychozi();
-    CtiPoleParametru(PopisParametruTestu(), *this, poleTestu, testy);
 }
 
 void TForm1::PouzijNastaveni(const QString& soubor) {
@@ -244,4 +230,20 @@ void TForm1::Defaults1Click() {
         }
     }
     RadioButton10Click();
+}
+
+void TForm1::closeEvent(QCloseEvent* udalost) {
+    if (ProbihaVypocet()) {
+        // The run is on this thread below us: stop it, and close when it has returned.
+        zavritPoBehu_ = true;
+        UserInterface().RequestStop();
+        udalost->ignore();
+        return;
+    }
+    if (!ZachovejZmeny()) {
+        udalost->ignore();
+        return;
+    }
+    UlozNastaveni();
+    udalost->accept();
 }

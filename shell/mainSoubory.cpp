@@ -1,19 +1,17 @@
-// Scene files beside "Načíst...": the recent ones, a file dropped on the window (a map is
-// imported), the last folders.
+// Scene files: "Nová...", "Načíst...", "Uložit...", "Zavřít scénu", the recent ones and the last
+// folders.
 #include "main.h"
+
+#include "Pole.h"
 
 #include "DialogImportu.h"
 #include "Dialogy.h"
 
 #include <QAction>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMimeData>
 #include <QUndoStack>
-#include <QUrl>
 
 #include <filesystem>
 #include <utility>
@@ -21,16 +19,13 @@
 namespace {
 
 constexpr int nejvicNedavnych = 10;
-
-// The one scene or map file among the dropped ones, or nothing.
-QString PretazenySoubor(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
-        return {};
-    }
-    const QString soubor = data->urls().front().toLocalFile();
-    const bool scena = soubor.endsWith(".sce", Qt::CaseInsensitive);
-    return scena || DruhMapy(soubor.toStdString()) != TDruhMapy::zadna ? soubor : QString();
-}
+const std::string filtrSceny = "scena (*.sce)|*.SCE";
+// The questions of "Nová...".
+constexpr const char* titulekRozmeru = "Rozměry scény";
+constexpr const char* vyzvaSirky = "Šířka (osa x):";
+constexpr const char* vyzvaVysky = "Výška (osa y):";
+// The folder scenes were saved to last, apart from the one they were opened from.
+constexpr const char* slozkaUlozenychScen = "ukladani-sceny";
 
 } // namespace
 
@@ -68,10 +63,6 @@ void TForm1::OtevriScenu(const std::string& soubor) {
     });
 }
 
-bool TForm1::ScenaZmenena() const {
-    return ws.scena && !KrokyUprav->isClean();
-}
-
 bool TForm1::ZachovejZmeny() {
     if (!ScenaZmenena()) {
         return true;
@@ -103,16 +94,6 @@ void TForm1::UlozScenuDo(const std::string& soubor) {
     PridejNedavny(souborSceny_);
     KrokyUprav->setClean();
     AktualizujTitulek();
-}
-
-void TForm1::AktualizujTitulek() {
-    const bool zmenena = ScenaZmenena();
-    QString nazev = souborSceny_.isEmpty() ? QString() : QFileInfo(souborSceny_).fileName();
-    if (zmenena) {
-        nazev = (nazev.isEmpty() ? QString::fromUtf8("Bez názvu") : nazev) + "*";
-    }
-    setWindowTitle(nazev.isEmpty() ? QStringLiteral("Travik")
-                                   : nazev + QString::fromUtf8(" – Travik"));
 }
 
 void TForm1::PridejNedavny(const QString& soubor) {
@@ -152,21 +133,61 @@ void TForm1::ZapamatujSlozku(const char* druh, const std::string& soubor) {
         QFileInfo(QString::fromStdString(soubor)).absolutePath() + "/";
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* udalost) {
-    if (!PretazenySoubor(udalost->mimeData()).isEmpty() && !ProbihaVypocet()) {
-        udalost->acceptProposedAction();
-    }
-}
-
-void TForm1::dropEvent(QDropEvent* udalost) {
-    const QString soubor = PretazenySoubor(udalost->mimeData());
-    if (soubor.isEmpty()) {
+void TForm1::NEW1Click() {
+    if (Odmitnout() || !ZachovejZmeny()) {
         return;
     }
-    udalost->acceptProposedAction();
-    if (DruhMapy(soubor.toStdString()) != TDruhMapy::zadna) {
-        ImportujMapuZeSouboru(soubor.toStdString());
-    } else {
-        OtevriScenu(soubor.toStdString());
+    Prikaz([this] {
+        std::string sirka = ws.scena ? FloatToStr(ws.scena->sirka + 1) : "1000";
+        std::string vyska = ws.scena ? FloatToStr(ws.scena->vyska + 1) : "1000";
+        if (!UserInterface().InputQuery(titulekRozmeru, vyzvaSirky, sirka) ||
+            !UserInterface().InputQuery(titulekRozmeru, vyzvaVysky, vyska)) {
+            return;
+        }
+        // The window shows and asks for the size + 1.
+        const TRozsahPole rozsah{nejmensiRozmerSceny + 1, nejvetsiRozmerSceny + 1};
+        const double w = CtiRealnyText(sirka, vyzvaSirky, rozsah);
+        const double h = CtiRealnyText(vyska, vyzvaVysky, rozsah);
+        NastavScenu(std::make_unique<TScene>(w - 1, h - 1), QString::fromUtf8("Nová scéna"),
+                    meritko);
+    });
+}
+
+void TForm1::Open1Click() {
+    if (Odmitnout()) {
+        return;
     }
+    std::string soubor = SlozkaPro("sceny").toStdString();
+    if (!UserInterface().OpenFileDialog(filtrSceny, soubor)) {
+        return;
+    }
+    OtevriScenu(soubor);
+}
+
+void TForm1::Save1Click() {
+    if (!ws.scena) {
+        return;
+    }
+    Prikaz([this] { UlozScenuJako(); });
+}
+
+void TForm1::CloseScene1Click() {
+    if (Odmitnout() || !ws.scena || !ZachovejZmeny()) {
+        return;
+    }
+    NastavScenu(nullptr, QString::fromUtf8("Zavřít scénu"), meritko);
+}
+
+bool TForm1::UlozScenuJako() {
+    std::string soubor = NavrhUlozeni(
+        slozkaUlozenychScen, souborSceny_.isEmpty()
+                                 ? "scena"
+                                 : QFileInfo(souborSceny_).completeBaseName().toStdString());
+    if (!ZeptejSeNaSouborKZapisu(filtrSceny, ".sce", soubor)) {
+        return false;
+    }
+    UlozScenuDo(soubor);
+    ZapamatujSlozku("sceny", soubor);
+    ZapamatujSlozku(slozkaUlozenychScen, soubor);
+    return true;
 }

@@ -1,4 +1,5 @@
-// Undo and redo of the scene's changes, the view with the mouse and the editing with the mouse.
+// Undo and redo of the scene's changes, the obstacles' commands, the view with the mouse and the
+// editing with the mouse.
 #include "main.h"
 
 #include "Convert.h"
@@ -57,55 +58,6 @@ private:
     bool nahrazuje_;
     bool provedeno_ = false;
 };
-
-void TForm1::VytvorUpravy() {
-    KrokyUprav = new QUndoStack(this);
-    Undo1 = new QAction(this);
-    Undo1->setShortcuts(QKeySequence::Undo);
-    Redo1 = new QAction(this);
-    Redo1->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
-    connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
-    MenuScena->addSeparator();
-    MenuScena->addAction(Undo1);
-    MenuScena->addAction(Redo1);
-    connect(KrokyUprav, &QUndoStack::indexChanged, this, &TForm1::AktualizujZpet);
-    connect(KrokyUprav, &QUndoStack::cleanChanged, this, &TForm1::AktualizujTitulek);
-    AktualizujZpet();
-
-    FitWindow1 = new QAction(QString::fromUtf8("Přizpůsobit oknu"), this);
-    connect(FitWindow1, &QAction::triggered, this, &TForm1::FitWindow1Click);
-    MenuZobrazeni->insertAction(Savescreen1, FitWindow1);
-    SaveImage1 = new QAction(QString::fromUtf8("Uložit obrázek..."), this);
-    connect(SaveImage1, &QAction::triggered, this, &TForm1::SaveImage1Click);
-    MenuZobrazeni->insertAction(Vykreslzvets1, SaveImage1);
-
-    StatusSouradnice = new QLabel(this);
-    StatusSouradnice->setFrameShape(QFrame::Panel);
-    StatusSouradnice->setFrameShadow(QFrame::Sunken);
-    StatusSouradnice->setMinimumWidth(fontMetrics().horizontalAdvance("x: 99999,9  y: 99999,9"));
-    // Before the run's bar and button, after the three panels.
-    statusBar()->insertPermanentWidget(static_cast<int>(StatusBar1.size()), StatusSouradnice);
-
-    Image1->setMouseTracking(true);
-    Image1->setFocusPolicy(Qt::ClickFocus);
-    Image1->installEventFilter(this);
-    ListBox1->installEventFilter(this);
-    VytvorNastaveni();
-    VytvorSoubory();
-}
-
-void TForm1::AktualizujZpet() {
-    const auto popis = [](const char* co, const QString& krok) {
-        const QString text = QString::fromUtf8(co);
-        return krok.isEmpty() ? text : text + ": " + krok;
-    };
-    Undo1->setText(popis("Zpět", KrokyUprav->undoText()));
-    Redo1->setText(popis("Znovu", KrokyUprav->redoText()));
-    Undo1->setEnabled(KrokyUprav->canUndo() && !ProbihaVypocet());
-    Redo1->setEnabled(KrokyUprav->canRedo() && !ProbihaVypocet());
-}
 
 // A run reads the scene: it stays as it is until the run has ended.
 void TForm1::Undo1Click() {
@@ -339,4 +291,79 @@ bool TForm1::MysNaObrazku(QEvent* udalost) {
     default:
         return false;
     }
+}
+
+void TForm1::Image1MouseDown(int x, int y) {
+    if (ws.pocetZadanychBodu >= 100 || !ws.scena) {
+        return;
+    }
+    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::zadny) {
+        Canvas().SetPixel(x, y, clBlack);
+        ws.zadaneBody[static_cast<std::size_t>(ws.pocetZadanychBodu++)] = {double(x), double(y)};
+        VykresliZadaneBody();
+    }
+    // A run may read the scene's start and goal: they wait until it has ended.
+    if (Odmitnout()) {
+        return;
+    }
+    const TBod bod{x / meritko, y / meritko};
+    if (!btStart->isEnabled()) {
+        UpravaSceny(QString::fromUtf8("Nový start"), [&] {
+            ws.scena->start = bod;
+            return true;
+        });
+        btStart->setEnabled(true);
+        Refresh1Click();
+    }
+    if (!btGoal->isEnabled()) {
+        UpravaSceny(QString::fromUtf8("Nový cíl"), [&] {
+            ws.scena->cil = bod;
+            return true;
+        });
+        btGoal->setEnabled(true);
+        Refresh1Click();
+    }
+}
+
+void TForm1::btObsNewClick() {
+    if (ws.rezimBodu != TPracovniProstor::TRezimBodu::prekazka) {
+        NastavRezimBodu(TPracovniProstor::TRezimBodu::prekazka);
+        return;
+    }
+    if (Odmitnout()) {
+        return;
+    }
+    NastavRezimBodu(TPracovniProstor::TRezimBodu::zadny);
+    const int pocet = ws.pocetZadanychBodu;
+    ws.pocetZadanychBodu = 0;
+    if (pocet < 3) {
+        ShowMessage("Překážka nebyla přidána");
+        return;
+    }
+    if (!ws.scena) {
+        return;
+    }
+    UpravaSceny(QString::fromUtf8("Přidat překážku"), [&] {
+        const std::size_t predtim = ws.scena->prekazky.size();
+        ws.scena->PridejPrekazku(
+            std::span<const TBod>(ws.zadaneBody.data(), static_cast<std::size_t>(pocet)));
+        return ws.scena->prekazky.size() != predtim;
+    });
+    Refresh1Click();
+    TabSheet1Show();
+}
+
+void TForm1::btObsDelClick() {
+    const int vybrana = ListBox1->currentRow();
+    if (Odmitnout() || !ws.scena || vybrana < 0 ||
+        vybrana >= static_cast<int>(ws.scena->prekazky.size())) {
+        return;
+    }
+    UpravaSceny(QString::fromUtf8("Odstranit překážku č. ") + QString::number(vybrana), [&] {
+        ws.scena->prekazky.erase(ws.scena->prekazky.begin() + vybrana);
+        ws.scena->ObnovMrizku();
+        return true;
+    });
+    TabSheet1Show();
+    Refresh1Click();
 }

@@ -6,6 +6,7 @@
 #include "GrafyBehu.h"
 #include "Napoveda.h"
 #include "PoleParametru.h"
+#include "StavbaPoli.h"
 #include "Zalozky.h"
 #include "uTrans.h"
 
@@ -29,6 +30,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,105 +42,7 @@ namespace {
 
 using THandler = void (TForm1::*)();
 
-// A button that runs its handler when clicked.
-QPushButton* Tlacitko(TForm1* okno, const char* titulek, QWidget* rodic, THandler handler) {
-    auto* tlacitko = new QPushButton(QString::fromUtf8(titulek), rodic);
-    QObject::connect(tlacitko, &QPushButton::clicked, okno, handler);
-    return tlacitko;
-}
-
-// A radio button, added to sloupec; handler (if any) runs when the user clicks it.
-QRadioButton* Prepinac(TForm1* okno, const char* titulek, QWidget* rodic, QVBoxLayout* sloupec,
-                       THandler handler = nullptr) {
-    auto* prepinac = new QRadioButton(QString::fromUtf8(titulek), rodic);
-    sloupec->addWidget(prepinac);
-    if (handler != nullptr) {
-        QObject::connect(prepinac, &QRadioButton::clicked, okno, handler);
-    }
-    return prepinac;
-}
-
-// The radio buttons of a choice, captioned by its letters' captions, the default's checked.
-template <class S, std::size_t N>
-void PrepinaceVolby(TForm1* okno, const TParametr<S>& p, const S& vychozi, QWidget* rodic,
-                    QVBoxLayout* sloupec,
-                    const std::array<QRadioButton * TForm1::*, N>& prepinace) {
-    for (std::size_t i = 0; i < N; ++i) {
-        QRadioButton* prepinac =
-            Prepinac(okno, std::string(p.popiskyHodnot[i]).c_str(), rodic, sloupec);
-        prepinac->setChecked(p.hodnoty[i] == vychozi.*std::get<char S::*>(p.clen));
-        okno->*prepinace[i] = prepinac;
-    }
-}
-
-QLineEdit* Pole(const char* vychozi, QWidget* rodic) {
-    auto* pole = new QLineEdit(QString::fromUtf8(vychozi), rodic);
-    pole->setMaximumWidth(70);
-    return pole;
-}
-
-// A row of one or more fields beside one label.
-void Radek(QFormLayout* pole, const QString& popis, std::span<QLineEdit* const> vedle) {
-    auto* radek = new QHBoxLayout;
-    for (QLineEdit* p : vedle) {
-        p->setFixedWidth(50);
-        radek->addWidget(p);
-    }
-    radek->addStretch(1);
-    pole->addRow(popis, radek);
-}
-
-// A row's caption that wraps, breaking also after underscores: OMPL's long names would push the
-// tab wider than the column.
-QLabel* ZalomenyPopisek(std::string_view text, QWidget* rodic) {
-    QString t = TextPopisu(text);
-    t.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
-    auto* popisek = new QLabel(t, rodic);
-    popisek->setWordWrap(true);
-    return popisek;
-}
-
 } // namespace
-
-template <class S>
-QLineEdit* TForm1::PoleParametru(const TParametr<S>& p, const S& vychozi, QWidget* rodic) {
-    QLineEdit* pole = Pole(p.prazdne ? "" : p.Text(vychozi).c_str(), rodic);
-    // The settings keep the field under its description's key.
-    pole->setObjectName(QString::fromUtf8(p.klic.data(), static_cast<qsizetype>(p.klic.size())));
-    pole->setCursorPosition(0); // a long default (π/4) shows its first digits
-    if (p.Realny()) {
-        PripojRealnePole(pole);
-    }
-    return pole;
-}
-
-template <class S, class W, std::size_t N>
-void TForm1::RadkyParametru(QFormLayout* radky, QWidget* rodic, const TPopisParametru<S>& popis,
-                            W& vlastnik, const std::array<QLineEdit * W::*, N>& pole) {
-    const S vychozi = popis.Vychozi();
-    std::vector<QLineEdit*> radek;
-    std::string_view popisek;
-    std::size_t i = 0;
-    for (const TParametr<S>& p : popis.pole) {
-        if (!p.Pole()) {
-            continue;
-        }
-        if (i == N) {
-            break;
-        }
-        if (!p.vedle && !radek.empty()) {
-            Radek(radky, TextPopisu(popisek), radek);
-            radek.clear();
-        }
-        QLineEdit* novy = PoleParametru(p, vychozi, rodic);
-        vlastnik.*pole[i++] = novy;
-        radek.push_back(novy);
-        popisek = p.popisek;
-    }
-    if (!radek.empty()) {
-        Radek(radky, TextPopisu(popisek), radek);
-    }
-}
 
 void TForm1::VytvorMenu() {
     const auto polozka = [this](QMenu* menu, const char* text, void (TForm1::*handler)()) {
@@ -279,101 +183,10 @@ QWidget* TForm1::VytvorZalozkuRobot() {
 QWidget* TForm1::VytvorZalozkuHolR() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    auto* skupina = new QGroupBox(QString::fromUtf8("Graf viditelnosti"), stranka);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    const TPopisParametru<TParametryGV>& gv = PopisParametruGV();
-    const TParametr<TParametryGV>& vzdalenost = gv.pole[0];
-    Edit5 = PoleParametru(vzdalenost, gv.Vychozi(), skupina);
-    pole->addRow(TextPopisu(vzdalenost.popisek), Edit5);
-    obsah->addLayout(pole);
-    const std::string dijkstra(gv.Parametr(&TParametryGV::dijkstra)->popisek);
-    RadioButton5 = Prepinac(this, dijkstra.c_str(), skupina, obsah);
-    RadioButton6 = Prepinac(this, "A*", skupina, obsah);
-    RadioButton6->setChecked(true);
-    Button8 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button8Click));
-    Button18 = Tlacitko(this, "Zobrazit graf", skupina, &TForm1::Button18Click);
-    Button19 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button19Click);
-    for (QPushButton* b : {Button8, Button18, Button19}) {
-        obsah->addWidget(b);
-    }
-    sloupec->addWidget(skupina);
-    sloupec->addWidget(VytvorSkupinuGA(stranka));
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
-QWidget* TForm1::Posuvna(QWidget* stranka) {
-    auto* posuv = new QScrollArea;
-    posuv->setWidget(stranka);
-    posuv->setWidgetResizable(true);
-    posuv->setFrameShape(QFrame::NoFrame);
-    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return posuv;
-}
-
-TPoleGA TForm1::VytvorPoleGA(QWidget* skupina, QFormLayout* pole,
-                             const TPopisParametru<TParametryGA>& popis) {
-    TPoleGA g;
-    RadkyParametru(pole, skupina, popis, g, TPoleGA::poradi);
-    return g;
-}
-
-QGroupBox* TForm1::VytvorSkupinuGA(QWidget* rodic) {
-    auto* skupina = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), rodic);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    poleGA = VytvorPoleGA(skupina, pole, PopisParametruGA());
-    RadkyParametru(pole, skupina, PopisVzdalenostiGA(), *this, poleVzdalenostiGA);
-    obsah->addLayout(pole);
-    CheckBox7 = new QCheckBox(QString::fromUtf8("Použít ulož."), skupina);
-    obsah->addWidget(CheckBox7);
-    Button7 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button7Click));
-    Button21 = Tlacitko(this, "Zobrazit popul.", skupina, &TForm1::Button21Click);
-    Button20 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button20Click);
-    Button22 = Hlidany(Tlacitko(this, "Uložit popul.", skupina, &TForm1::Button22Click));
-    Button23 = Hlidany(Tlacitko(this, "Načíst popul.", skupina, &TForm1::Button23Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button7, 0, 0);
-    tlacitka->addWidget(Button21, 0, 1);
-    tlacitka->addWidget(Button20, 1, 0);
-    tlacitka->addWidget(Button22, 1, 1);
-    tlacitka->addWidget(Button23, 2, 0);
-    obsah->addLayout(tlacitka);
-    return skupina;
-}
-
-QWidget* TForm1::VytvorZalozkuTrans() {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* ga = new QGroupBox(QString::fromUtf8("Genetický algoritmus"), stranka);
-    auto* poleGA0 = new QFormLayout(ga);
-    poleGA0->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    poleGATrans = VytvorPoleGA(ga, poleGA0, PopisParametruGATransformace());
-
-    auto* skupina = new QGroupBox(QString::fromUtf8("Transformace"), stranka);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    const TPopisParametru<TParametryTrans>& trans = PopisParametruTransformace();
-    RadkyParametru(pole, skupina, trans, *this, poleTrans);
-    RadkyParametru(pole, skupina, PopisVzdalenostiTransformace(), *this, poleVzdalenostiTrans);
-    obsah->addLayout(pole);
-    const TParametr<TParametryTrans>& vlakna = *trans.Parametr(&TParametryTrans::viceVlaken);
-    CheckBox1 = new QCheckBox(TextPopisu(vlakna.popisek), skupina);
-    CheckBox1->setChecked(trans.Vychozi().viceVlaken);
-    obsah->addWidget(CheckBox1);
-    Button1 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button1Click));
-    Button5 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button5Click);
-    Button6 = Tlacitko(this, "Zobrazit cestu nehol.", skupina, &TForm1::Button6Click);
-    Button2 = Tlacitko(this, "Zobrazit cestu hol.", skupina, &TForm1::Button2Click);
-    // One column: the captions are too long for two beside each other.
-    for (QPushButton* b : {Button1, Button5, Button6, Button2}) {
-        obsah->addWidget(b);
-    }
-    sloupec->addWidget(ga);
-    sloupec->addWidget(skupina);
+    panelGV = new TPanelGV(*this, ws, stranka);
+    sloupec->addWidget(panelGV);
+    panelGA = new TPanelGA(*this, ws, stranka);
+    sloupec->addWidget(panelGA);
     sloupec->addStretch(1);
     return Posuvna(stranka);
 }
@@ -381,282 +194,10 @@ QWidget* TForm1::VytvorZalozkuTrans() {
 QWidget* TForm1::VytvorZalozkuNeholR() {
     auto* stranka = new QWidget;
     auto* sloupec = new QVBoxLayout(stranka);
-    auto* skupina = new QGroupBox(QString::fromUtf8("RRT"), stranka);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    const TPopisParametru<TParametryRRT>& rrt = PopisParametruRRT();
-    const TParametryRRT vychozi = rrt.Vychozi();
-    Edit6 = PoleParametru(rrt.pole[0], vychozi, skupina);
-    pole->addRow(TextPopisu(rrt.pole[0].popisek), Edit6);
-    // The goal's distance and angle beside each other, in their natural widths.
-    Edit7 = PoleParametru(rrt.pole[1], vychozi, skupina);
-    Edit38 = PoleParametru(rrt.pole[2], vychozi, skupina);
-    auto* cil = new QHBoxLayout;
-    cil->addWidget(Edit7);
-    cil->addWidget(Edit38);
-    pole->addRow(TextPopisu(rrt.pole[1].popisek), cil);
-    const TParametr<TParametryRRT>& uzly = *rrt.Parametr(&TParametryRRT::maxUzlu);
-    EditUzlyRRT = PoleParametru(uzly, vychozi, skupina);
-    pole->addRow(TextPopisu(uzly.popisek), EditUzlyRRT);
-    obsah->addLayout(pole);
-    PrepinaceVolby(this, *rrt.Parametr(&TParametryRRT::varianta), vychozi, skupina, obsah,
-                   prepinaceRRT);
-    CheckBox3 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
-    CheckBox3->setChecked(true);
-    obsah->addWidget(CheckBox3);
-    Button9 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button9Click));
-    Button3 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button3Click);
-    Button4 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button4Click);
-    Button11 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button11Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button9, 0, 0);
-    tlacitka->addWidget(Button3, 0, 1);
-    tlacitka->addWidget(Button4, 1, 0);
-    tlacitka->addWidget(Button11, 1, 1);
-    obsah->addLayout(tlacitka);
-    sloupec->addWidget(skupina);
-    sloupec->addWidget(VytvorSkupinuVzorkovani(stranka));
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
-QGroupBox* TForm1::VytvorSkupinuVzorkovani(QWidget* rodic) {
-    auto* skupina = new QGroupBox(QString::fromUtf8("Inkrementální vzorkování"), rodic);
-    auto* obsah = new QVBoxLayout(skupina);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    // The six tolerances in rows of two; the action time alone, without a stretch.
-    const TPopisParametru<TParametryVzorkovani>& vzorkovani = PopisParametruVzorkovani();
-    const TParametr<TParametryVzorkovani>& doba =
-        *vzorkovani.Parametr(&TParametryVzorkovani::dobaAkce);
-    RadkyParametru(pole, skupina, vzorkovani, *this,
-                   std::array<QLineEdit * TForm1::*, 6>{&TForm1::Edit1, &TForm1::Edit8,
-                                                        &TForm1::Edit2, &TForm1::Edit29,
-                                                        &TForm1::Edit3, &TForm1::Edit9});
-    Edit4 = PoleParametru(doba, vzorkovani.Vychozi(), skupina);
-    Edit4->setFixedWidth(50);
-    pole->addRow(TextPopisu(doba.popisek), Edit4);
-    const TParametr<TParametryVzorkovani>& uzly =
-        *vzorkovani.Parametr(&TParametryVzorkovani::maxUzlu);
-    EditUzlyA = PoleParametru(uzly, vzorkovani.Vychozi(), skupina);
-    pole->addRow(TextPopisu(uzly.popisek), EditUzlyA);
-    obsah->addLayout(pole);
-    PrepinaceVolby(this, *vzorkovani.Parametr(&TParametryVzorkovani::razeni), vzorkovani.Vychozi(),
-                   skupina, obsah, prepinaceVzorkovani);
-    CheckBox5 = new QCheckBox(
-        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::zavisleAkce)->popisek), skupina);
-    CheckBox6 = new QCheckBox(
-        TextPopisu(vzorkovani.Parametr(&TParametryVzorkovani::viceVlaken)->popisek), skupina);
-    CheckBox4 = new QCheckBox(QString::fromUtf8("Zobrazovat vytváření stromu"), skupina);
-    CheckBox4->setChecked(true);
-    for (QCheckBox* c : {CheckBox5, CheckBox6, CheckBox4}) {
-        obsah->addWidget(c);
-    }
-    Button12 = Hlidany(Tlacitko(this, "Hledat cestu", skupina, &TForm1::Button12Click));
-    Button13 = Tlacitko(this, "Zobrazit strom", skupina, &TForm1::Button13Click);
-    Button14 = Tlacitko(this, "Zobrazit cestu", skupina, &TForm1::Button14Click);
-    Button15 = Tlacitko(this, "Projít cestu", skupina, &TForm1::Button15Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button12, 0, 0);
-    tlacitka->addWidget(Button13, 0, 1);
-    tlacitka->addWidget(Button14, 1, 0);
-    tlacitka->addWidget(Button15, 1, 1);
-    obsah->addLayout(tlacitka);
-    return skupina;
-}
-
-QWidget* TForm1::VytvorZalozkuPripadovyGraf() {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* hledani = new QGroupBox(QString::fromUtf8("Hledání"), stranka);
-    auto* obsah = new QVBoxLayout(hledani);
-    auto* pole = new QFormLayout;
-    pole->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    RadkyParametru(pole, hledani, PopisParametruGrafu(), *this, poleGrafu);
-    obsah->addLayout(pole);
-    CheckBox2 = new QCheckBox(QString::fromUtf8("Při přidávání započítávat Tw"), hledani);
-    CheckBox2->setChecked(true);
-    obsah->addWidget(CheckBox2);
-    Button16 = Hlidany(Tlacitko(this, "Hledat cestu", hledani, &TForm1::Button16Click));
-    Button36 = Tlacitko(this, "Zobrazit cestu", hledani, &TForm1::Button36Click);
-    Button17 = Tlacitko(this, "Zobrazit graf", hledani, &TForm1::Button17Click);
-    Button31 = Hlidany(Tlacitko(this, "Zrušit graf", hledani, &TForm1::Button31Click));
-    Button34 = Hlidany(Tlacitko(this, vlozitNeznamou, hledani, &TForm1::Button34Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button16, 0, 0);
-    tlacitka->addWidget(Button36, 0, 1);
-    tlacitka->addWidget(Button17, 1, 0);
-    tlacitka->addWidget(Button31, 1, 1);
-    tlacitka->addWidget(Button34, 2, 0, 1, 2);
-    obsah->addLayout(tlacitka);
-
-    auto* stare = new QGroupBox(QString::fromUtf8("Nepoužívané případy"), stranka);
-    auto* obsahStare = new QVBoxLayout(stare);
-    auto* poleStare = new QFormLayout;
-    poleStare->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    RadkyParametru(poleStare, stare, PopisZapominani(), *this, poleZapominani);
-    obsahStare->addLayout(poleStare);
-    // The long captions wrap: on one line they would push the groups past the tab's width.
-    for (const QFormLayout* f : {pole, poleStare}) {
-        for (int i = 0; i < f->rowCount(); ++i) {
-            if (auto* popisek =
-                    qobject_cast<QLabel*>(f->itemAt(i, QFormLayout::LabelRole)
-                                              ? f->itemAt(i, QFormLayout::LabelRole)->widget()
-                                              : nullptr)) {
-                popisek->setWordWrap(true);
-            }
-        }
-    }
-    Button33 = Hlidany(Tlacitko(this, "Odstranit", stare, &TForm1::Button33Click));
-    obsahStare->addWidget(Button33);
-    sloupec->addWidget(hledani);
-    sloupec->addWidget(stare);
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
-QWidget* TForm1::VytvorZalozkuTesty() {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* mnozina = new QGroupBox(QString::fromUtf8("Množina testovacích konfigurací"), stranka);
-    auto* obsah = new QVBoxLayout(mnozina);
-    auto* pole = new QFormLayout;
-    const TPopisParametru<TParametryTestu>& popis = PopisParametruTestu();
-    const TParametryTestu vychozi = popis.Vychozi();
-    const TParametr<TParametryTestu>& pocet = *popis.Parametr(&TParametryTestu::pocetKonfiguraci);
-    Edit26 = PoleParametru(pocet, vychozi, mnozina);
-    Radek(pole, TextPopisu(pocet.popisek), std::array{Edit26});
-    obsah->addLayout(pole);
-    const auto druhy = DruhyRobotu();
-    for (std::size_t i = 0; i < druhy.size(); ++i) {
-        this->*prepinaceTypu[i] =
-            Hlidany(Prepinac(this, std::string(druhy[i].popisekTestu).c_str(), mnozina, obsah));
-    }
-    RadioButton7->setChecked(true);
-    Button24 = Hlidany(Tlacitko(this, "Generovat", mnozina, &TForm1::Button24Click));
-    Button26 = Tlacitko(this, "Zobrazit", mnozina, &TForm1::Button26Click);
-    Button25 = Tlacitko(this, "Uložit", mnozina, &TForm1::Button25Click);
-    Button27 = Hlidany(Tlacitko(this, "Načíst", mnozina, &TForm1::Button27Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button24, 0, 0);
-    tlacitka->addWidget(Button26, 0, 1);
-    tlacitka->addWidget(Button25, 1, 0);
-    tlacitka->addWidget(Button27, 1, 1);
-    obsah->addLayout(tlacitka);
-
-    auto* testy = new QGroupBox(QString::fromUtf8("Spouštění testů"), stranka);
-    auto* mrizka = new QGridLayout(testy);
-    Button28 = Hlidany(Tlacitko(this, "Test 1", testy, &TForm1::Button28Click));
-    Button29 = Hlidany(Tlacitko(this, "Test 2", testy, &TForm1::Button29Click));
-    Button32 = Hlidany(Tlacitko(this, "Test 3", testy, &TForm1::Button32Click));
-    Button35 = Hlidany(Tlacitko(this, "Test 4", testy, &TForm1::Button35Click));
-    // The count's caption is the button's: it draws that many obstacles.
-    const TParametr<TParametryTestu>& prekazek = *popis.Parametr(&TParametryTestu::pocetPrekazek);
-    ButtonGenerovatPrekazky = Hlidany(Tlacitko(this, std::string(prekazek.popisek).c_str(), testy,
-                                               &TForm1::ButtonGenerovatPrekazkyClick));
-    EditPocetPrekazek = PoleParametru(prekazek, vychozi, testy);
-    EditPocetPrekazek->setFixedWidth(50);
-    mrizka->addWidget(Button28, 0, 0);
-    mrizka->addWidget(Button29, 0, 1);
-    mrizka->addWidget(Button32, 1, 0);
-    mrizka->addWidget(Button35, 1, 1);
-    mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
-    mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
-    auto* seminko = new QHBoxLayout;
-    const TParametr<TParametryTestu>& seminko0 = *popis.Parametr(&TParametryTestu::seminko);
-    seminko->addWidget(new QLabel(TextPopisu(seminko0.popisek), testy));
-    EditSeminko = PoleParametru(seminko0, vychozi, testy);
-    EditSeminko->setMaximumWidth(QWIDGETSIZE_MAX); // ten digits stay in sight
-    EditSeminko->setToolTip(QString::fromUtf8(
-        "Prázdné: test si semínko vylosuje a zapíše sem; se stejným semínkem, scénou a množinou "
-        "dá test i travik-batch tytéž výsledky."));
-    seminko->addWidget(EditSeminko, 1);
-    mrizka->addLayout(seminko, 3, 0, 1, 2);
-    LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
-    mrizka->addWidget(LabelCekani, 4, 0, 1, 2);
-    ButtonGrafy = Tlacitko(this, "Grafy výsledků", testy, &TForm1::ButtonGrafyClick);
-    mrizka->addWidget(ButtonGrafy, 5, 0, 1, 2);
-    ButtonPokracovat = Tlacitko(this, "Pokračovat v testu", testy, &TForm1::ButtonPokracovatClick);
-    ButtonPokracovat->setToolTip(QString::fromUtf8(
-        "Naváže na přerušený test v pracovní složce: hotové dvojice neběží znovu. Scéna, "
-        "množina a pole musí být stejné jako v přerušeném běhu."));
-    mrizka->addWidget(ButtonPokracovat, 6, 0, 1, 2);
-    ObnovPokracovani();
-    sloupec->addWidget(mnozina);
-    sloupec->addWidget(testy);
-    sloupec->addStretch(1);
-    return Posuvna(stranka);
-}
-
-QWidget* TForm1::VytvorZalozkuModulu(TPanelModulu& panel) {
-    auto* stranka = new QWidget;
-    auto* sloupec = new QVBoxLayout(stranka);
-    auto* volba = new QFormLayout;
-    panel.volba = new QComboBox(stranka);
-    panel.volba->setObjectName(QStringLiteral("planner"));
-    panel.volba->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    volba->addRow(QString::fromUtf8("Plánovač:"), panel.volba);
-    sloupec->addLayout(volba);
-    for (const TPlanovacDotazu& p : PlanovaceModulu()) {
-        if (p.Druh().kratce != panel.kratce) {
-            continue;
-        }
-        panel.volba->addItem(TextPopisu(p.Druh().popisek), TextPopisu(p.jmeno));
-        TRadekModulu& radek = panel.radky.emplace_back();
-        radek.planovac = &p;
-        // Titled by the row: the settings keep each row's fields apart.
-        radek.stranka = new QGroupBox(TextPopisu(p.Druh().popisek), stranka);
-        auto* pole = new QFormLayout(radek.stranka);
-        for (const TSkupinaPlanovace& skupina : p.skupiny) {
-            std::visit(
-                [&](const auto& g) {
-                    using S = std::remove_cvref_t<decltype(g.popis().Vychozi())>;
-                    const S vychozi = g.popis().Vychozi();
-                    std::vector<QWidget*>& ovladace = radek.pole.emplace_back();
-                    for (const TParametr<S>& e : g.popis().pole) {
-                        const auto* prepinac = std::get_if<bool S::*>(&e.clen);
-                        if (e.Pole()) {
-                            QLineEdit* novy = PoleParametru(e, vychozi, radek.stranka);
-                            novy->setFixedWidth(50);
-                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
-                            ovladace.push_back(novy);
-                        } else if (prepinac != nullptr && !e.popisek.empty()) {
-                            // Beside its caption as the numbers are: a check box does not wrap.
-                            auto* novy = new QCheckBox(radek.stranka);
-                            novy->setObjectName(TextPopisu(e.klic));
-                            novy->setChecked(vychozi.**prepinac);
-                            pole->addRow(ZalomenyPopisek(e.popisek, radek.stranka), novy);
-                            ovladace.push_back(novy);
-                        } else {
-                            ovladace.push_back(nullptr);
-                        }
-                    }
-                },
-                skupina);
-        }
-        radek.limit = Pole(FloatToStr(CasovyLimit(p.Druh()).count()).c_str(), radek.stranka);
-        radek.limit->setObjectName(QStringLiteral("time_limit"));
-        radek.limit->setFixedWidth(50);
-        PripojRealnePole(radek.limit);
-        pole->addRow(ZalomenyPopisek(popisekLimituModulu, radek.stranka), radek.limit);
-        radek.stranka->setVisible(panel.radky.size() == 1);
-        sloupec->addWidget(radek.stranka);
-    }
-    // The chosen row's fields alone; the others keep their values.
-    connect(panel.volba, &QComboBox::currentIndexChanged, this, [&panel](int zvoleny) {
-        for (std::size_t i = 0; i < panel.radky.size(); ++i) {
-            panel.radky[i].stranka->setVisible(static_cast<int>(i) == zvoleny);
-        }
-    });
-    panel.hledat = Hlidany(new QPushButton(QString::fromUtf8("Hledat cestu"), stranka));
-    connect(panel.hledat, &QPushButton::clicked, this, [this, &panel] { HledatModulClick(panel); });
-    panel.zobrazit = Tlacitko(this, "Zobrazit cestu", stranka, &TForm1::ZobrazitModulClick);
-    panel.projit = Tlacitko(this, "Projít cestu", stranka, &TForm1::ProjitModulClick);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(panel.hledat, 0, 0);
-    tlacitka->addWidget(panel.zobrazit, 0, 1);
-    tlacitka->addWidget(panel.projit, 1, 1);
-    sloupec->addLayout(tlacitka);
+    panelRRT = new TPanelRRT(*this, ws, stranka);
+    sloupec->addWidget(panelRRT);
+    panelVzorkovani = new TPanelVzorkovani(*this, ws, stranka);
+    sloupec->addWidget(panelVzorkovani);
     sloupec->addStretch(1);
     return Posuvna(stranka);
 }
@@ -717,19 +258,44 @@ TForm1::TForm1() {
     PageControl1->addTab(VytvorZalozkuRobot(), QString::fromUtf8("Robot"));
     PageControl1->addTab(VytvorZalozkuHolR(), QString::fromUtf8("HolR."));
     PageControl1->addTab(VytvorZalozkuNeholR(), QString::fromUtf8("NeholR."));
-    PageControl1->addTab(VytvorZalozkuTrans(), QString::fromUtf8("Trans."));
-    PageControl1->addTab(VytvorZalozkuPripadovyGraf(), QString::fromUtf8("Příp. graf"));
-    PageControl1->addTab(VytvorZalozkuTesty(), QString::fromUtf8("Testy"));
+    panelTrans = new TPanelTrans(*this, ws);
+    PageControl1->addTab(Posuvna(panelTrans), QString::fromUtf8("Trans."));
+    panelPripGraf = new TPanelPripGraf(*this, ws, *panelTrans);
+    PageControl1->addTab(Posuvna(panelPripGraf), QString::fromUtf8("Příp. graf"));
+    panelTestu = new TPanelTestu(*this, *this, ws, {*panelGA, *panelTrans, *panelPripGraf});
+    PageControl1->addTab(Posuvna(panelTestu), QString::fromUtf8("Testy"));
     // A tab per short name of the modules' rows, in the order they came.
     for (const TPlanovacDotazu& p : PlanovaceModulu()) {
         const std::string_view kratce = p.Druh().kratce;
         if (std::none_of(paneluModulu.begin(), paneluModulu.end(),
                          [&](const auto& panel) { return panel->kratce == kratce; })) {
-            TPanelModulu& panel = *paneluModulu.emplace_back(std::make_unique<TPanelModulu>());
-            panel.kratce = kratce;
-            PageControl1->addTab(VytvorZalozkuModulu(panel), TextPopisu(kratce));
+            auto* panel = paneluModulu.emplace_back(new TPanelModulu(*this, ws, kratce));
+            PageControl1->addTab(Posuvna(panel), TextPopisu(kratce));
         }
     }
+    // The panels follow the frame's runs, editing mode and waiting time.
+    connect(this, &TForm1::BehZmenen, panelTestu, &TPanelTestu::ObnovPokracovani);
+    connect(this, &TForm1::RezimBoduZmenen, panelPripGraf, &TPanelPripGraf::UkazRezim);
+    connect(this, &TForm1::CekaniZmeneno, panelTestu, &TPanelTestu::UkazCekani);
+    kontrolaPanelu_ = [this] {
+        panelGA->CtiParametry();
+        panelPripGraf->CtiParametry(); // the tab "Trans." with it
+        panelPripGraf->CtiZapominani();
+        panelGV->CtiParametry();
+        panelRRT->CtiParametry();
+        panelVzorkovani->CtiParametry();
+        panelGA->CtiVzdalenost();
+        panelTrans->CtiVzdalenost();
+        for (const TPanelModulu* panel : paneluModulu) {
+            for (const TRadekModulu& radek : panel->radky) {
+                TDotaz d;
+                TPanelModulu::CtiPole(radek, d);
+            }
+        }
+        // An empty seed is drawn when a test starts.
+        TParametryTestu testy = PopisParametruTestu().Vychozi();
+        CtiPoleParametru(PopisParametruTestu(), *panelTestu, TPanelTestu::pole, testy);
+    };
     connect(PageControl1, &TZalozky::currentChanged, this, [this](int index) {
         if (index == 0) {
             TabSheet1Show();
@@ -753,4 +319,42 @@ TForm1::TForm1() {
         std::make_unique<TQtCanvas>(Image1->obraz, [this](const QRect& r) { Image1->update(r); });
     VytvorUpravy();
     FormCreate();
+}
+
+void TForm1::VytvorUpravy() {
+    KrokyUprav = new QUndoStack(this);
+    Undo1 = new QAction(this);
+    Undo1->setShortcuts(QKeySequence::Undo);
+    Redo1 = new QAction(this);
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
+    MenuScena->addSeparator();
+    MenuScena->addAction(Undo1);
+    MenuScena->addAction(Redo1);
+    connect(KrokyUprav, &QUndoStack::indexChanged, this, &TForm1::AktualizujZpet);
+    connect(KrokyUprav, &QUndoStack::cleanChanged, this, &TForm1::AktualizujTitulek);
+    AktualizujZpet();
+
+    FitWindow1 = new QAction(QString::fromUtf8("Přizpůsobit oknu"), this);
+    connect(FitWindow1, &QAction::triggered, this, &TForm1::FitWindow1Click);
+    MenuZobrazeni->insertAction(Savescreen1, FitWindow1);
+    SaveImage1 = new QAction(QString::fromUtf8("Uložit obrázek..."), this);
+    connect(SaveImage1, &QAction::triggered, this, &TForm1::SaveImage1Click);
+    MenuZobrazeni->insertAction(Vykreslzvets1, SaveImage1);
+
+    StatusSouradnice = new QLabel(this);
+    StatusSouradnice->setFrameShape(QFrame::Panel);
+    StatusSouradnice->setFrameShadow(QFrame::Sunken);
+    StatusSouradnice->setMinimumWidth(fontMetrics().horizontalAdvance("x: 99999,9  y: 99999,9"));
+    // Before the run's bar and button, after the three panels.
+    statusBar()->insertPermanentWidget(static_cast<int>(StatusBar1.size()), StatusSouradnice);
+
+    Image1->setMouseTracking(true);
+    Image1->setFocusPolicy(Qt::ClickFocus);
+    Image1->installEventFilter(this);
+    ListBox1->installEventFilter(this);
+    VytvorNastaveni();
+    VytvorSoubory();
 }

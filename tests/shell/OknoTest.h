@@ -65,15 +65,15 @@ protected:
         okno->ws.scena->start = {100, 500};
         okno->ws.scena->cil = {800, 800};
         ZavriAutoNa100x500(*okno->ws.scena);
-        okno->casovyLimitRRT = "01:00:00";
+        okno->panelRRT->casovyLimitRRT = "01:00:00";
     }
     // An RRT command whose goal lies 3 units straight ahead, reached by the first node.
     void HledejBlizkyCilRRT() {
         okno->ws.scena->start = {100, 100};
         okno->ws.scena->cil = {103, 100};
-        okno->Edit6->setText("1");
+        okno->panelRRT->Edit6->setText("1");
         ui.odpovedi = {"0", "0"};
-        okno->Button9Click();
+        okno->panelRRT->Button9Click();
     }
 
     TScriptedUserInterface ui;

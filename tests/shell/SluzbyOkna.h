@@ -107,60 +107,63 @@ struct TDruhBehu {
 
 inline void Rrt(TForm1& okno, TScriptedUserInterface& ui, QRadioButton* varianta, bool kreslit) {
     varianta->setChecked(true);
-    okno.CheckBox3->setChecked(kreslit);
+    okno.panelRRT->CheckBox3->setChecked(kreslit);
     ui.odpovedi = {"0", "0"};
-    okno.Button9Click();
+    okno.panelRRT->Button9Click();
 }
 
 inline void Vzorkovani(TForm1& okno, TScriptedUserInterface& ui, bool dveVlakna) {
-    okno.CheckBox6->setChecked(dveVlakna);
+    okno.panelVzorkovani->CheckBox6->setChecked(dveVlakna);
     ui.odpovedi = {"0", "0"};
-    okno.Button12Click();
+    okno.panelVzorkovani->Button12Click();
 }
 
 // A set of four configurations of the kind chosen by radio, drawn by "Generovat".
 inline void Mnozina(TForm1& okno, QRadioButton* druh) {
     druh->setChecked(true);
-    okno.Edit26->setText("4");
-    okno.Button24Click();
+    okno.panelTestu->Edit26->setText("4");
+    okno.panelTestu->Button24Click();
 }
 
 // A test of the tab "Testy" on a fresh set of the kind chosen by the radio button druh.
 inline std::function<void(TForm1&, TScriptedUserInterface&)>
-TestNaMnozine(QRadioButton* TForm1::*druh, void (TForm1::*test)()) {
+TestNaMnozine(QRadioButton* TPanelTestu::*druh, void (TPanelTestu::*test)()) {
     return [druh, test](TForm1& o, TScriptedUserInterface&) {
-        Mnozina(o, o.*druh);
-        (o.*test)();
+        Mnozina(o, o.panelTestu->*druh);
+        (o.panelTestu->*test)();
     };
 }
 
 inline const std::vector<TDruhBehu>& DruhyBehu() {
     static const std::vector<TDruhBehu> druhy{
-        {"Graf viditelnosti", [](TForm1& o, auto&) { o.Button8Click(); }},
-        {"RRT-B", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton14, false); }},
-        {"RRT-B kreslený", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton14, true); }},
-        {"RRT-Z", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton15, false); }},
-        {"RRT-Z kreslený", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton15, true); }},
-        {"RRT-R", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton16, false); }},
-        {"RRT-R kreslený", [](TForm1& o, auto& ui) { Rrt(o, ui, o.RadioButton16, true); }},
+        {"Graf viditelnosti", [](TForm1& o, auto&) { o.panelGV->Button8Click(); }},
+        {"RRT-B", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton14, false); }},
+        {"RRT-B kreslený",
+         [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton14, true); }},
+        {"RRT-Z", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton15, false); }},
+        {"RRT-Z kreslený",
+         [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton15, true); }},
+        {"RRT-R", [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton16, false); }},
+        {"RRT-R kreslený",
+         [](TForm1& o, auto& ui) { Rrt(o, ui, o.panelRRT->RadioButton16, true); }},
         {"Vzorkování", [](TForm1& o, auto& ui) { Vzorkovani(o, ui, false); }},
         {"Vzorkování ve dvou vláknech", [](TForm1& o, auto& ui) { Vzorkovani(o, ui, true); }},
-        {"GA", [](TForm1& o, auto&) { o.Button7Click(); }},
+        {"GA", [](TForm1& o, auto&) { o.panelGA->Button7Click(); }},
         {"Transformace",
          [](TForm1& o, auto& ui) {
              ui.odpovedi = {"0", "0"};
-             o.Button1Click();
+             o.panelTrans->Button1Click();
          }},
         {"Případový graf",
          [](TForm1& o, auto& ui) {
              ui.odpovedi = {"0", "0"};
-             o.Button16Click();
+             o.panelPripGraf->Button16Click();
          }},
-        {"Generování množiny", [](TForm1& o, auto&) { Mnozina(o, o.RadioButton8); }},
-        {"Test 1", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button28Click)},
-        {"Test 2", TestNaMnozine(&TForm1::RadioButton7, &TForm1::Button29Click)},
-        {"Test 3", TestNaMnozine(&TForm1::RadioButton8, &TForm1::Button32Click)},
-        {"Test 4", TestNaMnozine(&TForm1::RadioButton8, &TForm1::Button35Click)},
+        {"Generování množiny", [](TForm1& o, auto&) { Mnozina(o, o.panelTestu->RadioButton8); }},
+        {"Test 1", TestNaMnozine(&TPanelTestu::RadioButton7, &TPanelTestu::Button28Click)},
+        {"Test 2", TestNaMnozine(&TPanelTestu::RadioButton7, &TPanelTestu::Button29Click)},
+        {"Test 3", TestNaMnozine(&TPanelTestu::RadioButton8, &TPanelTestu::Button32Click)},
+        {"Test 4", TestNaMnozine(&TPanelTestu::RadioButton8, &TPanelTestu::Button35Click)},
     };
     return druhy;
 }

@@ -103,9 +103,9 @@ void BM_Test4OknoProtiDavce(benchmark::State& state) {
         {
             TSluzbyOkna ui(okno, [] { return 0.0; });
             RandSeed(3);
-            Mnozina(okno, okno.RadioButton8);
-            okno.EditSeminko->setText(QString::number(seminko));
-            okno.Button35Click();
+            Mnozina(okno, okno.panelTestu->RadioButton8);
+            okno.panelTestu->EditSeminko->setText(QString::number(seminko));
+            okno.panelTestu->Button35Click();
         }
         const std::vector<double> vOkne = Sekundy(SouborVysledku(4));
 

@@ -82,7 +82,7 @@ protected:
     // The button on the tab "Testy", answering its file dialog with soubor.
     TGrafyVysledku& Otevri(const std::string& soubor) {
         ui.soubory = {soubor};
-        okno->ButtonGrafy->click();
+        okno->panelTestu->ButtonGrafy->click();
         EXPECT_NE(okno->OknoGrafu, nullptr);
         return *okno->OknoGrafu;
     }
@@ -424,8 +424,8 @@ TEST_F(GrafyTest, ZivyGrafFitnessGA) {
     okno->ws.scena = GenerujScenu(1, 150); // a maze that takes the GA a dozen generations
     okno->ws.scena->start = {20, 20};
     okno->ws.scena->cil = {979, 979};
-    okno->casovyLimitGA = "00:00:05";
-    okno->Button7Click();
+    okno->panelGA->casovyLimitGA = "00:00:05";
+    okno->panelGA->Button7Click();
     ASSERT_NE(okno->ws.cestaGA, nullptr);
     const int generaci = okno->ws.metodaGA->populace->pocitadloGeneraci;
     ASSERT_GT(generaci, 5);
@@ -453,9 +453,9 @@ TEST_F(GrafyTest, KratkyBehMaCaruSPoslednimBodem) {
     okno->DockGrafyBehu->show();
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {103, 100};
-    okno->Edit6->setText("1");
+    okno->panelRRT->Edit6->setText("1");
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     const QLineSeries* strom = okno->GrafyBehu->Rada("Velikost stromu", "RRT");
     ASSERT_NE(strom, nullptr);
@@ -469,9 +469,9 @@ TEST_F(GrafyTest, SkryteGrafySeNekresli) {
     RandSeed(4);
     okno->ws.scena->start = {100, 500};
     okno->ws.scena->cil = {900, 500};
-    okno->casovyLimitGA = "00:00:01";
+    okno->panelGA->casovyLimitGA = "00:00:01";
     ASSERT_FALSE(okno->DockGrafyBehu->isVisible());
-    okno->Button7Click();
+    okno->panelGA->Button7Click();
     const QLineSeries* nejlepsi =
         okno->GrafyBehu->Rada("Fitness GA", QString::fromUtf8("nejlepší"));
     ASSERT_NE(nejlepsi, nullptr);

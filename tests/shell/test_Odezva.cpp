@@ -65,7 +65,7 @@ protected:
         okno->ws.scena->start = {20, 20};
         okno->ws.scena->cil = {979, 979};
         // The tests' pairs run on the window's thread, where their readings move the step clock.
-        okno->vlakenTestu = 1;
+        okno->panelTestu->vlakenTestu = 1;
     }
 };
 

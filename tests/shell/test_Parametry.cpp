@@ -39,6 +39,13 @@ bool MaPopisek(const QLineEdit* pole, std::string_view text) {
     return false;
 }
 
+// What a field of p shows at first. Not inlined: GCC takes the default, made by the description's
+// function, for uninitialised where the value's kind is chosen.
+template <class S>
+[[gnu::noinline]] std::string VychoziText(const TParametr<S>& p, const S& vychozi) {
+    return p.prazdne ? "" : p.Text(vychozi);
+}
+
 template <class S, class W, std::size_t N>
 void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
               const std::array<QLineEdit * W::*, N>& pole) {
@@ -53,16 +60,16 @@ void OverPole(const TPopisParametru<S>& popis, const W& vlastnik,
         const QLineEdit* e = vlastnik.*pole[i++];
         ASSERT_NE(e, nullptr);
         // A field that starts empty draws its value when its command runs.
-        EXPECT_EQ(e->text().toStdString(), p.prazdne ? "" : p.Text(vychozi));
+        EXPECT_EQ(e->text().toStdString(), VychoziText(p, vychozi));
         EXPECT_TRUE(MaPopisek(e, p.popisek)) << p.popisek;
     }
     EXPECT_EQ(i, N);
 }
 
 // A choice's radio buttons carry its letters' captions, the default's checked.
-template <class S, std::size_t N>
-void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const TForm1& okno,
-                   const std::array<QRadioButton * TForm1::*, N>& prepinace) {
+template <class S, class W, std::size_t N>
+void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const W& okno,
+                   const std::array<QRadioButton * W::*, N>& prepinace) {
     const TParametr<S>& p = *popis.Parametr(clen);
     ASSERT_EQ(p.popiskyHodnot.size(), N);
     ASSERT_EQ(p.hodnoty.size(), N);
@@ -74,17 +81,17 @@ void OverPrepinace(const TPopisParametru<S>& popis, char S::*clen, const TForm1&
 }
 
 TEST_F(ParametryOknaTest, PoleKazdeSkupinyZPopisu) {
-    OverPole(PopisParametruGV(), *okno, TForm1::poleGV);
-    OverPole(PopisParametruGA(), okno->poleGA, TPoleGA::poradi);
-    OverPole(PopisParametruGATransformace(), okno->poleGATrans, TPoleGA::poradi);
-    OverPole(PopisParametruRRT(), *okno, TForm1::poleRRT);
-    OverPole(PopisParametruVzorkovani(), *okno, TForm1::poleVzorkovani);
-    OverPole(PopisParametruTransformace(), *okno, TForm1::poleTrans);
-    OverPole(PopisParametruGrafu(), *okno, TForm1::poleGrafu);
-    OverPole(PopisZapominani(), *okno, TForm1::poleZapominani);
-    OverPole(PopisVzdalenostiGA(), *okno, TForm1::poleVzdalenostiGA);
-    OverPole(PopisVzdalenostiTransformace(), *okno, TForm1::poleVzdalenostiTrans);
-    OverPole(PopisParametruTestu(), *okno, TForm1::poleTestu);
+    OverPole(PopisParametruGV(), *okno->panelGV, TPanelGV::pole);
+    OverPole(PopisParametruGA(), okno->panelGA->poleGA, TPoleGA::poradi);
+    OverPole(PopisParametruGATransformace(), okno->panelTrans->poleGATrans, TPoleGA::poradi);
+    OverPole(PopisParametruRRT(), *okno->panelRRT, TPanelRRT::pole);
+    OverPole(PopisParametruVzorkovani(), *okno->panelVzorkovani, TPanelVzorkovani::pole);
+    OverPole(PopisParametruTransformace(), *okno->panelTrans, TPanelTrans::pole);
+    OverPole(PopisParametruGrafu(), *okno->panelPripGraf, TPanelPripGraf::pole);
+    OverPole(PopisZapominani(), *okno->panelPripGraf, TPanelPripGraf::poleZapominani);
+    OverPole(PopisVzdalenostiGA(), *okno->panelGA, TPanelGA::poleVzdalenosti);
+    OverPole(PopisVzdalenostiTransformace(), *okno->panelTrans, TPanelTrans::poleVzdalenosti);
+    OverPole(PopisParametruTestu(), *okno->panelTestu, TPanelTestu::pole);
 }
 
 // Each robot kind's dimensions have a field per entry of its description, showing the default
@@ -112,35 +119,38 @@ TEST_F(ParametryOknaTest, PoleTestuCtouVychoziHodnoty) {
     const TParametryTestu vychozi = PopisParametruTestu().Vychozi();
     TParametryTestu t{};
     t.seminko = 77;
-    CtiPoleParametru(PopisParametruTestu(), *okno, TForm1::poleTestu, t);
+    CtiPoleParametru(PopisParametruTestu(), *okno->panelTestu, TPanelTestu::pole, t);
     EXPECT_EQ(t.pocetKonfiguraci, vychozi.pocetKonfiguraci);
     EXPECT_EQ(t.pocetPrekazek, vychozi.pocetPrekazek);
     EXPECT_EQ(t.seminko, 77);
-    okno->EditSeminko->setText("5");
-    CtiPoleParametru(PopisParametruTestu(), *okno, TForm1::poleTestu, t);
+    okno->panelTestu->EditSeminko->setText("5");
+    CtiPoleParametru(PopisParametruTestu(), *okno->panelTestu, TPanelTestu::pole, t);
     EXPECT_EQ(t.seminko, 5);
 }
 
 // The switches start as the descriptions' defaults.
 TEST_F(ParametryOknaTest, PrepinaceZPopisu) {
     const TParametryGV gv = PopisParametruGV().Vychozi();
-    EXPECT_EQ(okno->RadioButton5->isChecked(), gv.dijkstra);
+    EXPECT_EQ(okno->panelGV->RadioButton5->isChecked(), gv.dijkstra);
     const TParametryVzorkovani v = PopisParametruVzorkovani().Vychozi();
-    EXPECT_EQ(okno->CheckBox5->isChecked(), v.zavisleAkce);
-    EXPECT_EQ(okno->CheckBox6->isChecked(), v.viceVlaken);
-    EXPECT_EQ(okno->RadioButton3->isChecked(), v.razeni == 'A');
-    EXPECT_EQ(okno->RadioButton14->isChecked(), PopisParametruRRT().Vychozi().varianta == 'B');
-    EXPECT_EQ(okno->CheckBox1->isChecked(), PopisParametruTransformace().Vychozi().viceVlaken);
-    OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno, TForm1::prepinaceRRT);
-    OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno,
-                  TForm1::prepinaceVzorkovani);
+    EXPECT_EQ(okno->panelVzorkovani->CheckBox5->isChecked(), v.zavisleAkce);
+    EXPECT_EQ(okno->panelVzorkovani->CheckBox6->isChecked(), v.viceVlaken);
+    EXPECT_EQ(okno->panelVzorkovani->RadioButton3->isChecked(), v.razeni == 'A');
+    EXPECT_EQ(okno->panelRRT->RadioButton14->isChecked(),
+              PopisParametruRRT().Vychozi().varianta == 'B');
+    EXPECT_EQ(okno->panelTrans->CheckBox1->isChecked(),
+              PopisParametruTransformace().Vychozi().viceVlaken);
+    OverPrepinace(PopisParametruRRT(), &TParametryRRT::varianta, *okno->panelRRT,
+                  TPanelRRT::prepinace);
+    OverPrepinace(PopisParametruVzorkovani(), &TParametryVzorkovani::razeni, *okno->panelVzorkovani,
+                  TPanelVzorkovani::prepinace);
 }
 
 // The time limits the window starts with are the planner kinds'.
 TEST_F(ParametryOknaTest, LimityZDruhuPlanovacu) {
-    EXPECT_EQ(okno->casovyLimitGA, TextLimitu("ga"));
-    EXPECT_EQ(okno->casovyLimitRRT, TextLimitu("rrt"));
-    EXPECT_EQ(okno->casovyLimitA, TextLimitu("sampling"));
+    EXPECT_EQ(okno->panelGA->casovyLimitGA, TextLimitu("ga"));
+    EXPECT_EQ(okno->panelRRT->casovyLimitRRT, TextLimitu("rrt"));
+    EXPECT_EQ(okno->panelVzorkovani->casovyLimitA, TextLimitu("sampling"));
     EXPECT_DOUBLE_EQ(CasovyLimit(*DruhPlanovace("ga")).count(), 15.0);
 }
 
@@ -153,17 +163,17 @@ TEST_F(ParametryOknaTest, KazdePoleZalozekMaPopis) {
             popsana.insert(vlastnik.*clen);
         }
     };
-    pridej(*okno, TForm1::poleGV);
-    pridej(okno->poleGA, TPoleGA::poradi);
-    pridej(okno->poleGATrans, TPoleGA::poradi);
-    pridej(*okno, TForm1::poleRRT);
-    pridej(*okno, TForm1::poleVzorkovani);
-    pridej(*okno, TForm1::poleTrans);
-    pridej(*okno, TForm1::poleGrafu);
-    pridej(*okno, TForm1::poleZapominani);
-    pridej(*okno, TForm1::poleVzdalenostiGA);
-    pridej(*okno, TForm1::poleVzdalenostiTrans);
-    pridej(*okno, TForm1::poleTestu);
+    pridej(*okno->panelGV, TPanelGV::pole);
+    pridej(okno->panelGA->poleGA, TPoleGA::poradi);
+    pridej(okno->panelTrans->poleGATrans, TPoleGA::poradi);
+    pridej(*okno->panelRRT, TPanelRRT::pole);
+    pridej(*okno->panelVzorkovani, TPanelVzorkovani::pole);
+    pridej(*okno->panelTrans, TPanelTrans::pole);
+    pridej(*okno->panelPripGraf, TPanelPripGraf::pole);
+    pridej(*okno->panelPripGraf, TPanelPripGraf::poleZapominani);
+    pridej(*okno->panelGA, TPanelGA::poleVzdalenosti);
+    pridej(*okno->panelTrans, TPanelTrans::poleVzdalenosti);
+    pridej(*okno->panelTestu, TPanelTestu::pole);
     for (const auto& [typ, rozmery] : okno->poleRozmeru) {
         popsana.insert(rozmery.begin(), rozmery.end());
     }

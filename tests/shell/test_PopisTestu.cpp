@@ -47,18 +47,18 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
     } pripady[] = {
         {2, typHolonomni, 3,
          [](TForm1& o) {
-             o.Edit10->setText("7");
-             o.Button29Click();
+             o.panelGA->Edit10->setText("7");
+             o.panelTestu->Button29Click();
          }},
         {3, typAuto, 2,
          [](TForm1& o) {
-             o.Edit57->setText("7");
-             o.Button32Click();
+             o.panelTrans->Edit57->setText("7");
+             o.panelTestu->Button32Click();
          }},
         {4, typAuto, 2,
          [](TForm1& o) {
-             o.Edit57->setText("7");
-             o.Button35Click();
+             o.panelTrans->Edit57->setText("7");
+             o.panelTestu->Button35Click();
          }},
     };
     for (const auto& p : pripady) {
@@ -84,7 +84,7 @@ TEST_F(PopisTestuTest, OknoAPrikazovaRadkaZapisujiStejnyPopis) {
         auto nactena = std::make_unique<TestMnozina>();
         nactena->Nacti("s.mn");
         okno->ws.testovaciMnozina = std::move(nactena);
-        okno->EditSeminko->setText("41");
+        okno->panelTestu->EditSeminko->setText("41");
         ui.zpravy.clear();
         p.spust(*okno);
         ASSERT_EQ(ui.zpravy,

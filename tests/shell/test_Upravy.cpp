@@ -144,8 +144,8 @@ TEST_F(UpravyTest, ZpetAZnovuVraciScenuBajtShodne) {
          }},
         {"Generovat překážky",
          [&] {
-             okno->EditPocetPrekazek->setText("2");
-             okno->ButtonGenerovatPrekazkyClick();
+             okno->panelTestu->EditPocetPrekazek->setText("2");
+             okno->panelTestu->ButtonGenerovatPrekazkyClick();
          }},
         {"Odstranit překážku č. 0",
          [&] {
@@ -333,31 +333,31 @@ TEST_F(UpravyTest, NastaveniPrezijiSpusteni) {
     const QString soubor = QString::fromStdString(Soubor("travik.ini"));
     UlozScenu("a.sce", 400);
     okno->PouzijNastaveni(soubor);
-    okno->Edit5->setText("2,5");
-    okno->Edit6->setText("7");
-    okno->CheckBox3->setChecked(false);
-    okno->RadioButton4->setChecked(true);
+    okno->panelGV->Edit5->setText("2,5");
+    okno->panelRRT->Edit6->setText("7");
+    okno->panelRRT->CheckBox3->setChecked(false);
+    okno->panelVzorkovani->RadioButton4->setChecked(true);
     okno->RadioButton12->click();
     okno->OtevriScenu(Soubor("a.sce"));
     okno->UlozNastaveni();
 
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
-    EXPECT_EQ(druhe.Edit5->text().toStdString(), "2,5");
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "7");
-    EXPECT_FALSE(druhe.CheckBox3->isChecked());
-    EXPECT_TRUE(druhe.RadioButton4->isChecked());
-    EXPECT_FALSE(druhe.RadioButton3->isChecked());
+    EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "2,5");
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
+    EXPECT_FALSE(druhe.panelRRT->CheckBox3->isChecked());
+    EXPECT_TRUE(druhe.panelVzorkovani->RadioButton4->isChecked());
+    EXPECT_FALSE(druhe.panelVzorkovani->RadioButton3->isChecked());
     EXPECT_TRUE(druhe.RadioButton12->isChecked());
     EXPECT_NE(dynamic_cast<TDiff*>(druhe.ws.model.get()), nullptr);
     ASSERT_EQ(druhe.Nedavne().size(), 1);
     EXPECT_EQ(fs::path(druhe.Nedavne()[0].toStdString()), fs::path(Soubor("a.sce")));
 
     druhe.Defaults1Click();
-    EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "5");
-    EXPECT_TRUE(druhe.CheckBox3->isChecked());
-    EXPECT_TRUE(druhe.RadioButton3->isChecked());
+    EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "1");
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "5");
+    EXPECT_TRUE(druhe.panelRRT->CheckBox3->isChecked());
+    EXPECT_TRUE(druhe.panelVzorkovani->RadioButton3->isChecked());
     EXPECT_TRUE(druhe.RadioButton10->isChecked());
     EXPECT_NE(dynamic_cast<TAuto*>(druhe.ws.model.get()), nullptr);
 }
@@ -371,7 +371,7 @@ TEST_F(UpravyTest, NastaveniPodleKliceSPrevodemStarych) {
         s.setValue("pole/NeholR.|RRT|pole|0", "3"); // "Doba akce:" of the group "RRT"
     }
     okno->PouzijNastaveni(soubor);
-    EXPECT_EQ(okno->Edit6->text().toStdString(), "3");
+    EXPECT_EQ(okno->panelRRT->Edit6->text().toStdString(), "3");
     okno->UlozNastaveni();
     const QSettings s(soubor, QSettings::IniFormat);
     EXPECT_EQ(s.value("pole2/NeholR.|RRT|pole|action_time").toString().toStdString(), "3");
@@ -380,16 +380,16 @@ TEST_F(UpravyTest, NastaveniPodleKliceSPrevodemStarych) {
     }
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "3");
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "3");
 }
 
 TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     const QString soubor = QString::fromStdString(Soubor("travik.ini"));
     okno->PouzijNastaveni(soubor);
-    const QString vychoziKrizeni = okno->poleGA.pstKrizeni->text();
-    okno->Edit5->setText("2,5");              // to be spoilt: not a number
-    okno->poleGA.pstKrizeni->setText("0,77"); // to be spoilt: out of range
-    okno->Edit6->setText("7");                // kept
+    const QString vychoziKrizeni = okno->panelGA->poleGA.pstKrizeni->text();
+    okno->panelGV->Edit5->setText("2,5");              // to be spoilt: not a number
+    okno->panelGA->poleGA.pstKrizeni->setText("0,77"); // to be spoilt: out of range
+    okno->panelRRT->Edit6->setText("7");               // kept
     okno->UlozNastaveni();
     {
         QSettings s(soubor, QSettings::IniFormat);
@@ -411,9 +411,9 @@ TEST_F(UpravyTest, PoskozeneNastaveniVraciVychozi) {
     }
     TForm1 druhe;
     druhe.PouzijNastaveni(soubor);
-    EXPECT_EQ(druhe.Edit5->text().toStdString(), "1");
-    EXPECT_EQ(druhe.poleGA.pstKrizeni->text(), vychoziKrizeni);
-    EXPECT_EQ(druhe.Edit6->text().toStdString(), "7");
+    EXPECT_EQ(druhe.panelGV->Edit5->text().toStdString(), "1");
+    EXPECT_EQ(druhe.panelGA->poleGA.pstKrizeni->text(), vychoziKrizeni);
+    EXPECT_EQ(druhe.panelRRT->Edit6->text().toStdString(), "7");
     EXPECT_TRUE(ui.zpravy.empty());
 }
 
@@ -611,7 +611,7 @@ TEST_F(UpravyTest, UkladaciDialogyNavrhujiJmenoSlozkuAFiltrDavaPriponu) {
 
     okno->ws.scena->start = {50, 50};
     okno->ws.scena->cil = {250, 250};
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ui.soubory = {(ulozene / "cesta").string()};
     ui.vybraneFiltry = {1}; // "cesta JSON"
     okno->UlozitCestu1->trigger();

@@ -299,9 +299,9 @@ TEST_F(OknoTest, PosunObrazu) {
 }
 
 TEST_F(OknoTest, OpravaRealnehoPole) {
-    okno->Edit7->setText("1.5");
-    emit okno->Edit7->editingFinished();
-    EXPECT_EQ(okno->Edit7->text().toStdString(), "1,5");
+    okno->panelRRT->Edit7->setText("1.5");
+    emit okno->panelRRT->Edit7->editingFinished();
+    EXPECT_EQ(okno->panelRRT->Edit7->text().toStdString(), "1,5");
 }
 
 TEST_F(OknoTest, PrehraniDvouSegmentu) {
@@ -347,8 +347,8 @@ TEST_F(OknoTest, BehemVypoctuSeNicNezrusi) {
         okno->ListBox1->setCurrentRow(0);
         okno->btObsDelClick();
         okno->RadioButton11Click();
-        okno->Button8Click();
-        okno->Button9Click();
+        okno->panelGV->Button8Click();
+        okno->panelRRT->Button9Click();
     }
     EXPECT_TRUE(ui.otazky.empty());
     EXPECT_EQ(okno->ws.scena.get(), scena);
@@ -363,7 +363,7 @@ TEST_F(OknoTest, ZavreniSceny) {
     okno->CloseScene1Click();
     EXPECT_EQ(okno->ws.scena, nullptr);
     EXPECT_EQ(Pixel(500, 500), qRgb(240, 240, 240));
-    okno->Button8Click(); // planning without a scene does nothing
+    okno->panelGV->Button8Click(); // planning without a scene does nothing
     okno->btObsNewClick();
     Klikni(10, 10);
     EXPECT_EQ(okno->ws.pocetZadanychBodu, 0);
@@ -381,7 +381,7 @@ TEST_F(OknoTest, ZavreniOknaBehemBehu) {
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(udalosti, 2);
     EXPECT_TRUE(okno->Zavira());
     QCoreApplication::processEvents();
@@ -415,7 +415,7 @@ TEST_F(OknoTest, HlidanePrikazyBehemBehu) {
 // keeps the paths; changing the model drops what depends on it, and only when it changes.
 TEST_F(OknoTest, SlotyPlanovacu) {
     HledejBlizkyCilRRT();
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.metodaRRT, nullptr);
     ASSERT_NE(okno->ws.grafViditelnosti, nullptr);
     ASSERT_NE(okno->ws.cestaGV, nullptr);
@@ -427,12 +427,12 @@ TEST_F(OknoTest, SlotyPlanovacu) {
     EXPECT_EQ(okno->ws.slotRRT.drzeno, 0);
     ++okno->ws.slotRRT.drzeno; // held by a command of its own kind still running
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.otazky.size(), 2U); // refused before asking
     --okno->ws.slotRRT.drzeno;
 
     // The model already chosen: nothing changes, a replay goes on.
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     const TModel* model = okno->ws.model.get();
     okno->RadioButton10Click();
     EXPECT_EQ(okno->ws.model.get(), model);
@@ -467,7 +467,7 @@ TEST_F(OknoTest, ZmenaRozmeruJakoZmenaModelu) {
     QLineEdit* rozvor = auto_[2];
     ASSERT_EQ(rozvor->text().toStdString(), "10");
     HledejBlizkyCilRRT();
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     const TModel* model = okno->ws.model.get();
 
@@ -546,25 +546,25 @@ TEST_F(OknoTest, PoleMimoRozsah) {
         const char* text;
         const char* nazev;
     } pripady[] = {
-        {okno->Edit6, "1000000000", "Doba akce:"},
-        {okno->Edit6, "0", "Doba akce:"},
-        {okno->Edit6, "1073741824", "Doba akce:"},
-        {okno->Edit6, "abc", "Doba akce:"},
-        {okno->Edit7, "0", "Max. vzdálenost cíle:"},
-        {okno->Edit7, "1E300", "Max. vzdálenost cíle:"},
-        {okno->Edit38, "-1", "Max. vzdálenost cíle:"},
-        {okno->Edit5, "-3", "Vzdálenost od překážek:"},
-        {okno->Edit5, "1E300", "Vzdálenost od překážek:"},
+        {okno->panelRRT->Edit6, "1000000000", "Doba akce:"},
+        {okno->panelRRT->Edit6, "0", "Doba akce:"},
+        {okno->panelRRT->Edit6, "1073741824", "Doba akce:"},
+        {okno->panelRRT->Edit6, "abc", "Doba akce:"},
+        {okno->panelRRT->Edit7, "0", "Max. vzdálenost cíle:"},
+        {okno->panelRRT->Edit7, "1E300", "Max. vzdálenost cíle:"},
+        {okno->panelRRT->Edit38, "-1", "Max. vzdálenost cíle:"},
+        {okno->panelGV->Edit5, "-3", "Vzdálenost od překážek:"},
+        {okno->panelGV->Edit5, "1E300", "Vzdálenost od překážek:"},
     };
     for (const auto& p : pripady) {
         const QString puvodni = p.pole->text();
         p.pole->setText(QString::fromUtf8(p.text));
         ui.zpravy.clear();
         ui.odpovedi = {"0", "0"};
-        if (p.pole == okno->Edit5) {
-            okno->Button8Click();
+        if (p.pole == okno->panelGV->Edit5) {
+            okno->panelGV->Button8Click();
         } else {
-            okno->Button9Click();
+            okno->panelRRT->Button9Click();
         }
         ASSERT_EQ(ui.zpravy.size(), 1U) << p.text;
         EXPECT_EQ(ui.zpravy[0].rfind(std::string("Hodnota pole \"") + p.nazev + "\" musí být", 0),
@@ -601,7 +601,7 @@ TEST_F(OknoTest, NovaScenaNesmyslneRozmery) {
 // stay as they were.
 TEST_F(OknoTest, NactiNesmyslNechaScenu) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     meritko = 1.5;
     RandSeed(5);
     std::vector<char> nahodne(5000);

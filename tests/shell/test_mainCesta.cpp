@@ -44,10 +44,10 @@ TEST_F(OknoTest, UlozenaCestaJeDotazemKteryPrikazovaRadkaZopakuje) {
     scena.cil = {140, 520};
     scena.Uloz(Soubor("s.sce"));
     okno->OtevriScenu(Soubor("s.sce"));
-    okno->Edit6->setText("3");
-    okno->RadioButton15->setChecked(true); // "RRT-GoalZoom"
+    okno->panelRRT->Edit6->setText("3");
+    okno->panelRRT->RadioButton15->setChecked(true); // "RRT-GoalZoom"
     ui.odpovedi = {"0", "0,5"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     ui.soubory = {Soubor("cesta.json")};
     okno->UlozitCestu1->trigger();
@@ -114,7 +114,7 @@ TEST_F(OknoTest, ZmenenaScenaBezSouboruAKazdyBehSvojeSeminko) {
     okno->Image1MouseDown(300, 500);
     std::vector<long long> seminka;
     for (int i = 0; i < 2; ++i) {
-        okno->Button8Click();
+        okno->panelGV->Button8Click();
         const std::string soubor = adresar.Soubor("gv" + std::to_string(i) + ".json");
         ui.soubory = {soubor};
         okno->UlozitCestu1->trigger();

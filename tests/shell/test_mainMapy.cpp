@@ -401,7 +401,7 @@ TEST_F(MapyOknoTest, ZastavenyGrafViditelnosti) {
         PridejObdelnik(*okno->ws.scena, 20 + 30 * i, 400, 35 + 30 * i, 420);
     }
     ui.priZpracovaniUdalosti = [&] { okno->ButtonZastavit->click(); };
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     EXPECT_EQ(ui.zpracovaniUdalosti, 1);
     EXPECT_EQ(ui.behy, std::vector<std::string>{"Graf viditelnosti"});
     EXPECT_EQ(okno->ws.grafViditelnosti, nullptr);
@@ -409,7 +409,7 @@ TEST_F(MapyOknoTest, ZastavenyGrafViditelnosti) {
     EXPECT_TRUE(ui.zpravy.empty());
     // Not stopped: the same graph as built outside a run.
     ui.priZpracovaniUdalosti = nullptr;
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.grafViditelnosti, nullptr);
     ASSERT_NE(okno->ws.cestaGV, nullptr);
     TGrafViditelnosti mimoBeh(*okno->ws.scena);

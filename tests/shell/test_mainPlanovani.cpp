@@ -12,8 +12,8 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     okno->ws.scena->start = {300, 500};
     okno->ws.scena->cil = {700, 500};
-    okno->Edit5->setText("10");
-    okno->Button8Click();
+    okno->panelGV->Edit5->setText("10");
+    okno->panelGV->Button8Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 10);
     ASSERT_NE(okno->ws.cestaGV, nullptr);
     EXPECT_EQ(okno->ws.cestaGV->segmenty.size(), 3U);
@@ -26,7 +26,7 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     const int mx = NaPixel((prvni.x1 + prvni.x2) / 2, 1);
     const int my = NaPixel((prvni.y1 + prvni.y2) / 2, 1);
     EXPECT_TRUE(CernaPoblize(mx, my));
-    okno->Button18Click();
+    okno->panelGV->Button18Click();
     EXPECT_EQ(Pixel(393, 393), qRgb(0, 0, 0)); // an enlarged corner as a graph vertex
 
     // With A* and the goal boxed in nothing is drawn, and both times are still shown.
@@ -35,7 +35,7 @@ TEST_F(OknoTest, GrafViditelnostiZOkna) {
     PridejObdelnik(*okno->ws.scena, 650, 450, 660, 550);
     PridejObdelnik(*okno->ws.scena, 740, 450, 750, 550);
     okno->StatusBar1[2]->clear();
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     EXPECT_EQ(okno->ws.cestaGV, nullptr);
     EXPECT_NE(Text(okno->StatusBar1[2]).find(" + "), std::string::npos);
     EXPECT_FALSE(CernaPoblize(mx, my));
@@ -50,21 +50,21 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
     okno->ws.scena->cil = {800, 800};
     const struct {
         const char* nazev;
-        void (TForm1::*prikaz)();
+        void (*prikaz)(TForm1&);
         const TCesta* (*cesta)(const TPracovniProstor&);
         bool robot;
     } pripady[] = {
-        {"GV", &TForm1::Button8Click,
+        {"GV", [](TForm1& o) { o.panelGV->Button8Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGV.get(); }, false},
-        {"GA", &TForm1::Button7Click,
+        {"GA", [](TForm1& o) { o.panelGA->Button7Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaGA.get(); }, false},
-        {"RRT", &TForm1::Button9Click,
+        {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaRRT.get(); }, true},
-        {"vzorkovani", &TForm1::Button12Click,
+        {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaA.get(); }, true},
-        {"Trans.", &TForm1::Button1Click,
+        {"Trans.", [](TForm1& o) { o.panelTrans->Button1Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaTrans.get(); }, true},
-        {"Prip. graf", &TForm1::Button16Click,
+        {"Prip. graf", [](TForm1& o) { o.panelPripGraf->Button16Click(); },
          [](const TPracovniProstor& w) -> const TCesta* { return w.cestaPG.get(); }, true},
     };
     for (const auto& p : pripady) {
@@ -74,7 +74,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
         if (p.robot) {
             ui.odpovedi = {"0", "0"};
         }
-        (okno.get()->*p.prikaz)();
+        p.prikaz(*okno);
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
         EXPECT_EQ(ui.otazky.size(), p.robot ? 2U : 0U);
         EXPECT_EQ(p.cesta(okno->ws), nullptr);
@@ -84,7 +84,7 @@ TEST_F(OknoTest, StartVPrekazceOdmitnutKazdymPlanovacem) {
     okno->ws.scena->start = {395, 500};
     ui.zpravy.clear();
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží v překážce"});
 }
 
@@ -96,18 +96,21 @@ TEST_F(OknoTest, StartMimoScenuOdmitnutKazdymPlanovacem) {
     const double zvetseni = okno->ws.scena->zvetseni;
     const struct {
         const char* nazev;
-        void (TForm1::*prikaz)();
+        void (*prikaz)(TForm1&);
     } pripady[] = {
-        {"GV", &TForm1::Button8Click},     {"GA", &TForm1::Button7Click},
-        {"RRT", &TForm1::Button9Click},    {"vzorkovani", &TForm1::Button12Click},
-        {"Trans.", &TForm1::Button1Click}, {"Prip. graf", &TForm1::Button16Click},
+        {"GV", [](TForm1& o) { o.panelGV->Button8Click(); }},
+        {"GA", [](TForm1& o) { o.panelGA->Button7Click(); }},
+        {"RRT", [](TForm1& o) { o.panelRRT->Button9Click(); }},
+        {"vzorkovani", [](TForm1& o) { o.panelVzorkovani->Button12Click(); }},
+        {"Trans.", [](TForm1& o) { o.panelTrans->Button1Click(); }},
+        {"Prip. graf", [](TForm1& o) { o.panelPripGraf->Button16Click(); }},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         ui.zpravy.clear();
         ui.otazky.clear();
         ui.odpovedi = {"0", "0"};
-        (okno.get()->*p.prikaz)();
+        p.prikaz(*okno);
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Start nebo cíl leží mimo scénu"});
         EXPECT_TRUE(ui.otazky.empty());
         EXPECT_EQ(okno->ws.scena->zvetseni, zvetseni);
@@ -120,8 +123,8 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     okno->ws.scena->start = {300, 500};
     okno->ws.scena->cil = {700, 500};
-    okno->Edit5->setText("10");
-    okno->Button8Click();
+    okno->panelGV->Edit5->setText("10");
+    okno->panelGV->Button8Click();
     ASSERT_NE(okno->ws.cestaGV, nullptr);
     const std::string panel = Text(okno->PanelCesty);
     for (const char* cast : {"Délka: ", "Min. vzdálenost od překážek: ", "Hladkost: ",
@@ -151,7 +154,7 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
     PridejObdelnik(*okno->ws.scena, 650, 540, 750, 550);
     PridejObdelnik(*okno->ws.scena, 650, 450, 660, 550);
     PridejObdelnik(*okno->ws.scena, 740, 450, 750, 550);
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     ASSERT_EQ(okno->ws.cestaGV, nullptr);
     okno->UlozitCestu1->trigger();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Není nalezená cesta k uložení."});
@@ -162,7 +165,7 @@ TEST_F(OknoTest, MetrikyCestyAUlozeni) {
 TEST_F(OknoTest, ZpravaONalezeneCesteNadJejimiMetrikami) {
     okno->ws.scena->start = {100, 500};
     okno->ws.scena->cil = {160, 500};
-    okno->Button8Click();
+    okno->panelGV->Button8Click();
     const std::string predchozi = Text(okno->PanelCesty);
     ASSERT_FALSE(predchozi.empty());
     const struct {
@@ -171,14 +174,14 @@ TEST_F(OknoTest, ZpravaONalezeneCesteNadJejimiMetrikami) {
     } pripady[] = {
         {"RRT",
          [&] {
-             okno->Edit6->setText("1");
+             okno->panelRRT->Edit6->setText("1");
              okno->ws.scena->cil = {103, 500};
-             okno->Button9Click();
+             okno->panelRRT->Button9Click();
          }},
         {"vzorkování",
          [&] {
              okno->ws.scena->cil = {160, 500};
-             okno->Button12Click();
+             okno->panelVzorkovani->Button12Click();
          }},
     };
     for (const auto& p : pripady) {
@@ -201,25 +204,25 @@ TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu pomocí RRT: ", 0), 0U);
     EXPECT_GT(ui.zpracovaniUdalosti, 0); // the tree was drawn while the window stayed responsive
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     EXPECT_TRUE(okno->Timer1->isActive());
-    okno->Button3Click();
-    okno->Button4Click();
+    okno->panelRRT->Button3Click();
+    okno->panelRRT->Button4Click();
 
     // Not found within the limit.
-    okno->casovyLimitRRT = "00:00:00";
+    okno->panelRRT->casovyLimitRRT = "00:00:00";
     okno->ws.scena->cil = {800, 800};
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy.back(), "Cesta nenalezena");
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
     EXPECT_FALSE(okno->Timer1->isActive()); // the new run stopped the replay
 
     // Cancelling a question leaves everything as it was, a running replay included.
     const TCesta* cesta = okno->ws.cestaRRT.get();
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     ui.odpovedi = {"0", std::nullopt};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(okno->ws.cestaRRT.get(), cesta);
     EXPECT_TRUE(okno->Timer1->isActive());
 }
@@ -227,23 +230,23 @@ TEST_F(OknoTest, RRTZOknaNalezenoNenalezenoAPrehrani) {
 // A tree that reaches "Max. uzlů:" ends the search with its own message and draws the path to
 // its best node; the field starts with the default bound.
 TEST_F(OknoTest, RRTMezUzlu) {
-    EXPECT_EQ(okno->EditUzlyRRT->text(), "10000000");
+    EXPECT_EQ(okno->panelRRT->EditUzlyRRT->text(), "10000000");
     PridejObdelnik(*okno->ws.scena, -10, 400, 1010, 600);
     okno->ws.scena->start = {100, 200};
     okno->ws.scena->cil = {100, 800};
-    okno->casovyLimitRRT = "01:00:00";
-    okno->EditUzlyRRT->setText("50");
+    okno->panelRRT->casovyLimitRRT = "01:00:00";
+    okno->panelRRT->EditUzlyRRT->setText("50");
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaMaxUzlu});
     ASSERT_NE(okno->ws.metodaRRT, nullptr);
     EXPECT_EQ(okno->ws.metodaRRT->uzly.size(), 50U);
     EXPECT_NE(okno->ws.cestaRRT, nullptr);
     // A bound outside its range is the field's error, before anything is asked.
-    okno->EditUzlyRRT->setText("0");
+    okno->panelRRT->EditUzlyRRT->setText("0");
     ui.zpravy.clear();
     ui.otazky.clear();
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_NE(ui.zpravy[0].find("Max. uzlů:"), std::string::npos) << ui.zpravy[0];
     EXPECT_TRUE(ui.otazky.empty());
@@ -252,17 +255,17 @@ TEST_F(OknoTest, RRTMezUzlu) {
 TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {900, 900};
-    okno->casovyLimitRRT = "00:00:01";
+    okno->panelRRT->casovyLimitRRT = "00:00:01";
     int pokusu = 0;
     ui.priZpracovaniUdalosti = [&] {
         if (pokusu++ == 0) {
             okno->CloseScene1Click();
             okno->RadioButton12Click();
-            okno->Button9Click();
+            okno->panelRRT->Button9Click();
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_GT(pokusu, 0);
     EXPECT_NE(okno->ws.scena, nullptr);
     EXPECT_NE(dynamic_cast<TAuto*>(okno->ws.model.get()), nullptr);
@@ -272,15 +275,15 @@ TEST_F(OknoTest, BehemRRTOknoOdmitaRusiveprikazy) {
 TEST_F(OknoTest, ZmenaModeluZahodiCestyRRT) {
     HledejBlizkyCilRRT();
     ASSERT_NE(okno->ws.cestaRRT, nullptr);
-    okno->Button11Click();
+    okno->panelRRT->Button11Click();
     okno->RadioButton11->setChecked(true);
     okno->RadioButton11Click();
     EXPECT_NE(dynamic_cast<TTahac*>(okno->ws.model.get()), nullptr);
     EXPECT_EQ(okno->ws.cestaRRT, nullptr);
     EXPECT_EQ(okno->ws.metodaRRT, nullptr);
     EXPECT_FALSE(okno->Timer1->isActive());
-    okno->Button4Click(); // nothing left to draw with the old model
-    okno->Button11Click();
+    okno->panelRRT->Button4Click(); // nothing left to draw with the old model
+    okno->panelRRT->Button11Click();
     EXPECT_FALSE(okno->Timer1->isActive());
 }
 
@@ -288,7 +291,7 @@ TEST_F(OknoTest, ZmenaModeluZahodiCestyRRT) {
 // events and shows the run, the stop button (enabled only meanwhile) ends it as the limit would.
 TEST_F(OknoTest, ZastaveniTlacitkemBezKresleni) {
     UzavriStart();
-    okno->CheckBox3->setChecked(false);
+    okno->panelRRT->CheckBox3->setChecked(false);
     EXPECT_FALSE(okno->ButtonZastavit->isEnabled());
     int udalosti = 0;
     bool povoleno = false;
@@ -299,7 +302,7 @@ TEST_F(OknoTest, ZastaveniTlacitkemBezKresleni) {
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(udalosti, 3);
     EXPECT_TRUE(povoleno);
     EXPECT_FALSE(okno->ButtonZastavit->isEnabled());
@@ -330,7 +333,7 @@ TEST_F(OknoTest, ZastaveniKlavesouEsc) {
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(udalosti, 2);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
 }
@@ -339,9 +342,9 @@ TEST_F(OknoTest, ZastaveniKlavesouEsc) {
 TEST_F(OknoTest, VelkyUhelBezBoureZprav) {
     okno->ws.scena->start = {100, 100};
     okno->ws.scena->cil = {103, 100};
-    okno->Edit6->setText("1");
+    okno->panelRRT->Edit6->setText("1");
     ui.odpovedi = {"200", "200"};
-    okno->Button9Click();
+    okno->panelRRT->Button9Click();
     EXPECT_EQ(ui.zpravy.size(), 1U);
 }
 

@@ -73,7 +73,7 @@ TEST_F(ModulOknaTest, PoleNasledujiZvolenyRadek) {
     Zvol("ompl-rrtconnect");
     const auto* odstup = Panel().Zvoleny().stranka->findChild<QLineEdit*>("clearance");
     ASSERT_NE(odstup, nullptr);
-    EXPECT_EQ(odstup->text(), okno->Edit5->text());
+    EXPECT_EQ(odstup->text(), okno->panelGV->Edit5->text());
 }
 
 // Every row's group fits the tab's width, OMPL's long names wrapped.
@@ -99,7 +99,7 @@ TEST_F(ModulOknaTest, RRTConnectBoduNajdeAVykresli) {
     ScenaSeZdi();
     Zvol("ompl-rrtconnect");
     Panel().Zvoleny().limit->setText("5");
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     ASSERT_NE(okno->ws.cestaModulu, nullptr);
     ASSERT_FALSE(okno->ws.cestaModulu->segmenty.empty());
@@ -123,7 +123,7 @@ TEST_F(ModulOknaTest, RRTConnectAutaNajdeAVykresliPolohy) {
     okno->ws.scena->cil = {700, 500};
     Zvol("ompl-rrtconnect-rs");
     ui.odpovedi = {"0", "0"};
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     EXPECT_EQ(ui.otazky.size(), 2U);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     ASSERT_NE(okno->ws.cestaModulu, nullptr);
@@ -144,7 +144,7 @@ TEST_F(ModulOknaTest, RRTConnectAutaNajdeAVykresliPolohy) {
     EXPECT_EQ(okno->ws.cestaModulu, nullptr); // the model's change discarded the path
     ui.zpravy.clear();
     ui.otazky.clear();
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     EXPECT_TRUE(ui.otazky.empty());
     EXPECT_EQ(ui.zpravy,
               std::vector<std::string>{"Plánovač ompl-rrtconnect-rs neplánuje pro robota diff"});
@@ -159,7 +159,7 @@ TEST_F(ModulOknaTest, RizeniAutaNajdeAProjde) {
     Zvol("ompl-rrt-control");
     Panel().Zvoleny().limit->setText("5");
     ui.odpovedi = {"0", "0"};
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     ASSERT_NE(okno->ws.cestaModulu, nullptr);
     ASSERT_NE(okno->ws.cestaModulu->start, nullptr);
@@ -191,7 +191,7 @@ TEST_F(ModulOknaTest, CestaKrivekSeNeprochazi) {
     okno->ws.scena->cil = {700, 500};
     Zvol("ompl-rrtconnect-rs");
     ui.odpovedi = {"0", "0"};
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     ASSERT_NE(okno->ws.cestaModulu, nullptr);
     Panel().projit->click();
     EXPECT_FALSE(okno->Timer1->isActive());
@@ -202,12 +202,12 @@ TEST_F(ModulOknaTest, StartVPrekazceOdmitnut) {
     RandSeed(5);
     ScenaSeZdi();
     Zvol("ompl-rrtconnect");
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     ASSERT_NE(okno->ws.cestaModulu, nullptr);
     const TCesta* drive = okno->ws.cestaModulu.get();
     okno->ws.scena->start = {500, 100};
     ui.zpravy.clear();
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{TextStavu(TStavVysledku::vKolizi)});
     EXPECT_EQ(ui.zpravy[0], "Start nebo cíl leží v překážce");
     EXPECT_EQ(okno->ws.cestaModulu.get(), drive);
@@ -232,11 +232,11 @@ TEST_F(ModulOknaTest, BehOknaOdmitaPrikazyAZastavi) {
         if (++udalosti == 3) {
             povoleno = okno->ButtonZastavit->isEnabled() && !Panel().hledat->isEnabled();
             okno->CloseScene1Click();
-            okno->HledatModulClick(Panel());
+            Panel().HledatClick();
             okno->ButtonZastavit->click();
         }
     };
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     EXPECT_GE(udalosti, 3);
     EXPECT_TRUE(povoleno);
     EXPECT_NE(okno->ws.scena, nullptr);
@@ -252,7 +252,7 @@ TEST_F(ModulOknaTest, BehOknaOdmitaPrikazyAZastavi) {
 TEST_F(ModulOknaTest, PoleMimoRozsahOdmitnuto) {
     Zvol("ompl-rrtconnect");
     Panel().Zvoleny().limit->setText("0");
-    okno->HledatModulClick(Panel());
+    Panel().HledatClick();
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_NE(ui.zpravy[0].find("Časový limit (s):"), std::string::npos) << ui.zpravy[0];
     EXPECT_EQ(okno->ws.cestaModulu, nullptr);

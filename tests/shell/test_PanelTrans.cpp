@@ -9,7 +9,7 @@ TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
     // While "Cesta nalezena" is open the figures line shows this path's.
     std::string priZprave = "—";
     ui.priZprave = [&](const std::string&) { priZprave = Text(okno->PanelCesty); };
-    okno->Button1Click();
+    okno->panelTrans->Button1Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"});
     EXPECT_EQ(priZprave, Text(okno->PanelCesty));
     EXPECT_NE(priZprave.find("Platná: "), std::string::npos) << priZprave;
@@ -27,14 +27,14 @@ TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
     EXPECT_DOUBLE_EQ(okno->ws.transformace->parametry.maxDelkaHrany, 300);
     EXPECT_TRUE(okno->ws.transformace->parametry.viceVlaken);
 
-    okno->Button5Click();
+    okno->panelTrans->Button5Click();
     EXPECT_TRUE(okno->Timer1->isActive());
     for (int i = 0; i < 10; ++i) {
         okno->Timer1Timer();
     }
     okno->Image1->obraz.setPixel(1, 1, qRgb(1, 2, 3));
-    okno->Button6Click();
-    okno->Button2Click();
+    okno->panelTrans->Button6Click();
+    okno->panelTrans->Button2Click();
     EXPECT_EQ(Pixel(1, 1), qRgb(1, 2, 3)); // drawn over the picture, no refresh
     const TSegment& prvni = *okno->ws.cestaTrans->segmenty[0];
     EXPECT_TRUE(CernaPoblize(NaPixel(prvni.x1, meritko), NaPixel(prvni.y1, meritko)));
@@ -44,9 +44,9 @@ TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
     EXPECT_EQ(okno->ws.cestaTrans, nullptr);
     EXPECT_EQ(okno->ws.transformace, nullptr);
     EXPECT_FALSE(okno->Timer1->isActive());
-    okno->Button5Click();
-    okno->Button6Click();
-    okno->Button2Click();
+    okno->panelTrans->Button5Click();
+    okno->panelTrans->Button6Click();
+    okno->panelTrans->Button2Click();
     EXPECT_FALSE(okno->Timer1->isActive());
 }
 
@@ -54,23 +54,23 @@ TEST_F(TransformaceOknoTest, NalezenaCestaSeZobraziPrehrajeAZmenouModeluZmizi) {
 // polyline can still be drawn.
 TEST_F(TransformaceOknoTest, ZastavenaTransformaceJeNenalezenaACestaZustane) {
     ScenaSeZdi();
-    okno->CheckBox1->setChecked(false);
+    okno->panelTrans->CheckBox1->setChecked(false);
     ui.priZpracovaniUdalosti = [&] {
         if (!ui.prubehy.empty() && ui.prubehy.back().Stav().find("Podcíl") != std::string::npos) {
             okno->ButtonZastavit->click();
         }
     };
-    okno->Button1Click();
+    okno->panelTrans->Button1Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
     ASSERT_NE(okno->ws.cestaTrans, nullptr);
     EXPECT_FALSE(JeProjizdna(okno->ws.cestaTrans.get()));
     EXPECT_TRUE(okno->ws.cestaTrans->segmenty[0]->k1);
     okno->Refresh1Click();
-    okno->Button2Click();
+    okno->panelTrans->Button2Click();
     const TSegment& prvni = *okno->ws.cestaTrans->segmenty[0];
     EXPECT_TRUE(CernaPoblize(NaPixel(prvni.x2, meritko), NaPixel(prvni.y2, meritko)));
     EXPECT_FALSE(okno->ProbihaVypocet());
-    EXPECT_TRUE(okno->Button1->isEnabled());
+    EXPECT_TRUE(okno->panelTrans->Button1->isEnabled());
 }
 
 TEST_F(TransformaceOknoTest, SpatnaPoleNicNemeni) {
@@ -79,19 +79,19 @@ TEST_F(TransformaceOknoTest, SpatnaPoleNicNemeni) {
         QLineEdit* pole;
         const char* text;
     } pripady[] = {
-        {okno->Edit35, "5"},
-        {okno->Edit30, "4"},
-        {okno->Edit33, "0"},
-        {okno->Edit57, "-1"},
-        {okno->Edit31, "x"},
-        {okno->poleGATrans.pocetParu, "26"},
-        {okno->poleGATrans.pstZkraceni, "2"},
+        {okno->panelTrans->Edit35, "5"},
+        {okno->panelTrans->Edit30, "4"},
+        {okno->panelTrans->Edit33, "0"},
+        {okno->panelTrans->Edit57, "-1"},
+        {okno->panelTrans->Edit31, "x"},
+        {okno->panelTrans->poleGATrans.pocetParu, "26"},
+        {okno->panelTrans->poleGATrans.pstZkraceni, "2"},
     };
     for (const auto& p : pripady) {
         const QString puvodni = p.pole->text();
         p.pole->setText(QString::fromUtf8(p.text));
         ui.zpravy.clear();
-        okno->Button1Click();
+        okno->panelTrans->Button1Click();
         EXPECT_EQ(ui.zpravy.size(), 1U) << p.text;
         EXPECT_EQ(ui.otazky.size(), 0U) << p.text; // refused before asking
         EXPECT_EQ(okno->ws.transformace, nullptr);

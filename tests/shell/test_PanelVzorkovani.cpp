@@ -9,18 +9,18 @@ TEST_F(OknoTest, VzorkovaniZOkna) {
     okno->ws.scena->start = {100, 500};
     okno->ws.scena->cil = {160, 500};
     for (const bool dveVlakna : {false, true}) {
-        okno->CheckBox6->setChecked(dveVlakna);
+        okno->panelVzorkovani->CheckBox6->setChecked(dveVlakna);
         ui.zpravy.clear();
         ui.odpovedi = {"0", "0"};
-        okno->Button12Click();
+        okno->panelVzorkovani->Button12Click();
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nalezena"}) << dveVlakna;
         ASSERT_NE(okno->ws.cestaA, nullptr);
         EXPECT_FALSE(okno->ws.cestaA->segmenty.front()->akce.empty());
     }
     EXPECT_EQ(ui.behy.back(), "Vzorkování");
-    okno->Button13Click();
-    okno->Button14Click();
-    okno->Button15Click();
+    okno->panelVzorkovani->Button13Click();
+    okno->panelVzorkovani->Button14Click();
+    okno->panelVzorkovani->Button15Click();
     EXPECT_TRUE(okno->Timer1->isActive());
     // A new model discards the path that holds the old one's actions, and the replay.
     okno->RadioButton12Click();
@@ -32,17 +32,17 @@ TEST_F(OknoTest, VzorkovaniZOkna) {
 // Trees that reach "Max. uzlů:" end the search with their own message, in both forms; the field
 // starts with the default bound.
 TEST_F(OknoTest, VzorkovaniMezUzlu) {
-    EXPECT_EQ(okno->EditUzlyA->text(), "10000000");
+    EXPECT_EQ(okno->panelVzorkovani->EditUzlyA->text(), "10000000");
     PridejObdelnik(*okno->ws.scena, -10, 400, 1010, 600);
     okno->ws.scena->start = {100, 200};
     okno->ws.scena->cil = {100, 800};
-    okno->casovyLimitA = "01:00:00";
-    okno->EditUzlyA->setText("200");
+    okno->panelVzorkovani->casovyLimitA = "01:00:00";
+    okno->panelVzorkovani->EditUzlyA->setText("200");
     for (const bool dveVlakna : {false, true}) {
-        okno->CheckBox6->setChecked(dveVlakna);
+        okno->panelVzorkovani->CheckBox6->setChecked(dveVlakna);
         ui.zpravy.clear();
         ui.odpovedi = {"0", "0"};
-        okno->Button12Click();
+        okno->panelVzorkovani->Button12Click();
         EXPECT_EQ(ui.zpravy, std::vector<std::string>{zpravaMaxUzlu}) << dveVlakna;
         EXPECT_EQ(okno->ws.cestaA, nullptr);
         ASSERT_NE(okno->ws.metodaA, nullptr);
@@ -56,8 +56,8 @@ TEST_F(OknoTest, VzorkovaniDveVlaknaZastaveni) {
     PridejObdelnik(*okno->ws.scena, -10, 400, 1010, 600);
     okno->ws.scena->start = {100, 200};
     okno->ws.scena->cil = {100, 800};
-    okno->casovyLimitA = "01:00:00";
-    okno->CheckBox6->setChecked(true);
+    okno->panelVzorkovani->casovyLimitA = "01:00:00";
+    okno->panelVzorkovani->CheckBox6->setChecked(true);
     okno->StatusBar1[2]->setText("pred");
     int udalosti = 0;
     QRgb znacka = 0;
@@ -65,13 +65,13 @@ TEST_F(OknoTest, VzorkovaniDveVlaknaZastaveni) {
         if (++udalosti == 3) {
             // The trees are not drawn while the workers grow them: no refresh happens.
             okno->Image1->obraz.setPixel(1, 1, qRgb(1, 2, 3));
-            okno->Button13Click();
+            okno->panelVzorkovani->Button13Click();
             znacka = Pixel(1, 1);
             okno->ButtonZastavit->click();
         }
     };
     ui.odpovedi = {"0", "0"};
-    okno->Button12Click();
+    okno->panelVzorkovani->Button12Click();
     EXPECT_GE(udalosti, 3);
     EXPECT_EQ(znacka, qRgb(1, 2, 3));
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Cesta nenalezena"});
@@ -82,9 +82,9 @@ TEST_F(OknoTest, VzorkovaniDveVlaknaZastaveni) {
 }
 
 TEST_F(OknoTest, VzorkovaniSpatnePole) {
-    okno->Edit4->setText("0");
+    okno->panelVzorkovani->Edit4->setText("0");
     ui.odpovedi = {"0", "0"};
-    okno->Button12Click();
+    okno->panelVzorkovani->Button12Click();
     EXPECT_TRUE(ui.otazky.empty());
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_EQ(ui.zpravy[0], "Hodnota pole \"Doba akce:\" musí být celé číslo od 1 do 1000.");

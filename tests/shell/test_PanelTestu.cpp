@@ -56,33 +56,34 @@ TEST_F(TestyOknoTest, ZalozkaTestyMaObeSkupiny) {
         QAbstractButton* tlacitko;
         const char* titulek;
     } tlacitka[] = {
-        {okno->Button24, "Generovat"},
-        {okno->Button26, "Zobrazit"},
-        {okno->Button25, "Uložit"},
-        {okno->Button27, "Načíst"},
-        {okno->Button28, "Test 1"},
-        {okno->Button29, "Test 2"},
-        {okno->Button32, "Test 3"},
-        {okno->Button35, "Test 4"},
-        {okno->ButtonGenerovatPrekazky, "Generovat př."},
-        {okno->ButtonPokracovat, "Pokračovat v testu"},
-        {okno->RadioButton7, "Holonomní"},
-        {okno->RadioButton8, "Automobil"},
-        {okno->RadioButton9, "Tahač"},
-        {okno->RadioButton13, "Difer. řízení"},
+        {okno->panelTestu->Button24, "Generovat"},
+        {okno->panelTestu->Button26, "Zobrazit"},
+        {okno->panelTestu->Button25, "Uložit"},
+        {okno->panelTestu->Button27, "Načíst"},
+        {okno->panelTestu->Button28, "Test 1"},
+        {okno->panelTestu->Button29, "Test 2"},
+        {okno->panelTestu->Button32, "Test 3"},
+        {okno->panelTestu->Button35, "Test 4"},
+        {okno->panelTestu->ButtonGenerovatPrekazky, "Generovat př."},
+        {okno->panelTestu->ButtonPokracovat, "Pokračovat v testu"},
+        {okno->panelTestu->RadioButton7, "Holonomní"},
+        {okno->panelTestu->RadioButton8, "Automobil"},
+        {okno->panelTestu->RadioButton9, "Tahač"},
+        {okno->panelTestu->RadioButton13, "Difer. řízení"},
     };
     for (const auto& t : tlacitka) {
         EXPECT_EQ(t.tlacitko->text().toStdString(), t.titulek);
     }
-    EXPECT_TRUE(okno->RadioButton7->isChecked());
-    EXPECT_EQ(okno->Edit26->text().toStdString(), "10");
-    EXPECT_EQ(okno->EditPocetPrekazek->text().toStdString(), "1");
+    EXPECT_TRUE(okno->panelTestu->RadioButton7->isChecked());
+    EXPECT_EQ(okno->panelTestu->Edit26->text().toStdString(), "10");
+    EXPECT_EQ(okno->panelTestu->EditPocetPrekazek->text().toStdString(), "1");
     // The commands that replace the set or the scene's obstacles, or run a test, wait for a
     // run.
     const auto& hlidane = okno->HlidaneOvladace();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             okno->Button24, okno->Button27, okno->Button28, okno->Button29, okno->Button35,
-             okno->ButtonGenerovatPrekazky}) {
+             okno->panelTestu->Button24, okno->panelTestu->Button27, okno->panelTestu->Button28,
+             okno->panelTestu->Button29, okno->panelTestu->Button35,
+             okno->panelTestu->ButtonGenerovatPrekazky}) {
         EXPECT_NE(std::find(hlidane.begin(), hlidane.end(), w), hlidane.end());
     }
 }
@@ -90,9 +91,9 @@ TEST_F(TestyOknoTest, ZalozkaTestyMaObeSkupiny) {
 TEST_F(TestyOknoTest, GenerovatUlozitANacist) {
     RandSeed(3);
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
-    okno->Edit26->setText("4");
-    okno->RadioButton9->setChecked(true);
-    okno->Button24Click();
+    okno->panelTestu->Edit26->setText("4");
+    okno->panelTestu->RadioButton9->setChecked(true);
+    okno->panelTestu->Button24Click();
     ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
     EXPECT_EQ(okno->ws.testovaciMnozina->typ, typTahac);
     EXPECT_EQ(okno->ws.testovaciMnozina->Pocet(), 4);
@@ -107,39 +108,40 @@ TEST_F(TestyOknoTest, GenerovatUlozitANacist) {
     for (const Pripad& p :
          {Pripad{"a", "a.mn"}, Pripad{"b.mn", "b.mn"}, Pripad{"c.MN", "c.MN.mn"}}) {
         ui.soubory = {Soubor(p.jmeno)};
-        okno->Button25Click();
+        okno->panelTestu->Button25Click();
         EXPECT_EQ(fs::file_size(Soubor(p.soubor)), 200U) << p.soubor;
     }
     EXPECT_TRUE(ui.potvrzeni.empty());
     std::ofstream(Soubor("d.mn"), std::ios::binary) << "x";
     ui.soubory = {Soubor("d.mn")};
     ui.odpovediAnoNe = {false};
-    okno->Button25Click();
+    okno->panelTestu->Button25Click();
     EXPECT_EQ(ui.potvrzeni, std::vector<std::string>{"Soubor d.mn existuje. Přepsat?"});
     EXPECT_EQ(fs::file_size(Soubor("d.mn")), 1U);
 
     // Loading selects the kind and shows the count.
-    okno->RadioButton7->setChecked(true);
-    okno->Edit26->setText("99");
+    okno->panelTestu->RadioButton7->setChecked(true);
+    okno->panelTestu->Edit26->setText("99");
     okno->ws.testovaciMnozina.reset();
     ui.soubory = {Soubor("a.mn")};
-    okno->Button27Click();
+    okno->panelTestu->Button27Click();
     ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
-    EXPECT_TRUE(okno->RadioButton9->isChecked());
-    EXPECT_EQ(okno->Edit26->text().toStdString(), "4");
+    EXPECT_TRUE(okno->panelTestu->RadioButton9->isChecked());
+    EXPECT_EQ(okno->panelTestu->Edit26->text().toStdString(), "4");
 
     // A damaged file: a message, and the set in the window stays.
     const TestMnozina* pred = okno->ws.testovaciMnozina.get();
     ui.soubory = {Soubor("d.mn")};
-    okno->Button27Click();
+    okno->panelTestu->Button27Click();
     EXPECT_EQ(ui.zpravy,
               std::vector<std::string>{"Neúplný záznam na konci souboru: " + Soubor("d.mn")});
     EXPECT_EQ(okno->ws.testovaciMnozina.get(), pred);
-    EXPECT_TRUE(okno->RadioButton9->isChecked());
+    EXPECT_TRUE(okno->panelTestu->RadioButton9->isChecked());
 }
 
 TEST_F(TestyOknoTest, TestBezMnoziny) {
-    for (QPushButton* b : {okno->Button28, okno->Button29, okno->Button35}) {
+    for (QPushButton* b :
+         {okno->panelTestu->Button28, okno->panelTestu->Button29, okno->panelTestu->Button35}) {
         ui.zpravy.clear();
         b->click();
         EXPECT_EQ(ui.zpravy,
@@ -147,7 +149,7 @@ TEST_F(TestyOknoTest, TestBezMnoziny) {
     }
     Mnozina(typHolonomni, {{100, 100}});
     ui.zpravy.clear();
-    okno->Button29Click();
+    okno->panelTestu->Button29Click();
     EXPECT_EQ(ui.zpravy,
               std::vector<std::string>{"Testovací množina musí mít alespoň dvě konfigurace"});
     EXPECT_FALSE(fs::exists(Soubor("Testlog_porovnani_GA_GV.txt")));
@@ -157,8 +159,8 @@ TEST_F(TestyOknoTest, Test2ZOkna) {
     RandSeed(5);
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     Mnozina(typHolonomni, {{100, 100}, {900, 900}, {100, 900}});
-    okno->Edit10->setText("5");
-    okno->Button29Click();
+    okno->panelGA->Edit10->setText("5");
+    okno->panelTestu->Button29Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 5);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 2 dokončen"});
     EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 2: ", 0), 0U);
@@ -170,10 +172,10 @@ TEST_F(TestyOknoTest, Test2ZOkna) {
 
 TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     Mnozina(typAuto, {{100, 100}, {500, 100}, {100, 500}});
-    okno->nejdelsiBehRRTTestu = 0;
+    okno->panelTestu->nejdelsiBehRRTTestu = 0;
     // The stop comes at an event between two pairs, as one thread runs them.
-    okno->vlakenTestu = 1;
-    okno->Button35Click();
+    okno->panelTestu->vlakenTestu = 1;
+    okno->panelTestu->Button35Click();
     EXPECT_EQ(okno->ws.scena->zvetseni, 20); // "Vzd. od přek.:" of "Trans."
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
     EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 4: ", 0), 0U);
@@ -185,17 +187,18 @@ TEST_F(TestyOknoTest, Test4ZOknaAZastaveni) {
     ui.priZpracovaniUdalosti = [&] {
         // At the first event after the first pair's line.
         if (!blokovano && Radky(Soubor("Testlog_4_RRT_Z.txt")).size() == 2) {
-            blokovano = !okno->Button24->isEnabled() && !okno->Button27->isEnabled();
+            blokovano = !okno->panelTestu->Button24->isEnabled() &&
+                        !okno->panelTestu->Button27->isEnabled();
             okno->ButtonZastavit->click();
         }
     };
     ui.zpravy.clear();
     ui.odpovediAnoNe = {true}; // the finished run's files are replaced
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     EXPECT_TRUE(blokovano);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 zastaven"});
     EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_Z.txt")).size(), 2U);
-    EXPECT_TRUE(okno->Button24->isEnabled());
+    EXPECT_TRUE(okno->panelTestu->Button24->isEnabled());
 }
 
 // A set is drawn for the robot of the tab "Robot"'s dimensions and loaded as one of them, and a
@@ -205,9 +208,9 @@ TEST_F(TestyOknoTest, MnozinaATestyRobotaRozmeru) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     QLineEdit* sirka = okno->poleRozmeru.at(typAuto)[1];
     sirka->setText("30");
-    okno->Edit26->setText("3");
-    okno->RadioButton8->setChecked(true);
-    okno->Button24Click();
+    okno->panelTestu->Edit26->setText("3");
+    okno->panelTestu->RadioButton8->setChecked(true);
+    okno->panelTestu->Button24Click();
     ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
     const TestMnozina& mnozina = *okno->ws.testovaciMnozina;
     EXPECT_EQ(mnozina.rozmery.auto_.sirka, 30);
@@ -218,21 +221,21 @@ TEST_F(TestyOknoTest, MnozinaATestyRobotaRozmeru) {
         return HodnotaPopisu(NactiPopis(Soubor("Testlog_4_vysledky.csv.meta")), "robot_width",
                              "meta");
     };
-    okno->nejdelsiBehRRTTestu = 0;
-    okno->Button35Click();
+    okno->panelTestu->nejdelsiBehRRTTestu = 0;
+    okno->panelTestu->Button35Click();
     ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
     EXPECT_EQ(sirkaVPopisu(), "30");
     sirka->setText("20");
     ui.odpovediAnoNe = {true};
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     EXPECT_EQ(okno->ws.testovaciMnozina->rozmery.auto_.sirka, 20);
     EXPECT_EQ(sirkaVPopisu(), "20");
 
     ui.soubory = {Soubor("a.mn")};
-    okno->Button25Click();
+    okno->panelTestu->Button25Click();
     sirka->setText("25");
     ui.soubory = {Soubor("a.mn")};
-    okno->Button27Click();
+    okno->panelTestu->Button27Click();
     ASSERT_NE(okno->ws.testovaciMnozina, nullptr);
     EXPECT_EQ(okno->ws.testovaciMnozina->rozmery.auto_.sirka, 25);
     const auto* model = dynamic_cast<const TAuto*>(okno->ws.testovaciMnozina->model.get());
@@ -247,9 +250,9 @@ TEST_F(TestyOknoTest, MnozinaATestyRobotaRozmeru) {
 TEST_F(TestyOknoTest, KonfiguraceVPrekazceVarujePredTestem) {
     PridejObdelnik(*okno->ws.scena, 400, 400, 600, 600);
     Mnozina(typAuto, {{100, 100}, {500, 500}, {100, 500}});
-    okno->vlakenTestu = 1;
+    okno->panelTestu->vlakenTestu = 1;
     ui.priZpracovaniUdalosti = [&] { okno->ButtonZastavit->click(); };
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     EXPECT_EQ(ui.zpravy, (std::vector<std::string>{
                              "Varování: 1 z 3 konfigurací testovací množiny leží v překážce nebo "
                              "mimo scénu; jejich dvojice cestu nenajdou a poběží až do časového "
@@ -264,8 +267,8 @@ TEST_F(TestyOknoTest, OpakovanyTestSePtaAPopisJmenujeScenu) {
     scena.Uloz(Soubor("s.sce"));
     okno->OtevriScenu(Soubor("s.sce"));
     Mnozina(typAuto, {{100, 100}, {500, 100}, {100, 500}});
-    okno->nejdelsiBehRRTTestu = 0;
-    okno->Button35Click();
+    okno->panelTestu->nejdelsiBehRRTTestu = 0;
+    okno->panelTestu->Button35Click();
     ASSERT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
     EXPECT_TRUE(ui.potvrzeni.empty());
     const TPopis popis = NactiPopis(Soubor("Testlog_4_vysledky.csv.meta"));
@@ -278,7 +281,7 @@ TEST_F(TestyOknoTest, OpakovanyTestSePtaAPopisJmenujeScenu) {
 
     ui.zpravy.clear();
     ui.odpovediAnoNe = {false};
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     EXPECT_EQ(ui.potvrzeni,
               std::vector<std::string>{"Ve složce už jsou výsledky testu 4. Přepsat je?"});
     EXPECT_TRUE(ui.zpravy.empty());
@@ -288,7 +291,7 @@ TEST_F(TestyOknoTest, OpakovanyTestSePtaAPopisJmenujeScenu) {
     okno->btStartClick();
     okno->Image1MouseDown(300, 300);
     ui.odpovediAnoNe = {true};
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
     EXPECT_EQ(hodnota(NactiPopis(Soubor("Testlog_4_vysledky.csv.meta")), "scene"), "");
 }
@@ -298,8 +301,8 @@ TEST_F(TestyOknoTest, OpakovanyTestSePtaAPopisJmenujeScenu) {
 TEST_F(TestyOknoTest, PokracovatVTestu) {
     Mnozina(typAuto, {{100, 100}, {500, 300}, {100, 500}});
     // The stop comes at an event between two pairs, as one thread runs them.
-    okno->vlakenTestu = 1;
-    okno->EditSeminko->setText("7");
+    okno->panelTestu->vlakenTestu = 1;
+    okno->panelTestu->EditSeminko->setText("7");
     const auto bezCasu = [&] {
         std::vector<std::string> radky;
         for (TVysledekDvojice v : NactiVysledky(Soubor(SouborVysledku(4).c_str()))) {
@@ -308,10 +311,10 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
         }
         return radky;
     };
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     const std::vector<std::string> cely = bezCasu();
     ASSERT_EQ(cely.size(), 12U);
-    EXPECT_FALSE(okno->ButtonPokracovat->isEnabled());
+    EXPECT_FALSE(okno->panelTestu->ButtonPokracovat->isEnabled());
 
     ui.priZpracovaniUdalosti = [&] {
         if (Radky(Soubor(SouborVysledku(4).c_str())).size() == 3) {
@@ -319,28 +322,28 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
         }
     };
     ui.odpovediAnoNe = {true}; // the finished run's files are replaced
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     ui.priZpracovaniUdalosti = nullptr;
     ASSERT_EQ(Radky(Soubor(SouborVysledku(4).c_str())).size(), 3U);
-    EXPECT_TRUE(okno->ButtonPokracovat->isEnabled());
+    EXPECT_TRUE(okno->panelTestu->ButtonPokracovat->isEnabled());
 
-    okno->EditSeminko->setText("8"); // the interrupted run's seed comes back
-    okno->Edit57->setText("25");
+    okno->panelTestu->EditSeminko->setText("8"); // the interrupted run's seed comes back
+    okno->panelTrans->Edit57->setText("25");
     ui.zpravy.clear();
-    okno->ButtonPokracovatClick();
+    okno->panelTestu->ButtonPokracovatClick();
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_EQ(ui.zpravy[0], "Přerušený běh testu 4 nelze navázat, běžel s jinou hodnotou: "
                             "clearance: přerušený běh 20, nyní 25");
-    EXPECT_TRUE(okno->ButtonPokracovat->isEnabled());
+    EXPECT_TRUE(okno->panelTestu->ButtonPokracovat->isEnabled());
 
-    okno->Edit57->setText("20");
+    okno->panelTrans->Edit57->setText("20");
     ui.zpravy.clear();
-    okno->ButtonPokracovatClick();
+    okno->panelTestu->ButtonPokracovatClick();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Test 4 dokončen"});
-    EXPECT_EQ(okno->EditSeminko->text(), "7");
+    EXPECT_EQ(okno->panelTestu->EditSeminko->text(), "7");
     EXPECT_EQ(bezCasu(), cely);
     EXPECT_EQ(Radky(Soubor("Testlog_4_RRT_R.txt")).size(), 7U);
-    EXPECT_FALSE(okno->ButtonPokracovat->isEnabled());
+    EXPECT_FALSE(okno->panelTestu->ButtonPokracovat->isEnabled());
 }
 
 // An empty "Semínko:" gets the seed the test drew; the same seed repeats the same runs, and a
@@ -348,10 +351,10 @@ TEST_F(TestyOknoTest, PokracovatVTestu) {
 TEST_F(TestyOknoTest, SeminkoTestuOpakujeBehy) {
     Mnozina(typAuto, {{100, 100}, {500, 300}});
     // No cap on a run: each ends by finding its path, never by the clock.
-    ASSERT_TRUE(std::isinf(okno->nejdelsiBehRRTTestu));
-    ASSERT_TRUE(okno->EditSeminko->text().isEmpty());
+    ASSERT_TRUE(std::isinf(okno->panelTestu->nejdelsiBehRRTTestu));
+    ASSERT_TRUE(okno->panelTestu->EditSeminko->text().isEmpty());
     const auto behy = [&] {
-        okno->Button35Click();
+        okno->panelTestu->Button35Click();
         std::vector<std::string> bezCasu;
         for (TVysledekDvojice v : NactiVysledky(Soubor(SouborVysledku(4).c_str()))) {
             v.sekund = 0;
@@ -360,17 +363,17 @@ TEST_F(TestyOknoTest, SeminkoTestuOpakujeBehy) {
         return bezCasu;
     };
     const std::vector<std::string> prvni = behy();
-    const std::string seminko = okno->EditSeminko->text().toStdString();
+    const std::string seminko = okno->panelTestu->EditSeminko->text().toStdString();
     EXPECT_FALSE(seminko.empty());
     EXPECT_EQ(prvni.size(), 4U);
     ui.odpovediAnoNe = {true}; // the finished run's files are replaced
     EXPECT_EQ(behy(), prvni);
-    EXPECT_EQ(okno->EditSeminko->text().toStdString(), seminko);
+    EXPECT_EQ(okno->panelTestu->EditSeminko->text().toStdString(), seminko);
 
-    okno->EditSeminko->setText("-1");
+    okno->panelTestu->EditSeminko->setText("-1");
     ui.zpravy.clear();
     ui.behy.clear();
-    okno->Button35Click();
+    okno->panelTestu->Button35Click();
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_NE(ui.zpravy[0].find("Semínko:"), std::string::npos) << ui.zpravy[0];
     EXPECT_TRUE(ui.behy.empty());
@@ -383,7 +386,7 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     PridejObdelnik(*okno->ws.scena, 450, 620, 550, 999);
     RandSeed(7);
     Mnozina(typAuto, {{150, 300}, {850, 700}, {150, 300}, {850, 700}});
-    okno->Button32Click();
+    okno->panelTestu->Button32Click();
     EXPECT_EQ(ui.zpravy.back(), "Test 3 dokončen");
     ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
     EXPECT_EQ(okno->ws.pripadovyGraf->parametry.model, okno->ws.testovaciMnozina->model.get());
@@ -392,8 +395,8 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     EXPECT_EQ(Radky("Testlog_3_CG.txt").size(), 3U);
     EXPECT_EQ(Radky("Testlog_3_GATRpar.txt").size(), 3U);
     EXPECT_EQ(Text(okno->StatusBar1[2]).rfind("Doba výpočtu testu 3: ", 0), 0U);
-    ui.odpovediAnoNe = {true}; // the finished run's files are replaced
-    okno->Button32Click();     // the same graph goes on learning
+    ui.odpovediAnoNe = {true};         // the finished run's files are replaced
+    okno->panelTestu->Button32Click(); // the same graph goes on learning
     EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 4);
 
     // Another set loaded: the graph held the old set's model, so it goes.
@@ -403,7 +406,7 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     tahace.konfigurace.push_back(std::make_unique<TKonfiguraceTahac>(850, 700, 0, 0, 0));
     tahace.Uloz(Soubor("tahace.mn"));
     ui.soubory = {Soubor("tahace.mn")};
-    okno->Button27Click();
+    okno->panelTestu->Button27Click();
     EXPECT_EQ(okno->ws.testovaciMnozina->typ, typTahac);
     EXPECT_EQ(okno->ws.pripadovyGraf, nullptr);
 
@@ -411,10 +414,10 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
     okno->ws.scena->start = {150, 300};
     okno->ws.scena->cil = {850, 700};
     ui.odpovedi = {"0", "0"};
-    okno->Button16Click();
+    okno->panelPripGraf->Button16Click();
     ASSERT_NE(okno->ws.pripadovyGraf, nullptr);
     ui.zpravy.clear();
-    okno->Button32Click();
+    okno->panelTestu->Button32Click();
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Případový graf patří jinému robotu. Zrušte jej "
                                                   "tlačítkem \"Zrušit graf\"."});
     EXPECT_EQ(okno->ws.pripadovyGraf->pocetHledani, 1);
@@ -422,12 +425,12 @@ TEST_F(TestyOknoTest, Test3ZOknaAGrafSMnozinou) {
 
 TEST_F(TestyOknoTest, GenerovatPrekazky) {
     RandSeed(8);
-    okno->EditPocetPrekazek->setText("3");
-    okno->ButtonGenerovatPrekazkyClick();
+    okno->panelTestu->EditPocetPrekazek->setText("3");
+    okno->panelTestu->ButtonGenerovatPrekazkyClick();
     EXPECT_EQ(okno->ws.scena->prekazky.size(), 3U);
     EXPECT_EQ(Seznam().size(), 3U);
-    okno->EditPocetPrekazek->setText("0");
-    okno->ButtonGenerovatPrekazkyClick();
+    okno->panelTestu->EditPocetPrekazek->setText("0");
+    okno->panelTestu->ButtonGenerovatPrekazkyClick();
     EXPECT_EQ(okno->ws.scena->prekazky.size(), 3U);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{
                              "Hodnota pole \"Generovat př.\" musí být celé číslo od 1 do 1000."});

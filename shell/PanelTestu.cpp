@@ -1,30 +1,117 @@
-// The commands of the tab "Testy": the test configuration set and the experiments.
-#include "main.h"
+// The tab "Testy": the test configuration set and the experiments.
+#include "PanelTestu.h"
 
 #include "Clock.h"
 #include "Convert.h"
 #include "Dialogy.h"
 #include "Errors.h"
-#include "Experimenty.h"
 #include "PoleParametru.h"
 #include "Popis.h"
 #include "Random.h"
 #include "Sha256.h"
+#include "StavbaPoli.h"
 #include "UserInterface.h"
 #include "Vysledky.h"
-#include "uTests.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <utility>
 
-int TForm1::VybranyTyp() const {
+TPanelTestu::TPanelTestu(TRamec& ramec, TSluzbyTestu& sluzby, TPracovniProstor& ws0,
+                         TPoleTestu pole)
+    : ramec_(ramec), sluzby_(sluzby), ws(ws0), pole_(pole) {
+    auto* sloupec = new QVBoxLayout(this);
+    auto* mnozina = new QGroupBox(QString::fromUtf8("Množina testovacích konfigurací"), this);
+    auto* obsah = new QVBoxLayout(mnozina);
+    auto* radky = new QFormLayout;
+    const TPopisParametru<TParametryTestu>& popis = PopisParametruTestu();
+    const TParametryTestu vychozi = popis.Vychozi();
+    const TParametr<TParametryTestu>& pocet = *popis.Parametr(&TParametryTestu::pocetKonfiguraci);
+    Edit26 = PoleParametru(pocet, vychozi, mnozina);
+    Radek(radky, TextPopisu(pocet.popisek), std::array{Edit26});
+    obsah->addLayout(radky);
+    const auto druhy = DruhyRobotu();
+    for (std::size_t i = 0; i < druhy.size(); ++i) {
+        this->*prepinaceTypu[i] =
+            ramec_.Hlidany(Prepinac(std::string(druhy[i].popisekTestu).c_str(), mnozina, obsah));
+    }
+    RadioButton7->setChecked(true);
+    Button24 = ramec_.Hlidany(Tlacitko(this, "Generovat", mnozina, &TPanelTestu::Button24Click));
+    Button26 = Tlacitko(this, "Zobrazit", mnozina, &TPanelTestu::Button26Click);
+    Button25 = Tlacitko(this, "Uložit", mnozina, &TPanelTestu::Button25Click);
+    Button27 = ramec_.Hlidany(Tlacitko(this, "Načíst", mnozina, &TPanelTestu::Button27Click));
+    auto* tlacitka = new QGridLayout;
+    tlacitka->addWidget(Button24, 0, 0);
+    tlacitka->addWidget(Button26, 0, 1);
+    tlacitka->addWidget(Button25, 1, 0);
+    tlacitka->addWidget(Button27, 1, 1);
+    obsah->addLayout(tlacitka);
+
+    auto* testy = new QGroupBox(QString::fromUtf8("Spouštění testů"), this);
+    auto* mrizka = new QGridLayout(testy);
+    Button28 = ramec_.Hlidany(Tlacitko(this, "Test 1", testy, &TPanelTestu::Button28Click));
+    Button29 = ramec_.Hlidany(Tlacitko(this, "Test 2", testy, &TPanelTestu::Button29Click));
+    Button32 = ramec_.Hlidany(Tlacitko(this, "Test 3", testy, &TPanelTestu::Button32Click));
+    Button35 = ramec_.Hlidany(Tlacitko(this, "Test 4", testy, &TPanelTestu::Button35Click));
+    // The count's caption is the button's: it draws that many obstacles.
+    const TParametr<TParametryTestu>& prekazek = *popis.Parametr(&TParametryTestu::pocetPrekazek);
+    ButtonGenerovatPrekazky =
+        ramec_.Hlidany(Tlacitko(this, std::string(prekazek.popisek).c_str(), testy,
+                                &TPanelTestu::ButtonGenerovatPrekazkyClick));
+    EditPocetPrekazek = PoleParametru(prekazek, vychozi, testy);
+    EditPocetPrekazek->setFixedWidth(50);
+    mrizka->addWidget(Button28, 0, 0);
+    mrizka->addWidget(Button29, 0, 1);
+    mrizka->addWidget(Button32, 1, 0);
+    mrizka->addWidget(Button35, 1, 1);
+    mrizka->addWidget(ButtonGenerovatPrekazky, 2, 0);
+    mrizka->addWidget(EditPocetPrekazek, 2, 1, Qt::AlignLeft);
+    auto* seminko = new QHBoxLayout;
+    const TParametr<TParametryTestu>& seminko0 = *popis.Parametr(&TParametryTestu::seminko);
+    seminko->addWidget(new QLabel(TextPopisu(seminko0.popisek), testy));
+    EditSeminko = PoleParametru(seminko0, vychozi, testy);
+    EditSeminko->setMaximumWidth(QWIDGETSIZE_MAX); // ten digits stay in sight
+    EditSeminko->setToolTip(QString::fromUtf8(
+        "Prázdné: test si semínko vylosuje a zapíše sem; se stejným semínkem, scénou a množinou "
+        "dá test i travik-batch tytéž výsledky."));
+    seminko->addWidget(EditSeminko, 1);
+    mrizka->addLayout(seminko, 3, 0, 1, 2);
+    LabelCekani = new QLabel(QString::fromUtf8("Celková doba čekání: 0"), testy);
+    mrizka->addWidget(LabelCekani, 4, 0, 1, 2);
+    ButtonGrafy = new QPushButton(QString::fromUtf8("Grafy výsledků"), testy);
+    connect(ButtonGrafy, &QPushButton::clicked, this, [this] { sluzby_.ButtonGrafyClick(); });
+    mrizka->addWidget(ButtonGrafy, 5, 0, 1, 2);
+    ButtonPokracovat =
+        Tlacitko(this, "Pokračovat v testu", testy, &TPanelTestu::ButtonPokracovatClick);
+    ButtonPokracovat->setToolTip(QString::fromUtf8(
+        "Naváže na přerušený test v pracovní složce: hotové dvojice neběží znovu. Scéna, "
+        "množina a pole musí být stejné jako v přerušeném běhu."));
+    mrizka->addWidget(ButtonPokracovat, 6, 0, 1, 2);
+    ObnovPokracovani();
+    sloupec->addWidget(mnozina);
+    sloupec->addWidget(testy);
+    sloupec->addStretch(1);
+}
+
+void TPanelTestu::UkazCekani() {
+    LabelCekani->setText(
+        QString::fromStdString("Celková doba čekání: " +
+                               IntToStr(static_cast<long long>(std::round(ws.celkovaDobaCekani)))));
+}
+
+int TPanelTestu::VybranyTyp() const {
     const auto druhy = DruhyRobotu();
     for (std::size_t i = 0; i < druhy.size(); ++i) {
         if ((this->*prepinaceTypu[i])->isChecked()) {
@@ -34,7 +121,7 @@ int TForm1::VybranyTyp() const {
     return typHolonomni;
 }
 
-void TForm1::VyberTyp(int typ) {
+void TPanelTestu::VyberTyp(int typ) {
     const auto druhy = DruhyRobotu();
     for (std::size_t i = 0; i < druhy.size(); ++i) {
         if (druhy[i].kod == typ) {
@@ -43,55 +130,55 @@ void TForm1::VyberTyp(int typ) {
     }
 }
 
-void TForm1::Button24Click() {
-    if (Odmitnout() || !ws.scena) {
+void TPanelTestu::Button24Click() {
+    if (ramec_.Odmitnout() || !ws.scena) {
         return;
     }
-    Prikaz([this] {
+    ramec_.Prikaz([this] {
         // The fields first: a bad one ends the command before the set is discarded.
         const int pocet =
             CtiPoleParametru(PopisParametruTestu(), &TParametryTestu::pocetKonfiguraci, Edit26);
-        const double vzdalenost = CtiVzdalenostGA();
+        const double vzdalenost = pole_.ga.CtiVzdalenost();
         const int typ = VybranyTyp();
-        const TRozmeryRobota rozmery = CtiRozmery(typ);
+        const TRozmeryRobota rozmery = sluzby_.CtiRozmery(typ);
         ZrusMnozinu();
-        Refresh1Click();
+        ramec_.Refresh1Click();
         ws.scena->ZvetsiPrekazky(vzdalenost);
         auto mnozina = std::make_unique<TestMnozina>();
         {
-            const TBehVypoctu beh(*this);
-            mnozina->Generuj(pocet, typ, *ws.scena, &Canvas(), rozmery);
+            const TBehVypoctu beh(ramec_);
+            mnozina->Generuj(pocet, typ, *ws.scena, &ramec_.Canvas(), rozmery);
         }
         ws.testovaciMnozina = std::move(mnozina);
-        ws.testovaciMnozina->Vykresli(Canvas());
+        ws.testovaciMnozina->Vykresli(ramec_.Canvas());
     });
 }
 
-void TForm1::Button26Click() {
+void TPanelTestu::Button26Click() {
     if (ws.testovaciMnozina) {
-        Refresh1Click();
-        ws.testovaciMnozina->Vykresli(Canvas());
+        ramec_.Refresh1Click();
+        ws.testovaciMnozina->Vykresli(ramec_.Canvas());
     }
 }
 
-void TForm1::Button25Click() {
+void TPanelTestu::Button25Click() {
     if (!ws.testovaciMnozina) {
         return;
     }
-    Prikaz([this] {
-        std::string soubor = NavrhUlozeni("ukladani-mnoziny", "mnozina");
+    ramec_.Prikaz([this] {
+        std::string soubor = sluzby_.NavrhUlozeni("ukladani-mnoziny", "mnozina");
         if (ZeptejSeNaSouborKZapisu(filtrTestovaciMnoziny, ".mn", soubor)) {
             ws.testovaciMnozina->Uloz(soubor);
-            ZapamatujSlozku("ukladani-mnoziny", soubor);
+            sluzby_.ZapamatujSlozku("ukladani-mnoziny", soubor);
         }
     });
 }
 
-void TForm1::Button27Click() {
-    if (Odmitnout()) {
+void TPanelTestu::Button27Click() {
+    if (ramec_.Odmitnout()) {
         return;
     }
-    Prikaz([this] {
+    ramec_.Prikaz([this] {
         std::string soubor;
         if (!UserInterface().OpenFileDialog(filtrTestovaciMnoziny, soubor)) {
             return;
@@ -99,18 +186,18 @@ void TForm1::Button27Click() {
         // Read first: a file that cannot be read leaves the current set as it was.
         auto mnozina = std::make_unique<TestMnozina>();
         const int typ = mnozina->Nacti(soubor);
-        mnozina->ZmenRozmery(CtiRozmery(typ)); // the file holds the kind alone
+        mnozina->ZmenRozmery(sluzby_.CtiRozmery(typ)); // the file holds the kind alone
         ZrusMnozinu();
         ws.testovaciMnozina = std::move(mnozina);
         VyberTyp(typ);
-        Refresh1Click();
-        ws.testovaciMnozina->Vykresli(Canvas());
+        ramec_.Refresh1Click();
+        ws.testovaciMnozina->Vykresli(ramec_.Canvas());
         Edit26->setText(QString::fromStdString(IntToStr(ws.testovaciMnozina->Pocet())));
     });
 }
 
-bool TForm1::ZacniTest() {
-    if (Odmitnout() || !ws.scena) {
+bool TPanelTestu::ZacniTest() {
+    if (ramec_.Odmitnout() || !ws.scena) {
         return false;
     }
     if (!ws.testovaciMnozina) {
@@ -125,15 +212,15 @@ bool TForm1::ZacniTest() {
 }
 
 // A case graph made by Test 3 holds the set's model: it goes with the set.
-void TForm1::ZrusMnozinu() {
+void TPanelTestu::ZrusMnozinu() {
     if (ws.testovaciMnozina && ws.pripadovyGraf &&
         ws.pripadovyGraf->parametry.model == ws.testovaciMnozina->model.get()) {
-        ZrusSlot(ws.slotPG, true);
+        ramec_.ZrusSlot(ws.slotPG, true);
     }
     ws.testovaciMnozina.reset();
 }
 
-std::uint64_t TForm1::SeminkoTestu() {
+std::uint64_t TPanelTestu::SeminkoTestu() {
     const TPopisParametru<TParametryTestu>& popis = PopisParametruTestu();
     if (EditSeminko->text().trimmed().isEmpty()) {
         EditSeminko->setText(
@@ -143,7 +230,7 @@ std::uint64_t TForm1::SeminkoTestu() {
         CtiPoleParametru(popis, &TParametryTestu::seminko, EditSeminko));
 }
 
-void TForm1::SpustTest(TExperiment e, TSlotPlanovace* slot) {
+void TPanelTestu::SpustTest(TExperiment e, TSlotPlanovace* slot) {
     TPopisExperimentu& popis = e.popis;
     // The pairs' generators derive from the seed, as travik-batch's do from --seed.
     e.nastaveni.seed = SeminkoTestu();
@@ -165,8 +252,8 @@ void TForm1::SpustTest(TExperiment e, TSlotPlanovace* slot) {
     const std::vector<std::uint8_t> mnozina = ws.testovaciMnozina->Obsah();
     // The scene's file while the scene is as it was loaded or saved, hashed as travik-batch
     // hashes it.
-    if (!ScenaZmenena()) {
-        popis.scena = SouborSceny().toStdString();
+    if (!sluzby_.ScenaZmenena()) {
+        popis.scena = sluzby_.SouborSceny().toStdString();
     }
     popis.hashSceny = Sha256Sceny(popis.scena, *ws.scena);
     popis.hashMnoziny = Sha256({mnozina.begin(), mnozina.end()});
@@ -174,21 +261,21 @@ void TForm1::SpustTest(TExperiment e, TSlotPlanovace* slot) {
     popis.rozmery = ws.testovaciMnozina->rozmery;
     popis.konfiguraci = ws.testovaciMnozina->Pocet();
     e.pokracovat = std::exchange(pokracovatVTestu_, false);
-    const TKresleniTestu kresleni{&Canvas(), [this] { Refresh1Click(); }};
+    const TKresleniTestu kresleni{&ramec_.Canvas(), [this] { ramec_.Refresh1Click(); }};
     TSekundy t0{0};
     TSekundy t1{0};
     const bool zastaveno = ProvedExperiment(e, *ws.testovaciMnozina, *ws.scena, kresleni,
                                             [&](const std::function<void()>& test) {
                                                 t0 = MonotonicNow();
                                                 {
-                                                    const TBehVypoctu beh(*this, slot);
+                                                    const TBehVypoctu beh(ramec_, slot);
                                                     test();
                                                 }
                                                 t1 = MonotonicNow();
                                             });
     ObnovPokracovani();
     const std::string test0 = "Test " + IntToStr(popis.test);
-    UkazDobu("Doba výpočtu testu " + IntToStr(popis.test) + ": ", {t0, t1});
+    ramec_.UkazDobu("Doba výpočtu testu " + IntToStr(popis.test) + ": ", {t0, t1});
     ShowMessage(zastaveno ? test0 + " zastaven" : test0 + " dokončen");
 }
 
@@ -204,44 +291,44 @@ TExperiment ExperimentTestu(int cislo, double zvetseni) {
 
 } // namespace
 
-void TForm1::Button28Click() {
+void TPanelTestu::Button28Click() {
     if (!ZacniTest()) {
         return;
     }
-    Prikaz([this] {
-        RozmeryMnoziny();
+    ramec_.Prikaz([this] {
+        sluzby_.RozmeryMnoziny();
         SpustTest(ExperimentTestu(1, VychoziZvetseniTestu(1)));
     });
 }
 
-void TForm1::Button29Click() {
+void TPanelTestu::Button29Click() {
     if (!ZacniTest()) {
         return;
     }
-    Prikaz([this] {
-        const TParametryGA parametry = CtiParametryGA(poleGA, false);
-        const double vzdalenost = CtiVzdalenostGA();
-        RozmeryMnoziny();
+    ramec_.Prikaz([this] {
+        const TParametryGA parametry = pole_.ga.CtiParametry();
+        const double vzdalenost = pole_.ga.CtiVzdalenost();
+        sluzby_.RozmeryMnoziny();
         TExperiment e = ExperimentTestu(2, vzdalenost);
         e.popis.parametryGA = parametry;
         SpustTest(std::move(e));
     });
 }
 
-void TForm1::Button32Click() {
+void TPanelTestu::Button32Click() {
     if (!ZacniTest() || ws.slotPG.drzeno > 0) {
         return;
     }
-    Prikaz([this] {
+    ramec_.Prikaz([this] {
         // The fields first: a bad one ends the command before anything is made.
-        TParametryGrafu parametry = CtiParametryGrafu();
-        const double vzdalenost = CtiVzdalenostTrans();
+        TParametryGrafu parametry = pole_.graf.CtiParametry();
+        const double vzdalenost = pole_.trans.CtiVzdalenost();
         TExperiment e = ExperimentTestu(3, vzdalenost);
         TPripadyTestu& pripady = e.pripady;
-        pripady = CtiZapominani();
-        RozmeryMnoziny();
+        pripady = pole_.graf.CtiZapominani();
+        sluzby_.RozmeryMnoziny();
         const TModel* model = ws.testovaciMnozina->model.get();
-        if (model != nullptr && !GrafProModel(*model)) {
+        if (model != nullptr && !pole_.graf.GrafProModel(*model)) {
             return;
         }
         // An existing graph is used with its cases and its own parameters.
@@ -250,7 +337,7 @@ void TForm1::Button32Click() {
             ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
         }
         pripady.neznamaPrekazka = ws.neznamaPrekazka.get();
-        pripady.zapocitatTw = CheckBox2->isChecked();
+        pripady.zapocitatTw = pole_.graf.CheckBox2->isChecked();
         pripady.celkovaDobaCekani = &ws.celkovaDobaCekani;
         pripady.ukazCekani = [this] { UkazCekani(); };
         e.popis.graf = parametry;
@@ -264,13 +351,13 @@ void TForm1::Button32Click() {
     });
 }
 
-void TForm1::Button35Click() {
+void TPanelTestu::Button35Click() {
     if (!ZacniTest()) {
         return;
     }
-    Prikaz([this] {
-        const double vzdalenost = CtiVzdalenostTrans();
-        RozmeryMnoziny();
+    ramec_.Prikaz([this] {
+        const double vzdalenost = pole_.trans.CtiVzdalenost();
+        sluzby_.RozmeryMnoziny();
         TExperiment e = ExperimentTestu(4, vzdalenost);
         // travik-batch's --max-run: 0 for no limit of its own.
         e.popis.nejdelsiBeh = std::isinf(nejdelsiBehRRTTestu) ? 0 : nejdelsiBehRRTTestu;
@@ -279,41 +366,41 @@ void TForm1::Button35Click() {
     });
 }
 
-void TForm1::ObnovPokracovani() {
+void TPanelTestu::ObnovPokracovani() {
     // The window's tests write into the working folder.
-    ButtonPokracovat->setEnabled(!ProbihaVypocet() && NedokoncenyTest(".") != 0);
+    ButtonPokracovat->setEnabled(!ramec_.Odmitnout() && NedokoncenyTest(".") != 0);
 }
 
-void TForm1::ButtonPokracovatClick() {
+void TPanelTestu::ButtonPokracovatClick() {
     const int test = NedokoncenyTest(".");
     if (test == 0) {
         ObnovPokracovani();
         return;
     }
-    Prikaz([&] {
+    ramec_.Prikaz([&] {
         // The seed is the interrupted run's; everything else must already be the same.
         const std::string znacka = SouborBehu(test);
         const std::string klic(PopisParametruTestu().Parametr(&TParametryTestu::seminko)->klic);
         EditSeminko->setText(
             QString::fromStdString(HodnotaPopisu(NactiPopis(znacka), klic, znacka)));
         pokracovatVTestu_ = true;
-        const std::array tlacitka{&TForm1::Button28Click, &TForm1::Button29Click,
-                                  &TForm1::Button32Click, &TForm1::Button35Click};
+        const std::array tlacitka{&TPanelTestu::Button28Click, &TPanelTestu::Button29Click,
+                                  &TPanelTestu::Button32Click, &TPanelTestu::Button35Click};
         (this->*tlacitka[static_cast<std::size_t>(test - 1)])();
         pokracovatVTestu_ = false;
     });
 }
 
-void TForm1::ButtonGenerovatPrekazkyClick() {
-    if (Odmitnout() || !ws.scena) {
+void TPanelTestu::ButtonGenerovatPrekazkyClick() {
+    if (ramec_.Odmitnout() || !ws.scena) {
         return;
     }
-    Prikaz([this] {
+    ramec_.Prikaz([this] {
         const int pocet = CtiPoleParametru(PopisParametruTestu(), &TParametryTestu::pocetPrekazek,
                                            EditPocetPrekazek);
-        UpravaSceny(QString::fromUtf8("Generovat překážky"),
-                    [&] { return GenerujPrekazky(*ws.scena, pocet) > 0; });
-        Refresh1Click();
-        TabSheet1Show();
+        sluzby_.UpravaSceny(QString::fromUtf8("Generovat překážky"),
+                            [&] { return GenerujPrekazky(*ws.scena, pocet) > 0; });
+        ramec_.Refresh1Click();
+        sluzby_.TabSheet1Show();
     });
 }
