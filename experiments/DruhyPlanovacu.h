@@ -1,7 +1,8 @@
 #pragma once
 
 // What a planner is to the front ends: its names, captions, variants and the window's time limit.
-// Each planner's description is the head of its one row of the planner table (Planovace.h).
+// Each planner's description is the head of its one row of the planner table (Planovace.h);
+// the look-ups below are defined with that table.
 
 #include "Clock.h"
 
