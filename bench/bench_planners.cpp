@@ -94,7 +94,7 @@ void BM_RRT(benchmark::State& state, const TScene* scena, Konfigurace start, Kon
     int nalezeno = 0;
     for (auto _ : state) {
         RandSeed(2026);
-        TMetodaRRT rrt(model, *scena);
+        TMetodaRRT rrt(model, *scena, GeneratorVlakna());
         nalezeno += rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
         uzlu += static_cast<double>(rrt.uzly.size());
     }
@@ -223,7 +223,7 @@ void BM_RRTAuta(benchmark::State& state, const TScene* scena, TKonfiguraceAuto s
     int nalezeno = 0;
     for (auto _ : state) {
         RandSeed(seed);
-        TMetodaRRT rrt(model, *scena);
+        TMetodaRRT rrt(model, *scena, GeneratorVlakna());
         const auto t0 = std::chrono::steady_clock::now();
         const std::clock_t c0 = std::clock();
         TParametryRRT p;

@@ -49,7 +49,7 @@ void SpustGA(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TK
 
 void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
               TVysledekDotazu& v) {
-    TMetodaRRT rrt(*v.model, scena);
+    TMetodaRRT rrt(*v.model, scena, GeneratorVlakna());
     if (rrt.HledejCestu(start, cil, nullptr, d.rrt, LimitDotazu(d))) {
         v.cesta = rrt.VytvorCestu();
     }

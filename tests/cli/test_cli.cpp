@@ -319,7 +319,7 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     auto s = NactiScenu(scena);
     const TAuto model;
     RandSeed(5);
-    TMetodaRRT rrt(model, *s);
+    TMetodaRRT rrt(model, *s, GeneratorVlakna());
     const TKonfiguraceAuto start(100, 500, 0);
     const TKonfiguraceAuto cil(200, 500, 0);
     ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 20 * sekunda));
