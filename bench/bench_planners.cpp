@@ -306,10 +306,10 @@ void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
         transformace ? PopisParametruGATransformace().Vychozi() : PopisParametruGA().Vychozi();
     RandSeed(7);
     const std::unique_ptr<TMetodaGA> ga =
-        transformace ? std::make_unique<TMetodaGA>(*scena, p, MezePrimo(*scena))
-                     : std::make_unique<TMetodaGA>(*scena, p);
-    ga->populace =
-        std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu, ga->nastaveni);
+        transformace ? std::make_unique<TMetodaGA>(*scena, p, MezePrimo(*scena), GeneratorVlakna())
+                     : std::make_unique<TMetodaGA>(*scena, p, GeneratorVlakna());
+    ga->populace = std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu,
+                                               ga->nastaveni, GeneratorVlakna());
     double generaci = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ga->DalsiGenerace(*ga->populace, p, *scena));
@@ -345,7 +345,7 @@ void BM_GAHledejCestu(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)
     double generaci = 0;
     for (auto _ : state) {
         RandSeed(11);
-        TMetodaGA ga(*scena, p);
+        TMetodaGA ga(*scena, p, GeneratorVlakna());
         benchmark::DoNotOptimize(ga.HledejCestu(scena->start, scena->cil, TSekundy(2), false));
         generaci += ga.populace->pocitadloGeneraci; // the population counts its run's generations
     }

@@ -43,7 +43,7 @@ void SpustGV(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TK
 
 void SpustGA(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
              TVysledekDotazu& v) {
-    TMetodaGA ga(scena, d.parametryGA);
+    TMetodaGA ga(scena, d.parametryGA, GeneratorVlakna());
     v.cesta = ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, LimitDotazu(d), false);
 }
 
@@ -67,7 +67,7 @@ void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
 
 void SpustTransformaci(const TDotaz& d, TScene& scena, const TKonfigurace& start,
                        const TKonfigurace& cil, TVysledekDotazu& v) {
-    Ttrans t(ParametryTransformace(d.trans, scena, v.model.get()));
+    Ttrans t(ParametryTransformace(d.trans, scena, v.model.get()), GeneratorVlakna());
     v.cesta = t.HledejCestu(start, cil);
     if (!JeProjizdna(v.cesta.get())) {
         v.cesta.reset();

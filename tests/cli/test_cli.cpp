@@ -514,7 +514,7 @@ TEST_F(CliTest, GASeSemenemJakoJadro) {
     auto s = NactiScenu(scena);
     s->ZvetsiPrekazky(10);
     RandSeed(4);
-    TMetodaGA ga(*s, TParametryGA());
+    TMetodaGA ga(*s, TParametryGA(), GeneratorVlakna());
     const auto cesta = ga.HledejCestu({100, 500}, {900, 500}, 15 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
     const std::string json = vystup.str();
