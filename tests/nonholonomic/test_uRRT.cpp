@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numbers>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -160,6 +163,49 @@ TEST_F(RRTTest, StejnySeedStejnyStrom) {
     const auto prvni = strom();
     EXPECT_GT(prvni.size(), 4U);
     EXPECT_EQ(strom(), prvni);
+}
+
+// A run draws only from the generator it is given: two trees grown at once on two threads, each
+// from its own seed, are the trees each grows alone, and the thread's own generator is untouched.
+TEST_F(RRTTest, DvaBehyNaDvouVlaknechJakoSamotne) {
+    PridejObdelnik(scena, 495, -10, 505, 1010); // the goal cannot be reached
+    const TKonfiguraceAuto start{300, 500, 0};
+    const TKonfiguraceAuto cil{700, 500, 0};
+    const auto strom = [&](std::uint64_t seminko, char varianta) {
+        TGenerator generator(seminko);
+        TMetodaRRT rrt(model, scena, generator);
+        TParametryRRT p;
+        p.varianta = varianta;
+        p.maxUzlu = 300;
+        rrt.HledejCestu(start, cil, nullptr, p, 600 * sekunda);
+        std::vector<double> stopa;
+        for (const auto& u : rrt.uzly) {
+            stopa.push_back(u->konfigurace->x);
+            stopa.push_back(Auto(u->konfigurace).natoceni);
+        }
+        return stopa;
+    };
+    const std::vector<double> prvni = strom(7, 'B');
+    const std::vector<double> druhy = strom(8, 'R');
+    ASSERT_GT(prvni.size(), 100U);
+    ASSERT_NE(prvni, druhy);
+    std::vector<double> prvniVedle;
+    std::vector<double> druhyVedle;
+    // Workers of a parallel run, as the experiments' threads are: their runs leave the window's
+    // interface alone.
+    const std::atomic<bool> nezastavovat{false};
+    const auto vedle = [&](std::vector<double>& stopa, std::uint64_t seminko, char varianta) {
+        const TVlaknoPracovnika pracovnik(nezastavovat);
+        stopa = strom(seminko, varianta);
+    };
+    std::thread a(vedle, std::ref(prvniVedle), 7, 'B');
+    std::thread b(vedle, std::ref(druhyVedle), 8, 'R');
+    a.join();
+    b.join();
+    EXPECT_EQ(prvniVedle, prvni);
+    EXPECT_EQ(druhyVedle, druhy);
+    TGenerator nedotceny(123);
+    EXPECT_EQ(Random(), Random(nedotceny));
 }
 
 // A car given today's dimensions grows today's tree; a longer wheelbase and a smaller lock grow
