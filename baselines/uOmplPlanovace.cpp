@@ -342,7 +342,7 @@ void SpustRizeni(std::size_t j, const TDotaz& d, TScene& scena, const TKonfigura
 
 template <std::size_t J>
 void SpustRizeni(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
-                 TVysledekDotazu& v) {
+                 TVysledekDotazu& v, TGenerator&) {
     SpustRizeni(J, d, scena, start, cil, v);
 }
 
@@ -352,7 +352,7 @@ TCilCesty CilRizeniOMPL(const TDotaz&, const TKonfigurace& cil) {
 
 template <std::size_t I, TProstorOMPL P>
 void Spust(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
-           TVysledekDotazu& v) {
+           TVysledekDotazu& v, TGenerator&) {
     SpustOMPL(I, P, d, scena, start, cil, v);
 }
 

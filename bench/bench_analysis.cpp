@@ -84,7 +84,7 @@ void BM_RRTHusta(benchmark::State& state) {
     double kroku = 0;
     for (auto _ : state) {
         RandSeed(2026);
-        TMetodaRRT rrt(model, Husta());
+        TMetodaRRT rrt(model, Husta(), GeneratorVlakna());
         rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
         kroku = static_cast<double>(rrt.VytvorCestu()->segmenty[0]->akce.size());
     }
@@ -97,7 +97,7 @@ void BM_AnalyzaRRT(benchmark::State& state) {
     const TAuto model;
     const auto [start, cil] = Dvojice();
     RandSeed(2026);
-    TMetodaRRT rrt(model, Husta());
+    TMetodaRRT rrt(model, Husta(), GeneratorVlakna());
     const bool nalezeno = rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
     const auto cesta = rrt.VytvorCestu();
     TAnalyzaCesty a;

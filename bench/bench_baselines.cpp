@@ -114,7 +114,7 @@ TBehUzlu BehOMPL(const TScene& scena, const TAuto& model, const TKonfiguraceAuto
 TBehUzlu BehRRT(const TScene& scena, const TAuto& model, const TKonfiguraceAuto& start,
                 const TKonfiguraceAuto& cil, char varianta) {
     RandSeed(seminko);
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     TParametryRRT p;
     p.varianta = varianta;
     TBehUzlu beh;

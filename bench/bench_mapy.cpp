@@ -104,7 +104,7 @@ void BM_RRTAuta(benchmark::State& state, const TMapaBench* mapa, TKonfiguraceAut
     int nalezeno = 0;
     for (auto _ : state) {
         RandSeed(seed);
-        TMetodaRRT rrt(model, *mapa->scena);
+        TMetodaRRT rrt(model, *mapa->scena, GeneratorVlakna());
         TParametryRRT p;
         p.varianta = 'Z';
         const auto t0 = std::chrono::steady_clock::now();

@@ -94,7 +94,7 @@ void BM_RRT(benchmark::State& state, const TScene* scena, Konfigurace start, Kon
     int nalezeno = 0;
     for (auto _ : state) {
         RandSeed(2026);
-        TMetodaRRT rrt(model, *scena);
+        TMetodaRRT rrt(model, *scena, GeneratorVlakna());
         nalezeno += rrt.HledejCestu(start, cil, nullptr, TParametryRRT{}, TSekundy(60));
         uzlu += static_cast<double>(rrt.uzly.size());
     }
@@ -223,7 +223,7 @@ void BM_RRTAuta(benchmark::State& state, const TScene* scena, TKonfiguraceAuto s
     int nalezeno = 0;
     for (auto _ : state) {
         RandSeed(seed);
-        TMetodaRRT rrt(model, *scena);
+        TMetodaRRT rrt(model, *scena, GeneratorVlakna());
         const auto t0 = std::chrono::steady_clock::now();
         const std::clock_t c0 = std::clock();
         TParametryRRT p;
@@ -306,10 +306,10 @@ void BM_GAGenerace(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)(),
         transformace ? PopisParametruGATransformace().Vychozi() : PopisParametruGA().Vychozi();
     RandSeed(7);
     const std::unique_ptr<TMetodaGA> ga =
-        transformace ? std::make_unique<TMetodaGA>(*scena, p, MezePrimo(*scena))
-                     : std::make_unique<TMetodaGA>(*scena, p);
-    ga->populace =
-        std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu, ga->nastaveni);
+        transformace ? std::make_unique<TMetodaGA>(*scena, p, MezePrimo(*scena), GeneratorVlakna())
+                     : std::make_unique<TMetodaGA>(*scena, p, GeneratorVlakna());
+    ga->populace = std::make_unique<TPopulace>(p.pocetChromozomu, *scena, p.minGenu, p.maxGenu,
+                                               ga->nastaveni, GeneratorVlakna());
     double generaci = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ga->DalsiGenerace(*ga->populace, p, *scena));
@@ -345,7 +345,7 @@ void BM_GAHledejCestu(benchmark::State& state, std::unique_ptr<TScene> (*vytvor)
     double generaci = 0;
     for (auto _ : state) {
         RandSeed(11);
-        TMetodaGA ga(*scena, p);
+        TMetodaGA ga(*scena, p, GeneratorVlakna());
         benchmark::DoNotOptimize(ga.HledejCestu(scena->start, scena->cil, TSekundy(2), false));
         generaci += ga.populace->pocitadloGeneraci; // the population counts its run's generations
     }

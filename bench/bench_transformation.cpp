@@ -56,7 +56,7 @@ void BM_Transformace(benchmark::State& state, const char* scena, bool tahac, boo
     double akci = 0;
     for (auto _ : state) {
         RandSeed(5);
-        Ttrans t(p);
+        Ttrans t(p, GeneratorVlakna());
         const TSekundy t0 = MonotonicNow();
         std::unique_ptr<TCesta> cesta = t.SpustGA(*start, *cil, TSekundy(15));
         const TSekundy t1 = MonotonicNow();
@@ -98,7 +98,7 @@ void BM_PripadovyGrafUceni(benchmark::State& state) {
     double zGrafu = 0;
     for (auto _ : state) {
         RandSeed(5);
-        TCaseGraph g(p);
+        TCaseGraph g(p, GeneratorVlakna());
         const TSekundy t0 = MonotonicNow();
         std::unique_ptr<TCesta> cesta = g.NajdiCestu(start, cil);
         const TSekundy t1 = MonotonicNow();

@@ -156,7 +156,7 @@ std::string ChybaDotazu(const TDotaz& d, TJmenaPoli jmena) {
 TVysledekDotazu SpustDotaz(const TDotaz& d) {
     TVysledekDotazu v;
     v.scena = d.scenaVPameti != nullptr ? d.scenaVPameti->Kopie() : NactiScenu(d.scena);
-    RandSeed(d.seed);
+    TGenerator generator(d.seed);
     TScene& scena = *v.scena;
     const TPlanovacDotazu& planovac = *PlanovacDotazu(d.planovac);
     // A point's refusal tests the enlarged outlines: a point planner that keeps no distance has
@@ -184,7 +184,7 @@ TVysledekDotazu SpustDotaz(const TDotaz& d) {
     v.start = HodnotyDotazu(d, d.start, scena.start);
     v.cil = HodnotyDotazu(d, d.cil, scena.cil);
     const TSekundy t0 = MonotonicNow();
-    planovac.spust(d, scena, *konce.start, *konce.cil, v);
+    planovac.spust(d, scena, *konce.start, *konce.cil, v, generator);
     v.sekund = UplynuleSekundy(t0, MonotonicNow());
     if (v.cesta) {
         const TCilCesty cil = CilDotazu(d, *konce.cil);

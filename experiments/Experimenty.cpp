@@ -111,7 +111,7 @@ TVysledekExperimentu SpustSoubory(const TVolbyExperimentu& v) {
     if (v.test == 3) {
         TParametryGrafu parametry = v.graf;
         parametry.trans = ParametryTransformace(v.graf.trans, *scena, mnozina.model.get());
-        graf = std::make_unique<TCaseGraph>(parametry);
+        graf = std::make_unique<TCaseGraph>(parametry, GeneratorVlakna());
         e.graf = graf.get();
         e.pripady.celkovaDobaCekani = &cekani;
         e.pripady.minStari = v.zapominani.minStari;

@@ -28,7 +28,7 @@ std::unique_ptr<TKonfigurace> Konfigurace(const TDruhRobota& druh, const std::ve
 }
 
 void SpustGV(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
-             TVysledekDotazu& v) {
+             TVysledekDotazu& v, TGenerator&) {
     TGrafViditelnosti graf(scena);
     graf.VytvorGraf();
     auto s = std::make_unique<TKonfigurace>(start.x, start.y);
@@ -42,14 +42,14 @@ void SpustGV(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TK
 }
 
 void SpustGA(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
-             TVysledekDotazu& v) {
-    TMetodaGA ga(scena, d.parametryGA);
+             TVysledekDotazu& v, TGenerator& g) {
+    TMetodaGA ga(scena, d.parametryGA, g);
     v.cesta = ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, LimitDotazu(d), false);
 }
 
 void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
-              TVysledekDotazu& v) {
-    TMetodaRRT rrt(*v.model, scena);
+              TVysledekDotazu& v, TGenerator& g) {
+    TMetodaRRT rrt(*v.model, scena, g);
     if (rrt.HledejCestu(start, cil, nullptr, d.rrt, LimitDotazu(d))) {
         v.cesta = rrt.VytvorCestu();
     }
@@ -58,7 +58,7 @@ void SpustRRT(const TDotaz& d, TScene& scena, const TKonfigurace& start, const T
 }
 
 void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
-                     const TKonfigurace& cil, TVysledekDotazu& v) {
+                     const TKonfigurace& cil, TVysledekDotazu& v, TGenerator&) {
     TMetodaA hledani(*v.model, scena, nullptr);
     v.cesta = hledani.HledejCestu(start, cil, d.vzorkovani, true, LimitDotazu(d));
     v.uzlu = std::ssize(hledani.uzlyStart) + std::ssize(hledani.uzlyCil);
@@ -66,8 +66,8 @@ void SpustVzorkovani(const TDotaz& d, TScene& scena, const TKonfigurace& start,
 }
 
 void SpustTransformaci(const TDotaz& d, TScene& scena, const TKonfigurace& start,
-                       const TKonfigurace& cil, TVysledekDotazu& v) {
-    Ttrans t(ParametryTransformace(d.trans, scena, v.model.get()));
+                       const TKonfigurace& cil, TVysledekDotazu& v, TGenerator& g) {
+    Ttrans t(ParametryTransformace(d.trans, scena, v.model.get()), g);
     v.cesta = t.HledejCestu(start, cil);
     if (!JeProjizdna(v.cesta.get())) {
         v.cesta.reset();

@@ -8,6 +8,7 @@
 
 #include "DruhyPlanovacu.h"
 #include "Json.h"
+#include "Random.h"
 #include "uAnalyza.h"
 #include "uAstar.h"
 #include "uClasses.h"
@@ -148,9 +149,9 @@ struct TPlanovacDotazu : TDruhPlanovace {
     double (*odstup)(const TDotaz& dotaz);
     // Runs the planner over scena (loaded, seeded, enlarged by odstup, start and goal in it and
     // free) between start and cil, filling the path and the nodes; a robot's planner drives the
-    // model of vysledek.
+    // model of vysledek. Its draws come from generator, seeded with the query's seed.
     void (*spust)(const TDotaz& dotaz, TScene& scena, const TKonfigurace& start,
-                  const TKonfigurace& cil, TVysledekDotazu& vysledek);
+                  const TKonfigurace& cil, TVysledekDotazu& vysledek, TGenerator& generator);
     // The goal a path of the planner must end in: the tolerances of its goal test.
     TCilCesty (*cilCesty)(const TDotaz& dotaz, const TKonfigurace& cil);
     // The robots (names, by commas) a robot's planner plans for; empty: every robot.

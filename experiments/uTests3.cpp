@@ -282,7 +282,7 @@ void TestGATRpar(const TKontextTestu& kontext, TDvojiceExperimentu& dvojice, TBe
     };
     kroky.spust = [&](const TDvojiceTestu& d) {
         for (int pokus = 0; pokus < pokusuGATRpar && !cesta && !beh.Zastaveno(); ++pokus) {
-            Ttrans transformace(parametry);
+            Ttrans transformace(parametry, GeneratorVlakna());
             cesta = transformace.HledejCestu(d.s, d.c);
         }
     };

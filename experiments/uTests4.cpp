@@ -74,7 +74,7 @@ std::unique_ptr<TMetodaRRT> BehyRRT(const TestMnozina& mnozina, const TScene& sc
                                     const TKonfigurace& s, const TKonfigurace& c, char varianta,
                                     const TNastaveniRRT& n, TSekundy nejdelsiBeh, TBeh& beh) {
     for (int i = 0; i < n.nejvicBehu && !beh.Zastaveno(); ++i) {
-        auto rrt = std::make_unique<TMetodaRRT>(*mnozina.model, scena);
+        auto rrt = std::make_unique<TMetodaRRT>(*mnozina.model, scena, GeneratorVlakna());
         if (rrt->HledejCestu(s, c, nullptr, dobaAkceTestuRRT, n.maxVzdalenostCile, n.maxUhelCile,
                              varianta, std::min(n.limit, nejdelsiBeh))) {
             return rrt;

@@ -104,12 +104,13 @@ bool testy_pomoc::SpustGA(const TKontextTestu& kontext, TScene& scena,
         kroky.prvniIndex = prvniIndex;
         kroky.pred = [&, sc, stav](const TDvojiceTestu& d) {
             if (holonomni) {
-                stav->ga.emplace(*sc, parametry);
+                stav->ga.emplace(*sc, parametry, GeneratorVlakna());
                 return;
             }
             KresliDvojici(mnozina, d.s, d.c, clGreen, clRed, kresleni);
             TBeh::UdalostiTed();
-            stav->ga.emplace(*sc, parametry, MezeTestuGA(*mnozina.model, d.s, d.c));
+            stav->ga.emplace(*sc, parametry, MezeTestuGA(*mnozina.model, d.s, d.c),
+                             GeneratorVlakna());
         };
         kroky.spust = [limit, stav](const TDvojiceTestu& d) {
             stav->cesta = stav->ga->HledejCestu({d.s.x, d.s.y}, {d.c.x, d.c.y}, limit, false);

@@ -165,7 +165,7 @@ std::unique_ptr<TKonfigurace>
 TestMnozina::NahodnaKonfiguraceTest(const TScene& scena, const TModel& model, int& zbyvaPokusu) {
     while (zbyvaPokusu > 0) {
         --zbyvaPokusu;
-        std::unique_ptr<TKonfigurace> p = model.NahodnaKonfigurace(scena);
+        std::unique_ptr<TKonfigurace> p = model.NahodnaKonfigurace(scena, GeneratorVlakna());
         const double h = model.NatoceniKonfigurace(*p);
         const TBod P{p->x, p->y};
         const TBod vpred{P.x + volnoVpredVzad * std::cos(h), P.y + volnoVpredVzad * std::sin(h)};

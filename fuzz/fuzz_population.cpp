@@ -40,7 +40,7 @@ const TNastaveniGA& Nastaveni() {
 void PorovnejSUlozenou(const TPopulace& puvodni) {
     const std::string soubor = Adresar().Soubor("ulozena.pop");
     puvodni.Uloz(soubor);
-    TPopulace znovu(0, Scena(), 1, 5, Nastaveni());
+    TPopulace znovu(0, Scena(), 1, 5, Nastaveni(), GeneratorVlakna());
     // Not caught: a refusal of a file we have just written is a finding.
     znovu.Nacti(soubor);
     Over(znovu.chromozomy.size() == puvodni.chromozomy.size(), "count changed on the round trip");
@@ -59,7 +59,7 @@ void FuzzPopulace(const std::uint8_t* data, std::size_t velikost) {
     meritko = 1.0;
     TScriptedUserInterface ui;
     const std::string soubor = Adresar().Zapis("vstup.pop", data, velikost);
-    TPopulace populace(0, Scena(), 1, 5, Nastaveni());
+    TPopulace populace(0, Scena(), 1, 5, Nastaveni(), GeneratorVlakna());
     try {
         populace.Nacti(soubor);
     } catch (const EPlatformError&) {

@@ -204,10 +204,11 @@ constexpr int maxPokusuVolnehoBodu = 1000000;
 
 } // namespace
 
-std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu) {
+std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu,
+                                             TGenerator& g) {
     auto c = std::make_unique<TChromozom>(0);
     const int m = std::max(minGenu, 1);
-    const int k = m + Random(maxGenu - m + 1);
+    const int k = m + Random(g, maxGenu - m + 1);
     c->GenyAdd(scena.start);
     for (int i = 0; i < k; ++i) {
         TBod p;
@@ -217,8 +218,8 @@ std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, i
                 ShowMessage("Ve scéně není volné místo pro geny chromozomu");
                 return nullptr;
             }
-            p.x = Random() * scena.sirka;
-            p.y = Random() * scena.vyska;
+            p.x = Random(g) * scena.sirka;
+            p.y = Random(g) * scena.vyska;
         } while (scena.KolizeBodu(p));
         c->GenyAdd(p);
     }
@@ -258,10 +259,10 @@ std::string Stitek(const std::string& pred, double fitness) {
 } // namespace
 
 TPopulace::TPopulace(int pocet, const TScene& scena0, int minGenu, int maxGenu,
-                     const TNastaveniGA& nastaveni)
+                     const TNastaveniGA& nastaveni, TGenerator& g)
     : scena(scena0) {
     for (int i = 0; i < pocet; ++i) {
-        auto c = NahodnyChromozom(scena, minGenu, maxGenu);
+        auto c = NahodnyChromozom(scena, minGenu, maxGenu, g);
         if (!c) {
             return;
         }
@@ -322,7 +323,7 @@ void VykresliPopulaci(const TPopulace& populace, TCanvas& obraz) {
 // --- Selection and survival --------------------------------------------------------------
 
 bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena,
-             const TNastaveniGA& nastaveni) {
+             const TNastaveniGA& nastaveni, TGenerator& g) {
     const int m = populace.Pocet();
     if (pocetParu < 1 || pocetParu > maxParu) {
         ShowMessage("Výběr rodičů: počet párů musí být od 1 do " + IntToStr(maxParu) + ", ne " +
@@ -348,12 +349,12 @@ bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& 
         const bool posledni = q == rodicu;
         TChromozom* r = nullptr;
         do {
-            r = &populace.Chromozom(Random(m));
+            r = &populace.Chromozom(Random(g, m));
         } while (r->vybran);
         doplnStred(*r);
         TChromozom* s = nullptr;
         do {
-            s = &populace.Chromozom(Random(m));
+            s = &populace.Chromozom(Random(g, m));
         } while (s->vybran || (!posledni && s == r));
         if (posledni) {
             s = r;
@@ -379,7 +380,7 @@ int PorovnejKlic(const TChromozom& a, const TChromozom& b) {
 }
 
 TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena,
-                            const TNastaveniGA& nastaveni) {
+                            const TNastaveniGA& nastaveni, TGenerator& g) {
     std::vector<std::unique_ptr<TChromozom>> seznam;
     seznam.reserve(populace.chromozomy.size());
     for (auto& [stitek, c] : populace.chromozomy) {
@@ -398,7 +399,7 @@ TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena,
     seznam.erase(seznam.begin(), seznam.begin() + odstranit);
     TChromozom* nejlepsi = seznam.empty() ? nullptr : seznam.back().get();
     for (auto& c : seznam) {
-        c->nahodnyKlic = Random();
+        c->nahodnyKlic = Random(g);
     }
     std::sort(seznam.begin(), seznam.end(),
               [](const auto& a, const auto& b) { return PorovnejKlic(*a, *b) < 0; });

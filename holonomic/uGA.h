@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Parametry.h"
+#include "Random.h"
 #include "RunControl.h"
 #include "UserInterface.h"
 #include "uClasses.h"
@@ -93,8 +94,9 @@ bool UhelStartuSpatny(const TChromozom& c, const TMezeTransformace& meze);
 bool UhelCileSpatny(const TChromozom& c, const TMezeTransformace& meze);
 
 // A random chromosome from the scene's start to its goal through max(minGenu, 1) … maxGenu free
-// points, of generation 0. Null (with a message) when no free point is found.
-std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu);
+// points drawn from g, of generation 0. Null (with a message) when no free point is found.
+std::unique_ptr<TChromozom> NahodnyChromozom(const TScene& scena, int minGenu, int maxGenu,
+                                             TGenerator& g);
 
 void VykresliChromozom(const TChromozom& c, TCanvas& obraz);
 
@@ -103,9 +105,10 @@ void VykresliChromozom(const TChromozom& c, TCanvas& obraz);
 // A labelled, ordered list of chromosomes over one scene.
 class TPopulace {
 public:
-    // pocet random chromosomes, each labelled "puvodni " and its fitness in nastaveni.
+    // pocet random chromosomes drawn from g, each labelled "puvodni " and its fitness in
+    // nastaveni.
     TPopulace(int pocet, const TScene& scena, int minGenu, int maxGenu,
-              const TNastaveniGA& nastaveni);
+              const TNastaveniGA& nastaveni, TGenerator& g);
 
     std::vector<std::pair<std::string, std::unique_ptr<TChromozom>>> chromozomy;
     const TScene& scena;
@@ -138,10 +141,10 @@ using TRodice = std::array<TChromozom*, 2 * maxParu>;
 // 2·pocetParu binary tournaments without replacement of winners into rodice. False (with a
 // message, nothing chosen) when the population is too small or pocetParu is out of 1 … 50.
 bool Selekce(TPopulace& populace, int pocetParu, TRodice& rodice, const TScene& scena,
-             const TNastaveniGA& nastaveni);
+             const TNastaveniGA& nastaveni, TGenerator& g);
 // Frees the pocet worst chromosomes, shuffles the rest and returns the best.
 TChromozom* OdstranNejhorsi(TPopulace& populace, int pocet, const TScene& scena,
-                            const TNastaveniGA& nastaveni);
+                            const TNastaveniGA& nastaveni, TGenerator& g);
 // Sort comparators: −1, 0 or 1.
 int PorovnejFitness(TChromozom& a, TChromozom& b, const TScene& scena,
                     const TNastaveniGA& nastaveni);
@@ -180,22 +183,25 @@ const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiGA();
 // The operators of one generation step on one offspring, each after its own draw: 8 draws in
 // holonomic mode, 9 in transformation mode, besides those inside the operators.
 void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena,
-                     const TNastaveniGA& nastaveni);
+                     const TNastaveniGA& nastaveni, TGenerator& g);
 
 // Why the parameters cannot run (Czech, naming the field), or empty when they can; the ranges are
 // the description's.
 std::string ChybaParametru(const TParametryGA& p);
 
 // The genetic algorithm over one scene. One run per HledejCestu; the population stays after it.
+// Every draw comes from the generator it is given, which must outlive it.
 class TMetodaGA {
 public:
     // Holonomic mode.
-    TMetodaGA(TScene& scena, const TParametryGA& parametry);
+    TMetodaGA(TScene& scena, const TParametryGA& parametry, TGenerator& generator);
     // Transformation mode within meze.
-    TMetodaGA(TScene& scena, const TParametryGA& parametry, const TMezeTransformace& meze);
+    TMetodaGA(TScene& scena, const TParametryGA& parametry, const TMezeTransformace& meze,
+              TGenerator& generator);
 
     std::unique_ptr<TPopulace> populace;
     TScene& scena;
+    TGenerator& generator;
     TParametryGA parametry;
     const TNastaveniGA nastaveni;   // the mode and the weights of parametry
     TChromozom* nejlepsi = nullptr; // in populace, after a converged run

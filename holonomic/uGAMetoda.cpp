@@ -137,12 +137,13 @@ TVahyFitness VahyFitness(const TParametryGA& p) {
     return {p.vahaDelky, p.vahaPoctuGenu, p.vahaUhlu};
 }
 
-TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0)
-    : scena(scena0), parametry(parametry0), nastaveni(NastaveniHolonomni(VahyFitness(parametry0))) {
-}
+TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0, TGenerator& generator0)
+    : scena(scena0), generator(generator0), parametry(parametry0),
+      nastaveni(NastaveniHolonomni(VahyFitness(parametry0))) {}
 
-TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0, const TMezeTransformace& meze)
-    : scena(scena0), parametry(parametry0),
+TMetodaGA::TMetodaGA(TScene& scena0, const TParametryGA& parametry0, const TMezeTransformace& meze,
+                     TGenerator& generator0)
+    : scena(scena0), generator(generator0), parametry(parametry0),
       nastaveni(NastaveniTransformace(meze, VahyFitness(parametry0))) {}
 
 namespace {
@@ -193,43 +194,43 @@ std::unique_ptr<TChromozom> Kopie(const TChromozom& rodic) {
 } // namespace
 
 void PouzijOperatory(TChromozom& c, const TParametryGA& p, const TScene& scena,
-                     const TNastaveniGA& nastaveni) {
+                     const TNastaveniGA& nastaveni, TGenerator& g) {
     const bool transformace = nastaveni.rezimTransformace;
-    if (Random() < p.pstVelkeMutace) {
-        VelkaMutace(c, scena);
+    if (Random(g) < p.pstVelkeMutace) {
+        VelkaMutace(c, scena, g);
     }
-    if (Random() < p.pstMaleMutace && c.Fitness(scena, nastaveni) < 1) {
-        MalaMutace(c, scena);
+    if (Random(g) < p.pstMaleMutace && c.Fitness(scena, nastaveni) < 1) {
+        MalaMutace(c, scena, g);
     }
-    if (Random() < p.pstOpravy) {
+    if (Random(g) < p.pstOpravy) {
         Oprava(c, scena);
         Vylepseni(c, scena);
     }
-    if (Random() < p.pstVymeny) {
-        Vymena(c);
+    if (Random(g) < p.pstVymeny) {
+        Vymena(c, g);
     }
-    if (Random() < p.pstVyhlazeni) {
-        Vyhlazeni(c, scena);
+    if (Random(g) < p.pstVyhlazeni) {
+        Vyhlazeni(c, scena, g);
     }
-    if (!transformace && Random() < p.pstZkraceni) {
-        Zkraceni(c, scena);
+    if (!transformace && Random(g) < p.pstZkraceni) {
+        Zkraceni(c, scena, g);
     }
-    if (Random() < p.pstOdstraneni) {
+    if (Random(g) < p.pstOdstraneni) {
         Odstraneni(c);
     }
-    if (!transformace && Random() < p.pstVylepseni) {
+    if (!transformace && Random(g) < p.pstVylepseni) {
         Vylepseni(c, scena);
     }
     c.OdstranDuplicity();
     if (transformace) {
-        if (Random() < p.pstZkraceni) {
-            OpravUhelStartu(c, scena, nastaveni.meze);
+        if (Random(g) < p.pstZkraceni) {
+            OpravUhelStartu(c, scena, nastaveni.meze, g);
         }
-        if (Random() < p.pstZkraceni) {
-            OpravUhelCile(c, scena, nastaveni.meze);
+        if (Random(g) < p.pstZkraceni) {
+            OpravUhelCile(c, scena, nastaveni.meze, g);
         }
-        if (Random() < p.pstVylepseni) {
-            Viditelnost(c, scena, nastaveni.meze);
+        if (Random(g) < p.pstVylepseni) {
+            Viditelnost(c, scena, nastaveni.meze, g);
         }
     }
 }
@@ -255,7 +256,7 @@ std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, TSekundy ca
     const TStartCilBehu startCil(scena, start, cil);
     double predchozi = 1.0; // 1: no feasible chromosome yet
     populace = std::make_unique<TPopulace>(parametry.pocetChromozomu, scena, parametry.minGenu,
-                                           parametry.maxGenu, nastaveni);
+                                           parametry.maxGenu, nastaveni, generator);
     if (pouzitUlozenou) {
         populace->Nacti(souborPopulace);
         populace->PrizpusobStartCil(start, cil);
@@ -291,7 +292,7 @@ std::unique_ptr<TCesta> TMetodaGA::HledejCestu(TBod start, TBod cil, TSekundy ca
 TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, const TScene& sc) {
     const int generace = ++pop.pocitadloGeneraci;
     TRodice rodice{};
-    if (!Selekce(pop, p.pocetParu, rodice, sc, nastaveni)) {
+    if (!Selekce(pop, p.pocetParu, rodice, sc, nastaveni, generator)) {
         return nullptr;
     }
     // The offspring's labels ("potomek " and their fitness) are never read, so neither is
@@ -303,8 +304,8 @@ TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, cons
         const TChromozom& r2 = *rodice[2 * static_cast<std::size_t>(k) + 1];
         std::unique_ptr<TChromozom> a;
         std::unique_ptr<TChromozom> b;
-        if (Random() < p.pstKrizeni) {
-            Krizeni(r1, r2, sc, generace, a, b);
+        if (Random(generator) < p.pstKrizeni) {
+            Krizeni(r1, r2, sc, generace, a, b, generator);
         } else {
             a = Kopie(r1);
             b = Kopie(r2);
@@ -313,7 +314,7 @@ TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, cons
         potomci.push_back(std::move(b));
     }
     for (auto& c : potomci) {
-        PouzijOperatory(*c, p, sc, nastaveni);
+        PouzijOperatory(*c, p, sc, nastaveni, generator);
         if (beh_ != nullptr) {
             beh_->Udalosti();
         }
@@ -321,7 +322,7 @@ TChromozom* TMetodaGA::DalsiGenerace(TPopulace& pop, const TParametryGA& p, cons
     for (auto& c : potomci) {
         pop.chromozomy.emplace_back(std::string(), std::move(c));
     }
-    return OdstranNejhorsi(pop, 2 * p.pocetParu, sc, nastaveni);
+    return OdstranNejhorsi(pop, 2 * p.pocetParu, sc, nastaveni, generator);
 }
 
 void TMetodaGA::VykresliPopulaci(TCanvas& obraz) const {

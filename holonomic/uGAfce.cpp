@@ -36,10 +36,10 @@ struct TKrizeni {
 };
 
 // A candidate in the 200 × 200 square around stred; x is drawn before y.
-TBod BodKolem(TBod stred) {
+TBod BodKolem(TBod stred, TGenerator& g) {
     TBod p;
-    p.x = Random() * 200 + stred.x - 100;
-    p.y = Random() * 200 + stred.y - 100;
+    p.x = Random(g) * 200 + stred.x - 100;
+    p.y = Random(g) * 200 + stred.y - 100;
     return p;
 }
 
@@ -47,7 +47,7 @@ TBod BodKolem(TBod stred) {
 // tests read the gene at ip as it currently is, the candidate only replaces it.
 template <class Spatny>
 bool OpravUhel(TChromozom& c, const TScene& scena, double minDelkaHrany, int ip, int ikotva,
-               int isoused, Spatny spatny) {
+               int isoused, Spatny spatny, TGenerator& g) {
     const TBod puvodni = c.Gen(ip);
     const bool platna = c.fitnessPlatna;
     int pokusu = 0;
@@ -60,7 +60,7 @@ bool OpravUhel(TChromozom& c, const TScene& scena, double minDelkaHrany, int ip,
         }
         ++pokusu;
         const TBod kotva = c.Gen(ikotva);
-        const TBod p = BodKolem(kotva);
+        const TBod p = BodKolem(kotva, g);
         if (!VeScene(scena, p) || DelkaUsecky(kotva, c.Gen(ip)) < minDelkaHrany ||
             DelkaUsecky(c.Gen(ip), c.Gen(isoused)) < minDelkaHrany ||
             !VolnaUsecka(scena, kotva, p)) {
@@ -79,7 +79,8 @@ bool VolnaUsecka(const TScene& scena, TBod a, TBod b) {
 }
 
 bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& scena, int generace,
-             std::unique_ptr<TChromozom>& potomek1, std::unique_ptr<TChromozom>& potomek2) {
+             std::unique_ptr<TChromozom>& potomek1, std::unique_ptr<TChromozom>& potomek2,
+             TGenerator& g) {
     const int g1 = rodic1.GenyCount;
     const int g2 = rodic2.GenyCount;
     std::array<TKrizeni, maxKrizeni> krizeni;
@@ -101,7 +102,7 @@ bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& s
     potomek1 = std::make_unique<TChromozom>(generace);
     potomek2 = std::make_unique<TChromozom>(generace);
     if (pocet > 0) {
-        const TKrizeni& k = krizeni[static_cast<std::size_t>(Random(pocet))];
+        const TKrizeni& k = krizeni[static_cast<std::size_t>(Random(g, pocet))];
         Pridej(*potomek1, rodic1, 0, k.i);
         potomek1->GenyAdd(k.x);
         Pridej(*potomek1, rodic2, k.j + 1, g2 - 1);
@@ -109,8 +110,8 @@ bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& s
         potomek2->GenyAdd(k.x);
         Pridej(*potomek2, rodic1, k.i + 1, g1 - 1);
     } else {
-        const int e = Random(g1 - 2);
-        const int f = Random(g2 - 2);
+        const int e = Random(g, g1 - 2);
+        const int f = Random(g, g2 - 2);
         Pridej(*potomek1, rodic1, 0, e + 1);
         Pridej(*potomek1, rodic2, f + 2, g2 - 1);
         Pridej(*potomek2, rodic2, 0, f + 1);
@@ -119,16 +120,16 @@ bool Krizeni(const TChromozom& rodic1, const TChromozom& rodic2, const TScene& s
     return true;
 }
 
-bool VelkaMutace(TChromozom& c, const TScene& scena) {
+bool VelkaMutace(TChromozom& c, const TScene& scena, TGenerator& g) {
     // With fewer than 3 genes there is no inner gene: the goal must not move.
     if (c.GenyCount < 3) {
         return false;
     }
-    const int a = Random(c.GenyCount - 2) + 1;
+    const int a = Random(g, c.GenyCount - 2) + 1;
     for (int pokus = 0; pokus < pokusuMutace; ++pokus) {
         TBod p;
-        p.x = Random() * scena.sirka;
-        p.y = Random() * scena.vyska;
+        p.x = Random(g) * scena.sirka;
+        p.y = Random(g) * scena.vyska;
         if (!scena.KolizeBodu(p)) {
             c.Gen(a) = p;
             c.fitnessPlatna = false;
@@ -138,11 +139,11 @@ bool VelkaMutace(TChromozom& c, const TScene& scena) {
     return false;
 }
 
-bool MalaMutace(TChromozom& c, const TScene& scena) {
+bool MalaMutace(TChromozom& c, const TScene& scena, TGenerator& g) {
     if (c.GenyCount < 3) {
         return false;
     }
-    const int a = Random(c.GenyCount - 2) + 1;
+    const int a = Random(g, c.GenyCount - 2) + 1;
     const TBod pred = c.Gen(a - 1);
     const TBod po = c.Gen(a + 1);
     const TBod stary = c.Gen(a);
@@ -152,8 +153,8 @@ bool MalaMutace(TChromozom& c, const TScene& scena) {
     }
     for (int pokus = 0; pokus < pokusuMutace; ++pokus) {
         TBod p;
-        p.x = stary.x - scena.sirka / 20 + Random() * scena.sirka / 10;
-        p.y = stary.y - scena.vyska / 20 + Random() * scena.vyska / 10;
+        p.x = stary.x - scena.sirka / 20 + Random(g) * scena.sirka / 10;
+        p.y = stary.y - scena.vyska / 20 + Random(g) * scena.vyska / 10;
         if (!VeScene(scena, p) || !VolnaUsecka(scena, pred, p) || !VolnaUsecka(scena, po, p)) {
             continue;
         }
@@ -193,11 +194,11 @@ void Vylepseni(TChromozom& c, const TScene& scena) {
     }
 }
 
-bool Vymena(TChromozom& c) {
+bool Vymena(TChromozom& c, TGenerator& g) {
     if (c.GenyCount < 4) {
         return false;
     }
-    const int a = Random(c.GenyCount - 3) + 1;
+    const int a = Random(g, c.GenyCount - 3) + 1;
     const TBod p = c.Gen(a - 1);
     const TBod A = c.Gen(a);
     const TBod B = c.Gen(a + 1);
@@ -213,11 +214,11 @@ bool Vymena(TChromozom& c) {
     return true;
 }
 
-bool Vyhlazeni(TChromozom& c, const TScene& scena) {
+bool Vyhlazeni(TChromozom& c, const TScene& scena, TGenerator& g) {
     if (c.GenyCount < 3) {
         return false;
     }
-    const int k = Random(c.GenyCount - 2) + 1;
+    const int k = Random(g, c.GenyCount - 2) + 1;
     const TBod pred = c.Gen(k - 1);
     const TBod roh = c.Gen(k);
     const TBod po = c.Gen(k + 1);
@@ -241,9 +242,9 @@ bool Vyhlazeni(TChromozom& c, const TScene& scena) {
     return true;
 }
 
-bool Zkraceni(TChromozom& c, const TScene& scena) {
-    const int a = Random(c.GenyCount - 1);
-    const int b = Random(c.GenyCount - 1);
+bool Zkraceni(TChromozom& c, const TScene& scena, TGenerator& g) {
+    const int a = Random(g, c.GenyCount - 1);
+    const int b = Random(g, c.GenyCount - 1);
     const int lo = std::min(a, b);
     const int hi = std::max(a, b);
     if (hi - lo < 2 || !VolnaUsecka(scena, c.Gen(lo), c.Gen(hi))) {
@@ -286,24 +287,28 @@ bool Odstraneni(TChromozom& c) {
     return odstraneno;
 }
 
-bool OpravUhelStartu(TChromozom& c, const TScene& scena, const TMezeTransformace& meze) {
+bool OpravUhelStartu(TChromozom& c, const TScene& scena, const TMezeTransformace& meze,
+                     TGenerator& g) {
     if (c.GenyCount < 3) {
         return false;
     }
-    return OpravUhel(c, scena, meze.minDelkaHrany, 1, 0, 2,
-                     [&meze](const TChromozom& ch) { return UhelStartuSpatny(ch, meze); });
+    return OpravUhel(
+        c, scena, meze.minDelkaHrany, 1, 0, 2,
+        [&meze](const TChromozom& ch) { return UhelStartuSpatny(ch, meze); }, g);
 }
 
-bool OpravUhelCile(TChromozom& c, const TScene& scena, const TMezeTransformace& meze) {
+bool OpravUhelCile(TChromozom& c, const TScene& scena, const TMezeTransformace& meze,
+                   TGenerator& g) {
     const int n = c.GenyCount;
     if (n < 3) {
         return false;
     }
-    return OpravUhel(c, scena, meze.minDelkaHrany, n - 2, n - 1, n - 3,
-                     [&meze](const TChromozom& ch) { return UhelCileSpatny(ch, meze); });
+    return OpravUhel(
+        c, scena, meze.minDelkaHrany, n - 2, n - 1, n - 3,
+        [&meze](const TChromozom& ch) { return UhelCileSpatny(ch, meze); }, g);
 }
 
-bool Viditelnost(TChromozom& c, const TScene& scena, const TMezeTransformace& meze) {
+bool Viditelnost(TChromozom& c, const TScene& scena, const TMezeTransformace& meze, TGenerator& g) {
     const int n = c.GenyCount;
     if (n < 2) {
         return false;
@@ -322,7 +327,7 @@ bool Viditelnost(TChromozom& c, const TScene& scena, const TMezeTransformace& me
                     return false;
                 }
                 ++kandidatu;
-                p = BodKolem(gen);
+                p = BodKolem(gen, g);
             } while (scena.KolizeBodu(p) || !VeScene(scena, p));
             graf.PridejUzel(p);
         }

@@ -110,15 +110,19 @@ public:
     virtual void ProvedDvojiciDo(std::array<int, 2> d, const TKonfigurace& k, const TScene& scena,
                                  int doba, TKonfigurace& va, bool& ka, TKonfigurace& vb,
                                  bool& kb) const;
-    virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const = 0;
-    virtual std::unique_ptr<TKonfigurace>
-    NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const = 0;
+    // The random configurations draw from g, the run's generator.
+    virtual std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena,
+                                                             TGenerator& g) const = 0;
+    virtual std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                                   const TKonfigurace& stred,
+                                                                   double r,
+                                                                   TGenerator& g) const = 0;
     // NahodnaKonfigurace written into vysledek (of the model's class, owned by the caller), drawn
     // again while Vzdalenost(vysledek, cil) > polomer, at most opakovani more times; the last one
     // drawn stays whatever its distance. The same draws as that loop, allocating nothing.
     virtual void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
-                                          double polomer, int opakovani,
-                                          TKonfigurace& vysledek) const = 0;
+                                          double polomer, int opakovani, TKonfigurace& vysledek,
+                                          TGenerator& g) const = 0;
     // Never below the square root of dx² + dy² + (VahaNatoceni() · the RozdilUhlu of the two
     // NatoceniKonfigurace)², up to the rounding of such a sum: the RRT's index of nodes relies on
     // it.
@@ -169,12 +173,14 @@ public:
     // A pair's actions share the heading at every step, and with it its cosine and sine.
     void ProvedDvojiciDo(std::array<int, 2> d, const TKonfigurace& k, const TScene& scena, int doba,
                          TKonfigurace& va, bool& ka, TKonfigurace& vb, bool& kb) const override;
-    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena,
+                                                     TGenerator& g) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                           const TKonfigurace& stred,
-                                                           double r) const override;
+                                                           const TKonfigurace& stred, double r,
+                                                           TGenerator& g) const override;
     void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
-                                  int opakovani, TKonfigurace& vysledek) const override;
+                                  int opakovani, TKonfigurace& vysledek,
+                                  TGenerator& g) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
     double VahaNatoceni() const override { return vahaUhlu_; }
     bool ShodaKonfiguraci(const TKonfigurace& k1, const TKonfigurace& k2, double vzdalenost,
@@ -285,12 +291,14 @@ public:
                                                    double y) const override;
     void ProvedAkciDo(const TAkce& a, const TKonfigurace& k, const TScene* scena, bool& kolize,
                       int doba, TKonfigurace& vysledek) const override;
-    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena) const override;
+    std::unique_ptr<TKonfigurace> NahodnaKonfigurace(const TScene& scena,
+                                                     TGenerator& g) const override;
     std::unique_ptr<TKonfigurace> NahodnaKonfiguraceVOkoli(const TScene& scena,
-                                                           const TKonfigurace& stred,
-                                                           double r) const override;
+                                                           const TKonfigurace& stred, double r,
+                                                           TGenerator& g) const override;
     void NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
-                                  int opakovani, TKonfigurace& vysledek) const override;
+                                  int opakovani, TKonfigurace& vysledek,
+                                  TGenerator& g) const override;
     double Vzdalenost(const TKonfigurace& k1, const TKonfigurace& k2) const override;
     // The tractor's heading alone, the trailers' left out.
     double VahaNatoceni() const override { return rozvor; }

@@ -165,18 +165,18 @@ template <class K> void TModelJednohoTelesa<K>::SparujPodleZmeny() {
 }
 
 template <class K>
-std::unique_ptr<TKonfigurace>
-TModelJednohoTelesa<K>::NahodnaKonfigurace(const TScene& scena) const {
-    const TBod p = NahodnaPozice(scena);
-    return std::make_unique<K>(p.x, p.y, NahodneNatoceni());
+std::unique_ptr<TKonfigurace> TModelJednohoTelesa<K>::NahodnaKonfigurace(const TScene& scena,
+                                                                         TGenerator& g) const {
+    const TBod p = NahodnaPozice(scena, g);
+    return std::make_unique<K>(p.x, p.y, NahodneNatoceni(g));
 }
 
 template <class K>
 std::unique_ptr<TKonfigurace>
 TModelJednohoTelesa<K>::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred,
-                                                 double r) const {
-    const TBod p = PoziceVOkoli(scena, {stred.x, stred.y}, r);
-    return std::make_unique<K>(p.x, p.y, NahodneNatoceni());
+                                                 double r, TGenerator& g) const {
+    const TBod p = PoziceVOkoli(scena, {stred.x, stred.y}, r, g);
+    return std::make_unique<K>(p.x, p.y, NahodneNatoceni(g));
 }
 
 // The heading is drawn only for a position within the radius, and the distance taken only then;
@@ -184,8 +184,7 @@ TModelJednohoTelesa<K>::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKon
 template <class K>
 void TModelJednohoTelesa<K>::NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil,
                                                       double polomer, int opakovani,
-                                                      TKonfigurace& vysledek) const {
-    TGenerator& g = GeneratorVlakna();
+                                                      TKonfigurace& vysledek, TGenerator& g) const {
     const TMezOblasti mez(polomer);
     K& s = static_cast<K&>(vysledek);
     for (int i = 0;; ++i) {

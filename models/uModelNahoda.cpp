@@ -7,14 +7,6 @@
 
 namespace model_pomoc {
 
-double NahodneNatoceni() {
-    return NahodneNatoceni(GeneratorVlakna());
-}
-
-TBod NahodnaPozice(const TScene& scena) {
-    return NahodnaPozice(scena, GeneratorVlakna());
-}
-
 namespace {
 
 // Some value drawn around stred with half-width r can lie strictly between 0 and mez.
@@ -30,21 +22,21 @@ bool MimoVnitrek(const TScene& scena, TBod p) {
     return p.x >= scena.sirka || p.x <= 0 || p.y >= scena.vyska || p.y <= 0;
 }
 
-double SouradniceVOkoli(double stred, double r) {
-    const double R = Random();
-    const double R2 = Random();
+double SouradniceVOkoli(double stred, double r, TGenerator& g) {
+    const double R = Random(g);
+    const double R2 = Random(g);
     return R < 0.5 ? stred + R2 * r : stred - R2 * r;
 }
 
 } // namespace
 
-TBod PoziceVOkoli(const TScene& scena, TBod stred, double r) {
+TBod PoziceVOkoli(const TScene& scena, TBod stred, double r, TGenerator& g) {
     if (!LzeTrefit(stred.x, r, scena.sirka) || !LzeTrefit(stred.y, r, scena.vyska)) {
         // The square misses the scene's inside, and drawing in it would never end.
-        return NahodnaPozice(scena);
+        return NahodnaPozice(scena, g);
     }
     for (int pokus = 0; pokus < pokusuVOkoli; ++pokus) {
-        const TBod p{SouradniceVOkoli(stred.x, r), SouradniceVOkoli(stred.y, r)};
+        const TBod p{SouradniceVOkoli(stred.x, r, g), SouradniceVOkoli(stred.y, r, g)};
         if (!MimoVnitrek(scena, p)) {
             return p;
         }
@@ -58,8 +50,8 @@ TBod PoziceVOkoli(const TScene& scena, TBod stred, double r) {
     const double y1 = std::min(stred.y + a, scena.vyska);
     TBod p;
     do {
-        p.x = x0 + Random() * (x1 - x0);
-        p.y = y0 + Random() * (y1 - y0);
+        p.x = x0 + Random(g) * (x1 - x0);
+        p.y = y0 + Random(g) * (y1 - y0);
     } while (MimoVnitrek(scena, p));
     return p;
 }

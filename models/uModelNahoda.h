@@ -11,7 +11,6 @@
 namespace model_pomoc {
 
 // A heading drawn uniformly from (−π, π].
-double NahodneNatoceni();
 inline double NahodneNatoceni(TGenerator& g) {
     return std::numbers::pi - 2 * std::numbers::pi * Random(g);
 }
@@ -20,7 +19,6 @@ inline double NahodnaSouradnice(TGenerator& g, double delka) {
     return Random(g) * delka;
 }
 // A position drawn uniformly over the scene rectangle (x first, then y).
-TBod NahodnaPozice(const TScene& scena);
 inline TBod NahodnaPozice(const TScene& scena, TGenerator& g) {
     const double x = NahodnaSouradnice(g, scena.sirka);
     const double y = NahodnaSouradnice(g, scena.vyska);
@@ -41,6 +39,6 @@ private:
     double mez_; // infinite where the square of a tiny radius would round too coarsely
 };
 // A position in the square of half-side r around stred, strictly inside the scene.
-TBod PoziceVOkoli(const TScene& scena, TBod stred, double r);
+TBod PoziceVOkoli(const TScene& scena, TBod stred, double r, TGenerator& g);
 
 } // namespace model_pomoc

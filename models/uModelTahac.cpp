@@ -207,22 +207,21 @@ TKonfiguraceTahac TTahac::NahodnaNatoceni(TBod pozice, TGenerator& g) const {
     return k;
 }
 
-std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfigurace(const TScene& scena) const {
-    TGenerator& g = GeneratorVlakna();
+std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfigurace(const TScene& scena, TGenerator& g) const {
     return std::make_unique<TKonfiguraceTahac>(NahodnaNatoceni(NahodnaPozice(scena, g), g));
 }
 
-std::unique_ptr<TKonfigurace>
-TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena, const TKonfigurace& stred, double r) const {
+std::unique_ptr<TKonfigurace> TTahac::NahodnaKonfiguraceVOkoli(const TScene& scena,
+                                                               const TKonfigurace& stred, double r,
+                                                               TGenerator& g) const {
     return std::make_unique<TKonfiguraceTahac>(
-        NahodnaNatoceni(PoziceVOkoli(scena, {stred.x, stred.y}, r), GeneratorVlakna()));
+        NahodnaNatoceni(PoziceVOkoli(scena, {stred.x, stred.y}, r, g), g));
 }
 
 // The headings must be drawn whatever the position (how many draws they take depends on their
 // values); the distance is taken only for a position within the radius.
 void TTahac::NahodnaKonfiguraceBlizko(const TScene& scena, const TKonfigurace& cil, double polomer,
-                                      int opakovani, TKonfigurace& vysledek) const {
-    TGenerator& g = GeneratorVlakna();
+                                      int opakovani, TKonfigurace& vysledek, TGenerator& g) const {
     const TMezOblasti mez(polomer);
     auto& s = static_cast<TKonfiguraceTahac&>(vysledek);
     for (int i = 0;; ++i) {

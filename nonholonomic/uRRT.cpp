@@ -30,7 +30,8 @@ TUzelRRT::TUzelRRT(std::unique_ptr<TKonfigurace> k, TUzelRRT* rodic0, const TAkc
     akce = akce0;
 }
 
-TMetodaRRT::TMetodaRRT(const TModel& model0, const TScene& scena0) : scena(scena0), model(model0) {}
+TMetodaRRT::TMetodaRRT(const TModel& model0, const TScene& scena0, TGenerator& generator0)
+    : scena(scena0), model(model0), generator(generator0) {}
 
 // Every model's distance is at least that of the positions and the weighted headings, which is
 // what the index bounds by; it then returns what the scan from the root would.
@@ -102,17 +103,17 @@ TUzelRRT* TMetodaRRT::Rozsir(const TKonfigurace& s, TPozorovatelBehu* pozorovate
 }
 
 const TKonfigurace& TMetodaRRT::VzorekOblasti(const TKonfigurace& cil, double polomer, double pst) {
-    const double R = Random();
+    const double R = Random(generator);
     if (R < pst) {
         return cil;
     }
     if (R < 0.5) {
         // Drawn in place: one configuration per sample, however many draws it takes.
         auto s = model.KopieKonfigurace(cil);
-        model.NahodnaKonfiguraceBlizko(scena, cil, polomer, maxPokusuOblasti, *s);
+        model.NahodnaKonfiguraceBlizko(scena, cil, polomer, maxPokusuOblasti, *s, generator);
         vzorky.push_back(std::move(s));
     } else {
-        vzorky.push_back(model.NahodnaKonfigurace(scena));
+        vzorky.push_back(model.NahodnaKonfigurace(scena, generator));
     }
     return *vzorky.back();
 }
@@ -130,7 +131,7 @@ std::unique_ptr<TKonfigurace> TMetodaRRT::VzorekPriblizeni(const TKonfigurace& c
         if (beh.Skoncit()) {
             return nullptr;
         }
-        s = model.NahodnaKonfiguraceVOkoli(scena, cil, d);
+        s = model.NahodnaKonfiguraceVOkoli(scena, cil, d, generator);
     } while (!(model.Vzdalenost(*s, *q->konfigurace) < d));
     return s;
 }
@@ -253,8 +254,8 @@ bool TMetodaRRT::Hledej(const TKonfigurace& cil, TPozorovatelBehu* pozorovatel,
         }
         std::unique_ptr<TKonfigurace> vzorek;
         const TKonfigurace* s = &cil;
-        if (Random() >= pstCile) {
-            vzorek = model.NahodnaKonfigurace(scena);
+        if (Random(generator) >= pstCile) {
+            vzorek = model.NahodnaKonfigurace(scena, generator);
             s = vzorek.get();
         } else if (varianta == 'Z') {
             vzorek = VzorekPriblizeni(cil, beh);

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "MezUzlu.h"
 #include "Parametry.h"
+#include "Random.h"
 #include "RunControl.h"
 #include "uClasses.h"
 #include "uIndexPoloh.h"
@@ -46,13 +47,14 @@ private:
 };
 
 // A rapidly-exploring random tree grown from the start, one model action held dobaAkce time units
-// per edge. One search per object; the model and the scene must outlive it.
+// per edge. One search per object; the model, the scene and the generator must outlive it.
 class TMetodaRRT {
 public:
-    TMetodaRRT(const TModel& model, const TScene& scena);
+    TMetodaRRT(const TModel& model, const TScene& scena, TGenerator& generator);
 
     const TScene& scena;
     const TModel& model;
+    TGenerator& generator;                             // the run's, every sample drawn from it
     std::vector<std::unique_ptr<TUzelRRT>> uzly;       // the root first
     std::vector<std::unique_ptr<TKonfigurace>> vzorky; // samples of the region variant
     const TKonfigurace* start = nullptr;               // the caller's; must outlive the tree

@@ -65,6 +65,10 @@ inline double Random(TGenerator& g) {
 }
 // A uniform integer in 0 … n − 1; 0 when n ≤ 0.
 int Random(int n);
+// The same from g.
+inline int Random(TGenerator& g, int n) {
+    return n <= 0 ? 0 : static_cast<int>(Random(g) * n);
+}
 
 // The seeds a user may give, in the window's "Semínko:" and on the command line alike.
 inline constexpr TCelyRozsah rozsahSeminka{0, 2147483647};

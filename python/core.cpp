@@ -783,7 +783,7 @@ public:
             throw py::value_error(chyba);
         }
         p.trans = ParametryTransformace(p.trans, *scena_, model_.get());
-        graf_ = std::make_unique<TCaseGraph>(p);
+        graf_ = std::make_unique<TCaseGraph>(p, GeneratorVlakna());
     }
 
     // One query: the graph's route or a new transformed path, which the graph then learns.

@@ -61,7 +61,7 @@ void TPanelGA::Button7Click() {
             return;
         }
         ramec_.ZrusSlot(ws.slotGA, true);
-        ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry);
+        ws.metodaGA = std::make_unique<TMetodaGA>(*ws.scena, parametry, GeneratorVlakna());
         TDotaz dotaz = ramec_.DotazBehu("ga");
         dotaz.parametryGA = parametry;
         dotaz.vzdalenostGA.vzdalenost = vzdalenost;

@@ -118,7 +118,7 @@ void TPanelPripGraf::Button16Click() {
         if (!ws.pripadovyGraf) {
             parametry.trans = ParametryTransformace(parametry.trans, *ws.scena, ws.model.get(),
                                                     &ramec_.KresleniBehu());
-            ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
+            ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry, GeneratorVlakna());
         }
         ws.scena->ZvetsiPrekazky(vzdalenost);
         // The window forgets old cases only on its own command ("Odstranit").

@@ -74,7 +74,7 @@ void TPanelRRT::Button9Click() {
         ramec_.ZrusSlot(ws.slotRRT, true);
         ws.startRRT = std::move(konce.start);
         ws.cilRRT = std::move(konce.cil);
-        ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena);
+        ws.metodaRRT = std::make_unique<TMetodaRRT>(*ws.model, *ws.scena, GeneratorVlakna());
         TDotaz dotaz = ramec_.DotazBehu("rrt");
         dotaz.rrt = parametry;
         dotaz.casovyLimit = limit.count();

@@ -334,7 +334,7 @@ void TPanelTestu::Button32Click() {
         // An existing graph is used with its cases and its own parameters.
         if (model != nullptr && !ws.pripadovyGraf) {
             parametry.trans = ParametryTransformace(parametry.trans, *ws.scena, model);
-            ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry);
+            ws.pripadovyGraf = std::make_unique<TCaseGraph>(parametry, GeneratorVlakna());
         }
         pripady.neznamaPrekazka = ws.neznamaPrekazka.get();
         pripady.zapocitatTw = pole_.graf.CheckBox2->isChecked();

@@ -76,7 +76,7 @@ void TPanelTrans::Button1Click() {
         ramec_.ZrusSlot(ws.slotTrans, true);
         const TParametryTrans parametry =
             ParametryTransformace(pole, *ws.scena, ws.model.get(), &ramec_.KresleniBehu());
-        ws.transformace = std::make_unique<Ttrans>(parametry);
+        ws.transformace = std::make_unique<Ttrans>(parametry, GeneratorVlakna());
         TDotaz dotaz = ramec_.DotazBehu("trans");
         dotaz.trans = parametry;
         dotaz.vzdalenostTrans.vzdalenost = vzdalenost;

@@ -153,8 +153,8 @@ double CenaHrany(const TCaseHrana& e) {
            (e.pruchodyCekani / n) * (e.sumaT / e.pruchody + e.sumaTw / e.pruchodyCekani);
 }
 
-TCaseGraph::TCaseGraph(const TParametryGrafu& p)
-    : Ttrans(p.trans), blizkost(p.blizkost), okoli(p.okoli), pocetBodu(p.pocetBodu) {}
+TCaseGraph::TCaseGraph(const TParametryGrafu& p, TGenerator& generator0)
+    : Ttrans(p.trans, generator0), blizkost(p.blizkost), okoli(p.okoli), pocetBodu(p.pocetBodu) {}
 
 // --- Primitives --------------------------------------------------------------------------
 
@@ -245,8 +245,8 @@ void TCaseGraph::VzorkujOkoli(const TCaseUzel& stred) {
     for (int k = 0; k < pocetBodu; ++k) {
         int odmitnuto = 0;
         while (true) {
-            const double x = Random() * 2 * okoli + (stred.x - okoli);
-            const double y = Random() * 2 * okoli + (stred.y - okoli);
+            const double x = Random(generator) * 2 * okoli + (stred.x - okoli);
+            const double y = Random(generator) * 2 * okoli + (stred.y - okoli);
             if (!parametry.scena->KolizeBodu({x, y})) {
                 PridejUzel(x, y, true);
                 break;
@@ -431,9 +431,9 @@ int TCaseGraph::Nauc(TCesta* cesta, const TUceniGrafu& uceni) {
         return 0;
     }
     double bezSouctu = 0;
-    const int cekani =
-        SimulujPruchod(*cesta, uceni.neznamaPrekazka, uceni.zapocitatTw,
-                       uceni.celkovaDobaCekani != nullptr ? *uceni.celkovaDobaCekani : bezSouctu);
+    const int cekani = SimulujPruchod(
+        *cesta, uceni.neznamaPrekazka, uceni.zapocitatTw,
+        uceni.celkovaDobaCekani != nullptr ? *uceni.celkovaDobaCekani : bezSouctu, generator);
     if (zdroj != 'G') {
         PridejCestu(*cesta);
         if (uceni.zapominani) {
@@ -668,7 +668,7 @@ void TCaseGraph::OdstranStare(int minStari, int maxN, int maxN2) {
 }
 
 int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
-                   double& celkovaDobaCekani) {
+                   double& celkovaDobaCekani, TGenerator& g) {
     int cekani = 0;
     for (const auto& s : cesta.segmenty) {
         s->doba = static_cast<double>(s->akce.size());
@@ -676,9 +676,9 @@ int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
         if (neznamaPrekazka == nullptr) {
             continue;
         }
-        const double r = Random();
+        const double r = Random(g);
         if (r < pstCekani && neznamaPrekazka->PocetPruseciku({s->x1, s->y1}, {s->x2, s->y2}) != 0) {
-            const double w = Random() * (nejdelsiCekani - nejkratsiCekani) + nejkratsiCekani;
+            const double w = Random(g) * (nejdelsiCekani - nejkratsiCekani) + nejkratsiCekani;
             celkovaDobaCekani += w;
             ++cekani;
             if (zapocitatTw) {

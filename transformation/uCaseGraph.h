@@ -95,7 +95,7 @@ double CenaHrany(const TCaseHrana& e);
 // Between queries the graph holds only stored vertices and edges, in opposite pairs.
 class TCaseGraph : public Ttrans {
 public:
-    explicit TCaseGraph(const TParametryGrafu& parametry);
+    TCaseGraph(const TParametryGrafu& parametry, TGenerator& generator);
 
     const double blizkost;
     const double okoli;
@@ -170,9 +170,9 @@ inline constexpr double nejdelsiCekani = 10000;
 
 // Drives a path past the unknown obstacle (if any): every segment's driving time and waiting
 // time; the waiting is added to celkovaDobaCekani, and kept in the segment only when zapocitatTw.
-// Returns how many waitings were drawn.
+// Returns how many waitings were drawn (from g).
 int SimulujPruchod(TCesta& cesta, const TObs* neznamaPrekazka, bool zapocitatTw,
-                   double& celkovaDobaCekani);
+                   double& celkovaDobaCekani, TGenerator& g);
 
 // The unknown obstacle as the window shows it: red, cross-hatched.
 void VykresliNeznamouPrekazku(TCanvas& obraz, const TObs& prekazka, double meritko);

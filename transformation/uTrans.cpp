@@ -109,7 +109,8 @@ const TPopisParametru<TVzdalenostOdPrekazek>& PopisVzdalenostiTransformace() {
     return popis;
 }
 
-Ttrans::Ttrans(const TParametryTrans& parametry0) : parametry(parametry0) {}
+Ttrans::Ttrans(const TParametryTrans& parametry0, TGenerator& generator0)
+    : parametry(parametry0), generator(generator0) {}
 
 TParametryTrans ParametryTransformace(TParametryTrans pole, TScene& scena, const TModel* model,
                                       TPozorovatelBehu* pozorovatel) {
@@ -148,7 +149,7 @@ TMezeTransformace Ttrans::MezeGA(const TKonfigurace& start, const TKonfigurace& 
 
 std::unique_ptr<TCesta> Ttrans::SpustGA(const TKonfigurace& start, const TKonfigurace& cil,
                                         TSekundy limit) {
-    TMetodaGA ga(*parametry.scena, parametry.parametryGA, MezeGA(start, cil));
+    TMetodaGA ga(*parametry.scena, parametry.parametryGA, MezeGA(start, cil), generator);
     return ga.HledejCestu({start.x, start.y}, {cil.x, cil.y}, limit, false);
 }
 

@@ -77,7 +77,8 @@ inline constexpr double uhelCileUseku = 0.3;
 // subgoal; the actions are then handed out to the polyline's segments.
 class Ttrans {
 public:
-    explicit Ttrans(const TParametryTrans& parametry);
+    // The generator, which every draw of the transformation comes from, must outlive it.
+    Ttrans(const TParametryTrans& parametry, TGenerator& generator);
     virtual ~Ttrans() = default;
     Ttrans(const Ttrans&) = delete;
     Ttrans& operator=(const Ttrans&) = delete;
@@ -102,6 +103,7 @@ public:
     bool TransformujCestu(TCesta& cesta, const TKonfigurace& cil);
 
     const TParametryTrans parametry;
+    TGenerator& generator;
 
 protected:
     // One local search from z to k with the given spacing: a path whose first segment holds the

@@ -431,7 +431,7 @@ protected:
 TEST_F(AnalyzaPlanovace, RRTPlatna) {
     for (const char varianta : {'B', 'Z', 'R'}) {
         SCOPED_TRACE(std::string(1, varianta));
-        TMetodaRRT rrt(auto_, scena);
+        TMetodaRRT rrt(auto_, scena, GeneratorVlakna());
         ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, 20 * sekunda));
         const auto cesta = rrt.VytvorCestu();
         const TAnalyzaCesty a = AnalyzujCestu(*cesta, &auto_, scena, {&cil, 4.5, 0.3, true});

@@ -319,7 +319,7 @@ TEST_F(CliTest, RRTSeSemenemJakoJadro) {
     auto s = NactiScenu(scena);
     const TAuto model;
     RandSeed(5);
-    TMetodaRRT rrt(model, *s);
+    TMetodaRRT rrt(model, *s, GeneratorVlakna());
     const TKonfiguraceAuto start(100, 500, 0);
     const TKonfiguraceAuto cil(200, 500, 0);
     ASSERT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 20 * sekunda));
@@ -514,7 +514,7 @@ TEST_F(CliTest, GASeSemenemJakoJadro) {
     auto s = NactiScenu(scena);
     s->ZvetsiPrekazky(10);
     RandSeed(4);
-    TMetodaGA ga(*s, TParametryGA());
+    TMetodaGA ga(*s, TParametryGA(), GeneratorVlakna());
     const auto cesta = ga.HledejCestu({100, 500}, {900, 500}, 15 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
     const std::string json = vystup.str();

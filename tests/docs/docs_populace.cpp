@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         const std::unique_ptr<TScene> scena = NactiScenu(argv[1]);
         RandSeed(std::strtoull(argv[4], nullptr, 10));
         const TPopulace populace(std::atoi(argv[3]), *scena, 1, 5,
-                                 NastaveniHolonomni(VahyFitness(TParametryGA{})));
+                                 NastaveniHolonomni(VahyFitness(TParametryGA{})),
+                                 GeneratorVlakna());
         populace.Uloz(argv[2]);
         for (const auto& [stitek, c] : populace.chromozomy) {
             std::cout << c->GenyCount;

@@ -1205,7 +1205,7 @@ TEST_F(TestyTest, Test3ZapiseObaLogy) {
     p.trans.model = m.model.get();
     p.trans.parametryGA = VychoziParametryGATransformace();
     p.trans.viceVlaken = false;
-    TCaseGraph graf(p);
+    TCaseGraph graf(p, GeneratorVlakna());
     const std::array<TBod, 4> zed{{{490, 370}, {510, 370}, {510, 630}, {490, 630}}};
     const TObs neznama(zed);
     double cekani = 0;
@@ -1273,7 +1273,7 @@ TEST_F(TestyTest, Test3VJednomVlaknuSeOpakuje) {
         p.trans.model = m.model.get();
         p.trans.parametryGA = VychoziParametryGATransformace();
         p.trans.viceVlaken = false;
-        TCaseGraph graf(p);
+        TCaseGraph graf(p, GeneratorVlakna());
         double cekani = 0;
         TPripadyTestu pripady;
         pripady.celkovaDobaCekani = &cekani;
@@ -1305,7 +1305,7 @@ TEST_F(TestyTest, Test3ZastavenyNechaHotoveRadky) {
     p.trans.scena = &scena;
     p.trans.model = m.model.get();
     p.trans.viceVlaken = false;
-    TCaseGraph graf(p);
+    TCaseGraph graf(p, GeneratorVlakna());
     double cekani = 0;
     TPripadyTestu pripady;
     pripady.celkovaDobaCekani = &cekani;

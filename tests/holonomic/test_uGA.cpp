@@ -83,7 +83,7 @@ TEST_F(GATest, StartVCiliDrziDvaGeny) {
     EXPECT_EQ(c.Fitness(scena, nastaveni), 0);
     TChromozom jeden = Z({{5, 5}});
     EXPECT_EQ(jeden.Fitness(scena, nastaveni), 1);
-    TMetodaGA ga(scena, TParametryGA{});
+    TMetodaGA ga(scena, TParametryGA{}, GeneratorVlakna());
     const auto cesta = ga.HledejCestu({300, 300}, {300, 300}, 5 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
     for (int i = 0; i < ga.populace->Pocet(); ++i) {
@@ -114,7 +114,7 @@ TEST_F(GATest, NahodnyChromozomAPocetGenu) {
     scena.ZvetsiPrekazky(10);
     std::set<int> pocty;
     for (int i = 0; i < 300; ++i) {
-        const auto c = NahodnyChromozom(scena, 0, 5);
+        const auto c = NahodnyChromozom(scena, 0, 5, GeneratorVlakna());
         ASSERT_NE(c, nullptr);
         pocty.insert(c->GenyCount);
         EXPECT_EQ(c->Gen(0), scena.start);
@@ -128,18 +128,18 @@ TEST_F(GATest, NahodnyChromozomAPocetGenu) {
     TScene plna(100, 100);
     PridejObdelnik(plna, -10, -10, 110, 110);
     plna.ZvetsiPrekazky(1);
-    EXPECT_EQ(NahodnyChromozom(plna, 1, 1), nullptr);
+    EXPECT_EQ(NahodnyChromozom(plna, 1, 1, GeneratorVlakna()), nullptr);
     EXPECT_EQ(ui.zpravy.size(), 1U);
 }
 
 TEST_F(GATest, SouborPopulace) {
     TDocasnyAdresar adresar("travik_ga_");
     const std::string soubor = adresar.Soubor("GA.pop");
-    TPopulace p(50, scena, 1, 5, nastaveni);
+    TPopulace p(50, scena, 1, 5, nastaveni, GeneratorVlakna());
     p.Chromozom(3).Geny[299] = {7, 8}; // a slot beyond the genes is kept too
     p.Uloz(soubor);
     EXPECT_EQ(fs::file_size(soubor), 240400U);
-    TPopulace q(0, scena, 1, 5, nastaveni);
+    TPopulace q(0, scena, 1, 5, nastaveni, GeneratorVlakna());
     q.Nacti(soubor);
     ASSERT_EQ(q.Pocet(), 50);
     for (int i = 0; i < 50; ++i) {
@@ -214,12 +214,12 @@ TEST_F(GATest, FitnessTransformacni) {
 }
 
 TEST_F(GATest, SelekceAPreziti) {
-    TPopulace p(50, scena, 1, 5, nastaveni);
+    TPopulace p(50, scena, 1, 5, nastaveni, GeneratorVlakna());
     p.Chromozom(0).GenyCount = 0;
     p.Chromozom(0).GenyAdd(scena.start);
     p.Chromozom(0).GenyAdd(scena.cil);
     TRodice rodice{};
-    ASSERT_TRUE(Selekce(p, 24, rodice, scena, nastaveni));
+    ASSERT_TRUE(Selekce(p, 24, rodice, scena, nastaveni, GeneratorVlakna()));
     const std::set<TChromozom*> ruzni(rodice.begin(), rodice.begin() + 48);
     EXPECT_EQ(ruzni.size(), 48U);
     for (int i = 0; i < 48; ++i) {
@@ -229,23 +229,23 @@ TEST_F(GATest, SelekceAPreziti) {
     const int sVlozenym = p.Chromozom(0).GenyCount;
     EXPECT_TRUE(sVlozenym == 2 ||
                 (sVlozenym == 3 && p.Chromozom(0).Gen(1) == (TBod{499.5, 499.5})));
-    EXPECT_FALSE(Selekce(p, 26, rodice, scena, nastaveni));
+    EXPECT_FALSE(Selekce(p, 26, rodice, scena, nastaveni, GeneratorVlakna()));
     EXPECT_FALSE(ui.zpravy.empty());
 
     for (int i = 0; i < 48; ++i) {
-        p.chromozomy.emplace_back("", NahodnyChromozom(scena, 1, 5));
+        p.chromozomy.emplace_back("", NahodnyChromozom(scena, 1, 5, GeneratorVlakna()));
     }
     double nejnizsi = 1e300;
     for (int i = 0; i < p.Pocet(); ++i) {
         nejnizsi = std::min(nejnizsi, p.Chromozom(i).Fitness(scena, nastaveni));
     }
-    TChromozom* nejlepsi = OdstranNejhorsi(p, 48, scena, nastaveni);
+    TChromozom* nejlepsi = OdstranNejhorsi(p, 48, scena, nastaveni, GeneratorVlakna());
     ASSERT_EQ(p.Pocet(), 50);
     EXPECT_EQ(nejlepsi->fitness, nejnizsi);
     const std::string stitek = p.chromozomy[0].first;
     EXPECT_EQ(stitek.find("  prezil "), 1U) << stitek; // generace 0
     ui.zpravy.clear();
-    OdstranNejhorsi(p, 60, scena, nastaveni);
+    OdstranNejhorsi(p, 60, scena, nastaveni, GeneratorVlakna());
     EXPECT_EQ(p.Pocet(), 0);
     EXPECT_EQ(ui.zpravy, std::vector<std::string>{"Chyba v OdstranNejhorsi"});
 }
@@ -260,7 +260,7 @@ TEST_F(GATest, PocetTahuNaPotomka) {
         nastaveni.rezimTransformace = transformace;
         TChromozom c = Z({{100, 100}, {500, 500}, {900, 900}});
         RandSeed(3);
-        PouzijOperatory(c, nic, scena, nastaveni);
+        PouzijOperatory(c, nic, scena, nastaveni, GeneratorVlakna());
         const double dalsi = Random();
         RandSeed(3);
         for (int i = 0; i < tahu; ++i) {
@@ -276,7 +276,7 @@ TEST_F(GATest, GeneracePopulaceAKonvergence) {
     scena.ZvetsiPrekazky(10);
     scena.start = {1, 1};
     scena.cil = {2, 2};
-    TMetodaGA ga(scena, TParametryGA{});
+    TMetodaGA ga(scena, TParametryGA{}, GeneratorVlakna());
     const TBod start{100, 500};
     const TBod cil{900, 500};
     const auto cesta = ga.HledejCestu(start, cil, 60 * sekunda, false);
@@ -297,7 +297,7 @@ TEST_F(GATest, GeneracePopulaceAKonvergence) {
     // The same seed gives the same path.
     const auto stopa = [&] {
         RandSeed(99);
-        TMetodaGA g(scena, TParametryGA{});
+        TMetodaGA g(scena, TParametryGA{}, GeneratorVlakna());
         const auto c = g.HledejCestu(start, cil, 60 * sekunda, false);
         std::vector<double> body;
         for (const auto& s : c->segmenty) {
@@ -324,10 +324,12 @@ TEST_F(GATest, DvaBehyMajiVlastniNastaveni) {
     const auto novy = [&](bool transformace) {
         auto ga = transformace
                       ? std::make_unique<TMetodaGA>(scena, transformacni,
-                                                    TMezeTransformace{0, 0, 2.8, 2.8, 1.6, 60})
-                      : std::make_unique<TMetodaGA>(scena, holonomni);
+                                                    TMezeTransformace{0, 0, 2.8, 2.8, 1.6, 60},
+                                                    GeneratorVlakna())
+                      : std::make_unique<TMetodaGA>(scena, holonomni, GeneratorVlakna());
         RandSeed(transformace ? 2 : 1);
-        ga->populace = std::make_unique<TPopulace>(50, scena, 1, 5, ga->nastaveni);
+        ga->populace =
+            std::make_unique<TPopulace>(50, scena, 1, 5, ga->nastaveni, GeneratorVlakna());
         return ga;
     };
     const auto generace = [&](TMetodaGA& ga, int g) {
@@ -367,7 +369,7 @@ TEST_F(GATest, DvaBehyMajiVlastniNastaveni) {
 }
 
 TEST_F(GATest, ViditelnyCilDvouGenovaCesta) {
-    TMetodaGA ga(scena, TParametryGA{});
+    TMetodaGA ga(scena, TParametryGA{}, GeneratorVlakna());
     const auto cesta = ga.HledejCestu({100, 100}, {300, 300}, 60 * sekunda, false);
     ASSERT_NE(cesta, nullptr);
     EXPECT_EQ(cesta->segmenty.size(), 1U);
@@ -379,7 +381,7 @@ TEST_F(GATest, ViditelnyCilDvouGenovaCesta) {
 TEST_F(GATest, KonecBezCesty) {
     PridejObdelnik(scena, -10, 400, 1010, 600); // a wall across the scene: never feasible
     scena.ZvetsiPrekazky(10);
-    TMetodaGA ga(scena, TParametryGA{});
+    TMetodaGA ga(scena, TParametryGA{}, GeneratorVlakna());
     EXPECT_EQ(ga.HledejCestu({100, 100}, {100, 900}, 0.2 * sekunda, false), nullptr);
     EXPECT_EQ(ga.nejlepsi, nullptr);
     EXPECT_EQ(ga.populace->Pocet(), 50);

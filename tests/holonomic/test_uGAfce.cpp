@@ -139,7 +139,7 @@ TEST_P(KrizeniTest, VybiraZeZaznamenanychKrizeni) {
         RandSeed(seed);
         std::unique_ptr<TChromozom> p1;
         std::unique_ptr<TChromozom> p2;
-        ASSERT_TRUE(Krizeni(r1, r2, scena, generace, p1, p2));
+        ASSERT_TRUE(Krizeni(r1, r2, scena, generace, p1, p2, GeneratorVlakna()));
         EXPECT_EQ(Random(), dalsi) << "one draw only";
         const auto& [o1, o2] = potomciCiku[p.krizeni[static_cast<std::size_t>(k)]];
         ASSERT_EQ(D(*p1), D(o1)) << "seed " << seed;
@@ -168,7 +168,7 @@ TEST_F(GAfceTest, KrizeniJenVeStartu) {
     RandSeed(3);
     std::unique_ptr<TChromozom> p1;
     std::unique_ptr<TChromozom> p2;
-    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, 0, p1, p2));
+    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, 0, p1, p2, GeneratorVlakna()));
     EXPECT_EQ(D(*p1), D(Body{s, s, b[1], b[2], g}));
     EXPECT_EQ(D(*p2), D(Body{s, s, a[1], a[2], g}));
     EXPECT_EQ(TahuOd(3), 1);
@@ -195,7 +195,7 @@ TEST_F(GAfceTest, KrizeniBezKrizeniRezeNahodne) {
         RandSeed(seed);
         std::unique_ptr<TChromozom> p1;
         std::unique_ptr<TChromozom> p2;
-        ASSERT_TRUE(Krizeni(r1, r2, scena, 0, p1, p2));
+        ASSERT_TRUE(Krizeni(r1, r2, scena, 0, p1, p2, GeneratorVlakna()));
         ASSERT_EQ(D(*p1), D(o1)) << "seed " << seed;
         ASSERT_EQ(D(*p2), D(o2)) << "seed " << seed;
         EXPECT_EQ(Random(), dalsi);
@@ -207,7 +207,7 @@ TEST_F(GAfceTest, KrizeniBezKrizeniRezeNahodne) {
     std::unique_ptr<TChromozom> p2;
     const Body a3{{500, 100}, {700, 100}, {600, 100}};
     const Body b3{{500, 100}, {300, 100}, {600, 100}};
-    ASSERT_TRUE(Krizeni(Chromozom(a3), Chromozom(b3), scena, 0, p1, p2));
+    ASSERT_TRUE(Krizeni(Chromozom(a3), Chromozom(b3), scena, 0, p1, p2, GeneratorVlakna()));
     EXPECT_EQ(D(*p1), D(a3));
     EXPECT_EQ(D(*p2), D(b3));
 }
@@ -248,7 +248,7 @@ TEST_F(GAfceTest, KrizeniNejvyseSetKrizeni) {
         RandSeed(seed);
         std::unique_ptr<TChromozom> p1;
         std::unique_ptr<TChromozom> p2;
-        ASSERT_TRUE(Krizeni(r1, r2, scena, 0, p1, p2));
+        ASSERT_TRUE(Krizeni(r1, r2, scena, 0, p1, p2, GeneratorVlakna()));
         const Zaznam& z = krizeni[static_cast<std::size_t>(k)];
         EXPECT_EQ(p1->Gen(z.i + 1), z.x) << "seed " << seed;
         EXPECT_EQ(p1->Gen(z.i), a[static_cast<std::size_t>(z.i)]);
@@ -270,7 +270,7 @@ TEST_F(GAfceTest, KrizeniPotomekNejvyse300Genu) {
     }
     std::unique_ptr<TChromozom> p1;
     std::unique_ptr<TChromozom> p2;
-    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, 0, p1, p2));
+    ASSERT_TRUE(Krizeni(Chromozom(a), Chromozom(b), scena, 0, p1, p2, GeneratorVlakna()));
     EXPECT_EQ(p1->GenyCount, kapacitaGenu);
     EXPECT_EQ(p1->Gen(299), (TBod{300, 398}));
     EXPECT_EQ(D(*p2), D(Body{b[0], {300, 398}, a[299]}));
@@ -305,7 +305,7 @@ TEST_F(GAfceTest, VelkaMutaceNahodnyVolnyBod) {
         TChromozom c = Chromozom(geny);
         c.fitnessPlatna = true;
         RandSeed(seed);
-        ASSERT_EQ(VelkaMutace(c, scena), zmena);
+        ASSERT_EQ(VelkaMutace(c, scena, GeneratorVlakna()), zmena);
         EXPECT_EQ(D(c), D(ocekavane)) << "seed " << seed;
         EXPECT_EQ(c.fitnessPlatna, !zmena);
         EXPECT_EQ(Random(), dalsi);
@@ -339,7 +339,7 @@ TEST_F(GAfceTest, MalaMutaceOkoliGenu) {
         const double dalsi = Random();
         TChromozom c = Chromozom(geny);
         RandSeed(seed);
-        ASSERT_EQ(MalaMutace(c, scena), zmena);
+        ASSERT_EQ(MalaMutace(c, scena, GeneratorVlakna()), zmena);
         EXPECT_EQ(D(c), D(ocekavane)) << "seed " << seed;
         EXPECT_EQ(Random(), dalsi);
         zmen += zmena;
@@ -355,7 +355,7 @@ TEST_F(GAfceTest, MalaMutaceNepripustnyChromozom) {
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
     RandSeed(5);
-    EXPECT_FALSE(MalaMutace(c, scena));
+    EXPECT_FALSE(MalaMutace(c, scena, GeneratorVlakna()));
     EXPECT_EQ(ui.zpravy,
               std::vector<std::string>{"chyba - operator Mala Mutace - chromozom je nepripustny"});
     EXPECT_EQ(D(c), D(puvodni));
@@ -367,7 +367,7 @@ TEST_F(GAfceTest, MalaMutaceNepripustnyChromozom) {
 TEST_F(GAfceTest, MutaceNejvyse11Pokusu) {
     const struct {
         const char* nazev;
-        bool (*mutace)(TChromozom&, const TScene&);
+        bool (*mutace)(TChromozom&, const TScene&, TGenerator&);
         double zvetseni;
         Body geny;
     } pripady[] = {
@@ -383,7 +383,7 @@ TEST_F(GAfceTest, MutaceNejvyse11Pokusu) {
         TChromozom c = puvodni;
         c.fitnessPlatna = true;
         RandSeed(11);
-        EXPECT_FALSE(p.mutace(c, scena));
+        EXPECT_FALSE(p.mutace(c, scena, GeneratorVlakna()));
         EXPECT_EQ(D(c), D(puvodni));
         EXPECT_TRUE(c.fitnessPlatna);
         EXPECT_EQ(TahuOd(11), 1 + 2 * 11);
@@ -507,7 +507,7 @@ TEST_F(GAfceTest, VymenaNaCtyrechGenech) {
         c.fitnessPlatna = true;
         RandSeed(21);
         const bool zmena = !p.vysledek.empty();
-        EXPECT_EQ(Vymena(c), zmena);
+        EXPECT_EQ(Vymena(c, GeneratorVlakna()), zmena);
         EXPECT_EQ(D(c), D(zmena ? p.vysledek : p.geny));
         EXPECT_EQ(c.fitnessPlatna, !zmena);
         EXPECT_EQ(TahuOd(21), 1);
@@ -516,7 +516,7 @@ TEST_F(GAfceTest, VymenaNaCtyrechGenech) {
     // as genes 2 and 3, this one would be exchanged.
     TChromozom tri = Chromozom({{500, 500}, {100, 100}, {900, 100}});
     RandSeed(21);
-    EXPECT_FALSE(Vymena(tri));
+    EXPECT_FALSE(Vymena(tri, GeneratorVlakna()));
     EXPECT_EQ(TahuOd(21), 0);
 }
 
@@ -530,7 +530,7 @@ TEST_F(GAfceTest, VymenaNahodnaDvojice) {
         const int a = Random(2) + 1;
         TChromozom c = Chromozom(geny);
         RandSeed(seed);
-        EXPECT_EQ(Vymena(c), a == 1);
+        EXPECT_EQ(Vymena(c, GeneratorVlakna()), a == 1);
         EXPECT_EQ(D(c), D(a == 1 ? vymeneno : geny)) << "seed " << seed;
         videno.insert(a);
     }
@@ -564,11 +564,11 @@ TEST_F(GAfceTest, VyhlazeniOstrychRohu) {
         c.fitnessPlatna = true;
         RandSeed(2);
         if (p.m == 0) {
-            EXPECT_FALSE(Vyhlazeni(c, scena));
+            EXPECT_FALSE(Vyhlazeni(c, scena, GeneratorVlakna()));
             EXPECT_EQ(D(c), D(puvodni));
             EXPECT_TRUE(c.fitnessPlatna);
         } else {
-            ASSERT_TRUE(Vyhlazeni(c, scena));
+            ASSERT_TRUE(Vyhlazeni(c, scena, GeneratorVlakna()));
             ASSERT_EQ(c.GenyCount, 4);
             EXPECT_FALSE(c.fitnessPlatna);
             EXPECT_EQ(c.Gen(0), pred);
@@ -610,7 +610,7 @@ TEST_F(GAfceTest, VyhlazeniKolizeNohou) {
             std::reverse(geny.begin(), geny.end());
         }
         TChromozom c = Chromozom(geny);
-        EXPECT_EQ(Vyhlazeni(c, scena), p.zmena);
+        EXPECT_EQ(Vyhlazeni(c, scena, GeneratorVlakna()), p.zmena);
         EXPECT_EQ(c.GenyCount, p.zmena ? 4 : 3);
     }
 }
@@ -623,7 +623,7 @@ TEST_F(GAfceTest, VyhlazeniNetestujeTetivu) {
     PridejObdelnik(scena, 536, 518, 540, 522);
     scena.ZvetsiPrekazky(1);
     TChromozom c = Chromozom({pred, roh, po});
-    ASSERT_TRUE(Vyhlazeni(c, scena));
+    ASSERT_TRUE(Vyhlazeni(c, scena, GeneratorVlakna()));
     ASSERT_EQ(c.GenyCount, 4);
     EXPECT_GT(scena.PocetKolizi(c.Gen(1), c.Gen(2)), 0);
 }
@@ -639,7 +639,7 @@ TEST_F(GAfceTest, VyhlazeniPlnehoChromozomuPosuneRoh) {
     const int k = Random(kapacitaGenu - 2) + 1;
     TChromozom c = Chromozom(geny);
     RandSeed(4);
-    EXPECT_TRUE(Vyhlazeni(c, scena));
+    EXPECT_TRUE(Vyhlazeni(c, scena, GeneratorVlakna()));
     EXPECT_EQ(c.GenyCount, kapacitaGenu);
     EXPECT_NE(c.Gen(k), geny[static_cast<std::size_t>(k)]);
     EXPECT_EQ(c.Gen(k + 1), geny[static_cast<std::size_t>(k + 1)]);
@@ -668,7 +668,7 @@ TEST_F(OpravaTest, ZkraceniMeziNahodnymiGeny) {
         }
         TChromozom c = Chromozom(geny);
         RandSeed(seed);
-        EXPECT_EQ(Zkraceni(c, scena), zmena);
+        EXPECT_EQ(Zkraceni(c, scena, GeneratorVlakna()), zmena);
         EXPECT_EQ(D(c), D(ocekavane)) << "seed " << seed;
         EXPECT_EQ(TahuOd(seed), 2);
         zkraceno += zmena;
@@ -682,7 +682,7 @@ TEST_F(GAfceTest, ZkraceniTriGenyNic) {
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
         TChromozom c = puvodni;
         RandSeed(seed);
-        EXPECT_FALSE(Zkraceni(c, scena));
+        EXPECT_FALSE(Zkraceni(c, scena, GeneratorVlakna()));
         EXPECT_EQ(D(c), D(puvodni));
         EXPECT_EQ(TahuOd(seed), 2);
     }
@@ -734,7 +734,7 @@ TEST_F(GAfceTest, OdstraneniZbytecnychGenu) {
 
 struct StranaCase {
     const char* nazev;
-    bool (*oprav)(TChromozom&, const TScene&, const TMezeTransformace&);
+    bool (*oprav)(TChromozom&, const TScene&, const TMezeTransformace&, TGenerator&);
     bool (*spatny)(const TChromozom&, const TMezeTransformace&);
     bool cil;
 };
@@ -782,7 +782,7 @@ TEST_P(OpravaUhluTest, NajdeSmer) {
         }
     }
     RandSeed(6);
-    EXPECT_TRUE(p.oprav(c, scena, meze));
+    EXPECT_TRUE(p.oprav(c, scena, meze, GeneratorVlakna()));
     EXPECT_FALSE(p.spatny(c, meze));
     EXPECT_EQ(D(c), D(k));
     EXPECT_GT(c.Gen(Posouvany(c)).x, 500);
@@ -812,7 +812,7 @@ TEST_P(OpravaUhluTest, KratkaHranaVzdaPo1001Pokusech) {
         ASSERT_TRUE(p.spatny(puvodni, meze));
         TChromozom c = puvodni;
         RandSeed(9);
-        EXPECT_FALSE(p.oprav(c, scena, meze));
+        EXPECT_FALSE(p.oprav(c, scena, meze, GeneratorVlakna()));
         EXPECT_EQ(D(c), D(puvodni));
         EXPECT_EQ(TahuOd(9), 2 * 1001);
     }
@@ -841,7 +841,7 @@ TEST_P(OpravaUhluTest, VzdaAVratiPuvodniGen) {
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
     RandSeed(seed);
-    EXPECT_FALSE(p.oprav(c, scena, meze));
+    EXPECT_FALSE(p.oprav(c, scena, meze, GeneratorVlakna()));
     EXPECT_EQ(D(c), D(puvodni));
     EXPECT_TRUE(c.fitnessPlatna);
     EXPECT_EQ(TahuOd(seed), 2 * 1001);
@@ -851,7 +851,7 @@ TEST_P(OpravaUhluTest, DvaGenyNic) {
     const StranaCase& p = GetParam();
     TChromozom c = Vytvor({{500, 500}, {300, 500}}, 0, pi / 2);
     RandSeed(1);
-    EXPECT_FALSE(p.oprav(c, scena, meze));
+    EXPECT_FALSE(p.oprav(c, scena, meze, GeneratorVlakna()));
     EXPECT_EQ(TahuOd(1), 0);
 }
 
@@ -878,7 +878,7 @@ TEST_F(ViditelnostTest, DvaGenyJenStartCilARohy) {
     TChromozom c = Chromozom({{100, 450}, {900, 450}});
     c.fitnessPlatna = true;
     RandSeed(13);
-    ASSERT_TRUE(Viditelnost(c, scena, meze));
+    ASSERT_TRUE(Viditelnost(c, scena, meze, GeneratorVlakna()));
     EXPECT_EQ(TahuOd(13), 0) << "no random points without inner genes";
     EXPECT_FALSE(c.fitnessPlatna);
     // Around the obstacle over its two near enlarged corners.
@@ -906,7 +906,7 @@ TEST_F(ViditelnostTest, VnitrniGenyPridavajiDesetBodu) {
     ASSERT_GT(tahu, 40) << "gene 2 lies near the border: some candidates are rejected";
     TChromozom c = Chromozom(geny);
     RandSeed(17);
-    ASSERT_TRUE(Viditelnost(c, scena, meze));
+    ASSERT_TRUE(Viditelnost(c, scena, meze, GeneratorVlakna()));
     EXPECT_EQ(TahuOd(17), tahu);
     EXPECT_EQ(c.Gen(0), geny[0]);
     EXPECT_EQ(c.Gen(c.GenyCount - 1), geny[3]);
@@ -927,7 +927,7 @@ TEST_F(ViditelnostTest, BezVolnehoBoduBezZmeny) {
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
     RandSeed(19);
-    EXPECT_FALSE(Viditelnost(c, scena, meze));
+    EXPECT_FALSE(Viditelnost(c, scena, meze, GeneratorVlakna()));
     EXPECT_EQ(D(c), D(puvodni));
     EXPECT_TRUE(c.fitnessPlatna);
     EXPECT_EQ(TahuOd(19), 2 * 1000);
@@ -942,7 +942,7 @@ TEST_F(ViditelnostTest, BezCestyBezZmeny) {
     const TChromozom puvodni = Chromozom({{200, 450}, {900, 450}});
     TChromozom c = puvodni;
     c.fitnessPlatna = true;
-    EXPECT_FALSE(Viditelnost(c, scena, meze));
+    EXPECT_FALSE(Viditelnost(c, scena, meze, GeneratorVlakna()));
     EXPECT_EQ(D(c), D(puvodni));
     EXPECT_TRUE(c.fitnessPlatna);
 }

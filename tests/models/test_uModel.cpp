@@ -307,7 +307,7 @@ TEST_P(KazdyModel, NahodnaKonfiguracePoradiTahu) {
     const double r2 = Random();
     const double r3 = Random();
     RandSeed(99);
-    const auto k = model->NahodnaKonfigurace(mala);
+    const auto k = model->NahodnaKonfigurace(mala, GeneratorVlakna());
     EXPECT_EQ(k->x, r1 * 500);
     EXPECT_EQ(k->y, r2 * 300);
     if (GetParam().trida != "TTahac") {
@@ -321,20 +321,21 @@ TEST_P(KazdyModel, NahodnaKonfiguraceVOkoli) {
     const double r[4] = {Random(), Random(), Random(), Random()};
     RandSeed(5);
     const auto stred = K(250, 150, 0);
-    const auto k = model->NahodnaKonfiguraceVOkoli(mala, *stred, 20);
+    const auto k = model->NahodnaKonfiguraceVOkoli(mala, *stred, 20, GeneratorVlakna());
     EXPECT_EQ(k->x, r[0] < 0.5 ? 250 + r[1] * 20 : 250 - r[1] * 20);
     EXPECT_EQ(k->y, r[2] < 0.5 ? 150 + r[3] * 20 : 150 - r[3] * 20);
     // Near a corner only the part of the square inside the scene is drawn.
     const auto roh = K(1, 299, 0);
     for (int i = 0; i < 500; ++i) {
-        const auto p = model->NahodnaKonfiguraceVOkoli(mala, *roh, 5);
+        const auto p = model->NahodnaKonfiguraceVOkoli(mala, *roh, 5, GeneratorVlakna());
         ASSERT_GT(p->x, 0);
         ASSERT_LT(p->x, 6);
         ASSERT_GT(p->y, 294);
         ASSERT_LT(p->y, 300);
     }
     // A square that misses the scene's inside does not hang the draw.
-    const auto venku = model->NahodnaKonfiguraceVOkoli(mala, *K(-50, 150, 0), 10);
+    const auto venku =
+        model->NahodnaKonfiguraceVOkoli(mala, *K(-50, 150, 0), 10, GeneratorVlakna());
     EXPECT_GE(venku->x, 0);
     EXPECT_LT(venku->x, 500);
 }
@@ -346,14 +347,15 @@ TEST_P(KazdyModel, NahodnaKonfiguraceVObrovskemOkoliSkonci) {
     RandSeed(8);
     for (const double r : {1e7, 1e300, std::numeric_limits<double>::infinity(), -1e9}) {
         SCOPED_TRACE(r);
-        const auto k = model->NahodnaKonfiguraceVOkoli(mala, *K(250, 150, 0), r);
+        const auto k = model->NahodnaKonfiguraceVOkoli(mala, *K(250, 150, 0), r, GeneratorVlakna());
         EXPECT_GT(k->x, 0);
         EXPECT_LT(k->x, 500);
         EXPECT_GT(k->y, 0);
         EXPECT_LT(k->y, 300);
     }
     // Near a corner the overlap of the square and the scene is what is drawn.
-    const auto k = model->NahodnaKonfiguraceVOkoli(mala, *K(-1e8, -1e8, 0), 1e8 + 10);
+    const auto k =
+        model->NahodnaKonfiguraceVOkoli(mala, *K(-1e8, -1e8, 0), 1e8 + 10, GeneratorVlakna());
     EXPECT_GT(k->x, 0);
     EXPECT_LE(k->x, 10);
     EXPECT_GT(k->y, 0);
@@ -398,7 +400,7 @@ TEST_P(KazdyModel, KrokDoPripravenePameti) {
     RandSeed(31);
     auto pracovni = K(0, 0, 0);
     for (int i = 0; i < 400; ++i) {
-        const auto k = model->NahodnaKonfigurace(*hustsi);
+        const auto k = model->NahodnaKonfigurace(*hustsi, GeneratorVlakna());
         const TAkce& a = *model->akce[static_cast<std::size_t>(Random(model->akce.size()))];
         const int doba = 1 + Random(6);
         bool kolize = true;
@@ -572,10 +574,11 @@ TEST(KolizeIntegrace, JakoKolizeKazdehoKroku) {
     std::array<int, 2> vysledku{};
     for (const auto& [model, krok] : modely) {
         for (const auto& scena : sceny) {
-            auto vysledek = model->KopieKonfigurace(*model->NahodnaKonfigurace(*scena));
+            auto vysledek =
+                model->KopieKonfigurace(*model->NahodnaKonfigurace(*scena, GeneratorVlakna()));
             for (int i = 0; i < 1500; ++i) {
                 // The tractor's trailers at random too; a few start beyond the jack-knife limit.
-                auto k0 = model->NahodnaKonfigurace(*scena);
+                auto k0 = model->NahodnaKonfigurace(*scena, GeneratorVlakna());
                 k0->x = poloha(gen);
                 k0->y = poloha(gen);
                 auto* t = dynamic_cast<TKonfiguraceTahac*>(k0.get());
@@ -632,7 +635,7 @@ TEST(KolizePozy, JakoPrimyPocet) {
                 }
                 return n != 0;
             };
-            auto k = model->NahodnaKonfigurace(*scena);
+            auto k = model->NahodnaKonfigurace(*scena, GeneratorVlakna());
             for (int i = 0; i < 6000; ++i) {
                 k->x = jednotka(gen) * 1039 - 20;
                 k->y = jednotka(gen) * 1039 - 20;

@@ -108,7 +108,7 @@ TEST_F(TahacTest, NahodnaKonfiguraceDrziMeze) {
     RandSeed(2024);
     int ruznych = 0;
     for (int i = 0; i < 2000; ++i) {
-        const auto k = model.NahodnaKonfigurace(scena);
+        const auto k = model.NahodnaKonfigurace(scena, GeneratorVlakna());
         const auto& t = static_cast<const TKonfiguraceTahac&>(*k);
         // The plain differences: a train straight across ±π is not drawn.
         ASSERT_LT(std::fabs(t.natoceni - t.natoceniPrivesu1), 1.4);
@@ -129,7 +129,7 @@ TEST_F(TahacTest, NahodnaKonfiguraceDrziMeze) {
         }
     } while (!(std::fabs(t[0] - t[1]) < 1.4 && std::fabs(t[1] - t[2]) < 1.4));
     RandSeed(8);
-    const auto k = model.NahodnaKonfigurace(scena);
+    const auto k = model.NahodnaKonfigurace(scena, GeneratorVlakna());
     const auto& tk = static_cast<const TKonfiguraceTahac&>(*k);
     EXPECT_EQ(tk.x, x);
     EXPECT_EQ(tk.y, y);

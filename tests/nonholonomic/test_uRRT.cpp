@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numbers>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
 TEST_F(RRTTest, NulovyLimitJenKoren) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{800, 800, 0};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', TSekundy(0)));
     ASSERT_EQ(rrt.uzly.size(), 1U);
     EXPECT_EQ(rrt.nejlepsi, rrt.uzly[0].get());
@@ -69,7 +72,7 @@ TEST_F(RRTTest, StartNeboCilMimoScenu) {
     for (const auto& c : pripady) {
         for (const char varianta : {'B', 'Z', 'R'}) {
             ui.zpravy.clear();
-            TMetodaRRT rrt(model, scena);
+            TMetodaRRT rrt(model, scena, GeneratorVlakna());
             EXPECT_FALSE(
                 rrt.HledejCestu(c.start, c.cil, nullptr, 5, 4.5, 0.3, varianta, TSekundy(0)));
             EXPECT_EQ(ui.zpravy.size(), c.mimo ? 1U : 0U) << c.start.x << " " << varianta;
@@ -84,7 +87,7 @@ TEST_F(RRTTest, StartNeboCilMimoScenu) {
 TEST_F(RRTTest, StartVCiliBaZPridajiUzel) {
     const TKonfiguraceAuto k{500, 500, 0.5};
     for (const char varianta : {'B', 'Z'}) {
-        TMetodaRRT rrt(model, scena);
+        TMetodaRRT rrt(model, scena, GeneratorVlakna());
         EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 1, 4.5, 0.3, varianta, 10 * sekunda));
         EXPECT_GE(rrt.uzly.size(), 2U) << varianta;
         EXPECT_NE(rrt.nejlepsi, rrt.uzly[0].get());
@@ -93,7 +96,7 @@ TEST_F(RRTTest, StartVCiliBaZPridajiUzel) {
 
 TEST_F(RRTTest, StartVCiliRPoPrvniDavce) {
     const TKonfiguraceAuto k{500, 500, 0.5};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     EXPECT_TRUE(rrt.HledejCestu(k, k, nullptr, 5, 4.5, 0.3, 'R', 60 * sekunda));
     EXPECT_GT(rrt.uzly.size(), 1U);
     EXPECT_LE(rrt.uzly.size(), 1002U);
@@ -105,7 +108,7 @@ TEST_F(RRTTest, UzavrenyRobotNepridaUzel) {
     const TKonfiguraceAuto start{100, 500, 0};
     ASSERT_FALSE(model.Kolize(scena, start));
     const TKonfiguraceAuto cil{800, 800, 0};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 0.05 * sekunda));
     EXPECT_EQ(rrt.uzly.size(), 1U);
 }
@@ -119,7 +122,7 @@ TEST_F(RRTTest, PrehraniReprodukujeKazdyUzel) {
     ASSERT_FALSE(model.Kolize(*prekazky, start));
     for (const char varianta : {'B', 'Z', 'R'}) {
         RandSeed(7);
-        TMetodaRRT rrt(model, *prekazky);
+        TMetodaRRT rrt(model, *prekazky, GeneratorVlakna());
         rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, 0.3 * sekunda);
         ASSERT_GT(rrt.uzly.size(), 20U) << varianta;
         for (std::size_t i = 1; i < rrt.uzly.size(); ++i) {
@@ -148,7 +151,7 @@ TEST_F(RRTTest, StejnySeedStejnyStrom) {
     const TKonfiguraceAuto cil{250, 180, 0.5};
     const auto strom = [&] {
         RandSeed(42);
-        TMetodaRRT rrt(model, scena);
+        TMetodaRRT rrt(model, scena, GeneratorVlakna());
         EXPECT_TRUE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 60 * sekunda));
         std::vector<double> stopa;
         for (const auto& u : rrt.uzly) {
@@ -162,6 +165,49 @@ TEST_F(RRTTest, StejnySeedStejnyStrom) {
     EXPECT_EQ(strom(), prvni);
 }
 
+// A run draws only from the generator it is given: two trees grown at once on two threads, each
+// from its own seed, are the trees each grows alone, and the thread's own generator is untouched.
+TEST_F(RRTTest, DvaBehyNaDvouVlaknechJakoSamotne) {
+    PridejObdelnik(scena, 495, -10, 505, 1010); // the goal cannot be reached
+    const TKonfiguraceAuto start{300, 500, 0};
+    const TKonfiguraceAuto cil{700, 500, 0};
+    const auto strom = [&](std::uint64_t seminko, char varianta) {
+        TGenerator generator(seminko);
+        TMetodaRRT rrt(model, scena, generator);
+        TParametryRRT p;
+        p.varianta = varianta;
+        p.maxUzlu = 300;
+        rrt.HledejCestu(start, cil, nullptr, p, 600 * sekunda);
+        std::vector<double> stopa;
+        for (const auto& u : rrt.uzly) {
+            stopa.push_back(u->konfigurace->x);
+            stopa.push_back(Auto(u->konfigurace).natoceni);
+        }
+        return stopa;
+    };
+    const std::vector<double> prvni = strom(7, 'B');
+    const std::vector<double> druhy = strom(8, 'R');
+    ASSERT_GT(prvni.size(), 100U);
+    ASSERT_NE(prvni, druhy);
+    std::vector<double> prvniVedle;
+    std::vector<double> druhyVedle;
+    // Workers of a parallel run, as the experiments' threads are: their runs leave the window's
+    // interface alone.
+    const std::atomic<bool> nezastavovat{false};
+    const auto vedle = [&](std::vector<double>& stopa, std::uint64_t seminko, char varianta) {
+        const TVlaknoPracovnika pracovnik(nezastavovat);
+        stopa = strom(seminko, varianta);
+    };
+    std::thread a(vedle, std::ref(prvniVedle), 7, 'B');
+    std::thread b(vedle, std::ref(druhyVedle), 8, 'R');
+    a.join();
+    b.join();
+    EXPECT_EQ(prvniVedle, prvni);
+    EXPECT_EQ(druhyVedle, druhy);
+    TGenerator nedotceny(123);
+    EXPECT_EQ(Random(), Random(nedotceny));
+}
+
 // A car given today's dimensions grows today's tree; a longer wheelbase and a smaller lock grow
 // another from the same seed.
 TEST_F(RRTTest, RozmeryAutaUrcujiStrom) {
@@ -169,7 +215,7 @@ TEST_F(RRTTest, RozmeryAutaUrcujiStrom) {
     const TKonfiguraceAuto cil{250, 180, 0.5};
     const auto strom = [&](const TAuto& auto_) {
         RandSeed(42);
-        TMetodaRRT rrt(auto_, scena);
+        TMetodaRRT rrt(auto_, scena, GeneratorVlakna());
         rrt.maxUzlu = 500;
         rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, 'B', 60 * sekunda);
         std::vector<double> stopa;
@@ -195,7 +241,7 @@ TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
     for (const char varianta : variantyRRT) {
         const auto strom = [&] {
             RandSeed(42);
-            TMetodaRRT rrt(model, scena);
+            TMetodaRRT rrt(model, scena, GeneratorVlakna());
             TParametryRRT p;
             p.varianta = varianta;
             p.maxUzlu = 40;
@@ -214,7 +260,7 @@ TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
         const std::vector<double> prvni = strom();
         EXPECT_EQ(strom(), prvni) << varianta;
 
-        TMetodaRRT rrt(model, scena);
+        TMetodaRRT rrt(model, scena, GeneratorVlakna());
         EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, TSekundy(0)));
         EXPECT_FALSE(rrt.mezUzlu);
     }
@@ -223,7 +269,7 @@ TEST_F(RRTTest, MezUzluUkonciKazdouVariantu) {
 
 TEST_F(RRTTest, VzorekOblastiSNekonecnymPolomerem) {
     const TKonfiguraceAuto cil{500, 500, 0};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     for (int i = 0; i < 200; ++i) {
         RandSeed(static_cast<std::uint64_t>(1000 + i));
         const double R = Random();
@@ -242,7 +288,7 @@ TEST_F(RRTTest, VzorekOblastiSNekonecnymPolomerem) {
 
 TEST_F(RRTTest, VzorekOblastiVPolomeru) {
     const TKonfiguraceAuto cil{500, 500, 0};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     for (int i = 0; i < 100; ++i) {
         RandSeed(static_cast<std::uint64_t>(i));
         const double R = Random();
@@ -256,7 +302,7 @@ TEST_F(RRTTest, VzorekOblastiVPolomeru) {
 
 TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
     const TKonfiguraceAuto start{100, 100, 0};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     rrt.HledejCestu(start, start, nullptr, 5, 0, 0, 'B', TSekundy(0));
     rrt.uzly.push_back(std::make_unique<TUzelRRT>(std::make_unique<TKonfiguraceAuto>(100, 100, 0),
                                                   rrt.uzly[0].get(), model.akce[0]));
@@ -266,7 +312,7 @@ TEST_F(RRTTest, NejblizsiUzelPriShodeBerePrvni) {
 
 TEST_F(RRTTest, NejlepsiAkceMireKCiliAVynechaKolize) {
     const TKonfiguraceAuto start{500, 500, 0};
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     rrt.HledejCestu(start, start, nullptr, 5, 0, 0, 'B', TSekundy(0));
     EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{505, 500, 0}), model.akce[10]);
     EXPECT_EQ(rrt.NejlepsiAkce(*rrt.uzly[0], TKonfiguraceAuto{495, 500, 0}), model.akce[31]);
@@ -279,7 +325,7 @@ TEST_F(RRTTest, KresleniStromuAUdalosti) {
     const TKonfiguraceAuto start{100, 100, 0};
     const TKonfiguraceAuto cil{250, 180, 0.5};
     TRecordingCanvas obraz;
-    TMetodaRRT rrt(model, scena);
+    TMetodaRRT rrt(model, scena, GeneratorVlakna());
     TKresleniBehu kresleni(obraz, 2.0);
     rrt.HledejCestu(start, cil, &kresleni, 5, 4.5, 0.3, 'B', 0.2 * sekunda);
     ASSERT_GT(rrt.uzly.size(), 1U);
@@ -308,7 +354,7 @@ TEST_F(RRTTest, ZastaveniBezKresleniJakoLimit) {
                 ui.RequestStop();
             }
         };
-        TMetodaRRT rrt(model, scena);
+        TMetodaRRT rrt(model, scena, GeneratorVlakna());
         EXPECT_FALSE(rrt.HledejCestu(start, cil, nullptr, 5, 4.5, 0.3, varianta, 3600 * sekunda));
         EXPECT_EQ(udalosti, 3) << varianta; // it ended at the first poll after the request
         EXPECT_EQ(rrt.uzly.size(), 1U);
@@ -333,7 +379,7 @@ TEST_F(RRTTest, ZastavenyStromJePocatkemCelehoStromu) {
                 ui.RequestStop();
             }
         };
-        TMetodaRRT rrt(model, scena);
+        TMetodaRRT rrt(model, scena, GeneratorVlakna());
         TRecordingCanvas obraz;
         TKresleniBehu kresleni(obraz, 1);
         rrt.HledejCestu(start, cil, &kresleni, 5, 4.5, 0.3, 'B', 0.3 * sekunda);
@@ -419,7 +465,7 @@ TEST(RRTZaznam, StromyJakoPrimyAlgoritmus) {
         ASSERT_FALSE(p.model->Kolize(*scena, *p.start));
         ASSERT_FALSE(p.model->Kolize(*scena, *p.cil));
         RandSeed(31);
-        TMetodaRRT rrt(*p.model, *scena);
+        TMetodaRRT rrt(*p.model, *scena, GeneratorVlakna());
         // The limit only guards against a fault; every run ends at the goal long before it.
         ASSERT_TRUE(
             rrt.HledejCestu(*p.start, *p.cil, nullptr, 5, 10, 0.6, p.varianta, 60 * sekunda));
@@ -472,7 +518,7 @@ TEST(RRTZaznam, OblastJakoPrimyAlgoritmus) {
         ASSERT_FALSE(p.model->Kolize(*scena, *p.start));
         ASSERT_FALSE(p.model->Kolize(*scena, *p.cil));
         RandSeed(47);
-        TMetodaRRT rrt(*p.model, *scena);
+        TMetodaRRT rrt(*p.model, *scena, GeneratorVlakna());
         TParametryRRT parametry;
         parametry.varianta = 'R';
         parametry.maxVzdalenostCile = 0.5;
@@ -512,18 +558,18 @@ TEST(RRTZaznam, VzorekOblastiJakoPrimyAlgoritmus) {
                 std::unique_ptr<TKonfigurace> primo;
                 int losovani = 0;
                 if (R >= 0.05) {
-                    primo = model->NahodnaKonfigurace(scena);
+                    primo = model->NahodnaKonfigurace(scena, GeneratorVlakna());
                     losovani = 1;
                     for (int i = 0;
                          R < 0.5 && i < 100001 && model->Vzdalenost(*primo, *cil) > polomer; ++i) {
-                        primo = model->NahodnaKonfigurace(scena);
+                        primo = model->NahodnaKonfigurace(scena, GeneratorVlakna());
                         ++losovani;
                     }
                 }
                 const double dalsi = Random();
 
                 RandSeed(seed);
-                TMetodaRRT rrt(*model, scena);
+                TMetodaRRT rrt(*model, scena, GeneratorVlakna());
                 const TKonfigurace& s = rrt.VzorekOblasti(*cil, polomer, 0.05);
                 EXPECT_EQ(Random(), dalsi) << polomer << " " << seed;
                 if (!primo) {
@@ -562,7 +608,7 @@ TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
             return std::make_unique<TKonfiguraceAuto>(x, y, t);
         };
         const auto k0 = konfigurace(300, 300, 0);
-        TMetodaRRT rrt(*model, scena);
+        TMetodaRRT rrt(*model, scena, GeneratorVlakna());
         rrt.HledejCestu(*k0, *k0, nullptr, 5, 0, 0, 'B', TSekundy(0));
         int ruznych = 0;
         for (int n = 0; n < 3000; ++n) {
@@ -622,7 +668,7 @@ TEST(RRTZaznam, NejblizsiUzelPresPi) {
             return std::make_unique<TKonfiguraceAuto>(x, y, t);
         };
         const auto k0 = konfigurace(300, 300);
-        TMetodaRRT rrt(*model, scena);
+        TMetodaRRT rrt(*model, scena, GeneratorVlakna());
         rrt.HledejCestu(*k0, *k0, nullptr, 5, 0, 0, 'B', TSekundy(0));
         int ruznych = 0;
         for (int n = 0; n < 2000; ++n) {

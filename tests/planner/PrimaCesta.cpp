@@ -6,7 +6,7 @@
 namespace {
 
 void SpustPrimku(const TDotaz&, TScene& scena, const TKonfigurace& start, const TKonfigurace& cil,
-                 TVysledekDotazu& v) {
+                 TVysledekDotazu& v, TGenerator&) {
     if (scena.KolizeUsecky({start.x, start.y}, {cil.x, cil.y})) {
         return;
     }

@@ -75,7 +75,8 @@ TEST_F(OknoTest, GenetickyAlgoritmusSpatneParametry) {
         p.pole->setText(puvodni);
     }
     // A saved population too small for the pairs: a message, no endless selection.
-    TPopulace mala(5, *okno->ws.scena, 1, 5, NastaveniHolonomni(VahyFitness(TParametryGA{})));
+    TPopulace mala(5, *okno->ws.scena, 1, 5, NastaveniHolonomni(VahyFitness(TParametryGA{})),
+                   GeneratorVlakna());
     mala.Uloz(Soubor("GA.pop"));
     okno->panelGA->CheckBox7->setChecked(true);
     ui.zpravy.clear();

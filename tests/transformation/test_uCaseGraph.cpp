@@ -56,7 +56,9 @@ protected:
         p.trans.viceVlaken = false;
     }
 
-    std::unique_ptr<TCaseGraph> Graf() { return std::make_unique<TCaseGraph>(p); }
+    std::unique_ptr<TCaseGraph> Graf() {
+        return std::make_unique<TCaseGraph>(p, GeneratorVlakna());
+    }
 
     // What holds between queries: no temporary vertex or edge, every f infinite, every edge in
     // its vertex's list and paired with an opposite edge of the same statistics.
@@ -343,7 +345,7 @@ TEST_F(CaseGraphTest, CekaniUNeznamePrekazky) {
         const double dalsi = Random();
         RandSeed(3);
         double celkem = 1;
-        const int cekani = SimulujPruchod(c, &prekazka, zapocitat, celkem);
+        const int cekani = SimulujPruchod(c, &prekazka, zapocitat, celkem, GeneratorVlakna());
         EXPECT_DOUBLE_EQ(celkem, 1 + soucet);
         EXPECT_EQ(cekani, soucet > 0 ? 1 : 0);
         for (std::size_t i = 0; i < ocekavane.size(); ++i) {
@@ -359,7 +361,7 @@ TEST_F(CaseGraphTest, CekaniUNeznamePrekazky) {
     const double prvni = Random();
     RandSeed(3);
     double celkem = 0;
-    EXPECT_EQ(SimulujPruchod(c, nullptr, true, celkem), 0);
+    EXPECT_EQ(SimulujPruchod(c, nullptr, true, celkem, GeneratorVlakna()), 0);
     EXPECT_EQ(celkem, 0);
     EXPECT_EQ(c.segmenty[0]->cekani, 0);
     EXPECT_EQ(Random(), prvni);
@@ -379,7 +381,7 @@ TEST_F(CaseGraphTest, DruhyStejnyDotazZGrafu) {
     ASSERT_FALSE(prvni->segmenty[0]->akce.empty());
     EXPECT_EQ(g->zdroj, 'U');
     double celkem = 0;
-    SimulujPruchod(*prvni, nullptr, true, celkem);
+    SimulujPruchod(*prvni, nullptr, true, celkem, GeneratorVlakna());
     g->PridejCestu(*prvni);
     const std::size_t hran = g->hrany.size();
     EXPECT_EQ(hran, 2 * prvni->segmenty.size());
@@ -390,7 +392,7 @@ TEST_F(CaseGraphTest, DruhyStejnyDotazZGrafu) {
     EXPECT_EQ(g->pocetHledani, 2);
     ASSERT_FALSE(druha->segmenty[0]->akce.empty());
     EXPECT_EQ(Body(*druha), Body(*prvni));
-    SimulujPruchod(*druha, nullptr, true, celkem);
+    SimulujPruchod(*druha, nullptr, true, celkem, GeneratorVlakna());
     g->PridejCestu(*druha);
     EXPECT_EQ(g->hrany.size(), hran);
     EXPECT_EQ(g->hrany[0]->pruchody, 2);

@@ -35,7 +35,7 @@ public:
     };
 
     TSkriptovanaTransformace(const TParametryTrans& p, const TAkce& akce0)
-        : Ttrans(p), akce(akce0) {}
+        : Ttrans(p, GeneratorVlakna()), akce(akce0) {}
 
     std::deque<int> odpovedi;
     TSeznamAkci prvniJizda; // when set, the first successful answer drives these instead
@@ -85,7 +85,7 @@ protected:
             cesta->segmenty.push_back(
                 Segment(vrcholy[i].x, vrcholy[i].y, vrcholy[i + 1].x, vrcholy[i + 1].y));
         }
-        Ttrans(parametry).DopocitejKonfigurace(*cesta);
+        Ttrans(parametry, GeneratorVlakna()).DopocitejKonfigurace(*cesta);
         cesta->start = std::make_unique<TKonfiguraceAuto>(vrcholy[0].x, vrcholy[0].y, natoceni);
         return cesta;
     }
@@ -111,7 +111,7 @@ TEST_F(TransTest, DlouheUseckySePuliNaStejneDily) {
     TCesta cesta;
     cesta.segmenty.push_back(Segment(100, 100, 800, 100)); // 700 → four of 175
     cesta.segmenty.push_back(Segment(800, 100, 800, 400)); // exactly the limit: kept
-    EXPECT_TRUE(Ttrans(parametry).RozdelDlouheUsecky(cesta));
+    EXPECT_TRUE(Ttrans(parametry, GeneratorVlakna()).RozdelDlouheUsecky(cesta));
     ASSERT_EQ(cesta.segmenty.size(), 5U);
     double x = 100;
     for (int i = 0; i < 4; ++i) {
@@ -124,7 +124,7 @@ TEST_F(TransTest, DlouheUseckySePuliNaStejneDily) {
     }
     EXPECT_EQ(cesta.segmenty[3]->x2, 800);
     EXPECT_EQ(cesta.segmenty[4]->y2, 400);
-    EXPECT_FALSE(Ttrans(parametry).RozdelDlouheUsecky(cesta));
+    EXPECT_FALSE(Ttrans(parametry, GeneratorVlakna()).RozdelDlouheUsecky(cesta));
     EXPECT_EQ(cesta.segmenty.size(), 5U);
 }
 
@@ -133,7 +133,7 @@ TEST_F(TransTest, PodcileNaUsecceAKratkaUseckaMaJedenUprostred) {
     TCesta cesta;
     cesta.segmenty.push_back(Segment(100, 100, 190, 100)); // exactly 3 · 30: two subgoals
     cesta.segmenty.push_back(Segment(190, 100, 190, 189)); // 89: the midpoint alone
-    Ttrans(parametry).DopocitejKonfigurace(cesta);
+    Ttrans(parametry, GeneratorVlakna()).DopocitejKonfigurace(cesta);
     const TSegment& dlouha = *cesta.segmenty[0];
     ASSERT_TRUE(dlouha.k1 && dlouha.k2);
     EXPECT_DOUBLE_EQ(dlouha.k1->x, 130);
@@ -150,7 +150,7 @@ TEST_F(TransTest, PodcileNaUsecceAKratkaUseckaMaJedenUprostred) {
 TEST_F(TransTest, UseckaBezDelkyNedostanePodcilAJizdaJiMine) {
     auto cesta = Cesta({{100, 500}, {200, 500}});
     cesta->segmenty.push_back(Segment(200, 500, 200, 500));
-    Ttrans(parametry).DopocitejKonfigurace(*cesta);
+    Ttrans(parametry, GeneratorVlakna()).DopocitejKonfigurace(*cesta);
     ASSERT_EQ(ui.zpravy.size(), 1U);
     EXPECT_EQ(ui.zpravy[0], "Chyba v Ttrans.DopocitejKonfigurace");
     EXPECT_FALSE(cesta->segmenty[1]->k1);
@@ -363,7 +363,7 @@ TEST_P(TransCelaTest, PrehranaJizdaNekolidujeAKonciVCili) {
     p.viceVlaken = false;
     const auto start = GetParam().konfigurace(150, 300, 0);
     const auto cil = GetParam().konfigurace(850, 700, 0);
-    Ttrans t(p);
+    Ttrans t(p, GeneratorVlakna());
     const std::unique_ptr<TCesta> cesta = t.HledejCestu(*start, *cil);
     ASSERT_TRUE(cesta);
     ASSERT_FALSE(cesta->segmenty.empty());
