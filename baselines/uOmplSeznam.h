@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // One of OMPL's planners: the name its planners take in Travik, its caption, and how it is made.
 struct TPlanovacOMPL {
@@ -53,10 +54,43 @@ ompl::base::PlannerPtr VytvorRizeniOMPL(const ompl::control::SpaceInformationPtr
     return std::make_shared<P>(si);
 }
 
+// OMPL 1.5.2's SST deletes its witnesses without freeing the state and the control each one
+// allocated (a leak of every run); they are freed here first, and the planner is otherwise SST.
+class TSstOMPL : public ompl::control::SST {
+public:
+    using SST::SST;
+    TSstOMPL(const TSstOMPL&) = delete;
+    TSstOMPL& operator=(const TSstOMPL&) = delete;
+    ~TSstOMPL() override { UvolniSvedky(); }
+    void clear() override {
+        UvolniSvedky();
+        SST::clear();
+    }
+
+private:
+    void UvolniSvedky() {
+        if (!witnesses_) {
+            return;
+        }
+        std::vector<Motion*> svedci;
+        witnesses_->list(svedci);
+        for (Motion* w : svedci) {
+            if (w->state_ != nullptr) {
+                si_->freeState(w->state_);
+                w->state_ = nullptr;
+            }
+            if (w->control_ != nullptr) {
+                siC_->freeControl(w->control_);
+                w->control_ = nullptr;
+            }
+        }
+    }
+};
+
 inline constexpr std::array<TPlanovacRizeniOMPL, 3> planovaceRizeniOMPL{{
     {"rrt-control", "RRT", VytvorRizeniOMPL<ompl::control::RRT>},
     {"kpiece-control", "KPIECE1", VytvorRizeniOMPL<ompl::control::KPIECE1>},
-    {"sst", "SST", VytvorRizeniOMPL<ompl::control::SST>},
+    {"sst", "SST", VytvorRizeniOMPL<TSstOMPL>},
 }};
 
 // A parameter as OMPL declares it: its name, its default value and its range suggestion, as text.
