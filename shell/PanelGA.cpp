@@ -30,13 +30,7 @@ TPanelGA::TPanelGA(TRamec& ramec, TPracovniProstor& ws0, QWidget* rodic)
     Button20 = Tlacitko(this, "Zobrazit cestu", this, &TPanelGA::Button20Click);
     Button22 = ramec_.Hlidany(Tlacitko(this, "Uložit popul.", this, &TPanelGA::Button22Click));
     Button23 = ramec_.Hlidany(Tlacitko(this, "Načíst popul.", this, &TPanelGA::Button23Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button7, 0, 0);
-    tlacitka->addWidget(Button21, 0, 1);
-    tlacitka->addWidget(Button20, 1, 0);
-    tlacitka->addWidget(Button22, 1, 1);
-    tlacitka->addWidget(Button23, 2, 0);
-    obsah->addLayout(tlacitka);
+    obsah->addLayout(DvaSloupce({Button7, Button21, Button20, Button22, Button23}));
 }
 
 TParametryGA TPanelGA::CtiParametry() const {

@@ -43,12 +43,7 @@ TPanelRRT::TPanelRRT(TRamec& ramec, TPracovniProstor& ws0, QWidget* rodic)
     Button3 = Tlacitko(this, "Zobrazit strom", this, &TPanelRRT::Button3Click);
     Button4 = Tlacitko(this, "Zobrazit cestu", this, &TPanelRRT::Button4Click);
     Button11 = Tlacitko(this, "Projít cestu", this, &TPanelRRT::Button11Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button9, 0, 0);
-    tlacitka->addWidget(Button3, 0, 1);
-    tlacitka->addWidget(Button4, 1, 0);
-    tlacitka->addWidget(Button11, 1, 1);
-    obsah->addLayout(tlacitka);
+    obsah->addLayout(DvaSloupce({Button9, Button3, Button4, Button11}));
 }
 
 TParametryRRT TPanelRRT::CtiParametry() const {

@@ -52,12 +52,7 @@ TPanelTestu::TPanelTestu(TRamec& ramec, TSluzbyTestu& sluzby, TPracovniProstor& 
     Button26 = Tlacitko(this, "Zobrazit", mnozina, &TPanelTestu::Button26Click);
     Button25 = Tlacitko(this, "Uložit", mnozina, &TPanelTestu::Button25Click);
     Button27 = ramec_.Hlidany(Tlacitko(this, "Načíst", mnozina, &TPanelTestu::Button27Click));
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button24, 0, 0);
-    tlacitka->addWidget(Button26, 0, 1);
-    tlacitka->addWidget(Button25, 1, 0);
-    tlacitka->addWidget(Button27, 1, 1);
-    obsah->addLayout(tlacitka);
+    obsah->addLayout(DvaSloupce({Button24, Button26, Button25, Button27}));
 
     auto* testy = new QGroupBox(QString::fromUtf8("Spouštění testů"), this);
     auto* mrizka = new QGridLayout(testy);

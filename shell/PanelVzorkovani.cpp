@@ -53,12 +53,7 @@ TPanelVzorkovani::TPanelVzorkovani(TRamec& ramec, TPracovniProstor& ws0, QWidget
     Button13 = Tlacitko(this, "Zobrazit strom", this, &TPanelVzorkovani::Button13Click);
     Button14 = Tlacitko(this, "Zobrazit cestu", this, &TPanelVzorkovani::Button14Click);
     Button15 = Tlacitko(this, "Projít cestu", this, &TPanelVzorkovani::Button15Click);
-    auto* tlacitka = new QGridLayout;
-    tlacitka->addWidget(Button12, 0, 0);
-    tlacitka->addWidget(Button13, 0, 1);
-    tlacitka->addWidget(Button14, 1, 0);
-    tlacitka->addWidget(Button15, 1, 1);
-    obsah->addLayout(tlacitka);
+    obsah->addLayout(DvaSloupce({Button12, Button13, Button14, Button15}));
 }
 
 TParametryVzorkovani TPanelVzorkovani::CtiParametry() const {

@@ -43,3 +43,13 @@ QWidget* Posuvna(QWidget* stranka) {
     posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return posuv;
 }
+
+QGridLayout* DvaSloupce(std::initializer_list<QWidget*> tlacitka) {
+    auto* mrizka = new QGridLayout;
+    int i = 0;
+    for (QWidget* t : tlacitka) {
+        mrizka->addWidget(t, i / 2, i % 2);
+        ++i;
+    }
+    return mrizka;
+}

@@ -7,6 +7,7 @@
 #include "PoleParametru.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <variant>
@@ -65,6 +67,9 @@ void PripojRealnePole(QLineEdit* pole);
 
 // A tab page taller than the window scrolls.
 QWidget* Posuvna(QWidget* stranka);
+
+// The buttons of a group in two columns, row by row in the order given.
+QGridLayout* DvaSloupce(std::initializer_list<QWidget*> tlacitka);
 
 // A description's field showing its default (empty for a field that starts so); a real one takes
 // "." for ",".

@@ -591,6 +591,21 @@ TEST(RRTZaznam, VzorekOblastiJakoPrimyAlgoritmus) {
 // The index answers as the plain scan from the root, on a tree with many equal distances: nodes
 // on a coarse lattice of positions and headings, several at the same configuration, then nodes in
 // sorted order, appended directly to the tree between queries.
+
+// The nearest node as a plain scan from the root finds it: the first of the least distance.
+const TUzelRRT* NejblizsiPrimo(const TModel& model, const TMetodaRRT& rrt, const TKonfigurace& q) {
+    const TUzelRRT* primo = nullptr;
+    double nejmensi = std::numeric_limits<double>::infinity();
+    for (const auto& u : rrt.uzly) {
+        const double d = model.Vzdalenost(q, *u->konfigurace);
+        if (d < nejmensi || primo == nullptr) {
+            nejmensi = d;
+            primo = u.get();
+        }
+    }
+    return primo;
+}
+
 TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
     TScriptedUserInterface ui;
     const TAuto autoModel;
@@ -622,15 +637,7 @@ TEST(RRTZaznam, NejblizsiUzelJakoPrimyPruchod) {
             }
             const auto q = konfigurace(290 + 2.5 * mriz(gen) * 3, 290 + 2.5 * mriz(gen) * 3,
                                        0.5 * (mriz(gen) - 6));
-            const TUzelRRT* primo = nullptr;
-            double nejmensi = std::numeric_limits<double>::infinity();
-            for (const auto& u : rrt.uzly) {
-                const double d = model->Vzdalenost(*q, *u->konfigurace);
-                if (d < nejmensi || primo == nullptr) {
-                    nejmensi = d;
-                    primo = u.get();
-                }
-            }
+            const TUzelRRT* primo = NejblizsiPrimo(*model, rrt, *q);
             ASSERT_EQ(rrt.NejblizsiUzel(*q), primo) << n;
             ruznych += primo != rrt.uzly[0].get() ? 1 : 0;
         }
@@ -679,15 +686,7 @@ TEST(RRTZaznam, NejblizsiUzelPresPi) {
                 continue;
             }
             const auto q = konfigurace(298 + 4 * mriz(gen), 298 + 4 * mriz(gen));
-            const TUzelRRT* primo = nullptr;
-            double nejmensi = std::numeric_limits<double>::infinity();
-            for (const auto& u : rrt.uzly) {
-                const double d = model->Vzdalenost(*q, *u->konfigurace);
-                if (d < nejmensi || primo == nullptr) {
-                    nejmensi = d;
-                    primo = u.get();
-                }
-            }
+            const TUzelRRT* primo = NejblizsiPrimo(*model, rrt, *q);
             ASSERT_EQ(rrt.NejblizsiUzel(*q), primo) << n;
             ruznych += primo != rrt.uzly[0].get() ? 1 : 0;
         }
